@@ -1,0 +1,279 @@
+// Base operations of every object, component records, weak references and the allocator.
+#include "QorBaseUnknown.h"
+
+#include "QorOMClassKit.h"
+#include "QorListVal.h"
+#include "QorOMHandle.h"
+#include "QorOMInternal.h"
+#include "QorOMRecorder.h"
+
+#include <cstdlib>
+
+using Access = QorOMRuntimeAccess;
+
+const IID IID_QorBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const IID& QorBaseUnknown::ClassId() { return IID_QorBaseUnknown; }
+const char* QorBaseUnknown::ClassName() { return "QorBaseUnknown"; }
+QorMetaClass* QorBaseUnknown::MetaObject() {
+  static std::atomic<QorMetaClass*> cache{nullptr};
+  if (QorMetaClass* meta = cache.load(std::memory_order_acquire)) return meta;
+  return QorOMBuildInterfaceMeta(cache, IID_QorBaseUnknown, "QorBaseUnknown", nullptr, "QorOM");
+}
+
+namespace {
+std::atomic<long> g_liveObjects{0};
+std::atomic<int> g_failAllocations{0};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Allocator
+
+void* QorBaseUnknown::operator new(std::size_t size) noexcept {
+  int pending = g_failAllocations.load(std::memory_order_relaxed);
+  while (pending > 0) {
+    if (g_failAllocations.compare_exchange_weak(pending, pending - 1)) return nullptr;
+  }
+  void* storage = std::malloc(size ? size : 1);
+  if (storage) g_liveObjects.fetch_add(1, std::memory_order_relaxed);
+  return storage;
+}
+
+void QorBaseUnknown::operator delete(void* storage) noexcept {
+  if (!storage) return;
+  g_liveObjects.fetch_sub(1, std::memory_order_relaxed);
+  std::free(storage);
+}
+
+long QorOMRuntime::LiveObjects() { return g_liveObjects.load(); }
+void QorOMRuntime::FailNextAllocations(int count) { g_failAllocations.store(count > 0 ? count : 0); }
+
+// ---------------------------------------------------------------------------------------------
+// Component bookkeeping
+
+QorBaseUnknown* QorOMRuntimeAccess::ComponentOf(const QorBaseUnknown* o) {
+  if (!o) return nullptr;
+  switch (Role(o)) {
+    case QorOMRole::Extension:
+      return Link(o);
+    case QorOMRole::Tie:
+      if (QorOMTieRecord* tie = TieRecord(o)) return tie->component;
+      return nullptr;
+    case QorOMRole::Implementation:
+    default:
+      return const_cast<QorBaseUnknown*>(o);
+  }
+}
+
+QorOMComponentRecord* QorOMRuntimeAccess::ComponentRecord(QorBaseUnknown* impl) {
+  void*& record = Record(impl);
+  if (!record) record = new QorOMComponentRecord;
+  return static_cast<QorOMComponentRecord*>(record);
+}
+
+void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
+  if (rec->weak) {
+    rec->weak->component.store(nullptr, std::memory_order_release);
+    rec->weak->Release();
+    rec->weak = nullptr;
+  }
+  rec->answers.clear();
+  // Extensions go in the reverse order of their creation; one may still release others' handles.
+  while (!rec->extensions.empty()) {
+    QorBaseUnknown* extension = rec->extensions.back().object;
+    rec->extensions.pop_back();
+    delete extension;
+  }
+}
+
+void QorOMRuntimeAccess::DestroyComponent(QorBaseUnknown* impl) {
+  if (auto* rec = static_cast<QorOMComponentRecord*>(Record(impl))) {
+    if (rec->dying) return;
+    rec->dying = true;
+    ReleaseExtensions(impl, rec);
+  }
+  delete impl;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sixteen base operations
+
+HRESULT QorBaseUnknown::QueryInterface(const IID& iid, void** oObject) {
+  if (!oObject) return E_INVALIDARG;
+  *oObject = nullptr;
+  QorBaseUnknown* impl = Access::ComponentOf(this);
+  if (!impl) return E_NOINTERFACE;
+  return QorOMInternal::QueryComponent(impl, iid, oObject);
+}
+
+ULONG QorBaseUnknown::AddRef() {
+  if (Access::Role(this) == QorOMRole::Extension) return m_pOMLink->AddRef();
+  return m_cOMRef.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+ULONG QorBaseUnknown::Release() {
+  if (Access::Role(this) == QorOMRole::Extension) return m_pOMLink->Release();
+  ULONG count = m_cOMRef.fetch_sub(1, std::memory_order_acq_rel) - 1;
+  if (count == 0) Access::DestroyComponent(this);
+  return count;
+}
+
+HRESULT QorBaseUnknown::GetTypeInfoCount(unsigned int* oCount) {
+  if (oCount) *oCount = 0;
+  return E_NOTIMPL;
+}
+HRESULT QorBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void** oInfo) {
+  if (oInfo) *oInfo = nullptr;
+  return E_NOTIMPL;
+}
+HRESULT QorBaseUnknown::GetIDsOfNames(const IID&, char**, unsigned int, unsigned long, long*) {
+  return E_NOTIMPL;
+}
+HRESULT QorBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*,
+                               unsigned int*) {
+  return E_NOTIMPL;
+}
+
+HRESULT QorBaseUnknown::QueryInterface(const char* interfaceName, void** oObject) {
+  if (!oObject) return E_INVALIDARG;
+  *oObject = nullptr;
+  QorMetaClass* meta = QorOMMeta::Find(interfaceName);
+  if (!meta || !meta->IsInterface()) return E_NOINTERFACE;
+  return QueryInterface(meta->GetClassId(), oObject);
+}
+
+QorBaseUnknown::~QorBaseUnknown() {
+  switch (Access::Role(this)) {
+    case QorOMRole::Implementation:
+      if (auto* rec = static_cast<QorOMComponentRecord*>(m_pOMRecord)) {
+        // An object destroyed without its count dropping (a stack object) still frees its extensions.
+        if (!rec->dying) {
+          rec->dying = true;
+          Access::ReleaseExtensions(this, rec);
+        }
+        delete rec;
+      }
+      break;
+    case QorOMRole::Tie:
+      delete static_cast<QorOMTieRecord*>(m_pOMRecord);
+      break;
+    case QorOMRole::Extension:
+      break;
+  }
+  m_pOMRecord = nullptr;
+}
+
+QorMetaClass* QorBaseUnknown::GetMetaObject() const { return QorBaseUnknown::MetaObject(); }
+const char* QorBaseUnknown::IsA() const { return GetMetaObject()->GetName(); }
+int QorBaseUnknown::IsAKindOf(const char* name) const { return GetMetaObject()->IsAKindOf(name); }
+
+QorBaseUnknown* QorBaseUnknown::GetImpl(int) const { return Access::ComponentOf(this); }
+int QorBaseUnknown::IsNull() const { return 0; }
+int QorBaseUnknown::IsEqual(QorBaseUnknown* other) const {
+  return other && GetImpl() != nullptr && GetImpl() == other->GetImpl();
+}
+HRESULT QorBaseUnknown::ChangeComponentState(int, int, const void*) { return S_OK; }
+
+// ---------------------------------------------------------------------------------------------
+// Handles and weak references
+
+QorNullHandleError::QorNullHandleError(const char* interfaceName)
+    : std::logic_error(std::string("null handle used: ") + (interfaceName ? interfaceName : "?")) {}
+
+QorListIndexError::QorListIndexError(int index, int size)
+    : std::out_of_range("list index " + std::to_string(index) + " outside 1.." + std::to_string(size)) {}
+
+QorBaseUnknown* QorHandleBase::CastTo(QorBaseUnknown* object, const IID& iid) {
+  if (!object) return nullptr;
+  void* answer = nullptr;
+  if (FAILED(object->QueryInterface(iid, &answer))) return nullptr;
+  return static_cast<QorBaseUnknown*>(answer);
+}
+
+QorBaseUnknown_WR::QorBaseUnknown_WR(QorBaseUnknown* object) { *this = object; }
+
+QorBaseUnknown_WR::QorBaseUnknown_WR(const QorBaseUnknown_WR& other) : m_block(other.m_block), m_object(other.m_object) {
+  if (m_block) m_block->references.fetch_add(1, std::memory_order_relaxed);
+}
+
+QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(const QorBaseUnknown_WR& other) {
+  if (this == &other) return *this;
+  if (other.m_block) other.m_block->references.fetch_add(1, std::memory_order_relaxed);
+  Reset();
+  m_block = other.m_block;
+  m_object = other.m_object;
+  return *this;
+}
+
+QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
+  Reset();
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl) return *this;
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  if (rec->dying) return *this;
+  if (!rec->weak) {
+    rec->weak = new QorOMWeakBlock;
+    rec->weak->component.store(impl, std::memory_order_release);
+  }
+  m_block = rec->weak;
+  m_block->references.fetch_add(1, std::memory_order_relaxed);
+  m_object = Access::Role(object) == QorOMRole::Tie ? impl : object;
+  return *this;
+}
+
+QorBaseUnknown_WR::~QorBaseUnknown_WR() { Reset(); }
+
+void QorBaseUnknown_WR::Reset() {
+  if (m_block) m_block->Release();
+  m_block = nullptr;
+  m_object = nullptr;
+}
+
+bool QorBaseUnknown_WR::IsNull() const {
+  return !m_block || m_block->component.load(std::memory_order_acquire) == nullptr;
+}
+
+QorBaseUnknown_var QorBaseUnknown_WR::Get() const {
+  if (IsNull()) return QorBaseUnknown_var();
+  return QorBaseUnknown_var(m_object);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Late types and labels
+
+void QorOMRuntime::SetLateType(QorBaseUnknown* object, const char* lateType) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl) return;
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  rec->lateType = lateType ? lateType : "";
+  rec->typeMeta = nullptr;
+}
+
+const char* QorOMRuntime::LateTypeOf(QorBaseUnknown* object) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl) return "";
+  QorMetaClass* meta = QorOMInternal::TypeMetaOf(impl, Access::ComponentRecord(impl));
+  return meta ? meta->GetName() : "";
+}
+
+std::vector<QorBaseUnknown*> QorOMRuntime::ExtensionsOf(QorBaseUnknown* object) {
+  std::vector<QorBaseUnknown*> result;
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl || !Access::Record(impl)) return result;
+  for (auto& e : Access::ComponentRecord(impl)->extensions) result.push_back(e.object);
+  return result;
+}
+
+void QorOMRecorder::SetLabel(QorBaseUnknown* object, const std::string& label) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (impl) Access::ComponentRecord(impl)->label = label;
+}
+
+std::string QorOMRecorder::Label(QorBaseUnknown* object) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl) return "null";
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  if (!rec->label.empty()) return rec->label;
+  static std::atomic<long> serials{0};
+  if (!rec->serial) rec->serial = ++serials;
+  return std::string(QorOMRuntime::LateTypeOf(impl)) + "#" + std::to_string(rec->serial);
+}

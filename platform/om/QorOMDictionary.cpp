@@ -1,0 +1,408 @@
+// The dictionary, module loading, extension and tie creation, and the query of a component.
+#include "QorOMDictionary.h"
+
+#include "QorOMClassKit.h"
+#include "QorOMInternal.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+using Access = QorOMRuntimeAccess;
+
+namespace {
+
+struct Entry {
+  IID iid;
+  QorMetaClass* classMeta;
+  QorOMCreator creator;
+};
+
+struct Double {
+  int id;
+  std::string lateType;
+  IID iid;
+  QorOMCreator creator;
+};
+
+struct Dictionary {
+  // Registrations by the meta object of the type they serve.
+  std::unordered_map<const QorMetaClass*, std::vector<Entry>> byType;
+  // Every (class, interface) registered, to serve late types attached later.
+  std::vector<Entry> byClass;
+  std::unordered_map<std::string, QorOMClassCreator> functions;
+  std::vector<Double> doubles;
+  int nextDoubleId = 1;
+  std::unordered_map<const QorMetaClass*, QorMetaClass*> lateTypeBases;
+
+  std::deque<QorOMModule*> pending;
+  std::vector<QorOMModule*> loaded;
+  bool loading = false;
+  int currentModule = -1;
+  int currentSlot = -1;
+  int misbehaving = 0;
+  std::vector<QorOMRegistration> registrations;
+
+  static Dictionary& Get() {
+    static auto* dictionary = new Dictionary;  // lives to the end of the process
+    return *dictionary;
+  }
+
+  void AddEntry(const QorMetaClass* type, const Entry& e) {
+    std::vector<Entry>& entries = byType[type];
+    for (const Entry& known : entries)
+      if (known.iid == e.iid && known.classMeta == e.classMeta) return;
+    entries.push_back(e);
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+HRESULT QorFillDictionary::Register(QorMetaClass* classMeta, QorMetaClass* interfaceMeta, QorOMCreator creator,
+                                    void*, int) {
+  if (!classMeta || !interfaceMeta || !creator) return E_INVALIDARG;
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary& d = Dictionary::Get();
+  Entry e{interfaceMeta->GetClassId(), classMeta, creator};
+  d.byClass.push_back(e);
+  // An implementation class serves itself; an extension serves each late type it extends.
+  if (QorMetaClass::IsNullLateType(classMeta->GetLateType())) d.AddEntry(classMeta, e);
+  for (QorMetaClass* lateType : classMeta->GetExtensionOf()) d.AddEntry(lateType, e);
+  d.registrations.push_back({QorOMRegistration::Extension, d.currentModule, d.currentSlot, classMeta,
+                             interfaceMeta, reinterpret_cast<void*>(creator), ""});
+  return S_OK;
+}
+
+HRESULT QorFillDictionary::Register(const IID& iid, QorMetaClass* interfaceMeta) {
+  if (!interfaceMeta) return E_INVALIDARG;
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary& d = Dictionary::Get();
+  pvk::internal::fct_InitMetaObjectItfEpilog(interfaceMeta, interfaceMeta->GetLibraryName(), iid);
+  d.registrations.push_back({QorOMRegistration::Interface, d.currentModule, d.currentSlot, nullptr,
+                             interfaceMeta, nullptr, ""});
+  return S_OK;
+}
+
+HRESULT QorFillDictionary::RegisterFunctionCreation(const char* name, QorOMClassCreator creator) {
+  if (!name || !creator) return E_INVALIDARG;
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary& d = Dictionary::Get();
+  d.functions[name] = creator;
+  d.registrations.push_back({QorOMRegistration::Function, d.currentModule, d.currentSlot, nullptr, nullptr,
+                             reinterpret_cast<void*>(creator), name});
+  return S_OK;
+}
+
+void QorOMDictionaryAttachLateType(QorMetaClass* classMeta, QorMetaClass* lateType) {
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary& d = Dictionary::Get();
+  for (const Entry& e : d.byClass)
+    if (e.classMeta == classMeta) d.AddEntry(lateType, e);
+}
+
+void QorOMRuntime::DeclareLateTypeBase(const char* lateType, const char* baseLateType) {
+  std::lock_guard guard(QorOMInternal::Lock());
+  QorMetaClass* type = pvk::internal::fct_FindMetaObject(lateType);
+  QorMetaClass* base = pvk::internal::fct_FindMetaObject(baseLateType);
+  if (type && base && type != base) Dictionary::Get().lateTypeBases[type] = base;
+}
+
+QorOMScopedDouble::QorOMScopedDouble(const char* lateType, const IID& iid, QorOMCreator creator) {
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary& d = Dictionary::Get();
+  m_id = d.nextDoubleId++;
+  d.doubles.push_back({m_id, lateType ? lateType : "", iid, creator});
+}
+
+QorOMScopedDouble::~QorOMScopedDouble() {
+  std::lock_guard guard(QorOMInternal::Lock());
+  auto& doubles = Dictionary::Get().doubles;
+  doubles.erase(std::remove_if(doubles.begin(), doubles.end(), [this](const Double& x) { return x.id == m_id; }),
+                doubles.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modules
+
+QorOMModule::QorOMModule(const QorOMModuleInfo& info) : m_info(info) {
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary::Get().pending.push_back(this);
+}
+
+QorOMModule::~QorOMModule() {
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary& d = Dictionary::Get();
+  d.pending.erase(std::remove(d.pending.begin(), d.pending.end(), this), d.pending.end());
+  std::replace(d.loaded.begin(), d.loaded.end(), this, static_cast<QorOMModule*>(nullptr));
+}
+
+void QorOMRuntime::LoadPendingModules() {
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary& d = Dictionary::Get();
+  if (d.loading) return;
+  d.loading = true;
+  while (!d.pending.empty()) {
+    QorOMModule* module = d.pending.front();
+    d.pending.pop_front();
+    d.loaded.push_back(module);
+    d.currentModule = static_cast<int>(d.loaded.size()) - 1;
+    const QorOMModuleInfo& info = module->Info();
+    for (QorOMEntry const* slot = info.first; slot && slot <= info.last; ++slot) {
+      if (!*slot) continue;
+      d.currentSlot = static_cast<int>(slot - info.first);
+      if ((*slot)() != module) ++d.misbehaving;
+    }
+  }
+  d.currentModule = d.currentSlot = -1;
+  d.loading = false;
+}
+
+void* QorOMRuntime::LoadLibrary(const char* path, std::string* oError) {
+  void* handle = dlopen(path, RTLD_NOW | RTLD_GLOBAL);
+  if (!handle) {
+    if (oError) *oError = dlerror();
+    return nullptr;
+  }
+  LoadPendingModules();
+  return handle;
+}
+
+std::vector<const QorOMModule*> QorOMRuntime::LoadedModules() {
+  LoadPendingModules();
+  std::lock_guard guard(QorOMInternal::Lock());
+  const auto& loaded = Dictionary::Get().loaded;
+  return {loaded.begin(), loaded.end()};
+}
+
+std::vector<QorOMRegistration> QorOMRuntime::Registrations() {
+  LoadPendingModules();
+  std::lock_guard guard(QorOMInternal::Lock());
+  return Dictionary::Get().registrations;
+}
+
+int QorOMRuntime::MisbehavingEntries() {
+  std::lock_guard guard(QorOMInternal::Lock());
+  return Dictionary::Get().misbehaving;
+}
+
+QorBaseUnknown* QorOMRuntime::CreateByName(const char* name) {
+  if (!name) return nullptr;
+  LoadPendingModules();
+  QorOMClassCreator creator = nullptr;
+  {
+    std::lock_guard guard(QorOMInternal::Lock());
+    auto& functions = Dictionary::Get().functions;
+    auto it = functions.find(name);
+    if (it != functions.end()) creator = it->second;
+  }
+  return creator ? creator() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookup
+
+QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec) {
+  if (rec->typeMeta) return rec->typeMeta;
+  if (!rec->lateType.empty()) {
+    rec->typeMeta = pvk::internal::fct_FindMetaObject(rec->lateType.c_str());
+  } else {
+    QorMetaClass* classMeta = impl->GetMetaObject();
+    rec->typeMeta = QorMetaClass::IsNullLateType(classMeta->GetLateType())
+                        ? classMeta
+                        : pvk::internal::fct_FindMetaObject(classMeta->GetLateType());
+  }
+  return rec->typeMeta;
+}
+
+QorOMCreator QorOMInternal::FindCreator(QorMetaClass* typeMeta, const IID& iid) {
+  QorOMRuntime::LoadPendingModules();
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary& d = Dictionary::Get();
+  for (const Double& x : d.doubles)
+    if (x.iid == iid && typeMeta && x.lateType == typeMeta->GetName()) return x.creator;
+  // The type itself, then its bases: declared late-type bases, or the bases of an implementation class.
+  for (const QorMetaClass* m = typeMeta; m;) {
+    auto it = d.byType.find(m);
+    if (it != d.byType.end())
+      for (const Entry& e : it->second)
+        if (e.iid == iid) return e.creator;
+    auto base = d.lateTypeBases.find(m);
+    if (base != d.lateTypeBases.end()) {
+      m = base->second;
+    } else if (m->GetBase() && !m->GetBase()->IsInterface() && !m->GetBase()->IsPlaceholder() &&
+               m->GetBase()->GetTypeOfClass() == TypeOfClass_Implementation) {
+      m = m->GetBase();
+    } else {
+      m = nullptr;
+    }
+  }
+  return nullptr;
+}
+
+QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMetaClass* classMeta,
+                                                   QorOMClassCreator creator) {
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  if (rec->dying || !classMeta) return nullptr;
+  // An implementation object of the class serves its own interfaces.
+  if (impl->GetMetaObject() == classMeta || impl->IsAKindOf(classMeta->GetName())) return impl;
+  for (const auto& e : rec->extensions)
+    if (e.classMeta == classMeta) return e.object;
+  if (!creator) return nullptr;
+  QorBaseUnknown* extension = creator();
+  if (!extension) return nullptr;
+  Access::SetRole(extension, QorOMRole::Extension);
+  Access::Link(extension) = impl;
+  rec = Access::ComponentRecord(impl);  // the constructor may have touched the record
+  rec->extensions.push_back({classMeta, extension});
+  return extension;
+}
+
+HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void** oObject) {
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  if (rec->dying) return E_NOINTERFACE;
+  for (const auto& answer : rec->answers) {
+    if (answer.iid == iid) {
+      answer.object->AddRef();
+      *oObject = answer.object;
+      return S_OK;
+    }
+  }
+  // Interfaces of the implementation class itself.
+  for (const QorMetaClass* m = impl->GetMetaObject(); m; m = m->GetBase()) {
+    if (m->IsInterface() && m->GetClassId() == iid) {
+      rec->answers.push_back({iid, impl, false});
+      impl->AddRef();
+      *oObject = impl;
+      return S_OK;
+    }
+  }
+  QorOMCreator creator = FindCreator(TypeMetaOf(impl, rec), iid);
+  if (!creator) return E_NOINTERFACE;
+  QorBaseUnknown* answer = creator(impl, impl);
+  if (!answer) return E_NOINTERFACE;
+  answer->AddRef();
+  *oObject = answer;
+  return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// BOA and ties
+
+namespace {
+void RememberAnswer(QorOMComponentRecord* rec, const IID& iid, QorBaseUnknown* object, bool linkedTie) {
+  for (const auto& a : rec->answers)
+    if (a.iid == iid) return;
+  rec->answers.push_back({iid, object, linkedTie});
+}
+}  // namespace
+
+QorBaseUnknown* ToCreateBOA(QorBaseUnknown* object, QorBaseUnknown*, QorMetaClass* classMeta, const IID& iid,
+                            QorOMClassCreator classCreator) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl) return nullptr;
+  QorBaseUnknown* extension = QorOMInternal::FindOrMakeExtension(impl, classMeta, classCreator);
+  if (!extension) return nullptr;
+  RememberAnswer(Access::ComponentRecord(impl), iid, extension, false);
+  return extension;
+}
+
+QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl || !Access::Record(impl)) return nullptr;
+  for (const auto& a : Access::ComponentRecord(impl)->answers)
+    if (a.linkedTie && a.iid == iid) return a.object;
+  return nullptr;
+}
+
+int Tie_Construct(QorBaseUnknown* tie, QorMetaClass* tieMeta, QorBaseUnknown* object, const CLSID& classId,
+                  ENUMTypeOfClass classKind, QorTieClassSlot*& slot, QorOMClassCreator classCreator,
+                  QorBaseUnknown*) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!tie || !tieMeta || !impl) return 0;
+  if (!slot) {
+    std::lock_guard guard(QorOMInternal::Lock());
+    if (!slot) {
+      QorMetaClass* classMeta = tieMeta->GetTieTarget() ? tieMeta->GetTieTarget() : QorOMMeta::FindClass(classId);
+      slot = new QorTieClassSlot{classMeta, classCreator, classKind};  // kept for the tie class's life
+    }
+  }
+  QorBaseUnknown* target = classKind == TypeOfClass_CallContextExtension
+                               ? impl
+                               : QorOMInternal::FindOrMakeExtension(impl, slot->classMeta, classCreator);
+  if (!target) return 0;
+  Access::SetRole(tie, QorOMRole::Tie);
+  Access::Link(tie) = target;
+  Access::Record(tie) = new QorOMTieRecord{tieMeta, impl, tieMeta->GetTypeOfClass()};
+  Access::Count(tie).store(0);
+  if (tieMeta->GetTypeOfClass() == TypeOfClass_LinkedTie)
+    RememberAnswer(Access::ComponentRecord(impl), tieMeta->GetClassId(), tie, true);
+  return 1;
+}
+
+HRESULT Tie_Query(QorBaseUnknown* tie, QorMetaClass* tieMeta, int, const IID& iid, void** oObject) {
+  if (!oObject) return E_INVALIDARG;
+  *oObject = nullptr;
+  if (tieMeta && iid == tieMeta->GetClassId()) {
+    tie->AddRef();
+    *oObject = tie;
+    return S_OK;
+  }
+  QorBaseUnknown* impl = Access::ComponentOf(tie);
+  if (!impl) return E_NOINTERFACE;
+  return QorOMInternal::QueryComponent(impl, iid, oObject);
+}
+
+ULONG Tie_AddRef(QorBaseUnknown* target, ENUMTypeOfClass, std::atomic<ULONG>& count) {
+  ULONG n = count.fetch_add(1, std::memory_order_relaxed) + 1;
+  if (QorBaseUnknown* impl = Access::ComponentOf(target)) impl->AddRef();
+  return n;
+}
+
+ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
+  QorOMTieRecord* record = Access::TieRecord(tie);
+  ULONG n = Access::Count(tie).fetch_sub(1, std::memory_order_acq_rel) - 1;
+  QorBaseUnknown* impl = record ? record->component : nullptr;
+  if (n == 0) {
+    if (tieKind == TypeOfClass_LinkedTie && impl && Access::Record(impl)) {
+      auto& answers = Access::ComponentRecord(impl)->answers;
+      answers.erase(std::remove_if(answers.begin(), answers.end(),
+                                   [tie](const QorOMComponentRecord::Answer& a) { return a.object == tie; }),
+                    answers.end());
+    }
+    destroy = 1;
+  }
+  // The tie held one reference on its component; drop it after the tie is unlinked.
+  if (impl) impl->Release();
+  return n;
+}
+
+void Tie_Destruct(QorBaseUnknown* tie, ENUMTypeOfClass) {
+  if (!tie) return;
+  delete Access::TieRecord(tie);
+  Access::Record(tie) = nullptr;
+  Access::Link(tie) = nullptr;
+}
+
+QorBaseUnknown* Tie_Target(const QorBaseUnknown* tie) { return tie ? Access::Link(tie) : nullptr; }
+
+std::atomic<ULONG>& Tie_Count(QorBaseUnknown* tie) { return Access::Count(tie); }
+
+namespace {
+thread_local const Tie_StackCtx* t_currentContext = nullptr;
+}
+
+Tie_StackCtx::Tie_StackCtx() : m_outer(t_currentContext) { t_currentContext = this; }
+Tie_StackCtx::~Tie_StackCtx() { t_currentContext = m_outer; }
+const Tie_StackCtx* Tie_StackCtx::Current() { return t_currentContext; }
+
+QorBaseUnknown* Tie_StackCtx::Run(QorTieClassSlot* slot, QorBaseUnknown* target) {
+  QorBaseUnknown* impl = Access::ComponentOf(target);
+  if (!slot || !impl) return nullptr;
+  m_component = impl;
+  return QorOMInternal::FindOrMakeExtension(impl, slot->classMeta, slot->creator);
+}
