@@ -2,12 +2,18 @@
 // by the library's first static initialiser.
 #include "QorVynRegistration.h"
 
+#include <cstdint>
+
 [[gnu::used, gnu::retain, gnu::section("pvkom")]] static QorOMEntry const qorVynFirstSlot = nullptr;
 
 extern "C" QorOMEntry const __start_pvkom[];
 extern "C" QorOMEntry const __stop_pvkom[];
 
-QorOMModuleInfo QorVynRegistrationTable() { return {__start_pvkom, __stop_pvkom - 1}; }
+// The last slot is the one just below the end of the section.
+QorOMModuleInfo QorVynRegistrationTable() {
+  auto end = reinterpret_cast<std::uintptr_t>(__stop_pvkom);
+  return {__start_pvkom, reinterpret_cast<QorOMEntry const*>(end - sizeof(QorOMEntry))};
+}
 
 static QorOMModule s_vynModule(QorVynRegistrationTable());
 
