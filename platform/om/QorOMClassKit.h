@@ -214,11 +214,11 @@ QorBaseUnknown* QorOMCreateTie(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) 
 
 #define QOR_OM_CLASS_QUERIES(C)                                 \
  public:                                                        \
-  static QorMetaClass* MetaObject();                            \
-  static const char* ClassName();                               \
-  static const IID& ClassId();                                  \
+  [[maybe_unused]] static QorMetaClass* MetaObject();           \
+  [[maybe_unused]] static const char* ClassName();              \
+  [[maybe_unused]] static const IID& ClassId();                 \
   /** New object of the class, or null. */                      \
-  static QorBaseUnknown* CreateItself();                        \
+  [[maybe_unused]] static QorBaseUnknown* CreateItself();       \
   QorMetaClass* GetMetaObject() const override;                 \
   const char* IsA() const override;                             \
   int IsAKindOf(const char* iClassName) const override;

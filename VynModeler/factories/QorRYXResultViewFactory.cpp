@@ -1,0 +1,39 @@
+#include "QorRYXResultViewFactory.h"
+
+#include "QorIRYXResultViewFactory.h"
+#include "QorIVynCoreView.h"
+#include "QorVynCheck.h"
+#include "QorVynFactoriesCleanup.h"
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorRYXResultViewFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
+                                 "QorNull")
+VYN_REGISTER_UNLINKED_TIE(QorIRYXResultViewFactory, QorRYXResultViewFactory)
+
+QorRYXResultViewFactory::QorRYXResultViewFactory() : m_coreFactory(new QorVynCoreRYXResultViewFactory) {}
+
+QorRYXResultViewFactory::QorRYXResultViewFactory(const QorInstanciationContext* iContext)
+    : m_coreFactory(new QorVynCoreRYXResultViewFactory) {
+  TakeContextProxy(iContext, false);
+}
+
+QorRYXResultViewFactory::~QorRYXResultViewFactory() {
+  delete m_coreFactory;
+  m_coreFactory = nullptr;
+}
+
+QorZebCoreFactory* QorRYXResultViewFactory::GetCoreFactory() { return m_coreFactory; }
+
+QorIRYXResultView_var QorRYXResultViewFactory::BuildRYXResultView() {
+  QorBaseUnknown_var reference = BuildVynReference();
+  QorIRYXResultView_var resultView(reference);
+  QorIVynCoreView_var coreView(resultView);
+  int ownScale = 1;  // the view holds its own scale
+  bool built = !VYN_NULL(resultView, "NULL handler") && !VYN_NULL(coreView, "NULL handler") &&
+               !VYN_FAILED_HR(coreView->SetScaleStatus(ownScale), "");
+  if (!built) {
+    QorVynFactoriesCleanup::RemoveBuiltReference(reference);
+    return nullptr;
+  }
+  return resultView;
+}

@@ -1,0 +1,135 @@
+#include "QorVynFactoriesSupport_test.h"
+
+#include "QorCoreTestSwitches.h"
+#include "QorIOmbRepRefFormatManagement.h"
+#include "QorIRYXResultView.h"
+#include "QorIVynCoreView.h"
+#include "QorIVynScaleStatusAccess.h"
+#include "QorKBEObjects.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorVynFactories.h"
+#include "QorVynSettings.h"
+#include "QorZebPLMFactoryAdapter.h"
+#include "QorZebTestSwitches.h"
+#include "QorZebVisuEventsToolbox.h"
+
+// ---- doubles --------------------------------------------------------------------------------------
+
+// The scale-status access of a view: the view holds its scale unless its core view's status is 2.
+class FactoriesViewScaleStatusDouble : public QorIVynScaleStatusAccess {
+  QOR_DECLARE_CLASS(FactoriesViewScaleStatusDouble)
+ public:
+  HRESULT GetScaleStatus(bool& oOnView) override {
+    QorIVynCoreView_var view(this);
+    int status = 0;
+    if (!view || FAILED(view->GetScaleStatus(status))) return E_FAIL;
+    oOnView = status != 2;
+    return S_OK;
+  }
+  HRESULT SetScaleStatus(bool) override { return S_OK; }
+};
+QOR_IMPLEMENT_CLASS(FactoriesViewScaleStatusDouble, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
+                    "PCCMemVYNView", "PCCMemMBDView", "PCCMemVYNCapture", "PCCMemRYXResultView")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynScaleStatusAccess, FactoriesViewScaleStatusDouble)
+
+class FactoriesResultViewDouble : public QorIRYXResultView {
+  QOR_DECLARE_CLASS(FactoriesResultViewDouble)
+};
+QOR_IMPLEMENT_CLASS(FactoriesResultViewDouble, TypeOfClass_StatelessExtension, QorIRYXResultView,
+                    "PCCMemRYXResultView")
+QOR_OM_DEFINE_BOA_CREATOR(QorIRYXResultView, FactoriesResultViewDouble)
+
+// ---- log and recorder -----------------------------------------------------------------------------
+
+std::vector<std::string> FactoryCheckLines() {
+  std::vector<std::string> lines;
+  for (const std::string& line : QorOMLog::Errors()) {
+    // ">> ASSERTION FAILED <kind>: <text> [File: ..."
+    const std::string head = ">> ASSERTION FAILED ";
+    std::size_t start = line.find(head);
+    std::size_t colon = line.find(": ", start == std::string::npos ? 0 : start + head.size());
+    std::size_t file = line.rfind(" [File: ");
+    if (start == std::string::npos || colon == std::string::npos || file == std::string::npos) {
+      lines.push_back(line);
+      continue;
+    }
+    std::string kind = line.substr(start + head.size(), colon - start - head.size());
+    std::string text = line.substr(colon + 2, file - colon - 2);
+    lines.push_back(kind + "|" + text);
+  }
+  return lines;
+}
+
+std::vector<std::string> FactoryEvents(const std::vector<std::string>& iLeftOut) {
+  std::vector<std::string> events;
+  for (const QorOMEvent& e : QorOMRecorder::Events()) {
+    bool skip = false;
+    for (const std::string& kind : iLeftOut) skip = skip || e.kind == kind;
+    if (!skip) events.push_back(e.ToString());
+  }
+  return events;
+}
+
+// ---- fixture -------------------------------------------------------------------------------------
+
+void FactoriesTest::SetUp() {
+  QorCoreTestSwitches::ResetAll();
+  QorZebTestSwitches::ResetAll();
+  QorVynSettings::ResetForTests();
+  m_live = QorOMRuntime::LiveObjects();
+  m_session = std::make_unique<QorPLMSession>();
+  QorOMLog::Clear();
+  QorOMRecorder::Clear();
+}
+
+void FactoriesTest::TearDown() {
+  m_session.reset();
+  m_doubles.clear();
+  QorZebVisuEventsToolbox::ForgetConnections();
+  QorCoreTestSwitches::ResetAll();
+  QorZebTestSwitches::ResetAll();
+  EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+  EXPECT_EQ(QorZebCoreFactory::LiveFactories(), 0) << "core factories leaked";
+  EXPECT_EQ(QorOmbLoadableDataUniqueKey::LiveKeys(), 0) << "loadable-data keys leaked";
+  QorOMLog::Clear();
+  QorOMRecorder::Clear();
+}
+
+void FactoriesTest::StandInViewNeighbours() {
+  for (const char* lateType : {"PCCMemVYNView", "PCCMemMBDView", "PCCMemVYNCapture", "PCCMemRYXResultView"})
+    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(lateType, IID_QorIVynScaleStatusAccess,
+                                                            &CreateBOAQorIVynScaleStatusAccessFactoriesViewScaleStatusDouble));
+  m_doubles.push_back(std::make_unique<QorOMScopedDouble>("PCCMemRYXResultView", IID_QorIRYXResultView,
+                                                          &CreateBOAQorIRYXResultViewFactoriesResultViewDouble));
+}
+
+QorBaseUnknown_var FactoriesTest::NewLayout() { return QorVynFactories::VynLayoutFactory()->BuildVynLayout(); }
+
+QorBaseUnknown_var FactoriesTest::NewSheet() { return QorVynFactories::VynSheetFactory()->BuildVynSheet(); }
+
+QorBaseUnknown_var FactoriesTest::NewView(const char* iCreationType) {
+  QorIVynViewFactory_var factory = QorVynFactories::VynViewFactory();
+  if (!iCreationType) return factory->BuildVynView();
+  factory->SetParamCreationType(QorKBEType::Make(iCreationType));
+  if (std::string(iCreationType) == "MBDView") return factory->BuildMBDView();
+  return factory->BuildVynView();
+}
+
+QorBaseUnknown_var FactoriesTest::NewAnnotationSet() {
+  return QorVynFactories::VynAnnotationSetFactory()->BuildVynAnnotationSet();
+}
+
+QorBaseUnknown_var FactoriesTest::NewSupplementalGeometry() {
+  return QorVynFactories::VynSupplementalGeometryFactory()->BuildVynSupplementalGeometry();
+}
+
+QorBaseUnknown_var FactoriesTest::NewSheetInstance(QorBaseUnknown* iSheet, QorBaseUnknown* iLayout) {
+  QorIVynSheetInstanceFactory_var factory = QorVynFactories::VynSheetInstanceFactory(iSheet, iLayout);
+  return factory ? factory->BuildVynSheetInstance() : QorBaseUnknown_var();
+}
+
+QorBaseUnknown_var FactoriesTest::NewViewInstance(QorBaseUnknown* iView, QorBaseUnknown* iParent) {
+  QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(iView, iParent);
+  return factory ? factory->BuildVynViewInstance() : QorBaseUnknown_var();
+}

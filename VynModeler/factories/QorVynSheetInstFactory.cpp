@@ -1,0 +1,34 @@
+#include "QorVynSheetInstFactory.h"
+
+#include "QorIVynSheetInstanceFactory.h"
+#include "QorVynCheck.h"
+#include "QorVynFactoriesCleanup.h"
+#include "QorVynInstFactoryWiring.h"
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetInstFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
+                                 "QorNull")
+VYN_REGISTER_TIE(QorIVynSheetInstanceFactory, QorVynSheetInstFactory)
+
+QorVynSheetInstFactory::QorVynSheetInstFactory(QorBaseUnknown* iReference, QorBaseUnknown* iParent)
+    : m_coreFactory(new QorVynCoreSheetInstFactory(iReference, iParent)) {
+  if (!iReference) VYN_FAILED_BOOL("Illegal argument");
+  if (!iParent) VYN_FAILED_BOOL("Illegal argument");
+}
+
+QorVynSheetInstFactory::~QorVynSheetInstFactory() {
+  delete m_coreFactory;
+  m_coreFactory = nullptr;
+}
+
+QorZebCoreFactory* QorVynSheetInstFactory::GetCoreFactory() { return m_coreFactory; }
+
+QorBaseUnknown_var QorVynSheetInstFactory::BuildVynSheetInstance() {
+  QorBaseUnknown_var instance = Build();
+  if (VYN_NULL(instance, "NULL handler")) return nullptr;
+  if (FAILED(QorVynInstFactoryWiring::WireToReferenceAndFather(instance))) {
+    QorVynFactoriesCleanup::RemoveBuiltInstance(instance);
+    return nullptr;
+  }
+  return instance;
+}

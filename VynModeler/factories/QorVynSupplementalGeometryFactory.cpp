@@ -1,0 +1,42 @@
+#include "QorVynSupplementalGeometryFactory.h"
+
+#include "QorHvlScale.h"
+#include "QorIVynSupplementalGeometryFactory.h"
+#include "QorVynCheck.h"
+#include "QorVynFactoriesCleanup.h"
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupplementalGeometryFactory, TypeOfClass_Implementation,
+                                 QorZebPLMFactoryAdapter, "QorNull")
+VYN_REGISTER_TIE(QorIVynSupplementalGeometryFactory, QorVynSupplementalGeometryFactory)
+
+QorVynSupplementalGeometryFactory::QorVynSupplementalGeometryFactory()
+    : m_coreFactory(new QorVynCoreSupplementalGeometryFactory) {}
+
+QorVynSupplementalGeometryFactory::QorVynSupplementalGeometryFactory(const QorInstanciationContext* iContext)
+    : m_coreFactory(new QorVynCoreSupplementalGeometryFactory) {
+  TakeContextProxy(iContext, false);
+}
+
+QorVynSupplementalGeometryFactory::~QorVynSupplementalGeometryFactory() {
+  delete m_coreFactory;
+  m_coreFactory = nullptr;
+}
+
+QorZebCoreFactory* QorVynSupplementalGeometryFactory::GetCoreFactory() { return m_coreFactory; }
+
+QorIVynSupplementalGeometry_var QorVynSupplementalGeometryFactory::BuildVynSupplementalGeometry() {
+  QorBaseUnknown_var reference = BuildVynReference();
+  QorIVynSupplementalGeometry_var geometry(reference);
+  if (VYN_NULL(geometry, "NULL handler")) {
+    QorVynFactoriesCleanup::RemoveBuiltReference(reference);
+    return nullptr;
+  }
+  return geometry;
+}
+
+HRESULT QorVynSupplementalGeometryFactory::SetScale(QorHvlScale iScale) {
+  if (VYN_NULL(m_coreFactory, "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(m_coreFactory->SetScale(iScale), "")) return E_UNEXPECTED;
+  return S_OK;
+}

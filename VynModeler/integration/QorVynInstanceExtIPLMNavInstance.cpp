@@ -1,0 +1,53 @@
+#include "QorVynInstanceExtIPLMNavInstance.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "QorIVynPLMInstance.h"
+
+QOR_IMPLEMENT_CLASS(QorVynInstanceExtIPLMNavInstance, TypeOfClass_StatelessExtension, QorPLMNavInstanceAdapter,
+                    "PCCMemVYNSheetInstance", "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance",
+                    "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance",
+                    "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance",
+                    "PCCMemActivityDiagramInstance", "PCCMemMBDViewInstance", "PCCMemVYNCaptureInstance",
+                    "PCCMemVYNSupplementalGeometryInstance", "PCCMemLocationPlanViewInstance")
+VYN_REGISTER_BOA(QorIPLMNavInstance, QorVynInstanceExtIPLMNavInstance)
+
+QorVynInstanceExtIPLMNavInstance::QorVynInstanceExtIPLMNavInstance() = default;
+QorVynInstanceExtIPLMNavInstance::~QorVynInstanceExtIPLMNavInstance() = default;
+
+HRESULT QorVynInstanceExtIPLMNavInstance::GetAggregatingReference(QorIPLMNavReference** oFather) {
+  if (VYN_NULL(oFather, "")) return E_UNEXPECTED;
+  *oFather = nullptr;
+  QorIVynPLMInstance_var instance(GetImpl());
+  if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
+  QorBaseUnknown_var father = instance->GetFather();
+  if (VYN_NULL(father, "NULL handler")) return E_UNEXPECTED;
+  QorIPLMNavReference* navigation = QorQueryInterface<QorIPLMNavReference>(father);
+  if (VYN_FALSE(navigation, "")) return E_UNEXPECTED;
+  *oFather = navigation;
+  return S_OK;
+}
+
+HRESULT QorVynInstanceExtIPLMNavInstance::GetInstantiatedReference(QorIPLMNavReference** oReference) {
+  if (VYN_NULL(oReference, "")) return E_UNEXPECTED;
+  *oReference = nullptr;
+  QorIVynPLMInstance_var instance(GetImpl());
+  if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
+  QorBaseUnknown_var reference = instance->GetReference();
+  if (!reference) return E_FAIL;
+  QorIPLMNavReference* navigation = QorQueryInterface<QorIPLMNavReference>(reference);
+  if (VYN_FALSE(navigation, "")) return E_UNEXPECTED;
+  *oReference = navigation;
+  return S_OK;
+}
+
+HRESULT QorVynInstanceExtIPLMNavInstance::InstanceOperation3(void* ioArgument) {
+  if (VYN_NULL(ioArgument, "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT QorVynInstanceExtIPLMNavInstance::InstanceOperation4(void* ioArgument) {
+  if (VYN_NULL(ioArgument, "")) return E_UNEXPECTED;
+  return S_OK;
+}

@@ -1,0 +1,7 @@
+#include "QorIVynWorkingViewInstance.h"
+
+#include "QorVynRegistration.h"
+
+QOR_DEFINE_INTERFACE(QorIVynWorkingViewInstance, QorBaseUnknown, "VynModeler",
+                     {0x5b1e7a37, 0x3c2d, 0x4e8f, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x37}})
+VYN_REGISTER_INTERFACE(QorIVynWorkingViewInstance)

@@ -1,0 +1,220 @@
+#include "QorVynSheetExtIRyxSheetFormat.h"
+
+#include "QorIRyxSheetFormatObservable.h"
+#include "QorIRyxSheetFormatObserver.h"
+#include "QorIVynCoreSheet.h"
+#include "QorIVynSheet.h"
+#include "QorIZebCustomFormat.h"
+#include "QorIZebSheetFormat.h"
+#include "QorVynCheck.h"
+#include "QorVynFormatFactories.h"
+#include "QorVynModelerServices.h"
+#include "QorVynRegistration.h"
+#include "QorZebVisuEventsToolbox.h"
+
+QOR_IMPLEMENT_CLASS(QorVynSheetExtIRyxSheetFormat, TypeOfClass_DataExtension, QorIRyxSheetFormat, "PCCMemVYNSheet")
+VYN_REGISTER_BOA(QorIRyxSheetFormat, QorVynSheetExtIRyxSheetFormat)
+VYN_REGISTER_TIE(QorIZebSheetFormat, QorVynSheetExtIRyxSheetFormat)
+VYN_REGISTER_TIE(QorIRyxSheetFormatObservable, QorVynSheetExtIRyxSheetFormat)
+
+namespace {
+constexpr int kFrameModeChanged = 0;
+constexpr int kFormatChanged = 1;
+constexpr int kOrientationChanged = 2;
+
+// The values of a format as the platform reads them.
+struct FormatValues {
+  QorUnicodeString name;
+  double width = 0.0;
+  double height = 0.0;
+  int orientationCode = 0;
+  bool custom = false;
+};
+
+// false when one of the three reads fails.
+bool ReadValues(QorIZebFormat* format, FormatValues& oValues) {
+  if (FAILED(format->GetName(oValues.name))) return false;
+  if (FAILED(format->GetSize(oValues.width, oValues.height))) return false;
+  if (FAILED(format->GetOrientation(oValues.orientationCode))) return false;
+  oValues.custom = !QorIZebCustomFormat_var(format).IsNull();
+  return true;
+}
+}  // namespace
+
+// ---- the change notification ---------------------------------------------------------------------
+
+QorVynSheetFormatChangeOperation::QorVynSheetFormatChangeOperation(QorBaseUnknown* sheet, int kind)
+    : m_sheet(sheet), m_kind(kind) {
+  VYN_FALSE(m_sheet, "NULL pointer!");
+}
+
+HRESULT QorVynSheetFormatChangeOperation::Invoke(QorBaseUnknown* iObserver) {
+  if (VYN_NULL(m_sheet, "")) return E_UNEXPECTED;
+  QorIRyxSheetFormatObserver_var observer(iObserver);
+  if (VYN_NULL(observer, "NULL handler")) return E_UNEXPECTED;
+  switch (m_kind) {
+    case kFrameModeChanged: observer->OnFrameModeChanged(m_sheet); break;
+    case kFormatChanged: observer->OnFormatChanged(m_sheet); break;
+    case kOrientationChanged: observer->OnOrientationChanged(m_sheet); break;
+    default: VYN_FAILED("Invalid enum value!"); return E_FAIL;
+  }
+  return S_OK;
+}
+
+// ---- the sheet format ------------------------------------------------------------------------------
+
+QorVynSheetExtIRyxSheetFormat::QorVynSheetExtIRyxSheetFormat() : m_observers(nullptr) {}
+QorVynSheetExtIRyxSheetFormat::~QorVynSheetExtIRyxSheetFormat() = default;
+
+HRESULT QorVynSheetExtIRyxSheetFormat::Announce(int kind) {
+  QorBaseUnknown* sheet = GetImpl();
+  QorZebVisuEventsToolbox::DispatchModifyFormat(sheet);
+  QorVynSheetFormatChangeOperation operation(sheet, kind);
+  if (VYN_FAILED_HR(m_observers.Notify(operation, 0), "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::GetSheetFormat(const IID& iid, void** oFormat) {
+  QorIVynSheet_var sheet(this);
+  QorIZebFormat_var format(QorVynFormatFactories::BuildVynSheetFormat(sheet));
+  // A sheet without a format (a size that is not positive) leaves the output as it is.
+  if (!format) return S_OK;
+  return format->QueryInterface(iid, oFormat);
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorBaseUnknown* iFormat) {
+  if (VYN_NULL(iFormat, "")) return E_UNEXPECTED;
+  QorIZebFormat_var format(iFormat);
+  if (VYN_NULL(format, "NULL handler")) return E_UNEXPECTED;
+  return SetSheetFormat(format.Get());
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormatByName(const QorUnicodeString& name) {
+  QorIVynSheet_var sheet(this);
+  QorIZebFormat_var format(QorVynFormatFactories::BuildVynSheetFormatFromName(sheet, name));
+  if (VYN_NULL(format, "NULL handler")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(SetSheetFormat(format.Get()), "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
+  if (VYN_NULL(iFormat, "NULL handler")) return E_UNEXPECTED;
+  QorIVynCoreSheet_var core(this);
+  if (VYN_NULL(core, "NULL handler")) return E_UNEXPECTED;
+
+  FormatValues given;
+  if (VYN_FALSE(SUCCEEDED(iFormat->GetName(given.name)), "")) return E_UNEXPECTED;
+  if (VYN_FALSE(SUCCEEDED(iFormat->GetSize(given.width, given.height)), "")) return E_UNEXPECTED;
+  if (VYN_FALSE(SUCCEEDED(iFormat->GetOrientation(given.orientationCode)), "")) return E_UNEXPECTED;
+  given.custom = !QorIZebCustomFormat_var(iFormat).IsNull();
+
+  // Only a format that the sheet's formats manager offers exactly is applied.
+  QorIZebFormatsManager_var manager(this);
+  if (VYN_NULL(manager, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var offered;
+  if (VYN_FAILED_HR(manager->GetAllFormats(offered), "")) return E_UNEXPECTED;
+  bool found = false;
+  for (const QorBaseUnknown_var& element : offered) {
+    QorIZebFormat_var candidate(element);
+    if (VYN_NULL(candidate, "NULL handler")) continue;
+    FormatValues values;
+    if (VYN_FALSE(ReadValues(candidate, values), "")) continue;
+    if (values.name == given.name && values.width == given.width && values.height == given.height &&
+        values.orientationCode == given.orientationCode && values.custom == given.custom) {
+      found = true;
+      break;
+    }
+  }
+  if (VYN_FALSE(found, "")) return E_UNEXPECTED;
+
+  // The orientation the code asks for, settled before anything is written: -1 leaves it unchanged.
+  int orientation = -1;
+  if (given.orientationCode == 3) {
+    orientation = 0;
+  } else if (given.orientationCode == 2) {
+    orientation = 1;
+  } else if (given.orientationCode < 0) {
+    VYN_FAILED_BOOL("");
+    return E_UNEXPECTED;
+  } else if (given.orientationCode >= 4) {
+    VYN_FAILED("Internal error");
+    orientation = 0;
+  }
+  bool writeOrientation = false;
+  if (orientation != -1) {
+    int coreOrientation = 0;
+    core->GetOrientation(coreOrientation);
+    writeOrientation = QorVynModelerServices::ConvertSheetFormatValue(coreOrientation) != orientation;
+  }
+
+  // Writes: name, size, custom flag, orientation. A failing write after a successful one still
+  // announces the change, so that displays follow what the sheet now holds.
+  bool written = false;
+  auto failWrite = [&]() {
+    if (written) Announce(kFormatChanged);
+    return E_UNEXPECTED;
+  };
+  if (VYN_FAILED_HR(core->SetFormatName(given.name), "")) return failWrite();
+  written = true;
+  if (VYN_FAILED_HR(core->SetFormatSize(given.width, given.height), "")) return failWrite();
+  if (VYN_FAILED_HR(core->SetCustomFormat(given.custom), "")) return failWrite();
+  if (writeOrientation &&
+      VYN_FAILED_HR(core->SetOrientation(QorVynModelerServices::ConvertSheetOrientation(orientation)), ""))
+    return failWrite();
+  return Announce(kFormatChanged);
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::GetOrientation(int& oOrientation) {
+  QorIVynSheet_var sheet(this);
+  if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
+  oOrientation = sheet->GetOrientation() == 1 ? 0 : 1;
+  return S_OK;
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::SetOrientation(int value) {
+  QorIVynSheet_var sheet(this);
+  if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
+  const QorIVynSheet::Orientation orientation = value == 0 ? QorIVynSheet::Portrait : QorIVynSheet::Landscape;
+  if (VYN_FAILED_HR(sheet->SetOrientation(orientation), "")) return E_UNEXPECTED;
+  return Announce(kOrientationChanged);
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::GetFrameMode(unsigned char& oFrameMode) {
+  QorIVynSheet_var sheet(this);
+  if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
+  oFrameMode = sheet->GetFrameMode() == 0 ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::SetFrameMode(unsigned char value) {
+  QorIVynSheet_var sheet(this);
+  if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
+  const QorIVynSheet::FrameMode mode = value == 1 ? QorIVynSheet::FrameMode0 : QorIVynSheet::FrameMode1;
+  if (VYN_FAILED_HR(sheet->SetFrameMode(mode), "")) return E_UNEXPECTED;
+  return Announce(kFrameModeChanged);
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::GetSheetSize(double& oWidth, double& oHeight) {
+  QorIVynSheet_var sheet(this);
+  if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
+  QorVynSheetSize size = sheet->GetSheetSize();
+  oWidth = size.width;
+  oHeight = size.height;
+  return S_OK;
+}
+
+QorIZebFormatsManager_var QorVynSheetExtIRyxSheetFormat::GetFormatsManager() {
+  QorIZebFormatsManager_var manager(this);
+  if (VYN_NULL(manager, "NULL handler")) return nullptr;
+  return manager;
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::AddObserver(QorBaseUnknown* observer) {
+  if (VYN_NULL(observer, "")) return E_UNEXPECTED;
+  return m_observers.AddObserver(observer);
+}
+
+HRESULT QorVynSheetExtIRyxSheetFormat::RemoveObserver(QorBaseUnknown* observer) {
+  if (VYN_NULL(observer, "")) return E_UNEXPECTED;
+  return m_observers.RemoveObserver(observer);
+}

@@ -1,0 +1,115 @@
+// Cutting plane of views and instances: the plane of the view's 3D matrix.
+#include "testing/QorVynPlacementTestKit.h"
+
+#include "QorCoreTestSwitches.h"
+#include "QorIVynCoreView.h"
+#include "QorIVynView.h"
+#include "QorIVynViewInstance.h"
+#include "QorIZebCuttingPlane.h"
+#include "QorMathConstants.h"
+#include "QorMathTransformation.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr double kTol = 1e-12;
+
+QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
+
+void ExpectVector(const QorMathVector& v, double x, double y, double z) {
+  EXPECT_NEAR(v.GetX(), x, kTol);
+  EXPECT_NEAR(v.GetY(), y, kTol);
+  EXPECT_NEAR(v.GetZ(), z, kTol);
+}
+void ExpectPoint(const QorMathPoint& p, double x, double y, double z) {
+  EXPECT_NEAR(p.GetX(), x, kTol);
+  EXPECT_NEAR(p.GetY(), y, kTol);
+  EXPECT_NEAR(p.GetZ(), z, kTol);
+}
+// A front view lifted to y = -50: X stays, Y goes to Z, the normal to -Y.
+QorMathTransformation FrontView() {
+  return QorMathTransformation::Translation({0, -50, 0}) *
+         QorMathTransformation::Rotation(QorMathO, {1, 0, 0}, QorMathPi / 2);
+}
+}  // namespace
+
+class CuttingPlaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QorCoreTestSwitches::ResetAll();
+    m_live = QorOMRuntime::LiveObjects();
+    m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
+    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_sheet = m_doc->NewSheet();
+    QorOMLog::Clear();
+  }
+  void TearDown() override {
+    m_sheet = nullptr;
+    m_doc.reset();
+    m_neighbours.reset();
+    QorCoreTestSwitches::ResetAll();
+    QorOMLog::Clear();
+    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+  }
+  long m_live = 0;
+  std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
+  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  QorBaseUnknown_var m_sheet;
+};
+
+TEST_F(CuttingPlaneTest, ViewsAndTheirInstancesAnswerThePlaneOfTheViewMatrix) {
+  struct Case {
+    const char* kind;
+    bool instance;
+  } cases[] = {{"", false}, {"", true}, {"VYNCapture", false}, {"VYNCapture", true}, {"MBDView", false},
+               {"MBDView", true}, {"LocationPlanView", false}, {"LocationPlanView", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + (c.instance ? " instance" : ""));
+    QorBaseUnknown_var view = m_doc->NewView(c.kind);
+    ASSERT_EQ(QorIVynCoreView_var(view)->Set3DMatrix(FrontView()), S_OK);
+    // The instance's own placement on the sheet plays no part.
+    QorBaseUnknown_var object = c.instance ? m_doc->NewInstance(view, m_sheet, 30, 40, 1.0, 3.0) : view;
+    QorIZebCuttingPlane_var cutting(object);
+    ASSERT_TRUE(cutting);
+    QorMathPlane plane;
+    ASSERT_EQ(cutting->GetCuttingPlane(plane), S_OK);
+    ExpectPoint(plane.GetOrigin(), 0, -50, 0);
+    ExpectVector(plane.GetFirstDirection(), 1, 0, 0);
+    ExpectVector(plane.GetSecondDirection(), 0, 0, 1);
+    ExpectVector(plane.GetNormal(), 0, -1, 0);
+  }
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(CuttingPlaneTest, AFailedMatrixReadGivesThePlaneOfTheIdentityAfterACheck) {
+  QorBaseUnknown_var view = m_doc->NewView();
+  QorIVynCoreView_var(view)->Set3DMatrix(FrontView());
+  QorCoreTestSwitches::Get3DMatrix.FailAlways();
+  QorMathPlane plane({1, 1, 1}, {0, 1, 0}, {0, 0, 1});
+  EXPECT_EQ(QorIZebCuttingPlane_var(view)->GetCuttingPlane(plane), S_OK);
+  ExpectPoint(plane.GetOrigin(), 0, 0, 0);
+  ExpectVector(plane.GetNormal(), 0, 0, 1);
+  ASSERT_EQ(QorOMLog::Errors().size(), 1u);
+  EXPECT_EQ(QorOMLog::Errors()[0].rfind(">> ASSERTION FAILED BOOL IS FALSE:  [File: ", 0), 0u);
+}
+
+TEST_F(CuttingPlaneTest, AnObjectThatIsNeitherViewNorInstanceGivesTheIdentityPlaneAfterChecks) {
+  // Nothing answers QorIVynView or QorIVynViewInstance, whatever the dictionary holds.
+  m_neighbours.reset();
+  QorOMScopedDouble noView("PCCMemVYNView", IID_QorIVynView, &AnswerNothing);
+  QorOMScopedDouble noInstance("PCCMemVYNView", IID_QorIVynViewInstance, &AnswerNothing);
+  QorBaseUnknown_var bare = m_doc->NewForeign("PCCMemVYNView");
+  QorIZebCuttingPlane_var cutting(bare);
+  ASSERT_TRUE(cutting);
+  QorMathPlane plane({5, 5, 5}, {0, 0, 1}, {1, 0, 0});
+  EXPECT_EQ(cutting->GetCuttingPlane(plane), S_OK);
+  ExpectPoint(plane.GetOrigin(), 0, 0, 0);
+  ExpectVector(plane.GetFirstDirection(), 1, 0, 0);
+  ExpectVector(plane.GetNormal(), 0, 0, 1);
+  // The view is missing, then its core view.
+  ASSERT_EQ(QorOMLog::Errors().size(), 2u);
+  for (const std::string& line : QorOMLog::Errors())
+    EXPECT_EQ(line.rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/placement/QorEVynViewCuttingPlane.cpp:", 0), 0u) << line;
+}

@@ -1,0 +1,93 @@
+#include "QorEVynViewVynScaleStatus.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "QorIAdpPLMIdentificator.h"
+#include "QorIPLMComponent.h"
+#include "QorIRyxViewPositioning.h"
+#include "QorIVynCoreView.h"
+#include "QorIVynCoreViewFeatAccess.h"
+#include "QorIVynCoreViewInstance.h"
+#include "QorIVynPLMReference.h"
+#include "QorIVynScaleStatusAccess.h"
+#include "QorZebPLMComponentsToolbox.h"
+
+QOR_IMPLEMENT_CLASS(QorEVynViewVynScaleStatus, TypeOfClass_StatelessExtension, QorIVynViewScaleStatus,
+                    "PCCMemVYNView", "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",
+                    "PCCMemContextDiagram", "PCCMemAllocationDiagram", "PCCMemActivityDiagram", "PCCMemMBDView",
+                    "PCCMemLocationPlanView", "PCCMemVYNCapture", "PCCMemRYXResultView")
+VYN_REGISTER_BOA(QorIVynViewScaleStatus, QorEVynViewVynScaleStatus)
+
+QorEVynViewVynScaleStatus::QorEVynViewVynScaleStatus() = default;
+QorEVynViewVynScaleStatus::~QorEVynViewVynScaleStatus() = default;
+
+unsigned char QorEVynViewVynScaleStatus::GetScaleStatus() {
+  QorIVynScaleStatusAccess_var access(this);
+  if (VYN_NULL(access, "NULL handler")) return 0;
+  bool onView = false;
+  if (VYN_FAILED_HR(access->GetScaleStatus(onView), "")) return 0;
+  return onView ? 1 : 0;
+}
+
+HRESULT QorEVynViewVynScaleStatus::UpdateScaleStatus() {
+  QorIVynCoreView_var view(this);
+  if (VYN_NULL(view, "NULL handler")) return E_UNEXPECTED;
+  int status = 0;
+  if (VYN_FAILED_HR(view->GetScaleStatus(status), "")) return E_UNEXPECTED;
+  if (status != 0) return S_FALSE;
+
+  QorIVynCoreViewFeatAccess_var featAccess(this);
+  if (VYN_NULL(featAccess, "NULL handler")) return E_UNEXPECTED;
+  QorIVynScaleStatusAccess_var featureStatus(featAccess->GetCoreViewFeature());
+  if (VYN_NULL(featureStatus, "NULL handler")) return E_UNEXPECTED;
+  bool onView = false;
+  if (VYN_FAILED_HR(featureStatus->GetScaleStatus(onView), "")) return E_UNEXPECTED;
+
+  int decided = 1;
+  if (onView) {
+    if (VYN_FAILED_HR(view->SetScaleStatus(decided), "")) return E_UNEXPECTED;
+    return S_OK;
+  }
+
+  // The scale sits on the view's one instance: find it, in session first, else in the database.
+  QorIVynPLMReference_var reference(this);
+  if (VYN_NULL(reference, "NULL handler")) return E_UNEXPECTED;
+  QorIPLMComponent_var component(reference);
+  if (VYN_NULL(component, "NULL handler")) return E_UNEXPECTED;
+  QorIAdpPLMIdentificator_var identifier;
+  component->GetAdpID(identifier);
+  if (VYN_NULL(identifier, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var databaseInstances, sessionInstances;
+  HRESULT hr = QorZebPLMComponentsToolbox::ListDatabaseInstances(identifier, databaseInstances);
+  if (VYN_FALSE(SUCCEEDED(hr) && databaseInstances.Size() <= 1, "")) return E_UNEXPECTED;
+  hr = QorZebPLMComponentsToolbox::ListSessionInstances(component, sessionInstances);
+  if (VYN_FALSE(SUCCEEDED(hr) && sessionInstances.Size() <= 1, "")) return E_UNEXPECTED;
+  QorBaseUnknown_var found = sessionInstances.Size() == 1    ? sessionInstances[1]
+                             : databaseInstances.Size() == 1 ? databaseInstances[1]
+                                                             : QorBaseUnknown_var();
+
+  double scale = 1.0;
+  if (found) {
+    QorIRyxViewPositioning_var instance(found);
+    if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
+    scale = instance->GetScale();
+    QorIVynCoreViewInstance_var placement(instance);
+    if (VYN_NULL(placement, "NULL handler")) return E_UNEXPECTED;
+    QorListValQorBaseUnknown_var observers;
+    if (VYN_FAILED_HR(placement->ListPositionObservers(observers), "")) return E_UNEXPECTED;
+    QorIRyxViewPositioning_var viewPositioning(this);
+    if (VYN_NULL(viewPositioning, "NULL handler")) return E_UNEXPECTED;
+    // An observer that cannot be moved is skipped; it stays on the instance as every other does.
+    for (const QorBaseUnknown_var& entry : observers) {
+      QorIRyxViewPositioningObserver_var observer(entry);
+      if (VYN_NULL(observer, "NULL handler")) continue;
+      VYN_FAILED_HR(viewPositioning->AddViewPosObserver(observer), "");
+    }
+  }
+
+  if (VYN_FAILED_HR(view->SetScale(scale), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(featureStatus->SetScaleStatus(true), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(view->SetScaleStatus(decided), "")) return E_UNEXPECTED;
+  return S_OK;
+}

@@ -1,0 +1,11 @@
+// Positioning of view, location-plan and MBD-view instances: the adapter unchanged.
+#pragma once
+
+#include "QorVynViewPositioningAdapter.h"
+
+class QorVynViewInstanceExtIViewPositioning : public QorVynViewPositioningAdapter {
+  QOR_DECLARE_CLASS(QorVynViewInstanceExtIViewPositioning)
+ public:
+  QorVynViewInstanceExtIViewPositioning();
+  ~QorVynViewInstanceExtIViewPositioning() override;
+};

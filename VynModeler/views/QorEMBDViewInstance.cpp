@@ -1,0 +1,9 @@
+#include "QorEMBDViewInstance.h"
+
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS(QorEMBDViewInstance, TypeOfClass_StatelessExtension, QorIMBDViewInstance, "PCCMemMBDViewInstance")
+VYN_REGISTER_BOA(QorIMBDViewInstance, QorEMBDViewInstance)
+
+QorEMBDViewInstance::QorEMBDViewInstance() = default;
+QorEMBDViewInstance::~QorEMBDViewInstance() = default;

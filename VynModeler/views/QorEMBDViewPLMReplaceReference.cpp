@@ -1,0 +1,16 @@
+#include "QorEMBDViewPLMReplaceReference.h"
+
+#include "QorVynRegistration.h"
+
+#include "VynModelerDefinitions.h"
+
+QOR_IMPLEMENT_CLASS(QorEMBDViewPLMReplaceReference, TypeOfClass_StatelessExtension, PLMReplaceReferenceAdapter, "PCCMemMBDView")
+VYN_REGISTER_BOA(PLMIReplaceReference, QorEMBDViewPLMReplaceReference)
+
+QorEMBDViewPLMReplaceReference::QorEMBDViewPLMReplaceReference() = default;
+QorEMBDViewPLMReplaceReference::~QorEMBDViewPLMReplaceReference() = default;
+
+HRESULT QorEMBDViewPLMReplaceReference::GetPLMTypeName(QorUnicodeString& oTypeName) {
+  oTypeName = VynModelerDefinitions::VYNView.GetTypeName();
+  return S_OK;
+}

@@ -1,0 +1,10 @@
+#include "QorEVynCaptureInstance3DViewFrameComputation.h"
+
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS(QorEVynCaptureInstance3DViewFrameComputation, TypeOfClass_StatelessExtension,
+                    QorIVynView3DViewFrameComputation, "PCCMemVYNCaptureInstance")
+VYN_REGISTER_BOA(QorIVynView3DViewFrameComputation, QorEVynCaptureInstance3DViewFrameComputation)
+
+QorEVynCaptureInstance3DViewFrameComputation::QorEVynCaptureInstance3DViewFrameComputation() = default;
+QorEVynCaptureInstance3DViewFrameComputation::~QorEVynCaptureInstance3DViewFrameComputation() = default;

@@ -1,0 +1,50 @@
+#include "QorEVynSupplementalGeometry.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "QorIPLMNavReference.h"
+#include "QorIPLMNavRepInstance.h"
+#include "QorIVynCoreStreams.h"
+#include "QorPLMTypes.h"
+
+QOR_IMPLEMENT_CLASS(QorEVynSupplementalGeometry, TypeOfClass_DataExtension, QorIVynSupplementalGeometry,
+                    "PCCMemVYNSupplementalGeometry")
+VYN_REGISTER_BOA(QorIVynSupplementalGeometry, QorEVynSupplementalGeometry)
+
+namespace {
+// The listing hands out one reference per entry; the receiver gives each back.
+void ReleaseEntries(QorListPtrQorIPLMNavEntity& ioEntries) {
+  for (QorIPLMNavEntity* entry : ioEntries)
+    if (entry) entry->Release();
+  ioEntries.RemoveAll();
+}
+}  // namespace
+
+QorEVynSupplementalGeometry::QorEVynSupplementalGeometry() = default;
+QorEVynSupplementalGeometry::~QorEVynSupplementalGeometry() = default;
+
+QorIVyn3DShape_var QorEVynSupplementalGeometry::Get3DShape() {
+  QorIVynCoreRefWithStream_var withStream(GetImpl());
+  if (VYN_NULL(withStream, "NULL handler")) return QorIVyn3DShape_var();
+  return QorIVyn3DShape_var(withStream->GetStreamRep());
+}
+
+QorIVyn3DShapeInstance_var QorEVynSupplementalGeometry::Get3DShapeInstance() {
+  QorIPLMNavReference_var navigation(GetImpl());
+  if (VYN_NULL(navigation, "NULL handler")) return QorIVyn3DShapeInstance_var();
+  QorListPtrQorIPLMNavEntity children;
+  const int filterCount = 1;
+  const int filters[] = {QorPLMCoreType::RepInstance};
+  HRESULT listed = navigation->ListChildren(children, filterCount, filters);
+  // A failed listing is not read: what it may have put in is only given back.
+  if (VYN_FAILED_HR(listed, "")) {
+    ReleaseEntries(children);
+    return QorIVyn3DShapeInstance_var();
+  }
+  QorIPLMNavRepInstance_var repInstance;
+  if (children.Size() > 0) repInstance = QorIPLMNavRepInstance_var(children[1]);
+  ReleaseEntries(children);
+  if (VYN_NULL(repInstance, "NULL handler")) return QorIVyn3DShapeInstance_var();
+  return QorIVyn3DShapeInstance_var(repInstance);
+}

@@ -1,0 +1,13 @@
+// Marks supplemental-geometry instances.
+#pragma once
+
+#include "QorVynExport.h"
+
+#include "QorIVynSupplementalGeometry.h"
+
+class ExportedByVynModeler QorEVynSupplementalGeometryInstance : public QorIVynSupplementalGeometryInstance {
+  QOR_DECLARE_CLASS(QorEVynSupplementalGeometryInstance)
+ public:
+  QorEVynSupplementalGeometryInstance();
+  ~QorEVynSupplementalGeometryInstance() override;
+};

@@ -1,0 +1,7 @@
+#include "QorMBDVYNView.h"
+
+#include "QorVynSettings.h"
+
+static QorVynSetting s_mbdViewIsNotVynView("MBDView_Is_Not_VYNView");
+
+bool QorMBDVYNView() { return !s_mbdViewIsNotVynView.IsOn(); }

@@ -1,0 +1,9 @@
+#include "QorMBDViewExtIMBDView.h"
+
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS(QorMBDViewExtIMBDView, TypeOfClass_DataExtension, QorIMBDView, "PCCMemMBDView")
+VYN_REGISTER_BOA(QorIMBDView, QorMBDViewExtIMBDView)
+
+QorMBDViewExtIMBDView::QorMBDViewExtIMBDView() = default;
+QorMBDViewExtIMBDView::~QorMBDViewExtIMBDView() = default;

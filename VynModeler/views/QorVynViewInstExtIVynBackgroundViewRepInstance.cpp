@@ -1,0 +1,10 @@
+#include "QorVynViewInstExtIVynBackgroundViewRepInstance.h"
+
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS(QorVynViewInstExtIVynBackgroundViewRepInstance, TypeOfClass_StatelessExtension, QorBaseUnknown,
+                    "PCCMemVYNBackgroundViewRepInstance")
+VYN_REGISTER_BOA(QorIVynBackgroundViewInstance, QorVynViewInstExtIVynBackgroundViewRepInstance)
+
+QorVynViewInstExtIVynBackgroundViewRepInstance::QorVynViewInstExtIVynBackgroundViewRepInstance() = default;
+QorVynViewInstExtIVynBackgroundViewRepInstance::~QorVynViewInstExtIVynBackgroundViewRepInstance() = default;

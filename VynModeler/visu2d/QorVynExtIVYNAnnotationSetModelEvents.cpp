@@ -1,0 +1,12 @@
+#include "QorVynExtIVYNAnnotationSetModelEvents.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNAnnotationSetModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNAnnotationSet")
+VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNAnnotationSetModelEvents)
+
+QorVynExtIVYNAnnotationSetModelEvents::QorVynExtIVYNAnnotationSetModelEvents() = default;
+QorVynExtIVYNAnnotationSetModelEvents::~QorVynExtIVYNAnnotationSetModelEvents() = default;
+
+void QorVynExtIVYNAnnotationSetModelEvents::AutoConnect() {}

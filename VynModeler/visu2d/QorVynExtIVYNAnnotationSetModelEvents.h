@@ -1,0 +1,15 @@
+// The notification channel of an annotation set; it wires nothing itself.
+#pragma once
+
+#include "QorVynExport.h"
+
+#include "QorZebModelEventsAutoConnectAdapt.h"
+
+class ExportedByVynModeler QorVynExtIVYNAnnotationSetModelEvents : public QorZebModelEventsAutoConnectAdapt {
+  QOR_DECLARE_CLASS(QorVynExtIVYNAnnotationSetModelEvents)
+ public:
+  QorVynExtIVYNAnnotationSetModelEvents();
+  ~QorVynExtIVYNAnnotationSetModelEvents() override;
+
+  void AutoConnect() override;
+};

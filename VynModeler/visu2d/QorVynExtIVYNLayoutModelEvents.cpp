@@ -1,0 +1,12 @@
+#include "QorVynExtIVYNLayoutModelEvents.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNLayoutModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNLayout")
+VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNLayoutModelEvents)
+
+QorVynExtIVYNLayoutModelEvents::QorVynExtIVYNLayoutModelEvents() = default;
+QorVynExtIVYNLayoutModelEvents::~QorVynExtIVYNLayoutModelEvents() = default;
+
+void QorVynExtIVYNLayoutModelEvents::AutoConnect() {}

@@ -1,0 +1,30 @@
+#include "QorVynExtIVYNSheetModelEvents.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "QorIModelEvents.h"
+#include "QorIVynPLMReference.h"
+#include "QorIVynSheetInstance.h"
+
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNSheetModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNSheet")
+VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNSheetModelEvents)
+
+QorVynExtIVYNSheetModelEvents::QorVynExtIVYNSheetModelEvents() = default;
+QorVynExtIVYNSheetModelEvents::~QorVynExtIVYNSheetModelEvents() = default;
+
+void QorVynExtIVYNSheetModelEvents::AutoConnect() {
+  // The sheet connects its component, not this extension.
+  QorBaseUnknown* sheet = GetImpl();
+  QorIVynPLMReference_var reference(sheet);
+  if (VYN_NULL(reference, "NULL handler")) return;
+  QorListValQorBaseUnknown_var instances;
+  if (VYN_FAILED_HR(reference->ListInstances(instances), "")) return;
+  for (const QorBaseUnknown_var& element : instances) {
+    QorIVynSheetInstance_var sheetInstance(element);
+    if (VYN_NULL(sheetInstance, "")) continue;
+    QorIModelEvents_var instanceEvents(sheetInstance);
+    if (VYN_NULL(instanceEvents, "NULL handler")) continue;
+    instanceEvents->ConnectTo(sheet);
+  }
+}

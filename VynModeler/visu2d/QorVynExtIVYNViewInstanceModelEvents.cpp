@@ -1,0 +1,43 @@
+#include "QorVynExtIVYNViewInstanceModelEvents.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "QorVynSettings.h"
+#include "QorIModelEvents.h"
+#include "QorIVynPLMInstance.h"
+#include "QorIVynPLMReference.h"
+#include "QorIVynSheet.h"
+#include "QorIZebDelegateVisu.h"
+
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNViewInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance", "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance", "PCCMemLocationPlanViewInstance", "PCCMemRYXResultViewInstance")
+VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNViewInstanceModelEvents)
+
+QorVynExtIVYNViewInstanceModelEvents::QorVynExtIVYNViewInstanceModelEvents() = default;
+QorVynExtIVYNViewInstanceModelEvents::~QorVynExtIVYNViewInstanceModelEvents() = default;
+
+static QorVynSetting s_editor("QOR_VYN_EDITOR");
+
+void QorVynExtIVYNViewInstanceModelEvents::AutoConnect() {
+  QorIVynPLMInstance_var instance(this);
+  if (VYN_NULL(instance, "NULL handler")) return;
+  QorIVynPLMReference_var father(instance->GetFather());
+  if (VYN_NULL(father, "NULL handler")) return;
+  QorIModelEvents_var fatherEvents(father);
+  if (VYN_NULL(fatherEvents, "NULL handler")) return;
+  // On a sheet the instance is displayed through its delegated object, which then sits between them.
+  QorBaseUnknown_var delegated;
+  if (QorIVynSheet_var(father)) {
+    QorIZebDelegateVisu_var delegateVisu(this);
+    if (VYN_NULL(delegateVisu, "NULL handler")) return;
+    delegated = delegateVisu->GetDelegatedObject();
+  }
+  if (delegated && !s_editor.IsOn()) {
+    QorIModelEvents_var delegatedEvents(delegated);
+    if (VYN_NULL(delegatedEvents, "NULL handler")) return;
+    fatherEvents->ConnectTo(delegated);
+    delegatedEvents->ConnectTo(this);
+    return;
+  }
+  fatherEvents->ConnectTo(this);
+}

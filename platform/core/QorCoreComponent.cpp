@@ -1,0 +1,85 @@
+#include "QorCoreComponent.h"
+
+#include "QorCoreInternal.h"
+#include "VynCoreParams.h"
+
+QOR_IMPLEMENT_CLASS(QorCoreComponent, TypeOfClass_Implementation, QorPLMComponent, "QorNull")
+
+QorCoreComponent::QorCoreComponent() : m_containerInfo(VynCoreParams::VIEW_FEATCONT) {}
+QorCoreComponent::~QorCoreComponent() = default;
+
+QorCoreComponent* QorCoreComponent::Of(QorBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  return dynamic_cast<QorCoreComponent*>(iObject->GetImpl());
+}
+
+QorBaseUnknown_var QorCoreComponent::GetFeatContainer() const {
+  if (m_container) return m_container;
+  if (QorCoreComponent* stream = Of(GetStream())) return stream->m_container;
+  return QorBaseUnknown_var();
+}
+
+void QorCoreComponent::AppendContainerEntry(QorBaseUnknown* iEntryOrNull) {
+  Entry e;
+  if (iEntryOrNull)
+    e.object = iEntryOrNull->GetImpl();
+  else
+    e.explicitNull = true;
+  m_entries.push_back(e);
+}
+
+int QorCoreComponent::RemoveContainerEntries(QorBaseUnknown* iEntry) {
+  if (!iEntry) return 0;
+  QorBaseUnknown* impl = iEntry->GetImpl();
+  int removed = 0;
+  for (auto it = m_entries.begin(); it != m_entries.end();) {
+    QorBaseUnknown_var object = it->object.Get();
+    if (!it->explicitNull && object && object.Get() == impl) {
+      it = m_entries.erase(it);
+      ++removed;
+    } else {
+      ++it;
+    }
+  }
+  return removed;
+}
+
+QorListValQorBaseUnknown_var QorCoreComponent::ContainerEntries() const {
+  QorListValQorBaseUnknown_var list;
+  for (const Entry& e : m_entries) {
+    if (e.explicitNull)
+      list.Append(QorBaseUnknown_var());
+    else if (QorBaseUnknown_var object = e.object.Get())
+      list.Append(object);
+  }
+  return list;
+}
+
+// ---- features -------------------------------------------------------------------------------------
+
+QOR_IMPLEMENT_CLASS(QorCoreFeature, TypeOfClass_Implementation, QorFeatObject, "QorNull")
+
+QorCoreFeature::QorCoreFeature() = default;
+QorCoreFeature::~QorCoreFeature() = default;
+
+QorCoreFeature* QorCoreFeature::Of(QorBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  return dynamic_cast<QorCoreFeature*>(iObject->GetImpl());
+}
+
+QorBaseUnknown_var QorCoreFeature::Create(const char* iLateType, const char* iRole, const std::string& iLabel) {
+  return QorFeatObject::Adopt(static_cast<QorFeatObject*>(CreateItself()), false, iLateType, iRole, nullptr,
+                              iLabel.empty() ? nullptr : iLabel.c_str());
+}
+
+void QorCoreFeature::AddCall(const std::string& iCall) {
+  m_calls.push_back(iCall);
+  if (QorCoreTestSwitches::IsTracing()) QorOMRecorder::Record("trace", QorOMRecorder::Label(this) + "." + iCall);
+}
+
+HRESULT QorCoreFeature::ResultOf(const std::string& iOperation) const {
+  auto it = m_results.find(iOperation);
+  return it == m_results.end() ? S_OK : it->second;
+}
+
+void QorCoreFeature::SetResult(const std::string& iOperation, HRESULT iResult) { m_results[iOperation] = iResult; }

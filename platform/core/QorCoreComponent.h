@@ -1,0 +1,193 @@
+// The core's components (sheets, views, instances, layouts, annotation sets, streams, connections)
+// and its features (core view features, capture details), with what the core stores for them.
+#pragma once
+
+#include "QorFeatObject.h"
+#include "QorListVal.h"
+#include "QorPLMComponent.h"
+#include "QorUnicodeString.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// What the core sheet stores.
+struct QorCoreSheetData {
+  int orientation = 0;
+  int fixedOrientation = -1;  // 0 or 1 fix the orientation; anything else leaves it free
+  int frameValue = 0;
+  QorUnicodeString formatName;
+  double width = 0.0;
+  double height = 0.0;
+  bool customFormat = false;
+  bool printAreaDefined = false;
+  double printArea[4] = {0.0, 0.0, 0.0, 0.0};
+  bool printAreaActive = false;
+  double realProperty = 0.0;
+  QorUnicodeString textProperty;
+};
+
+/// What the core view stores.
+struct QorCoreViewData {
+  int frameValue = 0;
+  int scaleStatus = 0;
+  double scale = 1.0;
+  std::vector<QorBaseUnknown_WR> observers;
+  double matrix[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};  // images of X, Y, Z, then translation
+  int version = 0;
+};
+
+/// What the core view instance stores (angle in radians).
+struct QorCoreViewInstanceData {
+  double x = 0.0;
+  double y = 0.0;
+  double scale = 1.0;
+  double angle = 0.0;
+  std::vector<QorBaseUnknown_WR> observers;
+  bool cutMode = false;
+  bool selectionMode = false;
+  bool hideShowMode = false;
+};
+
+/// Implementation object of the core's PLM components.
+class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
+  QOR_DECLARE_CLASS(QorCoreComponent)
+ public:
+  QorCoreComponent();
+  ~QorCoreComponent() override;
+
+  /// The core component of any interface pointer of a component; null when it is none (no reference).
+  static QorCoreComponent* Of(QorBaseUnknown* iObject);
+
+  QorCoreSheetData& Sheet() { return m_sheet; }
+  QorCoreViewData& View() { return m_view; }
+  QorCoreViewInstanceData& Placement() { return m_placement; }
+
+  /// The stream representation of a reference (kept weakly: the session holds it); null when none.
+  QorBaseUnknown_var GetStream() const { return m_stream.Get(); }
+  void SetStream(QorBaseUnknown* iStream) { m_stream = iStream; }
+  /// The feature container this component keeps (a stream keeps its reference's); counted.
+  QorBaseUnknown_var GetOwnContainer() const { return m_container; }
+  void SetOwnContainer(QorBaseUnknown* iContainer) { m_container = iContainer; }
+  /// The feature container of the object: its own, else its stream's; null when none.
+  QorBaseUnknown_var GetFeatContainer() const;
+  /// The container description this component's container answers to (VIEW_FEATCONT by default).
+  VynFeatContInfo& ContainerInfo() { return m_containerInfo; }
+
+  /// The core container list (sheet instances of a layout, view instances of a sheet, annotation
+  /// set or capture): insertion order, duplicates and null entries allowed.
+  void AppendContainerEntry(QorBaseUnknown* iEntryOrNull);
+  int RemoveContainerEntries(QorBaseUnknown* iEntry);
+  QorListValQorBaseUnknown_var ContainerEntries() const;
+
+  /// The drafting standard given by the factory (object, or runtime name and version).
+  QorBaseUnknown_var GetStandard() const { return m_standard; }
+  void SetStandard(QorBaseUnknown* iStandard) { m_standard = iStandard; }
+  const QorUnicodeString& GetStandardName() const { return m_standardName; }
+  int GetStandardVersion() const { return m_standardVersion; }
+  void SetStandardRuntime(const QorUnicodeString& iName, int iVersion) {
+    m_standardName = iName;
+    m_standardVersion = iVersion;
+  }
+  /// The link to the standard representation of the component (kept here for the drafting library).
+  QorBaseUnknown_var GetStandardRepLink() const { return m_standardRep.Get(); }
+  void SetStandardRepLink(QorBaseUnknown* iRepresentation) { m_standardRep = iRepresentation; }
+
+  /// The creation type's name and the creation proxy given at build (proxy kept weakly).
+  const QorUnicodeString& GetCreationTypeName() const { return m_creationTypeName; }
+  void SetCreationTypeName(const QorUnicodeString& iName) { m_creationTypeName = iName; }
+  QorBaseUnknown_var GetCreationProxy() const { return m_creationProxy.Get(); }
+  void SetCreationProxy(QorBaseUnknown* iProxy) { m_creationProxy = iProxy; }
+  /// The scale kind given to a supplemental geometry, as text.
+  const std::string& GetScaleKind() const { return m_scaleKind; }
+  void SetScaleKind(const std::string& iText) { m_scaleKind = iText; }
+
+  /// Detail side of a capture: the detail object (counted) and the parent capture (weak).
+  QorBaseUnknown_var GetDetailObject() const { return m_detail; }
+  void SetDetailObject(QorBaseUnknown* iDetail) { m_detail = iDetail; }
+  QorBaseUnknown_var GetParentCapture() const { return m_parentCapture.Get(); }
+  void SetParentCapture(QorBaseUnknown* iParent) { m_parentCapture = iParent; }
+
+  /// Target of a connection (weak): presentation, product or presented component.
+  QorBaseUnknown_var GetConnectionTarget() const { return m_target.Get(); }
+  void SetConnectionTarget(QorBaseUnknown* iTarget) {
+    m_target = iTarget;
+    m_targetSet = iTarget != nullptr;
+  }
+  bool HasConnectionTarget() const { return m_targetSet && !m_target.IsNull(); }
+  void ClearConnectionTarget() { m_target.Reset(); m_targetSet = false; }
+
+ private:
+  struct Entry {
+    QorBaseUnknown_WR object;
+    bool explicitNull = false;
+  };
+  QorCoreSheetData m_sheet;
+  QorCoreViewData m_view;
+  QorCoreViewInstanceData m_placement;
+  QorBaseUnknown_WR m_stream;
+  QorBaseUnknown_var m_container;
+  VynFeatContInfo m_containerInfo;
+  std::vector<Entry> m_entries;
+  QorBaseUnknown_var m_standard;
+  QorUnicodeString m_standardName;
+  int m_standardVersion = 0;
+  QorBaseUnknown_WR m_standardRep;
+  QorUnicodeString m_creationTypeName;
+  QorBaseUnknown_WR m_creationProxy;
+  std::string m_scaleKind;
+  QorBaseUnknown_var m_detail;
+  QorBaseUnknown_WR m_parentCapture;
+  QorBaseUnknown_WR m_target;
+  bool m_targetSet = false;
+};
+
+/// Implementation object of the core's features: core view features (which also serve as the
+/// authored view of their object) and capture detail objects.
+///
+/// A capture's core view feature answers QorIVynCapture, QorIVynCapturePriv and QorIVynCaptureVisu:
+/// each call is kept ("<operation>(<arguments>)" in `Calls()`), results are S_OK unless a test set
+/// another for the operation (`SetResult`), the view type is stored (12 at creation, any code kept).
+class QOR_OM_EXPORT QorCoreFeature : public QorFeatObject {
+  QOR_DECLARE_CLASS(QorCoreFeature)
+ public:
+  QorCoreFeature();
+  ~QorCoreFeature() override;
+
+  static QorCoreFeature* Of(QorBaseUnknown* iObject);
+  /// A new feature of a late type and role, labelled "<label>".
+  static QorBaseUnknown_var Create(const char* iLateType, const char* iRole, const std::string& iLabel);
+
+  /// The object whose feature this is (weak).
+  QorBaseUnknown_var GetOwnerObject() const { return m_ownerObject.Get(); }
+  void SetOwnerObject(QorBaseUnknown* iObject) { m_ownerObject = iObject; }
+
+  // capture feature
+  int viewType = 12;
+  bool productDisplay = true;
+  unsigned char visuActive = 1;
+  int viewMode = 0;
+  int repViewMode = 0;
+  int planeObjectsOption = 0;
+  /// QorIVynScaleStatusAccess: whether the view holds its own scale (true at creation).
+  bool scaleOnView = true;
+  /// QorIVynCoreAuthView: the scale parameter (null: none).
+  QorBaseUnknown_var scaleParameter;
+  /// QorIVynAnnotationSetFeatAccess of an MBD view's root: the annotation set a test set; when none,
+  /// the annotation set that holds an instance of the MBD view.
+  QorBaseUnknown_WR annotationSet;
+  HRESULT annotationSetResult = S_OK;
+  /// Capture detail object: the parent capture (weak) and its values.
+  QorBaseUnknown_WR parentObject;
+
+  const std::vector<std::string>& Calls() const { return m_calls; }
+  void AddCall(const std::string& iCall);
+  /// The result an operation answers (S_OK unless set).
+  HRESULT ResultOf(const std::string& iOperation) const;
+  void SetResult(const std::string& iOperation, HRESULT iResult);
+
+ private:
+  QorBaseUnknown_WR m_ownerObject;
+  std::vector<std::string> m_calls;
+  std::map<std::string, HRESULT> m_results;
+};

@@ -1,0 +1,27 @@
+// Type-description records of the modeler: a PLM type name and a PLM core type each.
+#pragma once
+
+#include "QorUnicodeString.h"
+
+class QOR_OM_EXPORT VynModelerTypeDescription {
+ public:
+  VynModelerTypeDescription(const char* iTypeName, int iCoreType) : m_typeName(iTypeName), m_coreType(iCoreType) {}
+  QorUnicodeString GetTypeName() const { return QorUnicodeString(m_typeName); }
+  int GetCoreType() const { return m_coreType; }
+
+ private:
+  const char* m_typeName;
+  int m_coreType;
+};
+
+class QOR_OM_EXPORT VynModelerDefinitions {
+ public:
+  static const VynModelerTypeDescription VYNLayout;
+  static const VynModelerTypeDescription VYNSheet;
+  static const VynModelerTypeDescription VYNView;
+  static const VynModelerTypeDescription VYNCapture;
+  static const VynModelerTypeDescription VYNAnnotationSet;
+  static const VynModelerTypeDescription VYNSupplementalGeometry;
+  /// Core type under which supplemental-geometry instances are aggregated (1, instances).
+  static const VynModelerTypeDescription VYNSupplementalGeometryInstance;
+};

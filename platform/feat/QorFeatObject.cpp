@@ -1,0 +1,150 @@
+#include "QorFeatObject.h"
+
+#include "QorIContainer.h"
+#include "QorISpecObject.h"
+#include "QorOMDictionary.h"
+#include "QorOMRecorder.h"
+
+#include <map>
+#include <mutex>
+
+QOR_IMPLEMENT_CLASS(QorFeatObject, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
+
+QorFeatObject::QorFeatObject() = default;
+QorFeatObject::~QorFeatObject() = default;
+
+QorFeatObject* QorFeatObject::Of(QorBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  return dynamic_cast<QorFeatObject*>(iObject->GetImpl());
+}
+
+namespace {
+std::string NextLabel(const std::string& iLateType) {
+  static std::mutex lock;
+  static auto* ranks = new std::map<std::string, int>;  // lives to the end of the process
+  std::lock_guard guard(lock);
+  return iLateType + "." + std::to_string(++(*ranks)[iLateType]);
+}
+
+}  // namespace
+
+QorBaseUnknown_var QorFeatObject::Adopt(QorFeatObject* iNew, bool iContainer, const char* iLateType, const char* iRole,
+                                        QorBaseUnknown* iOwner, const char* iLabel) {
+  if (!iNew) return QorBaseUnknown_var();
+  std::string lateType = iLateType && *iLateType ? iLateType : (iContainer ? "QorFeatContainer" : "QorFeatFeature");
+  QorOMRuntime::SetLateType(iNew, lateType.c_str());
+  // Features answer QorISpecObject and containers QorIContainer through these kind bases.
+  if (lateType != "QorFeatContainer" && lateType != "QorFeatFeature")
+    QorOMRuntime::DeclareLateTypeBase(lateType.c_str(), iContainer ? "QorFeatContainer" : "QorFeatFeature");
+  iNew->m_container = iContainer;
+  iNew->m_lateType = lateType;
+  iNew->m_role = iRole ? iRole : "";
+  if (iOwner) iNew->m_owner = iOwner->GetImpl();
+  QorOMRecorder::SetLabel(iNew, iLabel && *iLabel ? std::string(iLabel) : NextLabel(lateType));
+  QorBaseUnknown_var handle(static_cast<QorBaseUnknown*>(iNew));
+  iNew->Release();  // the creation reference: the handle is now the holder
+  return handle;
+}
+
+QorBaseUnknown_var QorFeatObject::CreateFeature(const char* iLateType, const char* iRole, const char* iLabel) {
+  return Adopt(static_cast<QorFeatObject*>(CreateItself()), false, iLateType, iRole, nullptr, iLabel);
+}
+
+QorBaseUnknown_var QorFeatObject::CreateContainer(const char* iLateType, QorBaseUnknown* iOwner, const char* iLabel) {
+  return Adopt(static_cast<QorFeatObject*>(CreateItself()), true, iLateType, "", iOwner, iLabel);
+}
+
+HRESULT QorFeatObject::AddMember(QorBaseUnknown* iFeature) {
+  QorFeatObject* feature = Of(iFeature);
+  if (!feature || feature == this) return E_INVALIDARG;
+  if (!m_container) return E_UNEXPECTED;
+  QorBaseUnknown_var handle(static_cast<QorBaseUnknown*>(feature));
+  if (m_members.Locate(handle)) return S_FALSE;
+  if (QorFeatObject* previous = Of(feature->GetContainer())) previous->RemoveMember(feature);
+  m_members.Append(handle);
+  feature->m_containerOf = this;
+  return S_OK;
+}
+
+HRESULT QorFeatObject::RemoveMember(QorBaseUnknown* iFeature) {
+  QorFeatObject* feature = Of(iFeature);
+  if (!feature) return E_INVALIDARG;
+  QorBaseUnknown_var handle(static_cast<QorBaseUnknown*>(feature));  // keeps it alive for this call
+  if (!m_members.RemoveValue(handle)) return S_FALSE;
+  feature->m_containerOf.Reset();
+  for (auto it = m_slots.begin(); it != m_slots.end();) {
+    if (it->second.Get() == feature)
+      it = m_slots.erase(it);
+    else
+      ++it;
+  }
+  return S_OK;
+}
+
+QorBaseUnknown_var QorFeatObject::FindMember(const std::string& iRole) const {
+  for (const QorBaseUnknown_var& member : m_members)
+    if (QorFeatObject* object = Of(member))
+      if (object->Role() == iRole) return member;
+  return QorBaseUnknown_var();
+}
+
+QorBaseUnknown_var QorFeatObject::GetSlot(const std::string& iName) const {
+  auto it = m_slots.find(iName);
+  return it == m_slots.end() ? QorBaseUnknown_var() : it->second;
+}
+
+void QorFeatObject::SetSlot(const std::string& iName, QorBaseUnknown* iObjectOrNull) {
+  if (iObjectOrNull)
+    m_slots[iName] = QorBaseUnknown_var(iObjectOrNull->GetImpl());
+  else
+    m_slots.erase(iName);
+}
+
+bool QorFeatObject::GetAttribute(const std::string& iName, QorUnicodeString& oValue) const {
+  auto it = m_attributes.find(iName);
+  if (it == m_attributes.end()) return false;
+  oValue = it->second;
+  return true;
+}
+
+void QorFeatObject::SetAttribute(const std::string& iName, const QorUnicodeString& iValue) { m_attributes[iName] = iValue; }
+
+// ---- the feature modeler's interfaces on features and containers --------------------------------
+
+class QorFeatSpecObjectExt : public QorISpecObject {
+  QOR_DECLARE_CLASS(QorFeatSpecObjectExt)
+ public:
+  QorBaseUnknown_var GetFather() override {
+    QorFeatObject* f = QorFeatObject::Of(GetImpl());
+    return f ? f->GetFather() : QorBaseUnknown_var();
+  }
+  HRESULT GetSpecType(QorUnicodeString& oType) override {
+    QorFeatObject* f = QorFeatObject::Of(GetImpl());
+    if (!f) return E_UNEXPECTED;
+    oType = f->LateType();
+    return S_OK;
+  }
+  QorBaseUnknown_var GetFeatContainer() override {
+    QorFeatObject* f = QorFeatObject::Of(GetImpl());
+    return f ? f->GetContainer() : QorBaseUnknown_var();
+  }
+};
+QOR_IMPLEMENT_CLASS(QorFeatSpecObjectExt, TypeOfClass_StatelessExtension, QorISpecObject, "QorFeatFeature")
+QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorISpecObject, QorFeatSpecObjectExt)
+
+class QorFeatContainerExt : public QorIContainer {
+  QOR_DECLARE_CLASS(QorFeatContainerExt)
+ public:
+  HRESULT ListMembers(QorListValQorBaseUnknown_var& ioMembers) override {
+    QorFeatObject* c = QorFeatObject::Of(GetImpl());
+    if (!c) return E_UNEXPECTED;
+    ioMembers.Append(c->Members());
+    return S_OK;
+  }
+  QorBaseUnknown_var GetContainerOwner() override {
+    QorFeatObject* c = QorFeatObject::Of(GetImpl());
+    return c ? c->GetOwner() : QorBaseUnknown_var();
+  }
+};
+QOR_IMPLEMENT_CLASS(QorFeatContainerExt, TypeOfClass_StatelessExtension, QorIContainer, "QorFeatContainer")
+QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIContainer, QorFeatContainerExt)

@@ -1,0 +1,72 @@
+// The feature stand-in: features, containers, slots, the feature modeler's interfaces, lifetime.
+#include "QorFeatObject.h"
+#include "QorIContainer.h"
+#include "QorISpecObject.h"
+#include "QorOMRecorder.h"
+#include "QorPLMSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FeatTest : public ::testing::Test {
+ protected:
+  void SetUp() override { m_live = QorOMRuntime::LiveObjects(); }
+  void TearDown() override { EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked"; }
+  long m_live = 0;
+};
+
+TEST_F(FeatTest, AContainerHoldsItsFeaturesAndKnowsItsOwner) {
+  QorPLMSession session;
+  QorBaseUnknown_var stream = session.CreateRepReference("PCCMemVYNViewStream");
+  QorBaseUnknown_var container = QorFeatObject::CreateContainer("QorVynFeatCont", stream, "View.1.FeatCont");
+  QorBaseUnknown_var root = QorFeatObject::CreateFeature("TestRootFeature", "AuthView");
+  QorBaseUnknown_var child = QorFeatObject::CreateFeature("TestChildFeature");
+  QorFeatObject* box = QorFeatObject::Of(container);
+  ASSERT_EQ(box->AddMember(root), S_OK);
+  EXPECT_EQ(box->AddMember(root), S_FALSE);
+  ASSERT_EQ(box->AddMember(child), S_OK);
+  QorFeatObject::Of(child)->SetFather(root);
+
+  QorIContainer_var asContainer(container);
+  ASSERT_TRUE(asContainer);
+  EXPECT_EQ(asContainer->GetContainerOwner().Get(), stream.Get());
+  QorListValQorBaseUnknown_var members;
+  asContainer->ListMembers(members);
+  ASSERT_EQ(members.Size(), 2);
+  EXPECT_EQ(QorOMRecorder::Label(members[1]), "TestRootFeature.1");
+
+  QorISpecObject_var spec(child);
+  ASSERT_TRUE(spec);
+  EXPECT_EQ(spec->GetFather().Get(), root.Get());
+  EXPECT_EQ(spec->GetFeatContainer().Get(), container.Get());
+  QorUnicodeString type;
+  spec->GetSpecType(type);
+  EXPECT_EQ(type, "TestChildFeature");
+  EXPECT_FALSE(QorIContainer_var(child));
+  EXPECT_FALSE(QorISpecObject_var(container));
+  EXPECT_EQ(box->FindMember("AuthView").Get(), root.Get());
+}
+
+TEST_F(FeatTest, SlotsAndMembersGoWhenTheFeatureIsRemoved) {
+  QorBaseUnknown_var container = QorFeatObject::CreateContainer("QorVynFeatCont", nullptr);
+  QorBaseUnknown_WR weak;
+  {
+    QorBaseUnknown_var feature = QorFeatObject::CreateFeature("TestRootFeature");
+    weak = feature;
+    QorFeatObject::Of(container)->AddMember(feature);
+    QorFeatObject::Of(container)->SetSlot("CoreViewFeature", feature);
+  }
+  EXPECT_FALSE(weak.IsNull());
+  EXPECT_EQ(QorFeatObject::Of(container)->RemoveMember(weak.Get()), S_OK);
+  EXPECT_TRUE(weak.IsNull());
+  EXPECT_FALSE(QorFeatObject::Of(container)->GetSlot("CoreViewFeature"));
+}
+
+TEST_F(FeatTest, AFeatureCanWithholdTheSpecObjectInterface) {
+  QorBaseUnknown_var feature = QorFeatObject::CreateFeature("TestRootFeature");
+  QorFeatObject::Of(feature)->Withhold(IID_QorISpecObject);
+  EXPECT_FALSE(QorISpecObject_var(feature));
+}
+
+}  // namespace

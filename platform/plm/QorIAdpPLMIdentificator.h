@@ -1,0 +1,16 @@
+// A PLM identifier object of the adaptor layer.
+#pragma once
+
+#include "QorOMClassKit.h"
+#include "QorUnicodeString.h"
+
+#define QorIAdpPLMIdentificator_OPS(X)                                                  \
+  /** position 1: the identifier's text ("PLMID-<n>"). */                               \
+  X(HRESULT, GetIdentifierText, (QorUnicodeString & oText), (oText))                    \
+  /** position 2: 1 when the other identifier names the same PLM object. */              \
+  X(int, IsSameAs, (QorBaseUnknown * iOther), (iOther))
+
+QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIAdpPLMIdentificator, QorBaseUnknown, QorIAdpPLMIdentificator_OPS)
+
+/// Makes the identifier object of a PLM identifier text (a new component each time).
+QOR_OM_EXPORT QorIAdpPLMIdentificator_var QorPLMMakeIdentificator(const QorUnicodeString& iText);

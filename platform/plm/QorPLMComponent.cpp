@@ -1,0 +1,186 @@
+#include "QorPLMComponent.h"
+
+#include "QorPLMSession.h"
+
+QOR_IMPLEMENT_CLASS(QorPLMComponent, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
+
+QorPLMComponent::QorPLMComponent() = default;
+QorPLMComponent::~QorPLMComponent() = default;
+
+QorPLMComponent* QorPLMComponent::Of(QorBaseUnknown* iObject) {
+  if (!iObject) return nullptr;
+  return dynamic_cast<QorPLMComponent*>(iObject->GetImpl());
+}
+
+int QorPLMComponent::CoreType() const {
+  switch (m_kind) {
+    case QorPLMKind::Instance: return QorPLMCoreType::Instance;
+    case QorPLMKind::RepReference: return QorPLMCoreType::RepReference;
+    case QorPLMKind::RepInstance: return QorPLMCoreType::RepInstance;
+    case QorPLMKind::Connection: return QorPLMCoreType::Connection;
+    case QorPLMKind::Reference:
+    case QorPLMKind::Foreign:
+    default: return QorPLMCoreType::Reference;
+  }
+}
+
+QorBaseUnknown_var QorPLMComponent::GetFather() const { return m_father.Get(); }
+QorBaseUnknown_var QorPLMComponent::GetReference() const { return m_reference.Get(); }
+
+void QorPLMComponent::AppendLive(const std::vector<Entry>& iEntries, QorListValQorBaseUnknown_var& ioList) {
+  for (const Entry& e : iEntries) {
+    if (e.explicitNull) {
+      ioList.Append(QorBaseUnknown_var());
+    } else if (QorBaseUnknown_var object = e.object.Get()) {
+      ioList.Append(object);
+    }
+  }
+}
+
+void QorPLMComponent::ListChildren(int iCoreType, QorListValQorBaseUnknown_var& ioChildren) const {
+  auto it = m_children.find(iCoreType);
+  if (it != m_children.end()) AppendLive(it->second, ioChildren);
+}
+
+void QorPLMComponent::ListInstances(QorListValQorBaseUnknown_var& ioInstances) const {
+  AppendLive(m_instances, ioInstances);
+}
+
+int QorPLMComponent::ChildCount(int iCoreType) const {
+  QorListValQorBaseUnknown_var children;
+  ListChildren(iCoreType, children);
+  return children.Size();
+}
+
+void QorPLMComponent::AddChild(QorBaseUnknown* iChild, int iCoreType) {
+  QorPLMComponent* child = Of(iChild);
+  if (!child) return;
+  if (QorPLMComponent* previous = Of(child->GetFather())) previous->RemoveChild(child);
+  m_children[iCoreType].push_back({QorBaseUnknown_WR(child), false});
+  child->m_father = this;
+}
+
+void QorPLMComponent::AddInstance(QorBaseUnknown* iInstance) {
+  QorPLMComponent* instance = Of(iInstance);
+  if (!instance) return;
+  if (QorPLMComponent* previous = Of(instance->GetReference())) previous->RemoveInstance(instance);
+  m_instances.push_back({QorBaseUnknown_WR(instance), false});
+  instance->m_reference = this;
+}
+
+namespace {
+template <class Entries>
+void EraseComponent(Entries& entries, QorBaseUnknown* impl) {
+  for (auto it = entries.begin(); it != entries.end();) {
+    QorBaseUnknown_var object = it->object.Get();
+    if (!it->explicitNull && object && object->GetImpl() == impl) {
+      it = entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+}  // namespace
+
+void QorPLMComponent::RemoveChild(QorBaseUnknown* iChild) {
+  if (!iChild) return;
+  QorBaseUnknown* impl = iChild->GetImpl();
+  for (auto& [type, entries] : m_children) EraseComponent(entries, impl);
+  if (QorPLMComponent* child = Of(iChild))
+    if (child->GetFather().Get() == this) child->m_father.Reset();
+}
+
+void QorPLMComponent::RemoveInstance(QorBaseUnknown* iInstance) {
+  if (!iInstance) return;
+  EraseComponent(m_instances, iInstance->GetImpl());
+  if (QorPLMComponent* instance = Of(iInstance))
+    if (instance->GetReference().Get() == this) instance->m_reference.Reset();
+}
+
+void QorPLMComponent::SetFatherLink(QorBaseUnknown* iFather) {
+  if (iFather)
+    m_father = iFather->GetImpl();
+  else
+    m_father.Reset();
+}
+
+void QorPLMComponent::SetReferenceLink(QorBaseUnknown* iReference) {
+  if (iReference)
+    m_reference = iReference->GetImpl();
+  else
+    m_reference.Reset();
+}
+
+void QorPLMComponent::AppendChildEntry(int iCoreType, QorBaseUnknown* iEntryOrNull) {
+  Entry e;
+  if (iEntryOrNull)
+    e.object = iEntryOrNull->GetImpl();
+  else
+    e.explicitNull = true;
+  m_children[iCoreType].push_back(e);
+}
+
+void QorPLMComponent::AppendInstanceEntry(QorBaseUnknown* iEntryOrNull) {
+  Entry e;
+  if (iEntryOrNull)
+    e.object = iEntryOrNull->GetImpl();
+  else
+    e.explicitNull = true;
+  m_instances.push_back(e);
+}
+
+bool QorPLMComponent::GetAttribute(const std::string& iName, QorUnicodeString& oValue) const {
+  auto it = m_attributes.find(iName);
+  if (it == m_attributes.end()) return false;
+  oValue = it->second;
+  return true;
+}
+
+void QorPLMComponent::SetAttribute(const std::string& iName, const QorUnicodeString& iValue) {
+  m_attributes[iName] = iValue;
+}
+
+void QorPLMComponent::RemoveAttribute(const std::string& iName) { m_attributes.erase(iName); }
+
+QorBaseUnknown_var QorPLMComponent::GetPLMComponent() const {
+  switch (m_plmComponentMode) {
+    case Delegate::Self: return QorBaseUnknown_var(const_cast<QorPLMComponent*>(this));
+    case Delegate::Other: return m_plmComponent.Get();
+    case Delegate::None:
+    default: return QorBaseUnknown_var();
+  }
+}
+
+void QorPLMComponent::SetPLMComponent(QorBaseUnknown* iOtherOrNull) {
+  if (iOtherOrNull) {
+    m_plmComponentMode = Delegate::Other;
+    m_plmComponent = iOtherOrNull;
+  } else {
+    m_plmComponentMode = Delegate::None;
+    m_plmComponent.Reset();
+  }
+}
+
+void QorPLMComponent::ResetPLMComponent() {
+  m_plmComponentMode = Delegate::Self;
+  m_plmComponent.Reset();
+}
+
+QorBaseUnknown_var QorPLMComponent::GetLookupTarget() const {
+  switch (m_lookupMode) {
+    case Delegate::Self: return QorBaseUnknown_var(const_cast<QorPLMComponent*>(this));
+    case Delegate::Other: return m_lookupTarget.Get();
+    case Delegate::None:
+    default: return QorBaseUnknown_var();
+  }
+}
+
+void QorPLMComponent::SetLookupTarget(QorBaseUnknown* iOtherOrNull) {
+  if (iOtherOrNull) {
+    m_lookupMode = Delegate::Other;
+    m_lookupTarget = iOtherOrNull;
+  } else {
+    m_lookupMode = Delegate::None;
+    m_lookupTarget.Reset();
+  }
+}

@@ -1,0 +1,146 @@
+// A component of the in-memory PLM session: an implementation object with a late type of its own,
+// placed in the PLM graph (father, instantiated reference, children by core type, instances).
+#pragma once
+
+#include "QorListVal.h"
+#include "QorOMClassKit.h"
+#include "QorPLMTypes.h"
+#include "QorUnicodeString.h"
+#include "QorWithholdingComponent.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QorPLMSession;
+
+/// Implementation object of every component the session makes. Higher stand-ins derive their own
+/// components from it (the core keeps its sheets, views and instances in `QorCoreComponent`).
+///
+/// The graph holds no counted handle: links are weak references and the session holds every
+/// component, so dropping the session frees the whole document and no cycle can form.
+class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdingComponent {
+  QOR_DECLARE_CLASS(QorPLMComponent)
+ public:
+  QorPLMComponent();
+  ~QorPLMComponent() override;
+
+  /// The PLM component of any interface pointer of a component; null when it is none (no reference
+  /// is taken).
+  static QorPLMComponent* Of(QorBaseUnknown* iObject);
+
+  QorPLMKind Kind() const { return m_kind; }
+  /// The PLM core type of the component itself (see `QorPLMCoreType`).
+  int CoreType() const;
+  /// The session that made the component; null once that session is gone.
+  QorPLMSession* Session() const { return m_session; }
+  /// The PLM identifier: unique in the process, "PLMID-<n>".
+  const std::string& Identifier() const { return m_identifier; }
+  /// The late type the component was made with.
+  const std::string& LateType() const { return m_lateType; }
+
+  // ---- graph -----------------------------------------------------------------------------------
+  /// The reference that aggregates the component (instances, representation instances,
+  /// connections); null when none.
+  QorBaseUnknown_var GetFather() const;
+  /// The reference an instance instantiates; null when none.
+  QorBaseUnknown_var GetReference() const;
+  /// Appends the children of one core type in the order they were aggregated; entries put in with
+  /// `AppendChildEntry` come where they were put, dead children are left out.
+  void ListChildren(int iCoreType, QorListValQorBaseUnknown_var& ioChildren) const;
+  /// Appends every instance of this reference (under any father), in creation order.
+  void ListInstances(QorListValQorBaseUnknown_var& ioInstances) const;
+  /// Number of live children of a core type.
+  int ChildCount(int iCoreType) const;
+
+  /// Aggregates a child under this component with a core type (the child's father becomes this).
+  void AddChild(QorBaseUnknown* iChild, int iCoreType);
+  /// Records an instance of this reference (the instance's reference becomes this).
+  void AddInstance(QorBaseUnknown* iInstance);
+  /// Takes a child out of this component's lists (its father is cleared).
+  void RemoveChild(QorBaseUnknown* iChild);
+  /// Takes an instance out of this reference's list (its reference is cleared).
+  void RemoveInstance(QorBaseUnknown* iInstance);
+  /// Test data: a father or reference set directly (null clears it), without touching any list.
+  void SetFatherLink(QorBaseUnknown* iFather);
+  void SetReferenceLink(QorBaseUnknown* iReference);
+  /// Test data: appends a raw entry (null, or any component) to a child list or the instance list.
+  void AppendChildEntry(int iCoreType, QorBaseUnknown* iEntryOrNull);
+  void AppendInstanceEntry(QorBaseUnknown* iEntryOrNull);
+
+  // ---- session and database -------------------------------------------------------------------
+  /// Whether the component is loaded in the session (default) and stored in the database (not by
+  /// default). The components toolbox lists session and database instances by these flags.
+  bool IsLoadedInSession() const { return m_loadedInSession; }
+  void SetLoadedInSession(bool iLoaded) { m_loadedInSession = iLoaded; }
+  bool IsStoredInDatabase() const { return m_storedInDatabase; }
+  void SetStoredInDatabase(bool iStored) { m_storedInDatabase = iStored; }
+
+  // ---- PLM attributes ---------------------------------------------------------------------------
+  /// False when the attribute was never written.
+  bool GetAttribute(const std::string& iName, QorUnicodeString& oValue) const;
+  void SetAttribute(const std::string& iName, const QorUnicodeString& iValue);
+  void RemoveAttribute(const std::string& iName);
+
+  // ---- the object's PLM component (`QorIVynPLMEntity` first operation) -----------------------
+  /// The component itself by default; tests may give another object or none.
+  QorBaseUnknown_var GetPLMComponent() const;
+  void SetPLMComponent(QorBaseUnknown* iOtherOrNull);
+  void ResetPLMComponent();
+
+  // ---- representations ------------------------------------------------------------------------
+  /// Update-status text of a representation, read by `QorIPLMClientCoreRepReference`
+  /// ("UpdateToDate" by default).
+  const QorUnicodeString& UpdateStatus() const { return m_updateStatus; }
+  void SetUpdateStatus(const QorUnicodeString& iStatus) { m_updateStatus = iStatus; }
+  /// Streams generated on this representation, as "<key name>/<key format>/<format>", in order.
+  const std::vector<std::string>& GeneratedStreams() const { return m_generatedStreams; }
+  void AddGeneratedStream(const std::string& iDescription) { m_generatedStreams.push_back(iDescription); }
+  /// The last argument given to `QorIVynPLMRepReference::PrepareRepresentation` (-1 when never).
+  int LastPreparation() const { return m_lastPreparation; }
+  void SetLastPreparation(int iValue) { m_lastPreparation = iValue; }
+
+  // ---- client-core entity -----------------------------------------------------------------------
+  /// The last two arguments given to `QorIPLMClientCoreEntity::SetNavigationContext`.
+  void* LastNavigationFirst() const { return m_navFirst; }
+  void* LastNavigationSecond() const { return m_navSecond; }
+  void SetLastNavigation(void* iFirst, void* iSecond) { m_navFirst = iFirst; m_navSecond = iSecond; }
+  /// What `QorIPLMClientCoreSpecializedEntity::LookupByKeyText` gives: the component itself by
+  /// default; another object, or none.
+  QorBaseUnknown_var GetLookupTarget() const;
+  void SetLookupTarget(QorBaseUnknown* iOtherOrNull);
+
+  // ---- documents (documented-reference adapter) ------------------------------------------------
+  QorListValQorBaseUnknown_var& Documents() { return m_documents; }
+
+ private:
+  friend class QorPLMSession;
+  struct Entry {
+    QorBaseUnknown_WR object;
+    bool explicitNull = false;
+  };
+  static void AppendLive(const std::vector<Entry>& iEntries, QorListValQorBaseUnknown_var& ioList);
+
+  QorPLMKind m_kind = QorPLMKind::Foreign;
+  QorPLMSession* m_session = nullptr;
+  std::string m_identifier;
+  std::string m_lateType;
+  QorBaseUnknown_WR m_father;
+  QorBaseUnknown_WR m_reference;
+  std::map<int, std::vector<Entry>> m_children;
+  std::vector<Entry> m_instances;
+  bool m_loadedInSession = true;
+  bool m_storedInDatabase = false;
+  std::map<std::string, QorUnicodeString> m_attributes;
+  enum class Delegate { Self, Other, None };
+  Delegate m_plmComponentMode = Delegate::Self;
+  QorBaseUnknown_WR m_plmComponent;
+  Delegate m_lookupMode = Delegate::Self;
+  QorBaseUnknown_WR m_lookupTarget;
+  QorUnicodeString m_updateStatus{"UpdateToDate"};
+  std::vector<std::string> m_generatedStreams;
+  int m_lastPreparation = -1;
+  void* m_navFirst = nullptr;
+  void* m_navSecond = nullptr;
+  QorListValQorBaseUnknown_var m_documents;
+};

@@ -1,0 +1,23 @@
+#include "QorWithholdingComponent.h"
+
+#include <algorithm>
+
+QorWithholdingComponent::~QorWithholdingComponent() = default;
+
+void QorWithholdingComponent::Withhold(const IID& iIID) {
+  if (Answers(iIID)) m_withheld.push_back(iIID);
+}
+
+void QorWithholdingComponent::Restore(const IID& iIID) {
+  m_withheld.erase(std::remove(m_withheld.begin(), m_withheld.end(), iIID), m_withheld.end());
+}
+
+bool QorWithholdingComponent::Answers(const IID& iIID) const {
+  return std::find(m_withheld.begin(), m_withheld.end(), iIID) == m_withheld.end();
+}
+
+bool QorWithholdingComponent::ObjectAnswers(QorBaseUnknown* iObject, const IID& iIID) {
+  if (!iObject) return false;
+  auto* component = dynamic_cast<QorWithholdingComponent*>(iObject->GetImpl());
+  return !component || component->Answers(iIID);
+}

@@ -1,0 +1,33 @@
+#include "QorPathElement.h"
+
+QorPathElement::QorPathElement() = default;
+QorPathElement::QorPathElement(const QorPathElement& iOther) = default;
+QorPathElement& QorPathElement::operator=(const QorPathElement& iOther) = default;
+QorPathElement::~QorPathElement() = default;
+
+int QorPathElement::GetSize() const { return m_elements.Size(); }
+
+QorBaseUnknown* QorPathElement::GetElement(int iIndex) const {
+  if (iIndex < 1 || iIndex > m_elements.Size()) return nullptr;
+  return m_elements[iIndex].Get();
+}
+
+void QorPathElement::AddChildElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond) {
+  if (!iObject) return;
+  m_elements.Append(QorBaseUnknown_var(iObject));
+  if (iSecond) m_elements.Append(QorBaseUnknown_var(iSecond));
+}
+
+void QorPathElement::InitToLeafElement() { m_position = m_elements.Size(); }
+
+QorBaseUnknown* QorPathElement::NextFatherElement() {
+  if (m_position < 1 || m_position > m_elements.Size()) return nullptr;
+  return m_elements[m_position--].Get();
+}
+
+QorPathElement* QorPathElement::Clone() const { return new QorPathElement(*this); }
+
+void QorPathElement::RemoveAll() {
+  m_elements.RemoveAll();
+  m_position = 0;
+}

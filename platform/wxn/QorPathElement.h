@@ -1,0 +1,38 @@
+// A path of components from a root down to an object (the root first, the leaf last), as the
+// drawing infrastructure passes it around. A plain object owned by whoever made it; it holds a
+// reference on each of its elements.
+#pragma once
+
+#include "QorListVal.h"
+#include "QorOMHandle.h"
+
+class QOR_OM_EXPORT QorPathElement {
+ public:
+  QorPathElement();
+  QorPathElement(const QorPathElement& iOther);
+  QorPathElement& operator=(const QorPathElement& iOther);
+  virtual ~QorPathElement();
+
+  /// Number of elements.
+  int GetSize() const;
+  /// Element 1..GetSize() (1 is the root); null outside.
+  QorBaseUnknown* GetElement(int iIndex) const;
+  /// The elements, root first.
+  const QorListValQorBaseUnknown_var& GetElements() const { return m_elements; }
+
+  /// Adds an object below the current leaf; a second object, when given, is added below the first.
+  /// A null object is not added.
+  virtual void AddChildElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond = nullptr);
+  /// Puts the reading position on the leaf.
+  void InitToLeafElement();
+  /// The element at the reading position, which then moves one step towards the root; null once
+  /// past the root (at once on an empty path). The pointer is lent: the path keeps its reference.
+  QorBaseUnknown* NextFatherElement();
+  /// A new path with the same elements; the caller deletes it.
+  QorPathElement* Clone() const;
+  void RemoveAll();
+
+ private:
+  QorListValQorBaseUnknown_var m_elements;
+  int m_position = 0;  // 1-based reading position, 0 when none
+};

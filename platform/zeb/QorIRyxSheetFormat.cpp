@@ -1,0 +1,4 @@
+#include "QorIRyxSheetFormat.h"
+
+QOR_DEFINE_INTERFACE(QorIRyxSheetFormat, QorBaseUnknown, "QorZeb", {0x5a45f005, 0x3c21, 0x4d17, {0x8b, 0x02, 0x20, 0x00, 0x00, 0x00, 0x00, 0x05}})
+QOR_PLATFORM_REGISTER_INTERFACE(QorIRyxSheetFormat)

@@ -1,0 +1,5 @@
+#include "QorIRyxViewPositioning.h"
+
+QOR_DEFINE_INTERFACE(QorIRyxViewPositioning, QorBaseUnknown, "QorZeb",
+                     {0x5a45e103, 0x7c31, 0x4a90, {0x9d, 0x11, 0x50, 0x00, 0x00, 0x00, 0x00, 0x03}})
+QOR_PLATFORM_REGISTER_INTERFACE(QorIRyxViewPositioning)

@@ -1,0 +1,3 @@
+#include "QorZebInvokeOperation.h"
+
+QorZebInvokeOperation::~QorZebInvokeOperation() = default;
