@@ -6,6 +6,7 @@
 #include "QorFeatObject.h"
 #include "QorIPLMComponent.h"
 #include "QorIVynCoreView.h"
+#include "QorIVynViewInstance.h"
 #include "QorIZebBuildPathFromView.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -128,13 +129,12 @@ TEST_F(BuildPathTest, AMissingLinkAppendsNothing) {
   EXPECT_EQ(Build(m_applicative, path), E_UNEXPECTED);
   EXPECT_EQ(path.GetSize(), 0);
   // An instance that is no view instance.
-  QorOMScopedDouble notAViewInstance("PCCMemVYNViewInstance", IID_QorIVynViewInstance,
-                                     [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; });
   QorBaseUnknown_var other = m_doc->NewView();
   QorBaseUnknown_var otherApplicative = NewFeatureOf(other, "VynApplicativeView");
   int status = 2;
   QorIVynCoreView_var(other)->SetScaleStatus(status);
   QorBaseUnknown_var otherInstance = m_doc->NewInstance(other, m_sheet);
+  QorPLMComponent::Of(otherInstance)->Withhold(IID_QorIVynViewInstance);
   EXPECT_EQ(Build(otherApplicative, path), E_UNEXPECTED);
   EXPECT_EQ(path.GetSize(), 0);
   EXPECT_EQ(QorOMLog::Errors().size(), 2u);

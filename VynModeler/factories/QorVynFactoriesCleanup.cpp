@@ -1,6 +1,7 @@
 #include "QorVynFactoriesCleanup.h"
 
 #include "QorIVynCoreContainers.h"
+#include "QorIVynCoreStreams.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 #include "QorPLMComponent.h"
@@ -17,16 +18,22 @@ void DeleteFromSession(QorBaseUnknown* iComponent) {
 void QorVynFactoriesCleanup::RemoveBuiltReference(QorBaseUnknown* iReference) {
   if (!iReference) return;
   QorBaseUnknown_var keep(iReference);
-  QorListValQorBaseUnknown_var representations;
+  // Its representation instances, their representations, and its stream (which may have no
+  // instance under it).
+  QorListValQorBaseUnknown_var made;
   if (QorIVynPLMReference_var reference(iReference); reference)
-    reference->ListChildren(QorPLMCoreType::RepInstance, representations);
-  for (const QorBaseUnknown_var& repInstance : representations) {
-    QorIVynPLMInstance_var instance(repInstance);
-    QorBaseUnknown_var repReference = instance ? instance->GetReference() : QorBaseUnknown_var();
-    DeleteFromSession(repInstance);
-    if (repReference) DeleteFromSession(repReference);
+    reference->ListChildren(QorPLMCoreType::RepInstance, made);
+  const int instances = made.Size();
+  for (int i = 1; i <= instances; ++i)
+    if (QorIVynPLMInstance_var instance(made[i]); instance) made.Append(instance->GetReference());
+  if (QorIVynCoreRefWithStream_var withStream(iReference); withStream) made.Append(withStream->GetStreamRep());
+  made.Append(QorBaseUnknown_var(iReference));
+  for (int i = 1; i <= made.Size(); ++i) {
+    if (!made[i]) continue;
+    bool seen = false;
+    for (int j = 1; j < i && !seen; ++j) seen = made[j] && made[j]->IsEqual(made[i]);
+    if (!seen) DeleteFromSession(made[i]);
   }
-  DeleteFromSession(iReference);
 }
 
 void QorVynFactoriesCleanup::RemoveBuiltInstance(QorBaseUnknown* iInstance) {

@@ -14,6 +14,8 @@
 #include "QorZebTestSwitches.h"
 #include "QorZebVisuEventsToolbox.h"
 
+#include <cstdlib>
+
 // ---- doubles --------------------------------------------------------------------------------------
 
 // The scale-status access of a view: the view holds its scale unless its core view's status is 2.
@@ -69,6 +71,28 @@ std::vector<std::string> FactoryEvents(const std::vector<std::string>& iLeftOut)
     if (!skip) events.push_back(e.ToString());
   }
   return events;
+}
+
+// ---- settings ------------------------------------------------------------------------------------
+
+FactoriesScopedSetting::FactoriesScopedSetting(const char* iName, const char* iValue) : m_name(iName) {
+  if (const char* old = std::getenv(iName)) {
+    m_had = true;
+    m_old = old;
+  }
+  if (iValue)
+    setenv(iName, iValue, 1);
+  else
+    unsetenv(iName);
+  QorVynSettings::ResetForTests();
+}
+
+FactoriesScopedSetting::~FactoriesScopedSetting() {
+  if (m_had)
+    setenv(m_name.c_str(), m_old.c_str(), 1);
+  else
+    unsetenv(m_name.c_str());
+  QorVynSettings::ResetForTests();
 }
 
 // ---- fixture -------------------------------------------------------------------------------------

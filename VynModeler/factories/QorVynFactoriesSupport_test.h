@@ -19,6 +19,21 @@ std::vector<std::string> FactoryCheckLines();
 /// The recorder's events since the last clear as "<kind> <text>", leaving out the kinds given.
 std::vector<std::string> FactoryEvents(const std::vector<std::string>& iLeftOut = {"trace"});
 
+/// Sets an environment variable (null: unsets it) for a scope and makes the library's readers read
+/// again; restores the variable at the end.
+class FactoriesScopedSetting {
+ public:
+  FactoriesScopedSetting(const char* iName, const char* iValue);
+  ~FactoriesScopedSetting();
+  FactoriesScopedSetting(const FactoriesScopedSetting&) = delete;
+  FactoriesScopedSetting& operator=(const FactoriesScopedSetting&) = delete;
+
+ private:
+  std::string m_name;
+  bool m_had = false;
+  std::string m_old;
+};
+
 /// A fixture with its own PLM session; at the end, no component, core factory or loadable-data key
 /// is left alive.
 class FactoriesTest : public ::testing::Test {

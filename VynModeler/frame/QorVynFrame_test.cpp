@@ -137,6 +137,8 @@ TEST(RegistrationTable, NullSlotsAtBothEndsAndEveryEntryAnswersTheModule) {
   }
   EXPECT_GT(entries, 0);
   EXPECT_EQ(QorOMRuntime::MisbehavingEntries(), 0);
+  // No library class competes with another, or with a platform stand-in, for one (type, interface).
+  EXPECT_EQ(QorOMRuntime::RegistrationConflicts(), std::vector<std::string>{});
   EXPECT_EQ(QorVynModelerFrameworkMarker(), 1);
 }
 

@@ -41,7 +41,7 @@ namespace {
 
 // What the log received: the number of check lines holding a fragment such as
 // "ON POINTER : NULL handler" or "BOOL IS FALSE: ".
-int CheckLines(const std::string& iFragment) {
+[[maybe_unused]] int CheckLines(const std::string& iFragment) {
   int count = 0;
   for (const std::string& line : QorOMLog::Errors())
     if (line.find(iFragment) != std::string::npos) ++count;
@@ -52,56 +52,51 @@ constexpr const char kNullPointer[] = "ON POINTER :  [";
 constexpr const char kBoolFalse[] = "BOOL IS FALSE:  [";
 
 // Components of a document built through the core library's factories in the current session.
-QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationType = nullptr) {
+[[maybe_unused]] QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationType = nullptr) {
   QorIType_var type;
   if (iCreationType) type = QorKBEType::Make(iCreationType);
   return ioFactory.BuildComponent(type, nullptr);
 }
-QorBaseUnknown_var NewLayout() {
+[[maybe_unused]] QorBaseUnknown_var NewLayout() {
   QorVynCoreLayoutFactory factory;
   return BuildReference(factory);
 }
-QorBaseUnknown_var NewSheet() {
+[[maybe_unused]] QorBaseUnknown_var NewSheet() {
   QorVynCoreSheetFactory factory;
   return BuildReference(factory);
 }
-QorBaseUnknown_var NewView(const char* iCreationType = nullptr) {
+[[maybe_unused]] QorBaseUnknown_var NewView(const char* iCreationType = nullptr) {
   QorVynCoreViewFactory factory;
   return BuildReference(factory, iCreationType);
 }
-QorBaseUnknown_var NewAnnotationSet() {
+[[maybe_unused]] QorBaseUnknown_var NewAnnotationSet() {
   QorVynCoreAnnotationSetFactory factory;
   return BuildReference(factory);
 }
-QorBaseUnknown_var NewSupplementalGeometry() {
+[[maybe_unused]] QorBaseUnknown_var NewSupplementalGeometry() {
   QorVynCoreSupplementalGeometryFactory factory;
   return BuildReference(factory);
 }
-QorBaseUnknown_var NewSheetInstance(QorBaseUnknown* iSheet, QorBaseUnknown* iLayout) {
+[[maybe_unused]] QorBaseUnknown_var NewSheetInstance(QorBaseUnknown* iSheet, QorBaseUnknown* iLayout) {
   QorVynCoreSheetInstFactory factory(iSheet, iLayout);
   return factory.BuildComponent(nullptr, nullptr);
 }
-QorBaseUnknown_var NewViewInstance(QorBaseUnknown* iView, QorBaseUnknown* iParent) {
+[[maybe_unused]] QorBaseUnknown_var NewViewInstance(QorBaseUnknown* iView, QorBaseUnknown* iParent) {
   QorVynCoreViewInstFactory factory(iView, iParent);
   return factory.BuildComponent(nullptr, nullptr);
 }
-QorBaseUnknown_var NewSupplementalGeometryInstance(QorBaseUnknown* iGeometry, QorBaseUnknown* iParent) {
+[[maybe_unused]] QorBaseUnknown_var NewSupplementalGeometryInstance(QorBaseUnknown* iGeometry, QorBaseUnknown* iParent) {
   QorVynCoreSupplementalGeometryInstanceFactory factory(iGeometry, iParent);
   return factory.BuildComponent(nullptr, nullptr);
 }
 /// Makes a stand-in component stop answering an interface (before it is first asked for).
-void Withhold(QorBaseUnknown* iComponent, const IID& iIID) { QorPLMComponent::Of(iComponent)->Withhold(iIID); }
+[[maybe_unused]] void Withhold(QorBaseUnknown* iComponent, const IID& iIID) { QorPLMComponent::Of(iComponent)->Withhold(iIID); }
 
 /// The components of a list, for comparisons by identity.
-std::vector<QorBaseUnknown*> ImplsOf(const QorListValQorBaseUnknown_var& iList) {
+[[maybe_unused]] std::vector<QorBaseUnknown*> ImplsOf(const QorListValQorBaseUnknown_var& iList) {
   std::vector<QorBaseUnknown*> impls;
   for (const QorBaseUnknown_var& element : iList) impls.push_back(element ? element->GetImpl() : nullptr);
   return impls;
-}
-std::vector<std::string> LabelsOf(const QorListValQorBaseUnknown_var& iList) {
-  std::vector<std::string> labels;
-  for (const QorBaseUnknown_var& element : iList) labels.push_back(QorOMRecorder::Label(element));
-  return labels;
 }
 
 // A fresh session per test; every switch reset; nothing may outlive the test.
@@ -418,7 +413,9 @@ TEST_F(DocumentTest, ThePrintAreaOfASheetAndOfItsInstanceAgree) {
     double read[4] = {0, 0, 0, 0};
     EXPECT_EQ(sheetArea->GetPrintArea(read), c.result) << c.defined << c.active;
     EXPECT_EQ(instanceArea->GetPrintArea(read), c.result) << c.defined << c.active;
-    if (c.defined) EXPECT_EQ(read[3], 40);
+    if (c.defined) {
+      EXPECT_EQ(read[3], 40);
+    }
   }
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
@@ -601,7 +598,9 @@ TEST_F(DocumentTest, ComponentsWithoutTheirPlatformSideAnswerEmptyAfterChecks) {
   EXPECT_EQ(content->GetCaptureInstances().Size(), 0);
   EXPECT_EQ(CheckLines(kNullHandler), 2);
   QorOMLog::Clear();
-  QorBaseUnknown_var foreignInstance = Session().CreateForeign("PCCMemVYNCaptureInstance");
+  // A capture instance by late type that has no PLM side.
+  QorBaseUnknown_var foreignInstance = Session().CreateInstance("PCCMemVYNCaptureInstance", nullptr, nullptr);
+  Withhold(foreignInstance, IID_QorIVynPLMInstance);
   EXPECT_EQ(QorIVynViewsContainer_var(foreignInstance)->GetViews().Size(), 0);
   EXPECT_FALSE(QorIVynFatherAccess_var(foreignInstance)->GetFather());
   EXPECT_FALSE(QorIVynFatherAccess_var(foreignInstance)->GetReferenceView());

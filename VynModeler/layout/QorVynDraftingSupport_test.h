@@ -41,6 +41,9 @@ inline std::vector<std::string> DraftingCheckLines() {
   return lines;
 }
 
+/// A creator for QorOMScopedDouble that answers nothing: the late type stops answering the interface.
+inline QorBaseUnknown* DraftingNoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
+
 /// The recorder's events of one kind, as their texts.
 inline std::vector<std::string> DraftingEvents(const char* iKind) { return QorOMRecorder::Texts(iKind); }
 

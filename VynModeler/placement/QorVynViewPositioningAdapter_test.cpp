@@ -138,7 +138,9 @@ TEST_F(PositioningTest, OnlyTheScaleIsNotifiedWithOneMatrixModificationOnTheCore
     EXPECT_EQ(step.run(positioning, makeUp), S_OK);
     std::vector<std::string> dispatches = QorVynPlacementMatrixDispatches();
     ASSERT_EQ(dispatches.size(), step.dispatches);
-    if (step.dispatches) EXPECT_EQ(dispatches[0], "Dispatch(" + label + ", QorZebModifyMatrix)");
+    if (step.dispatches) {
+      EXPECT_EQ(dispatches[0], "Dispatch(" + label + ", QorZebModifyMatrix)");
+    }
   }
 }
 

@@ -96,8 +96,11 @@ TEST_F(WorkingViewInstanceTest, OnlyChangedValuesAreWrittenInTheOrderOriginAngle
     QorOMRecorder::Clear();
     EXPECT_EQ(m_working->SetMakeup(c.makeup), S_OK);
     EXPECT_EQ(CoreWrites(), c.writes);
-    if (c.x == c.x) EXPECT_EQ(core->GetX(), c.x);
-    else EXPECT_NE(core->GetX(), core->GetX());
+    if (c.x == c.x) {
+      EXPECT_EQ(core->GetX(), c.x);
+    } else {
+      EXPECT_NE(core->GetX(), core->GetX());  // NaN written
+    }
     EXPECT_EQ(core->GetY(), c.y);
     EXPECT_DOUBLE_EQ(core->GetAngle(), c.radians);
     EXPECT_EQ(core->GetScale(), c.scale);

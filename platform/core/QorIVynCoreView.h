@@ -20,7 +20,7 @@ class QorMathTransformation;
   X(HRESULT, GetScaleStatus, (int& oStatus), (oStatus))                                                 \
   X(HRESULT, SetScale, (double iScale), (iScale))                                                       \
   X(HRESULT, GetScale, (double& oScale), (oScale))                                                      \
-  /** Position observers of the view (QorIRyxViewPositioningObserver objects), once each. */            \
+  /** Position observers of the view (QorIRyxViewPositioningObserver objects), once each, kept weakly. */ \
   X(HRESULT, AddPositionObserver, (QorBaseUnknown * iObserver), (iObserver))                            \
   X(HRESULT, RemovePositionObserver, (QorBaseUnknown * iObserver), (iObserver))                         \
   X(HRESULT, ListPositionObservers, (QorListValQorBaseUnknown_var & oObservers), (oObservers))          \

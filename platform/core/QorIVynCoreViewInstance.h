@@ -15,7 +15,7 @@
   /** position 6 */ X(double, GetScale, (), ())                                                     \
   /** position 7: the angle in radians. */ X(HRESULT, SetAngle, (double iRadians), (iRadians))     \
   /** position 8: the angle in radians. */ X(double, GetAngle, (), ())                             \
-  /** position 9: registers a position observer (once each). */                                    \
+  /** position 9: registers a position observer (once each, kept weakly). */                        \
   X(HRESULT, AddPositionObserver, (QorBaseUnknown * iObserver), (iObserver))                       \
   /** position 10 */ X(HRESULT, RemovePositionObserver, (QorBaseUnknown * iObserver), (iObserver))  \
   /** position 11: appends the observers in registration order. */                                  \

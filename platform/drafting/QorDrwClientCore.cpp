@@ -28,8 +28,11 @@ class QorDrwReferenceExtIPLMClientCoreReference : public QorIPLMClientCoreRefere
     if (QorDrwTestSwitches::InstantiateRepresentationNull.ShouldFail()) return S_OK;
     QorPLMSession* session = self->Session();
     if (!session) return E_UNEXPECTED;
-    std::string lateType = QorDrwStandardRep::Of(rep) ? QorDrwStandardRep::kInstanceLateType : rep->LateType() + "Instance";
-    oRepInstance = session->CreateRepInstance(lateType.c_str(), rep, self);
+    if (QorDrwStandardRep::Of(rep)) {
+      oRepInstance = QorDrwStandardRep::Instantiate(*session, rep, self);
+    } else {
+      oRepInstance = session->CreateRepInstance((rep->LateType() + "Instance").c_str(), rep, self);
+    }
     return oRepInstance ? S_OK : E_FAIL;
   }
 };

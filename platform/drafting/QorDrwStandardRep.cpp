@@ -4,6 +4,7 @@
 #include "QorDrwStandard.h"
 #include "QorDrwStandardCatalog.h"
 #include "QorIDrwStandard.h"
+#include "QorIPLMClientCoreSpecializedEntity.h"
 #include "QorIRyxStyleManager.h"
 #include "QorPLMSession.h"
 
@@ -20,13 +21,34 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorDrwStandardRep, TypeOfClass_Implementation, 
 const char* const QorDrwStandardRep::kLateType = "PCCMemVYNStandardRep";
 const char* const QorDrwStandardRep::kInstanceLateType = "PCCMemVYNStandardRepInstance";
 
+void QorDrwStandardRep::DeclareLateTypeBases() {
+  // A standard representation is a view stream that carries a standard: its late types take the
+  // registrations of view streams and their instances (navigation, PLM) as their own. The session
+  // declares a late type's base when it adopts a component of it, so this is done again after every
+  // component the drafting libraries put into a session.
+  QorOMRuntime::DeclareLateTypeBase("PCCMemVYNViewStream", "QorPLMModelerRepReference");
+  QorOMRuntime::DeclareLateTypeBase("PCCMemVYNViewStreamInstance", "QorPLMModelerRepInstance");
+  QorOMRuntime::DeclareLateTypeBase(kLateType, "PCCMemVYNViewStream");
+  QorOMRuntime::DeclareLateTypeBase(kInstanceLateType, "PCCMemVYNViewStreamInstance");
+}
+
 QorBaseUnknown_var QorDrwStandardRep::Create(QorPLMSession& session, const QorUnicodeString& standardName,
                                              int version, const char* label) {
   auto* rep = new QorDrwStandardRep;
   if (!rep) return nullptr;
   rep->m_standardName = standardName;
   rep->m_standardVersion = version;
-  return session.Adopt(rep, QorPLMKind::RepReference, kLateType, label);
+  QorBaseUnknown_var handle = session.Adopt(rep, QorPLMKind::RepReference, kLateType, label);
+  DeclareLateTypeBases();
+  return handle;
+}
+
+QorBaseUnknown_var QorDrwStandardRep::Instantiate(QorPLMSession& session, QorBaseUnknown* standardRep,
+                                                  QorBaseUnknown* father, const char* label) {
+  if (!Of(standardRep)) return nullptr;
+  QorBaseUnknown_var instance = session.CreateRepInstance(kInstanceLateType, standardRep, father, label);
+  DeclareLateTypeBases();
+  return instance;
 }
 
 QorDrwStandardRep* QorDrwStandardRep::Of(QorBaseUnknown* object) {
@@ -67,7 +89,9 @@ class QorDrwStandardRepExtIRyxStandard : public QorIRyxStandard {
   }
 };
 
-QOR_IMPLEMENT_CLASS(QorDrwStandardRepExtIRyxStandard, TypeOfClass_StatelessExtension, QorIRyxStandard,
+// Its meta object is of the kind "VynStandard" too, so that the standard interface pointer and its
+// implementation object answer that kind alike.
+QOR_IMPLEMENT_CLASS(QorDrwStandardRepExtIRyxStandard, TypeOfClass_StatelessExtension, QorDrwVynStandardKind,
                     "PCCMemVYNStandardRep")
 QOR_PLATFORM_REGISTER_BOA(QorIRyxStandard, QorDrwStandardRepExtIRyxStandard)
 QOR_PLATFORM_REGISTER_TIE(QorIDrwStandard, QorDrwStandardRepExtIRyxStandard)
@@ -91,8 +115,24 @@ HRESULT QorDrwStandardLinks::SetStandardRep(QorBaseUnknown* object, QorBaseUnkno
   return S_OK;
 }
 
-// A standard representation is a stream representation that carries a standard: its late types
-// take the registrations of streams and stream instances (navigation, core streams) as their own.
-QOR_OM_STATIC_REGISTRATION(QorOMRuntime::DeclareLateTypeBase(QorDrwStandardRep::kLateType, "PCCMemVYNStream"))
-QOR_OM_STATIC_REGISTRATION(QorOMRuntime::DeclareLateTypeBase(QorDrwStandardRep::kInstanceLateType,
-                                                             "PCCMemVYNStreamInstance"))
+
+// ---- the client-core side of standard-representation instances ------------------------------------
+
+/// Instances of standard representations are specialised entities of the client core too, so that a
+/// transaction can delete them.
+class QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity : public QorIPLMClientCoreSpecializedEntity {
+  QOR_DECLARE_CLASS(QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity)
+ public:
+  HRESULT GetSpecializedType(QorUnicodeString& oType) override {
+    oType = QorDrwStandardRep::kInstanceLateType;
+    return S_OK;
+  }
+  HRESULT LookupByKeyText(const QorUnicodeString&, QorBaseUnknown*& oObject) override {
+    oObject = nullptr;
+    return E_FAIL;
+  }
+};
+
+QOR_IMPLEMENT_CLASS(QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity, TypeOfClass_StatelessExtension,
+                    QorIPLMClientCoreSpecializedEntity, "PCCMemVYNStandardRepInstance")
+QOR_PLATFORM_REGISTER_BOA(QorIPLMClientCoreSpecializedEntity, QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity)

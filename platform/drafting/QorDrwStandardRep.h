@@ -29,6 +29,12 @@ class QOR_OM_EXPORT QorDrwStandardRep : public QorPLMComponent {
   /// (-1: the catalog's version).
   static QorBaseUnknown_var Create(QorPLMSession& ioSession, const QorUnicodeString& iStandardName,
                                    int iVersion = -1, const char* iLabel = nullptr);
+  /// A new instance of the standard representation aggregated under the father (core type 3).
+  static QorBaseUnknown_var Instantiate(QorPLMSession& ioSession, QorBaseUnknown* iStandardRep, QorBaseUnknown* iFather,
+                                        const char* iLabel = nullptr);
+  /// Declares the late-type bases of standard representations and their instances (view streams
+  /// and view-stream instances); done by Create and Instantiate.
+  static void DeclareLateTypeBases();
   /// The standard representation of any interface pointer of one; null for anything else.
   static QorDrwStandardRep* Of(QorBaseUnknown* iObject);
 

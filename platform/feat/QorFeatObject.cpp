@@ -1,4 +1,5 @@
 #include "QorFeatObject.h"
+#include "QorIPLMComponent.h"
 
 #include "QorIContainer.h"
 #include "QorISpecObject.h"
@@ -148,3 +149,20 @@ class QorFeatContainerExt : public QorIContainer {
 };
 QOR_IMPLEMENT_CLASS(QorFeatContainerExt, TypeOfClass_StatelessExtension, QorIContainer, "QorFeatContainer")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIContainer, QorFeatContainerExt)
+
+// ---- holder of a feature for the client core ----------------------------------------------------
+
+namespace {
+// The PLM component that holds a feature: the representation it stands for, else the owner of the
+// feature container it is a member of (the owner itself for a container).
+QorBaseUnknown_var HolderOf(QorBaseUnknown* iObject) {
+  QorFeatObject* feature = QorFeatObject::Of(iObject);
+  if (!feature) return QorBaseUnknown_var();
+  if (QorBaseUnknown_var representation = feature->GetRepresentation()) return representation;
+  if (feature->IsContainer()) return feature->GetOwner();
+  QorFeatObject* container = QorFeatObject::Of(feature->GetContainer());
+  return container ? container->GetOwner() : QorBaseUnknown_var();
+}
+}  // namespace
+
+QOR_OM_STATIC_REGISTRATION(QorPLMComponentInterfacesServices::SetHolderResolver(&HolderOf))

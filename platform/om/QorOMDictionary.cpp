@@ -50,12 +50,20 @@ struct Dictionary {
     return *dictionary;
   }
 
+  // A (type, interface) pair has one creator: the first registration. A later one of another class
+  // is kept as a conflict for the report; it never replaces the first.
   void AddEntry(const QorMetaClass* type, const Entry& e) {
     std::vector<Entry>& entries = byType[type];
-    for (const Entry& known : entries)
-      if (known.iid == e.iid && known.classMeta == e.classMeta) return;
+    for (const Entry& known : entries) {
+      if (known.iid != e.iid) continue;
+      if (known.classMeta != e.classMeta)
+        conflicts.push_back(std::string(type->GetName()) + ": " + known.classMeta->GetName() + " before " +
+                            e.classMeta->GetName());
+      return;
+    }
     entries.push_back(e);
   }
+  std::vector<std::string> conflicts;
 };
 
 }  // namespace
@@ -183,6 +191,12 @@ std::vector<QorOMRegistration> QorOMRuntime::Registrations() {
   LoadPendingModules();
   std::lock_guard guard(QorOMInternal::Lock());
   return Dictionary::Get().registrations;
+}
+
+std::vector<std::string> QorOMRuntime::RegistrationConflicts() {
+  LoadPendingModules();
+  std::lock_guard guard(QorOMInternal::Lock());
+  return Dictionary::Get().conflicts;
 }
 
 int QorOMRuntime::MisbehavingEntries() {

@@ -113,6 +113,9 @@ QOR_OM_EXPORT void* LoadLibrary(const char* iPath, std::string* oError = nullptr
 QOR_OM_EXPORT std::vector<const QorOMModule*> LoadedModules();
 /// Registrations in the order they were made.
 QOR_OM_EXPORT std::vector<QorOMRegistration> Registrations();
+/// Second registrations of one (type, interface) pair by another class, as "type: first before second".
+/// The first registration keeps answering; a conflict is a fault of the registering libraries.
+QOR_OM_EXPORT std::vector<std::string> RegistrationConflicts();
 /// Entries whose result was not the address of their module (should be none).
 QOR_OM_EXPORT int MisbehavingEntries();
 

@@ -13,7 +13,14 @@ QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMComponent, QorBaseUnknown, QorIPLMCo
 /// Services of the client core on PLM components.
 class QOR_OM_EXPORT QorPLMComponentInterfacesServices {
  public:
-  /// The PLM component of any object of the session (its own component for a modeler entity);
-  /// E_FAIL and a null handle for a foreign object. Failure switch: QorPLMTestSwitches::GetPLMComponentOf.
+  /// The PLM component of any object of the session: its own component for a modeler entity, the
+  /// component that holds it for an object held by another library (a feature in the feature
+  /// container of a representation); E_FAIL and a null handle for a foreign object.
+  /// Failure switch: QorPLMTestSwitches::GetPLMComponentOf.
   static HRESULT GetPLMComponentOf(QorBaseUnknown* iObject, QorIPLMComponent_var& oComponent);
+
+  /// How a library above the client core tells the holder of one of its objects (null: none).
+  using HolderResolver = QorBaseUnknown_var (*)(QorBaseUnknown* iObject);
+  /// Installed by such a library when it loads (the feature modeler does).
+  static void SetHolderResolver(HolderResolver iResolver);
 };

@@ -93,10 +93,19 @@ QorIAdpPLMIdentificator_var QorPLMMakeIdentificator(const QorUnicodeString& iTex
   return id;
 }
 
+namespace {
+std::atomic<QorPLMComponentInterfacesServices::HolderResolver> g_holderResolver{nullptr};
+}
+
+void QorPLMComponentInterfacesServices::SetHolderResolver(HolderResolver iResolver) { g_holderResolver.store(iResolver); }
+
 HRESULT QorPLMComponentInterfacesServices::GetPLMComponentOf(QorBaseUnknown* iObject, QorIPLMComponent_var& oComponent) {
   oComponent = nullptr;
   if (QorPLMTestSwitches::GetPLMComponentOf.ShouldFail()) return E_FAIL;
   oComponent = QorIPLMComponent_var(iObject);
+  if (!oComponent && iObject) {
+    if (HolderResolver resolver = g_holderResolver.load()) oComponent = QorIPLMComponent_var(resolver(iObject));
+  }
   return oComponent ? S_OK : E_FAIL;
 }
 

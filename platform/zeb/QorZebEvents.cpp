@@ -40,10 +40,35 @@ HRESULT QorExtIModelEvents::GetDispatcher(QorBaseUnknown_var& oDispatcher) {
   return S_OK;
 }
 
+namespace {
+// The platform's channel of an object (made on demand), or null when the object has none.
+QorExtIModelEvents* ChannelOf(QorBaseUnknown* iObject) {
+  QorIModelEvents_var channel(iObject);
+  if (!channel) return nullptr;
+  for (QorBaseUnknown* extension : QorOMRuntime::ExtensionsOf(channel))
+    if (auto* ext = dynamic_cast<QorExtIModelEvents*>(extension)) return ext;
+  return nullptr;
+}
+}  // namespace
+
 HRESULT QorExtIModelEvents::ConnectTo(QorBaseUnknown* iObject) {
   QorOMRecorder::Record("modelevent", "ConnectTo(" + Label(GetImpl()) + ", " + Label(iObject) + ")");
   if (!iObject) return E_INVALIDARG;
-  QorBaseUnknown* impl = iObject->GetImpl();
+  QorExtIModelEvents* source = ChannelOf(iObject);
+  if (!source) return E_FAIL;  // nothing to listen to
+  return source->AddListener(GetImpl());
+}
+
+HRESULT QorExtIModelEvents::DeconnectFrom(QorBaseUnknown* iObject) {
+  QorOMRecorder::Record("modelevent", "DeconnectFrom(" + Label(GetImpl()) + ", " + Label(iObject) + ")");
+  if (!iObject) return E_INVALIDARG;
+  QorExtIModelEvents* source = ChannelOf(iObject);
+  if (!source) return S_FALSE;
+  return source->RemoveListener(GetImpl());
+}
+
+HRESULT QorExtIModelEvents::AddListener(QorBaseUnknown* iListener) {
+  QorBaseUnknown* impl = iListener->GetImpl();
   for (const QorBaseUnknown_WR& c : m_connections)
     if (QorBaseUnknown_var known = c.Get(); known && known.Get() == impl) return S_FALSE;
   m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
@@ -53,10 +78,8 @@ HRESULT QorExtIModelEvents::ConnectTo(QorBaseUnknown* iObject) {
   return S_OK;
 }
 
-HRESULT QorExtIModelEvents::DeconnectFrom(QorBaseUnknown* iObject) {
-  QorOMRecorder::Record("modelevent", "DeconnectFrom(" + Label(GetImpl()) + ", " + Label(iObject) + ")");
-  if (!iObject) return E_INVALIDARG;
-  QorBaseUnknown* impl = iObject->GetImpl();
+HRESULT QorExtIModelEvents::RemoveListener(QorBaseUnknown* iListener) {
+  QorBaseUnknown* impl = iListener->GetImpl();
   auto before = m_connections.size();
   m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
                                      [impl](const QorBaseUnknown_WR& c) {

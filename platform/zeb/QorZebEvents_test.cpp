@@ -50,25 +50,24 @@ class ZebEventsTest : public ::testing::Test {
   long m_live = 0;
 };
 
-TEST_F(ZebEventsTest, DispatchReachesEveryConnectedObjectOnceAndLoopsStop) {
+TEST_F(ZebEventsTest, DispatchReachesEveryListenerOnceAndLoopsStop) {
   QorPLMSession session;
   QorBaseUnknown_var a = Channel(session, "A"), b = Channel(session, "B"), c = Channel(session, "C");
   QorBaseUnknown_var mute = session.CreateForeign("TestMuteType", "Mute");
   QorIModelEvents_var ea(a), eb(b), ec(c);
   ASSERT_TRUE(ea && eb && ec);
-  ea->ConnectTo(b);
-  ea->ConnectTo(QorIModelEvents_var(b));  // the same component through another pointer: kept once
-  ea->ConnectTo(c);
-  eb->ConnectTo(c);   // c is reached once although two paths lead to it
-  ec->ConnectTo(a);   // a loop back to the sender
-  ec->ConnectTo(mute);  // an object without a channel is reached but passes nothing on
+  eb->ConnectTo(a);
+  eb->ConnectTo(QorIModelEvents_var(a));  // the same component through another pointer: kept once
+  ec->ConnectTo(a);
+  ec->ConnectTo(b);  // c is reached once although two paths lead to it
+  ea->ConnectTo(c);  // a loop back to the sender
+  EXPECT_EQ(ea->ConnectTo(mute), E_FAIL);  // an object without a channel cannot be listened to
   QorOMRecorder::Clear();
 
   QorModify modification(a);
   ASSERT_EQ(ea->Dispatch(modification), S_OK);
   EXPECT_EQ(QorOMRecorder::Texts("modelevent"),
-            (Strings{"Dispatch(A, QorModify)", "Receive(B, QorModify, A)", "Receive(C, QorModify, B)",
-                     "Receive(Mute, QorModify, C)"}));
+            (Strings{"Dispatch(A, QorModify)", "Receive(B, QorModify, A)", "Receive(C, QorModify, B)"}));
 }
 
 TEST_F(ZebEventsTest, ConnectionsAreRecordedAndCanBeUndone) {
@@ -91,7 +90,7 @@ TEST_F(ZebEventsTest, AutoConnectRunsOnceBeforeTheFirstDeliveryAndNeverOnConnect
   QorBaseUnknown_var a = Channel(session, "A"), b = Channel(session, "B");
   TestModelEvents::s_partner = b;
   QorIModelEvents_var ea(a);
-  ea->ConnectTo(b);
+  QorIModelEvents_var(b)->ConnectTo(a);
   EXPECT_EQ(TestModelEvents::s_autoConnects, 0);
   QorOMRecorder::Clear();
   QorModify m(a);
@@ -114,7 +113,7 @@ TEST_F(ZebEventsTest, ChannelsDieWithTheirComponentsAndForgetDeadConnections) {
   {
     QorPLMSession inner;
     QorBaseUnknown_var b = Channel(inner, "B");
-    QorIModelEvents_var(a)->ConnectTo(b);
+    QorIModelEvents_var(b)->ConnectTo(a);
   }
   QorOMRecorder::Clear();
   QorModify m(a);

@@ -10,10 +10,13 @@
 /// The platform's channel: one per component, as an extension with data. Its operations have the
 /// names of QorIModelEvents so that a tie of the interface forwards to them.
 ///
+/// `A.ConnectTo(B)` makes A a listener of B: A receives what B dispatches (and passes it on to its
+/// own listeners). Connecting twice keeps one connection; an object without a channel cannot be
+/// listened to (E_FAIL).
+///
 /// Recorded (kind "modelevent"): "ConnectTo(A, B)" and "DeconnectFrom(A, B)" at each call,
 /// "Dispatch(A, <class>)" when A dispatches, "Receive(B, <class>, A)" for each object reached
-/// (A the object it was received from). A connected object that has no channel is reached and
-/// recorded but passes nothing on.
+/// (A the object it was received from).
 class QOR_OM_EXPORT QorExtIModelEvents : public QorBaseUnknown {
   QOR_DECLARE_CLASS(QorExtIModelEvents)
  public:
@@ -28,7 +31,7 @@ class QOR_OM_EXPORT QorExtIModelEvents : public QorBaseUnknown {
   virtual HRESULT DeconnectFrom(QorBaseUnknown* iObject);
   virtual HRESULT Receive(const QorNotification& iNotification, QorBaseUnknown* iSender);
 
-  /// The connected objects (their components), in connection order; dead ones are left out.
+  /// The listeners of this channel (their components), in connection order; dead ones are left out.
   QorListValQorBaseUnknown_var Connections() const;
 
  protected:
@@ -37,6 +40,8 @@ class QOR_OM_EXPORT QorExtIModelEvents : public QorBaseUnknown {
 
  private:
   HRESULT Deliver(const QorNotification& iNotification);
+  HRESULT AddListener(QorBaseUnknown* iListener);
+  HRESULT RemoveListener(QorBaseUnknown* iListener);
   std::vector<QorBaseUnknown_WR> m_connections;
   bool m_delivered = false;
 };

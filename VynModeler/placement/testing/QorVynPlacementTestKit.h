@@ -16,7 +16,8 @@
 
 class QorPLMSession;
 
-/// While it lives, the neighbours of the placement answer on the late types of views, view
+/// While it lives, the neighbours of the placement answer (a component that withholds one of these
+/// interfaces, see QorWithholdingComponent, does not get it) on the late types of views, view
 /// instances, captures and capture instances (they take precedence over any registered extension):
 ///   QorIVynViewInstance on instances: GetView is the instantiated reference as a view;
 ///   QorIVynView on views and captures;
@@ -83,7 +84,8 @@ class QorVynPlacementDocument {
   std::unique_ptr<QorPLMSession> m_session;
 };
 
-/// Labels the recorder gives: "<text>(<label>, QorZebModifyMatrix)" dispatches of one kind.
+/// The matrix modifications dispatched since the recorder was cleared, as recorded:
+/// "Dispatch(<label>, QorZebModifyMatrix)".
 std::vector<std::string> QorVynPlacementMatrixDispatches();
 
 #ifdef QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
@@ -107,6 +109,7 @@ std::vector<std::string> QorVynPlacementMatrixDispatches();
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 #include "QorVynCoreFactories.h"
+#include "QorWithholdingComponent.h"
 #include "QorZebModelEventsAutoConnectAdapt.h"
 
 #include <map>
@@ -118,6 +121,17 @@ const char* const kInstanceTypes[] = {"PCCMemVYNViewInstance", "PCCMemVYNCapture
 const char* const kViewTypes[] = {"PCCMemVYNView", "PCCMemVYNCapture", "PCCMemMBDView", "PCCMemLocationPlanView"};
 // Stands in for an interface that nobody answers, whatever the dictionary holds.
 QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
+// The kit's creators honour the interfaces a component withholds.
+template <class I, class C>
+QorBaseUnknown* KitBOA(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+  if (!QorWithholdingComponent::ObjectAnswers(iObject, I::ClassId())) return nullptr;
+  return ToCreateBOA(iObject, iOuter, C::MetaObject(), I::ClassId(), &C::CreateItself);
+}
+template <class I, QorOMCreator Tie>
+QorBaseUnknown* KitTie(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+  if (!QorWithholdingComponent::ObjectAnswers(iObject, I::ClassId())) return nullptr;
+  return Tie(iObject, iOuter);
+}
 }  // namespace
 
 class QorVynTestViewInstance : public QorIVynViewInstance {
@@ -133,7 +147,6 @@ class QorVynTestViewInstance : public QorIVynViewInstance {
   }
 };
 QOR_IMPLEMENT_CLASS(QorVynTestViewInstance, TypeOfClass_StatelessExtension, QorIVynViewInstance, "QorVynTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynViewInstance, QorVynTestViewInstance)
 
 class QorVynTestView : public QorIVynView {
   QOR_DECLARE_CLASS(QorVynTestView)
@@ -144,7 +157,6 @@ class QorVynTestView : public QorIVynView {
   }
 };
 QOR_IMPLEMENT_CLASS(QorVynTestView, TypeOfClass_StatelessExtension, QorIVynView, "QorVynTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynView, QorVynTestView)
 
 class QorVynTestViewFeatAccess : public QorIVynCoreViewFeatAccess {
   QOR_DECLARE_CLASS(QorVynTestViewFeatAccess)
@@ -153,7 +165,6 @@ class QorVynTestViewFeatAccess : public QorIVynCoreViewFeatAccess {
 };
 QOR_IMPLEMENT_CLASS(QorVynTestViewFeatAccess, TypeOfClass_StatelessExtension, QorIVynCoreViewFeatAccess,
                     "QorVynTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCoreViewFeatAccess, QorVynTestViewFeatAccess)
 
 class QorVynTestViewScaleStatusAccess : public QorIVynScaleStatusAccess {
   QOR_DECLARE_CLASS(QorVynTestViewScaleStatusAccess)
@@ -175,7 +186,6 @@ class QorVynTestViewScaleStatusAccess : public QorIVynScaleStatusAccess {
 };
 QOR_IMPLEMENT_CLASS(QorVynTestViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
                     "QorVynTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynScaleStatusAccess, QorVynTestViewScaleStatusAccess)
 
 class QorVynTestCaptureInstance : public QorIVynCaptureInstance {
   QOR_DECLARE_CLASS(QorVynTestCaptureInstance)
@@ -186,7 +196,6 @@ class QorVynTestCaptureInstance : public QorIVynCaptureInstance {
   }
 };
 QOR_IMPLEMENT_CLASS(QorVynTestCaptureInstance, TypeOfClass_StatelessExtension, QorIVynCaptureInstance, "QorVynTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureInstance, QorVynTestCaptureInstance)
 
 namespace {
 struct QorVynTestNodeData {
@@ -257,18 +266,17 @@ class QorVynTestGroupNode : public QorIVynNodeCapture {
   QorVynTestNodeData& Data() { return QorVynTestNodeOf(this); }
 };
 QOR_IMPLEMENT_CLASS(QorVynTestGroupNode, TypeOfClass_StatelessExtension, QorIVynNodeCapture, "QorVynTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynNodeCapture, QorVynTestGroupNode)
 QOR_OM_DEFINE_TIE(QorIVynGroupCaptureAccessor, QorVynTestGroupNode, TypeOfClass_LinkedTie)
 QOR_OM_DEFINE_TIE(QorIVynNodeCapturePositioning, QorVynTestGroupNode, TypeOfClass_LinkedTie)
 
 QorVynPlacementGroups::QorVynPlacementGroups() {
   for (const char* type : {"PCCMemVYNCaptureInstance", "QorVynTestGroupNode"}) {
     m_doubles.push_back(
-        std::make_unique<QorOMScopedDouble>(type, IID_QorIVynNodeCapture, &CreateBOAQorIVynNodeCaptureQorVynTestGroupNode));
+        std::make_unique<QorOMScopedDouble>(type, IID_QorIVynNodeCapture, &KitBOA<QorIVynNodeCapture, QorVynTestGroupNode>));
     m_doubles.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynGroupCaptureAccessor,
-                                                            &CreateTIEQorIVynGroupCaptureAccessorQorVynTestGroupNode));
+                                                            &KitTie<QorIVynGroupCaptureAccessor, &CreateTIEQorIVynGroupCaptureAccessorQorVynTestGroupNode>));
     m_doubles.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynNodeCapturePositioning,
-                                                            &CreateTIEQorIVynNodeCapturePositioningQorVynTestGroupNode));
+                                                            &KitTie<QorIVynNodeCapturePositioning, &CreateTIEQorIVynNodeCapturePositioningQorVynTestGroupNode>));
   }
 }
 
@@ -301,17 +309,17 @@ QorVynPlacementNeighbours::QorVynPlacementNeighbours(bool iViewScaleStatusAccess
     m_doubles.push_back(std::make_unique<QorOMScopedDouble>(iLateType, iIID, iCreator));
   };
   for (const char* type : kInstanceTypes) {
-    add(type, IID_QorIVynViewInstance, &CreateBOAQorIVynViewInstanceQorVynTestViewInstance);
+    add(type, IID_QorIVynViewInstance, &KitBOA<QorIVynViewInstance, QorVynTestViewInstance>);
     add(type, IID_QorIVynCaptureInstance,
-        std::string(type) == "PCCMemVYNCaptureInstance" ? &CreateBOAQorIVynCaptureInstanceQorVynTestCaptureInstance
+        std::string(type) == "PCCMemVYNCaptureInstance" ? &KitBOA<QorIVynCaptureInstance, QorVynTestCaptureInstance>
                                                         : &AnswerNothing);
-    add(type, IID_QorIModelEvents, &CreateTIEQorIModelEventsQorVynTestModelEvents);
+    add(type, IID_QorIModelEvents, &KitTie<QorIModelEvents, &CreateTIEQorIModelEventsQorVynTestModelEvents>);
   }
   for (const char* type : kViewTypes) {
-    add(type, IID_QorIVynView, &CreateBOAQorIVynViewQorVynTestView);
-    add(type, IID_QorIVynCoreViewFeatAccess, &CreateBOAQorIVynCoreViewFeatAccessQorVynTestViewFeatAccess);
+    add(type, IID_QorIVynView, &KitBOA<QorIVynView, QorVynTestView>);
+    add(type, IID_QorIVynCoreViewFeatAccess, &KitBOA<QorIVynCoreViewFeatAccess, QorVynTestViewFeatAccess>);
     add(type, IID_QorIVynScaleStatusAccess,
-        iViewScaleStatusAccess ? &CreateBOAQorIVynScaleStatusAccessQorVynTestViewScaleStatusAccess : &AnswerNothing);
+        iViewScaleStatusAccess ? &KitBOA<QorIVynScaleStatusAccess, QorVynTestViewScaleStatusAccess> : &AnswerNothing);
   }
 }
 

@@ -1,0 +1,291 @@
+// The uniqueness rule of the instance entry points, and the sheet-instance and
+// supplemental-geometry-instance factories.
+#include "QorVynFactoriesSupport_test.h"
+
+#include "QorIPLMNavInstance.h"
+#include "QorIVynCoreContainers.h"
+#include "QorIVynPLMReference.h"
+#include "QorKBEObjects.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMComponent.h"
+#include "QorVynFactories.h"
+#include "QorVynSheetInstFactory.h"
+#include "QorVynSupplementalGeometryInstanceFactory.h"
+#include "QorVynViewInstFactory.h"
+
+#include <functional>
+
+namespace {
+const std::string kNullHandler = "ON POINTER |NULL handler";
+const std::string kPointerEmpty = "ON POINTER |";
+const std::string kBoolFalse = "BOOL IS FALSE|";
+const std::string kIllegalArgument = "BOOL IS FALSE|Illegal argument";
+
+int InstanceCount(QorBaseUnknown* iReference) {
+  QorListValQorBaseUnknown_var instances;
+  QorIVynPLMReference_var(iReference)->ListInstances(instances);
+  return instances.Size();
+}
+
+// A navigation that cannot give the instantiated reference.
+class FailingNavInstanceDouble : public QorIPLMNavInstance {
+  QOR_DECLARE_CLASS(FailingNavInstanceDouble)
+ public:
+  HRESULT GetAggregatingReference(QorIPLMNavReference** oFather) override {
+    if (oFather) *oFather = nullptr;
+    return E_FAIL;
+  }
+  HRESULT GetInstantiatedReference(QorIPLMNavReference** oReference) override {
+    if (oReference) *oReference = nullptr;
+    return E_FAIL;
+  }
+  HRESULT InstanceOperation3(void*) override { return E_NOTIMPL; }
+  HRESULT InstanceOperation4(void*) override { return E_NOTIMPL; }
+};
+}  // namespace
+QOR_IMPLEMENT_CLASS(FailingNavInstanceDouble, TypeOfClass_StatelessExtension, QorIPLMNavInstance,
+                    "PCCMemVYNSheetInstance", "PCCMemVYNSupplementalGeometryInstance")
+QOR_OM_DEFINE_BOA_CREATOR(QorIPLMNavInstance, FailingNavInstanceDouble)
+
+class InstanceFactoriesTest : public FactoriesTest {
+ protected:
+  void SetUp() override {
+    FactoriesTest::SetUp();
+    StandInViewNeighbours();
+    m_layout = NewLayout();
+    m_otherLayout = NewLayout();
+    m_sheet = NewSheet();
+    m_annotationSet = NewAnnotationSet();
+    m_otherAnnotationSet = NewAnnotationSet();
+    m_mbdView = NewView("MBDView");
+    m_capture = NewView("VYNCapture");
+    m_mbdCapture = NewView("VYNCapture");
+    m_geometry = NewSupplementalGeometry();
+    ASSERT_TRUE(m_layout && m_otherLayout && m_sheet && m_annotationSet && m_mbdView && m_capture && m_geometry);
+    QorOMLog::Clear();
+    QorOMRecorder::Clear();
+  }
+
+  void TearDown() override {
+    for (QorBaseUnknown_var* held : {&m_layout, &m_otherLayout, &m_sheet, &m_annotationSet, &m_otherAnnotationSet,
+                                     &m_mbdView, &m_capture, &m_mbdCapture, &m_geometry})
+      *held = nullptr;
+    FactoriesTest::TearDown();
+  }
+
+  QorBaseUnknown_var m_layout, m_otherLayout, m_sheet, m_annotationSet, m_otherAnnotationSet, m_mbdView,
+      m_capture, m_mbdCapture, m_geometry;
+};
+
+// Each pair is placed once; the second attempt under the same parent is refused without a check
+// line, while another parent (or a parent the rule does not test) takes it. The standard test of
+// view instances is switched off here: this is the rule of uniqueness alone.
+TEST_F(InstanceFactoriesTest, TheUniquenessRuleRefusesASecondInstanceUnderOneParentSilently) {
+  FactoriesScopedSetting noStandardTest("ActivateStreamOnLayoutAndOnAS", "1");
+  using Entry = std::function<QorBaseUnknown_var(QorBaseUnknown*, QorBaseUnknown*)>;
+  Entry sheetInstance = [](QorBaseUnknown* r, QorBaseUnknown* p) -> QorBaseUnknown_var {
+    auto f = QorVynFactories::VynSheetInstanceFactory(r, p);
+    return f ? f->BuildVynSheetInstance() : QorBaseUnknown_var();
+  };
+  Entry geometryInstance = [](QorBaseUnknown* r, QorBaseUnknown* p) -> QorBaseUnknown_var {
+    auto f = QorVynFactories::VynSupplementalGeometryInstanceFactory(r, p);
+    return f ? f->BuildVynSupplementalGeometryInstance() : QorBaseUnknown_var();
+  };
+  Entry viewInstance = [](QorBaseUnknown* r, QorBaseUnknown* p) -> QorBaseUnknown_var {
+    auto f = QorVynFactories::VynViewInstanceFactory(r, p);
+    return f ? f->BuildVynViewInstance() : QorBaseUnknown_var();
+  };
+  Entry resultViewInstance = [](QorBaseUnknown* r, QorBaseUnknown* p) -> QorBaseUnknown_var {
+    auto f = QorVynFactories::RYXResultViewInstanceFactory(r, p);
+    return f ? f->BuildVynViewInstance() : QorBaseUnknown_var();
+  };
+  // The cases run in order on one document: a later case sees what the earlier ones placed.
+  struct Case {
+    const char* name;
+    Entry entry;
+    QorBaseUnknown* reference;
+    QorBaseUnknown* parent;
+    bool firstMade;
+    bool secondMade;
+    QorBaseUnknown* otherParent;  // takes the reference after the refusal (null: not tried)
+  };
+  const Case cases[] = {
+      {"sheet in a layout", sheetInstance, m_sheet, m_layout, true, false, m_otherLayout},
+      {"geometry in an annotation set", geometryInstance, m_geometry, m_annotationSet, true, false, m_otherAnnotationSet},
+      {"geometry under an MBD view: never tested", geometryInstance, m_geometry, m_mbdView, true, true, nullptr},
+      {"geometry under a capture: never tested", geometryInstance, m_geometry, m_capture, true, true, nullptr},
+      {"MBD view in an annotation set", viewInstance, m_mbdView, m_annotationSet, true, false, m_otherAnnotationSet},
+      {"MBD view in a capture", viewInstance, m_mbdView, m_mbdCapture, true, false, nullptr},
+      {"MBD view again, result-view entry", resultViewInstance, m_mbdView, m_annotationSet, false, false, nullptr},
+      {"capture on a sheet twice", viewInstance, m_capture, m_sheet, true, true, nullptr},
+      {"capture already on the sheet, result-view entry", resultViewInstance, m_capture, m_sheet, false, false,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorOMLog::Clear();
+    const int instancesBefore = InstanceCount(c.reference);
+    EXPECT_EQ(!!c.entry(c.reference, c.parent), c.firstMade);
+    EXPECT_EQ(!!c.entry(c.reference, c.parent), c.secondMade);
+    EXPECT_TRUE(FactoryCheckLines().empty());
+    EXPECT_EQ(InstanceCount(c.reference), instancesBefore + int(c.firstMade) + int(c.secondMade));
+    if (c.otherParent) EXPECT_TRUE(c.entry(c.reference, c.otherParent));
+  }
+  // A capture placed on the sheet through the result-view entry point first is refused there next.
+  QorBaseUnknown_var fresh = NewView("VYNCapture");
+  EXPECT_TRUE(resultViewInstance(fresh, m_sheet));
+  EXPECT_FALSE(resultViewInstance(fresh, m_sheet));
+  EXPECT_TRUE(viewInstance(fresh, m_sheet));
+}
+
+TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInstanceEndsTheSearch) {
+  // A view given where a sheet is expected is never "already in the layout".
+  EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_capture, m_layout));
+  EXPECT_TRUE(FactoryCheckLines().empty());
+
+  // A listed instance that is no modeler instance ends the search with "not there" after one line,
+  // even when a later instance is under the parent.
+  ASSERT_TRUE(NewSheetInstance(m_sheet, m_layout));
+  QorBaseUnknown_var foreign = m_session->CreateForeign("PCCMemForeign");
+  QorPLMComponent::Of(m_sheet)->AppendInstanceEntry(foreign);
+  QorPLMComponent* sheet = QorPLMComponent::Of(m_sheet);
+  // Put the broken entry first: rebuild the list as (foreign, instance).
+  QorListValQorBaseUnknown_var instances;
+  sheet->ListInstances(instances);
+  ASSERT_EQ(instances.Size(), 2);
+  QorBaseUnknown_var instance = instances[1];
+  sheet->RemoveInstance(instance);
+  sheet->AppendInstanceEntry(instance);
+  QorOMLog::Clear();
+  EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
+  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+}
+
+TEST_F(InstanceFactoriesTest, EntryPointsCheckTheirArguments) {
+  struct Case {
+    const char* name;
+    std::function<bool()> made;
+    std::string line;
+  };
+  QorBaseUnknown* layout = m_layout;
+  QorBaseUnknown* sheet = m_sheet;
+  QorBaseUnknown* geometry = m_geometry;
+  QorBaseUnknown* annotationSet = m_annotationSet;
+  const Case cases[] = {
+      {"sheet instance, no layout", [=] { return !!QorVynFactories::VynSheetInstanceFactory(sheet, sheet); }, kNullHandler},
+      {"sheet instance, no sheet", [=] { return !!QorVynFactories::VynSheetInstanceFactory(nullptr, layout); }, kPointerEmpty},
+      {"geometry, parent of another kind", [=] { return !!QorVynFactories::VynSupplementalGeometryInstanceFactory(geometry, layout); }, kNullHandler},
+      {"geometry, no geometry", [=] { return !!QorVynFactories::VynSupplementalGeometryInstanceFactory(nullptr, annotationSet); }, kPointerEmpty},
+      {"view, parent holds no views", [=] { return !!QorVynFactories::VynViewInstanceFactory(sheet, layout); }, kNullHandler},
+      {"view, no view", [=] { return !!QorVynFactories::VynViewInstanceFactory(nullptr, sheet); }, kPointerEmpty},
+      {"result view, parent holds no views", [=] { return !!QorVynFactories::RYXResultViewInstanceFactory(sheet, layout); }, kNullHandler},
+      {"result view, no view", [=] { return !!QorVynFactories::RYXResultViewInstanceFactory(nullptr, sheet); }, kPointerEmpty},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorOMLog::Clear();
+    EXPECT_FALSE(c.made());
+    EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{c.line});
+  }
+}
+
+TEST_F(InstanceFactoriesTest, ConstructorsWithoutReferenceOrParentLogAndBuildNothing) {
+  struct Case {
+    const char* name;
+    std::function<QorBaseUnknown*()> make;
+    std::function<QorBaseUnknown_var(QorBaseUnknown*)> build;
+  };
+  const Case cases[] = {
+      {"sheet instance", [] { return static_cast<QorBaseUnknown*>(new QorVynSheetInstFactory(nullptr, nullptr)); },
+       [](QorBaseUnknown* f) { return QorIVynSheetInstanceFactory_var(f)->BuildVynSheetInstance(); }},
+      {"geometry instance",
+       [] { return static_cast<QorBaseUnknown*>(new QorVynSupplementalGeometryInstanceFactory(nullptr, nullptr)); },
+       [](QorBaseUnknown* f) { return QorIVynSupplementalGeometryInstanceFactory_var(f)->BuildVynSupplementalGeometryInstance(); }},
+      {"view instance", [] { return static_cast<QorBaseUnknown*>(new QorVynViewInstFactory(nullptr, nullptr)); },
+       [](QorBaseUnknown* f) { return QorIVynViewInstanceFactory_var(f)->BuildVynViewInstance(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorOMLog::Clear();
+    QorBaseUnknown* factory = c.make();
+    EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kIllegalArgument, kIllegalArgument}));
+    QorOMLog::Clear();
+    EXPECT_TRUE(!c.build(factory));
+    EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+    factory->Release();
+  }
+}
+
+TEST_F(InstanceFactoriesTest, ASheetInstanceIsWiredToItsSheetAndLayoutWithoutUndoEvent) {
+  QorBaseUnknown_var instance = NewSheetInstance(m_sheet, m_layout);
+  ASSERT_TRUE(instance);
+  const std::string si = QorOMRecorder::Label(instance), sheet = QorOMRecorder::Label(m_sheet),
+                    layout = QorOMRecorder::Label(m_layout);
+  EXPECT_EQ(FactoryEvents({"trace", "stream", "modelevent"}),
+            (std::vector<std::string>{"connect Connect(" + si + ", " + sheet + ")",
+                                      "connect Connect(" + layout + ", " + si + ")",
+                                      "notify DispatchModifyAddChild(" + layout + ", " + si + ")"}));
+  EXPECT_EQ(QorIVynCoreSheetsContainer_var(m_layout)->ListSheetInstances().Size(), 1);
+  EXPECT_TRUE(FactoryCheckLines().empty());
+}
+
+TEST_F(InstanceFactoriesTest, AGeometryInstanceIsWiredThenTheUndoServiceIsToldOnce) {
+  QorIVynSupplementalGeometryInstanceFactory_var factory =
+      QorVynFactories::VynSupplementalGeometryInstanceFactory(m_geometry, m_annotationSet);
+  ASSERT_TRUE(factory);
+  QorBaseUnknown_var instance = factory->BuildVynSupplementalGeometryInstance();
+  ASSERT_TRUE(instance);
+  const std::string gi = QorOMRecorder::Label(instance), geometry = QorOMRecorder::Label(m_geometry),
+                    set = QorOMRecorder::Label(m_annotationSet);
+  EXPECT_EQ(FactoryEvents({"trace", "stream", "modelevent"}),
+            (std::vector<std::string>{"connect Connect(" + gi + ", " + geometry + ")",
+                                      "connect Connect(" + set + ", " + gi + ")",
+                                      "notify DispatchModifyAddChild(" + set + ", " + gi + ")",
+                                      "undo DispatchZebModificationEvent(" + set + ")"}));
+  // The rule belongs to the entry point: the same factory builds a second instance.
+  EXPECT_TRUE(factory->BuildVynSupplementalGeometryInstance());
+  EXPECT_TRUE(FactoryCheckLines().empty());
+}
+
+// An instance that cannot be wired to its reference and father is a failed build: a check line, a
+// null handle, and the instance is taken out of the document again.
+TEST_F(InstanceFactoriesTest, AnInstanceThatCannotBeWiredFailsTheBuildAndIsRemoved) {
+  auto noNavigation = [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; };
+  struct Case {
+    const char* name;
+    const char* lateType;
+    QorOMCreator navigation;
+    std::vector<std::string> lines;
+    bool geometry;
+  };
+  const Case cases[] = {
+      {"sheet instance without navigation", "PCCMemVYNSheetInstance", noNavigation, {kNullHandler, }, false},
+      {"sheet instance whose navigation fails", "PCCMemVYNSheetInstance",
+       &CreateBOAQorIPLMNavInstanceFailingNavInstanceDouble, {kBoolFalse}, false},
+      {"geometry instance without navigation", "PCCMemVYNSupplementalGeometryInstance", noNavigation, {kNullHandler}, true},
+      {"geometry instance whose navigation fails", "PCCMemVYNSupplementalGeometryInstance",
+       &CreateBOAQorIPLMNavInstanceFailingNavInstanceDouble, {kBoolFalse}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorOMLog::Clear();
+    QorOMRecorder::Clear();
+    QorBaseUnknown* reference = c.geometry ? m_geometry.Get() : m_sheet.Get();
+    QorBaseUnknown* parent = c.geometry ? m_annotationSet.Get() : m_layout.Get();
+    const int before = SessionCount(), instances = InstanceCount(reference);
+    QorBaseUnknown_var built;
+    {
+      QorOMScopedDouble navigation(c.lateType, IID_QorIPLMNavInstance, c.navigation);
+      built = c.geometry ? QorVynFactories::VynSupplementalGeometryInstanceFactory(reference, parent)
+                               ->BuildVynSupplementalGeometryInstance()
+                         : QorVynFactories::VynSheetInstanceFactory(reference, parent)->BuildVynSheetInstance();
+    }
+    EXPECT_TRUE(!built);
+    EXPECT_EQ(FactoryCheckLines(), c.lines);
+    EXPECT_TRUE(FactoryEvents({"trace", "stream", "modelevent"}).empty());
+    EXPECT_EQ(SessionCount(), before);
+    EXPECT_EQ(InstanceCount(reference), instances);
+    if (!c.geometry) EXPECT_EQ(QorIVynCoreSheetsContainer_var(m_layout)->ListSheetInstances().Size(), 0);
+  }
+}

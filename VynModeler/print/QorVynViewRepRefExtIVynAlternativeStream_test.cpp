@@ -1,0 +1,193 @@
+// Alternative streams of view streams and background view representations.
+#include "QorVynViewRepRefExtIVynAlternativeStream.h"
+
+#include "QorCoreTestSwitches.h"
+#include "QorIContainer.h"
+#include "QorIOmbRepRefFormatManagement.h"
+#include "QorIVynCoreFeatContAccess.h"
+#include "QorIVynCoreSheet.h"
+#include "QorIVynCoreView.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMSession.h"
+#include "QorPLMTestSwitches.h"
+#include "QorVynCoreFactories.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+const std::string kNullHandler = "ON POINTER |NULL handler";
+
+std::vector<std::string> CheckLines() {
+  std::vector<std::string> lines;
+  for (const std::string& line : QorOMLog::Errors()) {
+    std::size_t start = line.find("FAILED ") + 7, colon = line.find(": ", start), file = line.rfind(" [File: ");
+    lines.push_back(line.substr(start, colon - start) + "|" + line.substr(colon + 2, file - colon - 2));
+  }
+  return lines;
+}
+
+QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
+
+std::vector<std::string> g_containerStreams;
+}  // namespace
+
+// The alternative stream of a feature container, as the view's own stream would find it.
+class ContainerStreamDouble : public QorVynAlternativeStreamAdapter {
+  QOR_DECLARE_CLASS(ContainerStreamDouble)
+ public:
+  HRESULT Stream(const QorUnicodeString& iFormat, const QorUnicodeString& iPath) override {
+    g_containerStreams.push_back(iFormat.str() + " " + iPath.str());
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(ContainerStreamDouble, TypeOfClass_StatelessExtension, QorIVynAlternativeStream, "QorVynFeatCont")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynAlternativeStream, ContainerStreamDouble)
+
+// A class that keeps every answer of the base.
+class BaseOnlyStream : public QorVynAlternativeStreamAdapter {
+  QOR_DECLARE_CLASS(BaseOnlyStream)
+};
+QOR_IMPLEMENT_CLASS(BaseOnlyStream, TypeOfClass_Implementation, QorIVynAlternativeStream, "QorNull")
+
+class AlternativeStreamTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QorCoreTestSwitches::ResetAll();
+    m_live = QorOMRuntime::LiveObjects();
+    m_session = std::make_unique<QorPLMSession>();
+    QorVynCoreViewFactory views;
+    QorVynCoreSheetFactory sheets;
+    m_view = views.BuildComponent(nullptr, nullptr);
+    m_sheet = sheets.BuildComponent(nullptr, nullptr);
+    m_viewStream = QorIVynCoreView_var(m_view)->GetStream();
+    m_sheetStream = QorIVynCoreSheet_var(m_sheet)->GetStream();
+    ASSERT_TRUE(m_viewStream && m_sheetStream);
+    g_containerStreams.clear();
+    QorOMLog::Clear();
+    QorOMRecorder::Clear();
+  }
+  void TearDown() override {
+    m_view = m_sheet = m_viewStream = m_sheetStream = nullptr;
+    m_session.reset();
+    QorCoreTestSwitches::ResetAll();
+    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    EXPECT_EQ(QorOmbLoadableDataUniqueKey::LiveKeys(), 0);
+    QorOMLog::Clear();
+  }
+
+  std::unique_ptr<QorPLMSession> m_session;
+  QorBaseUnknown_var m_view, m_sheet, m_viewStream, m_sheetStream;
+  long m_live = 0;
+};
+
+TEST_F(AlternativeStreamTest, TheSvgStreamIsAskedOncePerObject) {
+  for (QorBaseUnknown* stream : {m_viewStream.Get(), m_sheetStream.Get()}) {
+    SCOPED_TRACE(QorOMRuntime::LateTypeOf(stream));
+    QorOMRecorder::Clear();
+    QorIVynAlternativeStream_var alternative(stream);
+    ASSERT_TRUE(alternative);
+    EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_OK);
+    EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_FALSE);
+    EXPECT_EQ(QorOMRecorder::Texts("stream"),
+              std::vector<std::string>{"GenerateStream(" + QorOMRecorder::Label(stream) + ", ALTERNATIVE, svg, SVG)"});
+  }
+  EXPECT_TRUE(CheckLines().empty());
+}
+
+TEST_F(AlternativeStreamTest, OnlyTheLowerCaseFormatGenerates) {
+  QorIVynAlternativeStream_var alternative(m_viewStream);
+  for (const char* format : {"SVG", "ksr", "Svg", ""}) EXPECT_EQ(alternative->GenerateAlternativeRep(format), E_FAIL) << format;
+  EXPECT_TRUE(QorOMRecorder::Texts("stream").empty());
+  EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_OK);
+  EXPECT_TRUE(CheckLines().empty());
+}
+
+// A failed request is not counted: the next request asks the platform again.
+TEST_F(AlternativeStreamTest, AFailedGenerationMayBeAskedAgain) {
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+    QorOMCreator formatManagement;  // replaces the representation's format management when set
+  };
+  const Case cases[] = {
+      {"the platform's stream fails", [] { QorPLMTestSwitches::GenerateStream.FailNext(); }, nullptr},
+      {"no loadable-data key", [] { QorPLMTestSwitches::CreateLoadableDataKey.FailNext(); }, nullptr},
+      {"no format management", [] {}, &NoAnswer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorVynCoreViewFactory views;
+    QorBaseUnknown_var view = views.BuildComponent(nullptr, nullptr);
+    QorBaseUnknown_var stream = QorIVynCoreView_var(view)->GetStream();
+    QorIVynAlternativeStream_var alternative(stream);
+    c.fail();
+    {
+      std::unique_ptr<QorOMScopedDouble> noManagement;
+      if (c.formatManagement)
+        noManagement = std::make_unique<QorOMScopedDouble>("PCCMemVYNViewStream", IID_QorIOmbRepRefFormatManagement,
+                                                           c.formatManagement);
+      EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), E_FAIL);
+    }
+    if (!c.formatManagement) EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_OK);
+  }
+  EXPECT_TRUE(CheckLines().empty());
+}
+
+TEST_F(AlternativeStreamTest, WithoutFeatureContainerOrItsAccess) {
+  QorIVynAlternativeStream_var alternative(m_viewStream);
+  {
+    QorOMScopedDouble noContainer("PCCMemVYNViewStream", IID_QorIVynCoreViewStreamFeatContAccess, &NoAnswer);
+    QorVynCoreViewFactory views;
+    QorBaseUnknown_var view = views.BuildComponent(nullptr, nullptr);
+    QorIVynAlternativeStream_var withoutAccess(QorIVynCoreView_var(view)->GetStream());
+    EXPECT_EQ(withoutAccess->GenerateAlternativeRep("svg"), E_UNEXPECTED);
+    EXPECT_EQ(withoutAccess->Stream("SVG", "out.svg"), E_UNEXPECTED);
+    EXPECT_EQ(CheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+  }
+  QorOMLog::Clear();
+  QorCoreTestSwitches::GetViewStreamFeatContainer.FailAlways();
+  EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_FALSE);
+  EXPECT_TRUE(CheckLines().empty());
+  EXPECT_EQ(alternative->Stream("SVG", "out.svg"), E_UNEXPECTED);
+  EXPECT_EQ(CheckLines(), std::vector<std::string>{kNullHandler});
+  EXPECT_TRUE(QorOMRecorder::Texts("stream").empty());
+}
+
+TEST_F(AlternativeStreamTest, StreamGoesThroughTheFeatureContainer) {
+  QorIVynAlternativeStream_var alternative(m_sheetStream);
+  // No alternative stream on the container yet: E_FAIL, nothing written.
+  EXPECT_EQ(alternative->Stream("SVG", "sheet.svg"), E_FAIL);
+  {
+    QorOMScopedDouble containerStream("QorVynFeatCont", IID_QorIVynAlternativeStream,
+                                      &CreateBOAQorIVynAlternativeStreamContainerStreamDouble);
+    QorVynCoreSheetFactory sheets;
+    QorBaseUnknown_var sheet = sheets.BuildComponent(nullptr, nullptr);
+    QorIVynAlternativeStream_var fresh(QorIVynCoreSheet_var(sheet)->GetStream());
+    QorIVynAlternativeStream_var containers;
+    EXPECT_EQ(fresh->GetViewFeatContStream(containers), S_OK);
+    EXPECT_TRUE(containers);
+    EXPECT_EQ(fresh->Stream("SVG", "sheet.svg"), S_OK);
+    EXPECT_EQ(fresh->Stream("ksr", "sheet.ksr"), S_OK);
+  }
+  EXPECT_EQ(g_containerStreams, (std::vector<std::string>{"SVG sheet.svg", "ksr sheet.ksr"}));
+  // Only "ksr" and "SVG", exactly.
+  for (const char* format : {"svg", "KSR", "png"}) {
+    QorOMLog::Clear();
+    EXPECT_EQ(alternative->Stream(format, "x"), E_INVALIDARG) << format;
+    EXPECT_EQ(CheckLines(), std::vector<std::string>{"BOOL IS FALSE|"});
+  }
+}
+
+TEST_F(AlternativeStreamTest, TheBaseAnswersNotImplemented) {
+  auto* base = static_cast<QorVynAlternativeStreamAdapter*>(BaseOnlyStream::CreateItself());
+  QorIVynAlternativeStream_var stream;
+  EXPECT_EQ(base->GenerateAlternativeRep("svg"), E_NOTIMPL);
+  EXPECT_EQ(base->GetViewFeatContStream(stream), E_NOTIMPL);
+  EXPECT_EQ(base->Stream("ksr", "x.ksr"), E_NOTIMPL);
+  EXPECT_EQ(base->Stream("txt", "x.txt"), E_INVALIDARG);
+  base->Release();
+}

@@ -1,0 +1,179 @@
+// The host's document and its printing. The walk reaches the library's own interfaces by name, as
+// the platform does, so that the host needs nothing of the library but what it loads.
+#include "VynHostDocument.h"
+
+#include "QorIModelEvents.h"
+#include "QorIVynCoreSheet.h"
+#include "QorIVynCoreViewFeatAccess.h"
+#include "QorIVynFatherAccess.h"
+#include "QorIVynSheet.h"
+#include "QorIVynSheetInstance.h"
+#include "QorIVynSheetsContainer.h"
+#include "QorIVynSupplementalGeometriesContainer.h"
+#include "QorIVynViewInstance.h"
+#include "QorIVynViewsContainer.h"
+#include "QorIZebSheetsContainer.h"
+#include "QorKBEObjects.h"
+#include "QorModify.h"
+#include "QorOMRecorder.h"
+#include "QorVynCoreFactories.h"
+
+#include <string>
+
+namespace {
+
+/// One of the library's own interfaces, asked by name; released at the end of its scope.
+template <class I>
+class ByName {
+ public:
+  ByName(QorBaseUnknown* iObject, const char* iInterfaceName) {
+    void* answer = nullptr;
+    if (iObject && SUCCEEDED(iObject->QueryInterface(iInterfaceName, &answer)) && answer)
+      m_p = static_cast<I*>(static_cast<QorBaseUnknown*>(answer));
+  }
+  ~ByName() {
+    if (m_p) m_p->Release();
+  }
+  ByName(const ByName&) = delete;
+  ByName& operator=(const ByName&) = delete;
+  I* operator->() const { return m_p; }
+  explicit operator bool() const { return m_p != nullptr; }
+
+ private:
+  I* m_p = nullptr;
+};
+
+std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
+
+QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationType = nullptr) {
+  QorIType_var type;
+  if (iCreationType) type = QorKBEType::Make(iCreationType);
+  return ioFactory.BuildComponent(type, nullptr);
+}
+
+QorBaseUnknown_var BuildView(const char* iCreationType = nullptr) {
+  QorVynCoreViewFactory factory;
+  return BuildReference(factory, iCreationType);
+}
+
+QorBaseUnknown_var BuildSheet(double iWidth, double iHeight) {
+  QorVynCoreSheetFactory factory;
+  QorBaseUnknown_var sheet = BuildReference(factory);
+  if (QorIVynCoreSheet_var core{sheet}) core->SetFormatSize(iWidth, iHeight);
+  return sheet;
+}
+
+template <class Factory>
+QorBaseUnknown_var Place(QorBaseUnknown* iReference, QorBaseUnknown* iParent) {
+  Factory factory(iReference, iParent);
+  return factory.BuildComponent(nullptr, nullptr);
+}
+
+void PrintViews(std::ostream& oStream, QorBaseUnknown* iContainerOwner, const std::string& iIndent);
+
+void PrintView(std::ostream& oStream, QorBaseUnknown* iView, const std::string& iIndent) {
+  QorIVynCoreViewFeatAccess_var access(iView);
+  QorBaseUnknown_var feature = access ? access->GetCoreViewFeature() : QorBaseUnknown_var();
+  oStream << " -> " << Label(iView) << "  (core view feature " << Label(feature) << ")\n";
+  ByName<QorIVynSupplementalGeometriesContainer> geometries(iView, "QorIVynSupplementalGeometriesContainer");
+  if (geometries) {
+    QorListValQorBaseUnknown_var instances = geometries->ListSupplementalGeometryInstances();
+    QorListValQorBaseUnknown_var references = geometries->ListSupplementalGeometries();
+    for (int i = 1; i <= instances.Size() && i <= references.Size(); ++i)
+      oStream << iIndent << "  supplemental geometry " << Label(instances[i]) << " -> " << Label(references[i]) << "\n";
+  }
+  PrintViews(oStream, iView, iIndent + "  ");
+}
+
+void PrintViews(std::ostream& oStream, QorBaseUnknown* iContainerOwner, const std::string& iIndent) {
+  ByName<QorIVynViewsContainer> container(iContainerOwner, "QorIVynViewsContainer");
+  if (!container) return;
+  QorListValQorBaseUnknown_var instances = container->GetViewInstances();
+  QorListValQorBaseUnknown_var views = container->GetViews();
+  oStream << iIndent << "views container of " << Label(iContainerOwner) << ": " << instances.Size()
+          << " view instance(s), " << views.Size() << " view(s)\n";
+  for (const QorBaseUnknown_var& element : instances) {
+    oStream << iIndent << "  " << Label(element);
+    // MBD view instances are no view instances: they answer their view as instances of a father.
+    QorIVynView_var view;
+    if (QorIVynViewInstance_var instance{element})
+      view = instance->GetView();
+    else if (QorIVynFatherAccess_var placed{element})
+      view = placed->GetReferenceView();
+    if (!view) {
+      oStream << "  (no view)\n";
+      continue;
+    }
+    PrintView(oStream, view, iIndent + "  ");
+  }
+}
+
+}  // namespace
+
+QorBaseUnknown_var VynHostBuildDocument() {
+  QorVynCoreLayoutFactory layouts;
+  QorBaseUnknown_var layout = BuildReference(layouts);
+  QorBaseUnknown_var a4 = BuildSheet(297, 210), a3 = BuildSheet(420, 297);
+  Place<QorVynCoreSheetInstFactory>(a4, layout);
+  Place<QorVynCoreSheetInstFactory>(a3, layout);
+  Place<QorVynCoreSheetInstFactory>(a4, layout);  // the same sheet placed twice
+  if (QorIVynSheet_var portrait{a3}) portrait->SetOrientation(QorIVynSheet::Portrait);
+
+  QorBaseUnknown_var front = BuildView(), side = BuildView(), capture = BuildView("VYNCapture");
+  QorBaseUnknown_var mbd = BuildView("MBDView");
+  Place<QorVynCoreViewInstFactory>(front, a4);
+  Place<QorVynCoreViewInstFactory>(side, a4);
+  Place<QorVynCoreViewInstFactory>(front, a4);  // the same view placed twice
+  Place<QorVynCoreViewInstFactory>(capture, a4);
+  Place<QorVynCoreViewInstFactory>(mbd, capture);
+  QorVynCoreSupplementalGeometryFactory geometries;
+  QorBaseUnknown_var geometry = BuildReference(geometries);
+  Place<QorVynCoreSupplementalGeometryInstanceFactory>(geometry, capture);
+
+  QorVynCoreAnnotationSetFactory sets;
+  QorBaseUnknown_var set = BuildReference(sets);
+  Place<QorVynCoreViewInstFactory>(capture, set);
+  Place<QorVynCoreViewInstFactory>(mbd, set);
+
+  // Two changes whose events the recorder keeps: a frame change of the first sheet, and a
+  // modification of the first view, which wires its channel to its instances first.
+  if (QorIVynSheet_var sheet{a4}) sheet->SetFrameMode(sheet->GetFrameMode() == QorIVynSheet::FrameMode0
+                                                          ? QorIVynSheet::FrameMode1
+                                                          : QorIVynSheet::FrameMode0);
+  if (QorIModelEvents_var events{front}) {
+    QorModify modification(front);
+    events->Dispatch(modification);
+  }
+  return layout;
+}
+
+void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& iLayout) {
+  ByName<QorIVynSheetsContainer> sheets(iLayout, "QorIVynSheetsContainer");
+  if (!sheets) {
+    oStream << Label(iLayout) << ": no layout\n";
+    return;
+  }
+  QorListValQorBaseUnknown_var sheetInstances = sheets->GetSheetInstances();
+  QorIZebSheetsContainer_var numbering(iLayout);
+  oStream << "layout " << Label(iLayout) << ": " << sheetInstances.Size() << " sheet instance(s), "
+          << sheets->GetSheets().Size() << " sheet(s)\n";
+  for (const QorBaseUnknown_var& element : sheetInstances) {
+    int number = 0;
+    if (!numbering || numbering->GetSheetNumber(element, number) != S_OK) number = 0;
+    oStream << "  sheet instance " << Label(element) << "  number " << number;
+    QorIVynSheetInstance_var sheetInstance(element);
+    QorIVynSheet_var sheet = sheetInstance ? sheetInstance->GetSheet() : QorIVynSheet_var();
+    if (!sheet) {
+      oStream << "  (no sheet)\n";
+      continue;
+    }
+    QorVynSheetSize size = sheet->GetSheetSize();
+    oStream << " -> sheet " << Label(sheet) << "  " << size.width << " x " << size.height
+            << (sheet->GetOrientation() == QorIVynSheet::Portrait ? " portrait" : " landscape") << "\n";
+    PrintViews(oStream, sheet, "    ");
+  }
+}
+
+void VynHostPrintRecordedEvents(std::ostream& oStream) {
+  for (const QorOMEvent& event : QorOMRecorder::Events()) oStream << event.ToString() << "\n";
+}

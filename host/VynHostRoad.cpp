@@ -1,0 +1,244 @@
+// The typical road of the host: factories, placements and refusals.
+#include "VynHostRoad.h"
+
+#include "VynHostDocument.h"
+
+#include "QorIVynCoreSheet.h"
+#include "QorIVynCoreView.h"
+#include "QorIVynScaleStatusAccess.h"
+#include "QorInstanciationContext.h"
+#include "QorKBEObjects.h"
+#include "QorOMDictionary.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMSession.h"
+#include "QorVynFactories.h"
+#include "QorZebKBENewAttributes.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The scale-status access of views belongs to the 2D visualisation, which is not built yet. While a
+// view does not answer it, the road stands it in: the view holds its scale unless its core view says
+// the scale is on its instances (status 2).
+class VynHostViewScaleStatusAccess : public QorIVynScaleStatusAccess {
+  QOR_DECLARE_CLASS(VynHostViewScaleStatusAccess)
+ public:
+  HRESULT GetScaleStatus(bool& oOnView) override {
+    QorIVynCoreView_var view(this);
+    int status = 0;
+    if (!view || FAILED(view->GetScaleStatus(status))) return E_FAIL;
+    oOnView = status != 2;
+    return S_OK;
+  }
+  HRESULT SetScaleStatus(bool) override { return S_OK; }
+};
+QOR_IMPLEMENT_CLASS(VynHostViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
+                    "PCCMemVYNView", "PCCMemVYNCapture", "PCCMemMBDView")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynScaleStatusAccess, VynHostViewScaleStatusAccess)
+
+namespace {
+
+std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
+
+/// Prints what the recorder and the log received since the last step, then forgets them.
+void PrintStep(std::ostream& oStream) {
+  for (const QorOMEvent& e : QorOMRecorder::Events())
+    if (e.kind != "trace") oStream << "    " << e.ToString() << "\n";
+  for (const std::string& line : QorOMLog::Errors()) oStream << "    check " << line;
+  QorOMRecorder::Clear();
+  QorOMLog::Clear();
+}
+
+/// An environment setting for the length of one step.
+class ScopedSetting {
+ public:
+  ScopedSetting(const char* iName, const char* iValue) : m_name(iName) {
+    if (const char* old = std::getenv(iName)) m_old = std::make_unique<std::string>(old);
+    setenv(iName, iValue, 1);
+  }
+  ~ScopedSetting() {
+    if (m_old)
+      setenv(m_name.c_str(), m_old->c_str(), 1);
+    else
+      unsetenv(m_name.c_str());
+  }
+  ScopedSetting(const ScopedSetting&) = delete;
+  ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+ private:
+  std::string m_name;
+  std::unique_ptr<std::string> m_old;
+};
+
+struct Road {
+  std::ostream& out;
+  int missed = 0;
+
+  void Expect(bool iAsExpected, const char* iWhat) {
+    if (iAsExpected) return;
+    ++missed;
+    out << "  !! not as the road expects: " << iWhat << "\n";
+  }
+
+  void Sheet(const char* iWhat, const QorBaseUnknown_var& iSheet) {
+    out << "build " << iWhat << ": " << Label(iSheet);
+    QorIVynCoreSheet_var core(iSheet);
+    if (core) {
+      QorUnicodeString name;
+      double width = 0, height = 0;
+      int orientation = 0;
+      core->GetFormatName(name);
+      core->GetFormatSize(width, height);
+      core->GetOrientation(orientation);
+      out << ", format \"" << name.str() << "\" " << width << " x " << height << ", orientation "
+          << (orientation == 1 ? "portrait" : "landscape");
+    }
+    out << "\n";
+    PrintStep(out);
+    Expect(!!iSheet, iWhat);
+  }
+
+  void Built(const char* iWhat, const QorBaseUnknown_var& iObject) {
+    out << "build " << iWhat << ": " << Label(iObject) << "\n";
+    PrintStep(out);
+    Expect(!!iObject, iWhat);
+  }
+
+  /// Places a reference under a parent through the view-instance entry point (or the result-view one).
+  QorBaseUnknown_var Place(QorBaseUnknown* iReference, QorBaseUnknown* iParent, bool iResultViewEntry = false) {
+    QorIVynViewInstanceFactory_var factory = iResultViewEntry
+                                                 ? QorVynFactories::RYXResultViewInstanceFactory(iReference, iParent)
+                                                 : QorVynFactories::VynViewInstanceFactory(iReference, iParent);
+    return factory ? factory->BuildVynViewInstance() : QorBaseUnknown_var();
+  }
+
+  void Placed(const std::string& iWhat, const QorBaseUnknown_var& iInstance) {
+    out << "place " << iWhat << ": " << (iInstance ? Label(iInstance) : std::string("refused")) << "\n";
+    PrintStep(out);
+    Expect(!!iInstance, iWhat.c_str());
+  }
+
+  void Refused(const std::string& iWhat, const QorBaseUnknown_var& iInstance) {
+    out << "refusal: " << iWhat << ": " << (iInstance ? "placed as " + Label(iInstance) : std::string("refused"))
+        << (QorOMLog::Errors().empty() ? " (silently, no check line)" : "") << "\n";
+    PrintStep(out);
+    Expect(!iInstance, iWhat.c_str());
+  }
+};
+
+}  // namespace
+
+int VynHostRunTypicalRoad(std::ostream& oStream) {
+  Road road{oStream};
+  oStream << "== Typical road: factories, placements and refusals\n";
+  QorOMRecorder::Clear();
+  QorOMLog::Clear();
+  {
+    QorPLMSession session;
+    std::unique_ptr<QorOMScopedDouble> scaleStatus[3];
+
+    QorBaseUnknown_var layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
+    road.Built("layout", layout);
+
+    // The first sheet takes the first standard format of its standard; the second comes from a
+    // knowledge context naming an ISO sheet style and an orientation.
+    QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
+    QorBaseUnknown_var sheet1 = sheets->BuildVynSheet();
+    road.Sheet("sheet (first standard format)", sheet1);
+    QorInstanciationContext context;
+    QorIInstance_var proxy = QorKBEInstance::Make("Sheet.Proxy", QorKBEType::Make("VYNSheet"));
+    context.SetProxy(proxy);
+    context.SetTextArgument(QorZebKBENewAttributes::ZEB_STANDARD, "ISO");
+    context.SetTextArgument(QorZebKBENewAttributes::ZEB_SHEETSTYLE, "ISO A3 Portrait");
+    context.SetTextArgument(QorZebKBENewAttributes::ZEB_SHEETORIENT, QorZebKBENewAttributes::ZEB_SHEET_ORIENT_PORTRAIT);
+    QorBaseUnknown_var sheet2 = QorVynFactories::VynSheetFactory(&context)->BuildVynSheet();
+    road.Sheet("sheet (knowledge context: ISO A3 Portrait)", sheet2);
+
+    QorIVynSheetInstanceFactory_var si1 = QorVynFactories::VynSheetInstanceFactory(sheet1, layout);
+    QorBaseUnknown_var sheetInstance1 = si1 ? si1->BuildVynSheetInstance() : QorBaseUnknown_var();
+    road.Placed(Label(sheet1) + " in " + Label(layout), sheetInstance1);
+    QorIVynSheetInstanceFactory_var si2 = QorVynFactories::VynSheetInstanceFactory(sheet2, layout);
+    QorBaseUnknown_var sheetInstance2 = si2 ? si2->BuildVynSheetInstance() : QorBaseUnknown_var();
+    road.Placed(Label(sheet2) + " in " + Label(layout), sheetInstance2);
+
+    QorIVynViewFactory_var views = QorVynFactories::VynViewFactory();
+    QorBaseUnknown_var view1 = views->BuildVynView();
+    road.Built("view", view1);
+    QorBaseUnknown_var view2 = views->BuildVynView();
+    road.Built("view", view2);
+    QorIVynViewFactory_var captures = QorVynFactories::VynViewFactory();
+    captures->SetParamCreationType(QorKBEType::Make("VYNCapture"));
+    QorBaseUnknown_var capture = captures->BuildVynView();
+    road.Built("capture", capture);
+    QorIVynViewFactory_var mbdViews = QorVynFactories::VynViewFactory();
+    mbdViews->SetParamCreationType(QorKBEType::Make("MBDView"));
+    QorBaseUnknown_var mbdView = mbdViews->BuildMBDView();
+    road.Built("MBD view", mbdView);
+    QorBaseUnknown_var annotationSet = QorVynFactories::VynAnnotationSetFactory()->BuildVynAnnotationSet();
+    road.Built("annotation set", annotationSet);
+
+    if (view1 && !QorIVynScaleStatusAccess_var(view1)) {
+      oStream << "(views answer no scale-status access yet: the road stands it in from here on)\n";
+      const char* lateTypes[] = {"PCCMemVYNView", "PCCMemVYNCapture", "PCCMemMBDView"};
+      for (int i = 0; i < 3; ++i)
+        scaleStatus[i] = std::make_unique<QorOMScopedDouble>(
+            lateTypes[i], IID_QorIVynScaleStatusAccess, &CreateBOAQorIVynScaleStatusAccessVynHostViewScaleStatusAccess);
+    }
+
+    // Placements.
+    QorIVynViewInstanceFactory_var placeView1 = QorVynFactories::VynViewInstanceFactory(view1, sheet1);
+    if (placeView1) {
+      placeView1->SetParamPosition(120.0, 80.0);
+      placeView1->SetParamScale(0.5);
+    }
+    road.Placed(Label(view1) + " on " + Label(sheet1) + " at (120, 80), scale 0.5",
+                placeView1 ? placeView1->BuildVynViewInstance() : QorBaseUnknown_var());
+    road.Placed(Label(view2) + " on " + Label(sheet2), road.Place(view2, sheet2));
+    road.Placed(Label(capture) + " on " + Label(sheet1), road.Place(capture, sheet1));
+    {
+      // Annotation sets carry no standard representation of their own yet, so the standard test
+      // would refuse every MBD view: this placement switches it off.
+      ScopedSetting noStandardTest("ActivateStreamOnLayoutAndOnAS", "1");
+      road.Placed(Label(mbdView) + " in " + Label(annotationSet) + " (ActivateStreamOnLayoutAndOnAS set)",
+                  road.Place(mbdView, annotationSet));
+
+      // Refusal 1: a second instance of the MBD view under the same annotation set.
+      road.Refused("second instance of " + Label(mbdView) + " in " + Label(annotationSet),
+                   road.Place(mbdView, annotationSet));
+    }
+
+    // Refusal 2: a view whose standard is not the sheet's; placed once the setting is present.
+    QorIVynViewFactory_var ansiViews = QorVynFactories::VynViewFactory();
+    ansiViews->SetParamStandardRuntime("ANSI", -1);
+    QorBaseUnknown_var ansiView = ansiViews->BuildVynView();
+    road.Built("view (standard ANSI)", ansiView);
+    road.Refused(Label(ansiView) + " (ANSI) on " + Label(sheet1) + " (ISO)", road.Place(ansiView, sheet1));
+    {
+      ScopedSetting stream("ActivateStreamOnLayoutAndOnAS", "1");
+      road.Placed(Label(ansiView) + " on " + Label(sheet1) + " with ActivateStreamOnLayoutAndOnAS set",
+                  road.Place(ansiView, sheet1));
+    }
+
+    // Refusal 3: a view whose scale is held by its instances.
+    QorBaseUnknown_var scaledView = views->BuildVynView();
+    road.Built("view", scaledView);
+    int onInstances = 2;
+    if (QorIVynCoreView_var core(scaledView); core) core->SetScaleStatus(onInstances);
+    road.Refused(Label(scaledView) + " (scale on its instances) on " + Label(sheet2), road.Place(scaledView, sheet2));
+
+    // Refusal 4: the capture is already on the sheet for the result-view entry point.
+    road.Refused(Label(capture) + " again on " + Label(sheet1) + " (result-view entry point)",
+                 road.Place(capture, sheet1, true));
+
+    oStream << "== Document tree\n";
+    VynHostPrintDocumentTree(oStream, layout);
+    QorOMRecorder::Clear();
+    QorOMLog::Clear();
+  }
+  oStream << "== End of the road: " << (road.missed == 0 ? "every step as expected" : "some steps not as expected")
+          << "\n";
+  return road.missed;
+}
