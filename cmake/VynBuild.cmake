@@ -64,5 +64,7 @@ function(vyn_test_program name)
   vyn_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QOR_OM_LIBRARY_NAME="${name}")
+  # gtest's EXPECT macros hold an if/else of their own: `if (x) EXPECT_EQ(...)` is sound but warns.
+  target_compile_options(${name} PRIVATE -Wno-dangling-else)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 endfunction()

@@ -3,8 +3,6 @@
 
 #include "QorVynExport.h"
 
-// The scale value passes by value through the supplemental-geometry factory's interface.
-#include "QorHvlScale.h"
 #include "QorIRYXResultViewFactory.h"
 #include "QorIVynAnnotationSetFactory.h"
 #include "QorIVynLayoutFactory.h"

@@ -1,0 +1,116 @@
+// Cost per object of the factories' builds at growing sizes: N view instances of N distinct views on
+// one sheet, and N sheet instances of N sheets in one layout. The cost per object must stay flat: no
+// build may walk every sibling.
+#include "QorIVynCoreView.h"
+#include "QorIVynScaleStatusAccess.h"
+#include "QorOMDictionary.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMSession.h"
+#include "QorVynFactories.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+// The scale-status access of views is not built yet; while views do not answer it, the benchmark
+// stands it in (the view holds its scale unless its core view puts it on its instances).
+class BenchViewScaleStatusAccess : public QorIVynScaleStatusAccess {
+  QOR_DECLARE_CLASS(BenchViewScaleStatusAccess)
+ public:
+  HRESULT GetScaleStatus(bool& oOnView) override {
+    QorIVynCoreView_var view(this);
+    int status = 0;
+    if (!view || FAILED(view->GetScaleStatus(status))) return E_FAIL;
+    oOnView = status != 2;
+    return S_OK;
+  }
+  HRESULT SetScaleStatus(bool) override { return S_OK; }
+};
+QOR_IMPLEMENT_CLASS(BenchViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
+                    "PCCMemVYNView")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynScaleStatusAccess, BenchViewScaleStatusAccess)
+
+namespace {
+
+std::unique_ptr<QorOMScopedDouble> StandInScaleStatusWhenMissing(QorBaseUnknown* iView) {
+  if (QorIVynScaleStatusAccess_var(iView)) return nullptr;
+  return std::make_unique<QorOMScopedDouble>("PCCMemVYNView", IID_QorIVynScaleStatusAccess,
+                                             &CreateBOAQorIVynScaleStatusAccessBenchViewScaleStatusAccess);
+}
+
+// N view instances of N distinct views on one sheet; only the placements are timed.
+void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::unique_ptr<QorOMScopedDouble> standIn;
+  int placed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = std::make_unique<QorPLMSession>();
+    QorBaseUnknown_var sheet = QorVynFactories::VynSheetFactory()->BuildVynSheet();
+    QorIVynViewFactory_var views = QorVynFactories::VynViewFactory();
+    std::vector<QorBaseUnknown_var> built;
+    built.reserve(count);
+    for (int i = 0; i < count; ++i) built.push_back(views->BuildVynView());
+    if (!standIn) standIn = StandInScaleStatusWhenMissing(built.front());
+    QorOMRecorder::Clear();
+    QorOMLog::Clear();
+    state.ResumeTiming();
+    for (const QorBaseUnknown_var& view : built) {
+      QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(view, sheet);
+      QorBaseUnknown_var instance = factory ? factory->BuildVynViewInstance() : QorBaseUnknown_var();
+      placed += instance ? 1 : 0;
+      benchmark::DoNotOptimize(instance.Get());
+    }
+    state.PauseTiming();
+    built.clear();
+    sheet = nullptr;
+    session.reset();
+    QorOMRecorder::Clear();
+    state.ResumeTiming();
+  }
+  if (placed != count * static_cast<int>(state.iterations())) state.SkipWithError("a view instance was not built");
+  state.counters["per_object"] =
+      benchmark::Counter(static_cast<double>(count) * state.iterations(), benchmark::Counter::kIsRate |
+                                                                              benchmark::Counter::kInvert);
+}
+
+// N sheet instances of N sheets in one layout; only the placements are timed.
+void BM_SheetInstancesInOneLayout(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  int placed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = std::make_unique<QorPLMSession>();
+    QorBaseUnknown_var layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
+    QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
+    std::vector<QorBaseUnknown_var> built;
+    built.reserve(count);
+    for (int i = 0; i < count; ++i) built.push_back(sheets->BuildVynSheet());
+    QorOMRecorder::Clear();
+    QorOMLog::Clear();
+    state.ResumeTiming();
+    for (const QorBaseUnknown_var& sheet : built) {
+      QorIVynSheetInstanceFactory_var factory = QorVynFactories::VynSheetInstanceFactory(sheet, layout);
+      QorBaseUnknown_var instance = factory ? factory->BuildVynSheetInstance() : QorBaseUnknown_var();
+      placed += instance ? 1 : 0;
+      benchmark::DoNotOptimize(instance.Get());
+    }
+    state.PauseTiming();
+    built.clear();
+    layout = nullptr;
+    session.reset();
+    QorOMRecorder::Clear();
+    state.ResumeTiming();
+  }
+  if (placed != count * static_cast<int>(state.iterations())) state.SkipWithError("a sheet instance was not built");
+  state.counters["per_object"] =
+      benchmark::Counter(static_cast<double>(count) * state.iterations(), benchmark::Counter::kIsRate |
+                                                                              benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ViewInstancesOnOneSheet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetInstancesInOneLayout)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
