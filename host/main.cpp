@@ -8,16 +8,21 @@
 #include <iostream>
 #include <string>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
 
-// The library beside the host's own folder: in the build tree, or installed in ../lib.
-std::string DefaultLibraryPath() {
+std::string ExecutableDir() {
   char self[4096] = {0};
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./vynhost");
-  dir = dir.substr(0, dir.find_last_of('/'));
+  return dir.substr(0, dir.find_last_of('/'));
+}
+
+// The library beside the host's own folder: in the build tree, or installed in ../lib.
+std::string DefaultLibraryPath() {
+  std::string dir = ExecutableDir();
   for (const char* relative : {VYN_HOST_LIBRARY_RELATIVE, "../lib/libVynModeler.so", "libVynModeler.so"}) {
     std::string candidate = dir + "/" + relative;
     if (access(candidate.c_str(), R_OK) == 0) return candidate;
@@ -44,5 +49,18 @@ int main(int argc, char** argv) {
   }
   std::cout << "== Registration report\n";
   VynHostPrintRegistrationReport(std::cout);
-  return 0;
+
+  // The scenarios library lies beside the host (build tree) or in ../lib (installed).
+  std::string scenarios = library.substr(0, library.find_last_of('/') + 1);
+  for (const std::string& candidate : {ExecutableDir() + "/libVynHostScenarios.so", ExecutableDir() + "/../lib/libVynHostScenarios.so"})
+    if (access(candidate.c_str(), R_OK) == 0) scenarios = candidate;
+  void* handle = QorOMRuntime::LoadLibrary(scenarios.c_str(), &error);
+  auto run = handle ? reinterpret_cast<int (*)()>(dlsym(handle, "VynHostRunScenarios")) : nullptr;
+  if (!run) {
+    std::cerr << "cannot load the scenarios: " << error << "\n";
+    return 1;
+  }
+  int failures = run();
+  std::cout << "\n== " << (failures == 0 ? "every scenario went as expected" : "scenarios that did not go as expected: " + std::to_string(failures)) << "\n";
+  return failures == 0 ? 0 : 1;
 }
