@@ -26,7 +26,7 @@ class BenchViewScaleStatusAccess : public QorIVynScaleStatusAccess {
     oOnView = status != 2;
     return S_OK;
   }
-  HRESULT SetScaleStatus(bool) override { return S_OK; }
+  HRESULT SetScaleStatus(const bool&) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(BenchViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
                     "PCCMemVYNView")

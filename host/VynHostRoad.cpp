@@ -33,7 +33,7 @@ class VynHostViewScaleStatusAccess : public QorIVynScaleStatusAccess {
     oOnView = status != 2;
     return S_OK;
   }
-  HRESULT SetScaleStatus(bool) override { return S_OK; }
+  HRESULT SetScaleStatus(const bool&) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(VynHostViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
                     "PCCMemVYNView", "PCCMemVYNCapture", "PCCMemMBDView")

@@ -29,7 +29,7 @@ class FactoriesViewScaleStatusDouble : public QorIVynScaleStatusAccess {
     oOnView = status != 2;
     return S_OK;
   }
-  HRESULT SetScaleStatus(bool) override { return S_OK; }
+  HRESULT SetScaleStatus(const bool&) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(FactoriesViewScaleStatusDouble, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
                     "PCCMemVYNView", "PCCMemMBDView", "PCCMemVYNCapture", "PCCMemRYXResultView")

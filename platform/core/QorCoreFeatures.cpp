@@ -152,7 +152,7 @@ class QorCoreScaleStatusAccessExt : public QorIVynScaleStatusAccess {
     oOnView = f->scaleOnView;
     return S_OK;
   }
-  HRESULT SetScaleStatus(bool iOnView) override {
+  HRESULT SetScaleStatus(const bool& iOnView) override {
     QorCoreFeature* f = Feature(this);
     if (!f) return E_UNEXPECTED;
     QorCoreTrace("SetScaleStatus", f, iOnView ? "true" : "false");

@@ -5,9 +5,9 @@
 #include "QorOMClassKit.h"
 
 #define QorIVynScaleStatusAccess_OPS(X)                                                        \
-  /** Failure switch QorCoreTestSwitches::GetScaleStatusAccess. */                             \
-  X(HRESULT, GetScaleStatus, (bool& oOnView), (oOnView))                                       \
   /** Failure switch QorCoreTestSwitches::SetScaleStatusAccess. */                             \
-  X(HRESULT, SetScaleStatus, (bool iOnView), (iOnView))
+  X(HRESULT, SetScaleStatus, (const bool& iOnView), (iOnView))                                 \
+  /** Failure switch QorCoreTestSwitches::GetScaleStatusAccess. */                             \
+  X(HRESULT, GetScaleStatus, (bool& oOnView), (oOnView))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynScaleStatusAccess, QorBaseUnknown, QorIVynScaleStatusAccess_OPS)

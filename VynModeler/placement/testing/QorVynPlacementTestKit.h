@@ -182,7 +182,7 @@ class QorVynTestViewScaleStatusAccess : public QorIVynScaleStatusAccess {
     QorIVynScaleStatusAccess_var feature(QorCoreTestHooks::CoreViewFeatureOf(this));
     return feature ? feature->GetScaleStatus(oOnView) : E_UNEXPECTED;
   }
-  HRESULT SetScaleStatus(bool) override { return E_NOTIMPL; }
+  HRESULT SetScaleStatus(const bool&) override { return E_NOTIMPL; }
 };
 QOR_IMPLEMENT_CLASS(QorVynTestViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
                     "QorVynTestNone")
