@@ -1,9 +1,6 @@
 // Cost per object of the factories' builds at growing sizes: N view instances of N distinct views on
 // one sheet, and N sheet instances of N sheets in one layout. The cost per object must stay flat: no
 // build may walk every sibling.
-#include "QorIVynCoreView.h"
-#include "QorIVynScaleStatusAccess.h"
-#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
@@ -14,36 +11,11 @@
 #include <memory>
 #include <vector>
 
-// The scale-status access of views is not built yet; while views do not answer it, the benchmark
-// stands it in (the view holds its scale unless its core view puts it on its instances).
-class BenchViewScaleStatusAccess : public QorIVynScaleStatusAccess {
-  QOR_DECLARE_CLASS(BenchViewScaleStatusAccess)
- public:
-  HRESULT GetScaleStatus(bool& oOnView) override {
-    QorIVynCoreView_var view(this);
-    int status = 0;
-    if (!view || FAILED(view->GetScaleStatus(status))) return E_FAIL;
-    oOnView = status != 2;
-    return S_OK;
-  }
-  HRESULT SetScaleStatus(const bool&) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(BenchViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
-                    "PCCMemVYNView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynScaleStatusAccess, BenchViewScaleStatusAccess)
-
 namespace {
-
-std::unique_ptr<QorOMScopedDouble> StandInScaleStatusWhenMissing(QorBaseUnknown* iView) {
-  if (QorIVynScaleStatusAccess_var(iView)) return nullptr;
-  return std::make_unique<QorOMScopedDouble>("PCCMemVYNView", IID_QorIVynScaleStatusAccess,
-                                             &CreateBOAQorIVynScaleStatusAccessBenchViewScaleStatusAccess);
-}
 
 // N view instances of N distinct views on one sheet; only the placements are timed.
 void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  std::unique_ptr<QorOMScopedDouble> standIn;
   int placed = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -53,7 +25,6 @@ void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
     std::vector<QorBaseUnknown_var> built;
     built.reserve(count);
     for (int i = 0; i < count; ++i) built.push_back(views->BuildVynView());
-    if (!standIn) standIn = StandInScaleStatusWhenMissing(built.front());
     QorOMRecorder::Clear();
     QorOMLog::Clear();
     state.ResumeTiming();

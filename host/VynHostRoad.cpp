@@ -5,10 +5,8 @@
 
 #include "QorIVynCoreSheet.h"
 #include "QorIVynCoreView.h"
-#include "QorIVynScaleStatusAccess.h"
 #include "QorInstanciationContext.h"
 #include "QorKBEObjects.h"
-#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
@@ -19,25 +17,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The scale-status access of views belongs to the 2D visualisation, which is not built yet. While a
-// view does not answer it, the road stands it in: the view holds its scale unless its core view says
-// the scale is on its instances (status 2).
-class VynHostViewScaleStatusAccess : public QorIVynScaleStatusAccess {
-  QOR_DECLARE_CLASS(VynHostViewScaleStatusAccess)
- public:
-  HRESULT GetScaleStatus(bool& oOnView) override {
-    QorIVynCoreView_var view(this);
-    int status = 0;
-    if (!view || FAILED(view->GetScaleStatus(status))) return E_FAIL;
-    oOnView = status != 2;
-    return S_OK;
-  }
-  HRESULT SetScaleStatus(const bool&) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(VynHostViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
-                    "PCCMemVYNView", "PCCMemVYNCapture", "PCCMemMBDView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynScaleStatusAccess, VynHostViewScaleStatusAccess)
 
 namespace {
 
@@ -138,7 +117,6 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
   QorOMLog::Clear();
   {
     QorPLMSession session;
-    std::unique_ptr<QorOMScopedDouble> scaleStatus[3];
 
     QorBaseUnknown_var layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
     road.Built("layout", layout);
@@ -179,14 +157,6 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
     road.Built("MBD view", mbdView);
     QorBaseUnknown_var annotationSet = QorVynFactories::VynAnnotationSetFactory()->BuildVynAnnotationSet();
     road.Built("annotation set", annotationSet);
-
-    if (view1 && !QorIVynScaleStatusAccess_var(view1)) {
-      oStream << "(views answer no scale-status access yet: the road stands it in from here on)\n";
-      const char* lateTypes[] = {"PCCMemVYNView", "PCCMemVYNCapture", "PCCMemMBDView"};
-      for (int i = 0; i < 3; ++i)
-        scaleStatus[i] = std::make_unique<QorOMScopedDouble>(
-            lateTypes[i], IID_QorIVynScaleStatusAccess, &CreateBOAQorIVynScaleStatusAccessVynHostViewScaleStatusAccess);
-    }
 
     // Placements.
     QorIVynViewInstanceFactory_var placeView1 = QorVynFactories::VynViewInstanceFactory(view1, sheet1);

@@ -2,6 +2,7 @@
 // Built as a library of its own that links the modeler, as a command library of the platform
 // would; the host program loads it after the modeler.
 #include "VynHostDocument.h"
+#include "VynHostFormats.h"
 #include "VynHostPlacement.h"
 #include "VynHostRoad.h"
 
@@ -24,6 +25,10 @@ int RunDocument(std::ostream& out) {
   VynHostPrintDocumentTree(out, layout);
   out << "-- events\n";
   VynHostPrintRecordedEvents(out);
+
+  out << "\n== Sheet formats\n";
+  QorOMRecorder::Clear();
+  VynHostApplyAndPrintFormats(out, layout);
 
   out << "\n== Placement\n";
   QorOMRecorder::Clear();

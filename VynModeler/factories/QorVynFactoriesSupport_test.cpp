@@ -3,8 +3,6 @@
 #include "QorCoreTestSwitches.h"
 #include "QorIOmbRepRefFormatManagement.h"
 #include "QorIRYXResultView.h"
-#include "QorIVynCoreView.h"
-#include "QorIVynScaleStatusAccess.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -18,23 +16,7 @@
 
 // ---- doubles --------------------------------------------------------------------------------------
 
-// The scale-status access of a view: the view holds its scale unless its core view's status is 2.
-class FactoriesViewScaleStatusDouble : public QorIVynScaleStatusAccess {
-  QOR_DECLARE_CLASS(FactoriesViewScaleStatusDouble)
- public:
-  HRESULT GetScaleStatus(bool& oOnView) override {
-    QorIVynCoreView_var view(this);
-    int status = 0;
-    if (!view || FAILED(view->GetScaleStatus(status))) return E_FAIL;
-    oOnView = status != 2;
-    return S_OK;
-  }
-  HRESULT SetScaleStatus(const bool&) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(FactoriesViewScaleStatusDouble, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
-                    "PCCMemVYNView", "PCCMemMBDView", "PCCMemVYNCapture", "PCCMemRYXResultView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynScaleStatusAccess, FactoriesViewScaleStatusDouble)
-
+// The result-view marker, which no extension answers yet.
 class FactoriesResultViewDouble : public QorIRYXResultView {
   QOR_DECLARE_CLASS(FactoriesResultViewDouble)
 };
@@ -120,10 +102,7 @@ void FactoriesTest::TearDown() {
   QorOMRecorder::Clear();
 }
 
-void FactoriesTest::StandInViewNeighbours() {
-  for (const char* lateType : {"PCCMemVYNView", "PCCMemMBDView", "PCCMemVYNCapture", "PCCMemRYXResultView"})
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(lateType, IID_QorIVynScaleStatusAccess,
-                                                            &CreateBOAQorIVynScaleStatusAccessFactoriesViewScaleStatusDouble));
+void FactoriesTest::StandInResultViewMarker() {
   m_doubles.push_back(std::make_unique<QorOMScopedDouble>("PCCMemRYXResultView", IID_QorIRYXResultView,
                                                           &CreateBOAQorIRYXResultViewFactoriesResultViewDouble));
 }

@@ -41,9 +41,8 @@ class FactoriesTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  /// Stands in the scale-status access of views (the core view's status: 2 puts the scale on the
-  /// instances) and the result-view marker.
-  void StandInViewNeighbours();
+  /// Stands in the result-view marker on result views.
+  void StandInResultViewMarker();
 
   /// Objects built through the entry points, with their parameters left at their defaults.
   QorBaseUnknown_var NewLayout();

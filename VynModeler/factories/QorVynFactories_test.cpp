@@ -206,7 +206,7 @@ TEST_F(FactoryEntryPointsTest, TheSymbolLibraryFactoryReadsAStandardOnlyWithAShe
 }
 
 TEST_F(FactoryEntryPointsTest, TheResultViewHoldsItsOwnScaleAndItsFactoryAnswersThroughANewTieEachTime) {
-  StandInViewNeighbours();
+  StandInResultViewMarker();
   QorIRYXResultViewFactory_var factory = QorVynFactories::RYXResultViewFactory();
   QorIRYXResultViewFactory_var again(static_cast<QorBaseUnknown*>(factory->GetImpl()));
   EXPECT_NE(factory.Get(), again.Get());

@@ -52,7 +52,7 @@ class InstanceFactoriesTest : public FactoriesTest {
  protected:
   void SetUp() override {
     FactoriesTest::SetUp();
-    StandInViewNeighbours();
+    StandInResultViewMarker();
     m_layout = NewLayout();
     m_otherLayout = NewLayout();
     m_sheet = NewSheet();

@@ -41,7 +41,7 @@ class ViewInstanceFactoryTest : public FactoriesTest {
  protected:
   void SetUp() override {
     FactoriesTest::SetUp();
-    StandInViewNeighbours();
+    StandInResultViewMarker();
     m_sheet = NewSheet();
     m_view = NewView();
     m_capture = NewView("VYNCapture");

@@ -10,6 +10,8 @@
 
 #include "QorVynExport.h"
 
+#include "QorOMSystem.h"
+
 #include <string>
 
 /// Kinds of check.

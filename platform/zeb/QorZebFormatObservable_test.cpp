@@ -1,6 +1,13 @@
 // The observable of the drawing infrastructure: weak observers in registration order, one call
 // object applied to each, and its failure switches.
+#include "QorIRyxFormat.h"
+#include "QorIRyxSheetFormat.h"
+#include "QorIRyxSheetFormatObservable.h"
+#include "QorIRyxSheetFormatObserver.h"
+#include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
+#include "QorIZebFormatsManager.h"
+#include "QorIZebSheetFormat.h"
 #include "QorOMRecorder.h"
 #include "QorZebInvokeOperation.h"
 #include "QorZebObservable.h"
@@ -110,8 +117,17 @@ TEST_F(ZebObservableTest, FailureSwitchesFailTheNextCallOnly) {
 }
 
 TEST(ZebFormatInterfaces, IdentifiersAreDistinctAndRegistered) {
-  EXPECT_STREQ(QorIZebFormat::ClassName(), "QorIZebFormat");
-  EXPECT_EQ(QorOMMeta::FindInterface(IID_QorIZebFormat), QorIZebFormat::MetaObject());
+  const IID* ids[] = {&IID_QorIZebFormat,         &IID_QorIRyxFormat,          &IID_QorIZebCustomFormat,
+                      &IID_QorIZebFormatsManager, &IID_QorIRyxSheetFormat,     &IID_QorIZebSheetFormat,
+                      &IID_QorIRyxSheetFormatObservable, &IID_QorIRyxSheetFormatObserver};
+  QorMetaClass* metas[] = {QorIZebFormat::MetaObject(),         QorIRyxFormat::MetaObject(),
+                           QorIZebCustomFormat::MetaObject(),   QorIZebFormatsManager::MetaObject(),
+                           QorIRyxSheetFormat::MetaObject(),    QorIZebSheetFormat::MetaObject(),
+                           QorIRyxSheetFormatObservable::MetaObject(), QorIRyxSheetFormatObserver::MetaObject()};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(QorOMMeta::FindInterface(*ids[i]), metas[i]) << metas[i]->GetName();
+    for (int j = i + 1; j < 8; ++j) EXPECT_NE(*ids[i], *ids[j]);
+  }
 }
 
 }  // namespace
