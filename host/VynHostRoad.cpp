@@ -3,6 +3,9 @@
 
 #include "VynHostDocument.h"
 
+#include "QorDrwStandardCatalog.h"
+#include "QorIDrwStandard.h"
+#include "QorIRyxElementWithStandard.h"
 #include "QorIVynCoreSheet.h"
 #include "QorIVynCoreView.h"
 #include "QorInstanciationContext.h"
@@ -151,12 +154,20 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
     captures->SetParamCreationType(QorKBEType::Make("VYNCapture"));
     QorBaseUnknown_var capture = captures->BuildVynView();
     road.Built("capture", capture);
+    QorIVynAnnotationSetFactory_var annotationSets = QorVynFactories::VynAnnotationSetFactory();
+    QorIDrwStandard_var iso(QorDrwStandardCatalog::GetStandard("ISO", -1));
+    annotationSets->SetParamStandard(iso);
+    QorBaseUnknown_var annotationSet = annotationSets->BuildVynAnnotationSet();
+    road.Built("annotation set (standard ISO)", annotationSet);
+    // The MBD view shares the standard representation of the annotation set it goes into.
     QorIVynViewFactory_var mbdViews = QorVynFactories::VynViewFactory();
     mbdViews->SetParamCreationType(QorKBEType::Make("MBDView"));
+    QorIRyxStandard* setStandard = nullptr;
+    if (QorIRyxElementWithStandard_var element(annotationSet); element) element->GetStandard(&setStandard);
+    mbdViews->SetParamStandard(setStandard);
+    if (setStandard) setStandard->Release();
     QorBaseUnknown_var mbdView = mbdViews->BuildMBDView();
-    road.Built("MBD view", mbdView);
-    QorBaseUnknown_var annotationSet = QorVynFactories::VynAnnotationSetFactory()->BuildVynAnnotationSet();
-    road.Built("annotation set", annotationSet);
+    road.Built("MBD view (standard of the annotation set)", mbdView);
 
     // Placements.
     QorIVynViewInstanceFactory_var placeView1 = QorVynFactories::VynViewInstanceFactory(view1, sheet1);
@@ -168,17 +179,11 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
                 placeView1 ? placeView1->BuildVynViewInstance() : QorBaseUnknown_var());
     road.Placed(Label(view2) + " on " + Label(sheet2), road.Place(view2, sheet2));
     road.Placed(Label(capture) + " on " + Label(sheet1), road.Place(capture, sheet1));
-    {
-      // Annotation sets carry no standard representation of their own yet, so the standard test
-      // would refuse every MBD view: this placement switches it off.
-      ScopedSetting noStandardTest("ActivateStreamOnLayoutAndOnAS", "1");
-      road.Placed(Label(mbdView) + " in " + Label(annotationSet) + " (ActivateStreamOnLayoutAndOnAS set)",
-                  road.Place(mbdView, annotationSet));
+    road.Placed(Label(mbdView) + " in " + Label(annotationSet), road.Place(mbdView, annotationSet));
 
-      // Refusal 1: a second instance of the MBD view under the same annotation set.
-      road.Refused("second instance of " + Label(mbdView) + " in " + Label(annotationSet),
-                   road.Place(mbdView, annotationSet));
-    }
+    // Refusal 1: a second instance of the MBD view under the same annotation set.
+    road.Refused("second instance of " + Label(mbdView) + " in " + Label(annotationSet),
+                 road.Place(mbdView, annotationSet));
 
     // Refusal 2: a view whose standard is not the sheet's; placed once the setting is present.
     QorIVynViewFactory_var ansiViews = QorVynFactories::VynViewFactory();

@@ -3,7 +3,11 @@
 #include "QorVynFactoriesSupport_test.h"
 
 #include "QorCoreTestSwitches.h"
+#include "QorDrwStandardCatalog.h"
 #include "QorDrwStandardRep.h"
+#include "QorIDrwStandard.h"
+#include "QorIRyxElementWithStandard.h"
+#include "QorKBEObjects.h"
 #include "QorIModelEvents.h"
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreView.h"
@@ -203,4 +207,38 @@ TEST_F(ViewInstanceFactoryTest, ScaleAngleAndPositionStayOnTheFactoryForEveryBui
   EXPECT_EQ(factory->SetParamAngle(1.0), E_UNEXPECTED);
   EXPECT_EQ(factory->SetParamPosition(1.0, 1.0), E_UNEXPECTED);
   EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kBoolFalse, kBoolFalse, kBoolFalse}));
+}
+
+// An annotation set built with a standard carries it as its representation: an MBD view made with
+// that standard goes into the set without switching the standard test off, and only once.
+TEST_F(ViewInstanceFactoryTest, AnMBDViewOfTheAnnotationSetsStandardGoesIntoTheSetOnce) {
+  QorIVynAnnotationSetFactory_var sets = QorVynFactories::VynAnnotationSetFactory();
+  QorIDrwStandard_var iso(QorDrwStandardCatalog::GetStandard("ISO", -1));
+  ASSERT_EQ(sets->SetParamStandard(iso), S_OK);
+  QorBaseUnknown_var set = sets->BuildVynAnnotationSet();
+  ASSERT_TRUE(set);
+
+  QorIRyxStandard* setStandard = nullptr;
+  ASSERT_EQ(QorIRyxElementWithStandard_var(set)->GetStandard(&setStandard), S_OK);
+  QorIRyxStandard_var standard(setStandard);
+  setStandard->Release();
+  QorUnicodeString name;
+  standard->GetStandardName(name);
+  EXPECT_EQ(name, "ISO");
+
+  QorIVynViewFactory_var views = QorVynFactories::VynViewFactory();
+  views->SetParamCreationType(QorKBEType::Make("MBDView"));
+  ASSERT_EQ(views->SetParamStandard(standard), S_OK);
+  QorBaseUnknown_var mbdView = views->BuildMBDView();
+  ASSERT_TRUE(mbdView);
+  QorOMLog::Clear();
+  EXPECT_TRUE(NewViewInstance(mbdView, set));
+  EXPECT_TRUE(!QorVynFactories::VynViewInstanceFactory(mbdView, set));  // a second one: refused silently
+  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{});
+  // An MBD view of another standard is refused by the standard test.
+  QorIVynViewFactory_var others = QorVynFactories::VynViewFactory();
+  others->SetParamCreationType(QorKBEType::Make("MBDView"));
+  others->SetParamStandardRuntime("ANSI", -1);
+  QorBaseUnknown_var ansiView = others->BuildMBDView();
+  EXPECT_TRUE(!QorVynFactories::VynViewInstanceFactory(ansiView, set));
 }

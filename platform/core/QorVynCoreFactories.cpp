@@ -8,6 +8,7 @@
 #include "QorPLMSession.h"
 #include "VynModelerDefinitions.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -152,13 +153,26 @@ QorBaseUnknown_var QorVynCoreViewFactory::BuildComponent(QorIType* iType, QorIIn
   return view;
 }
 
+namespace {
+std::atomic<QorVynCoreAnnotationSetFactory::StandardRepresentationMaker> g_standardRepresentationMaker{nullptr};
+}
+
+void QorVynCoreAnnotationSetFactory::SetStandardRepresentationMaker(StandardRepresentationMaker iMaker) {
+  g_standardRepresentationMaker.store(iMaker);
+}
+
 QorVynCoreAnnotationSetFactory::QorVynCoreAnnotationSetFactory() = default;
 QorVynCoreAnnotationSetFactory::~QorVynCoreAnnotationSetFactory() = default;
 QorBaseUnknown_var QorVynCoreAnnotationSetFactory::BuildComponent(QorIType* iType, QorIInstance* iProxy) {
   if (QorCoreTestSwitches::BuildComponent.ShouldFail()) return QorBaseUnknown_var();
   QorBaseUnknown_var set = MakeReference("PCCMemVYNAnnotationSet", iType, iProxy);
-  if (!AttachStream(set, "PCCMemVYNStream", true, "QorVynCoreViewFeature")) return QorBaseUnknown_var();
+  // The set's stream keeps its features either way; its representation instance stands only when no
+  // standard representation takes that place.
+  StandardRepresentationMaker maker = g_standardRepresentationMaker.load();
+  const bool withStandard = GetStandard() && maker;
+  if (!AttachStream(set, "PCCMemVYNStream", !withStandard, "QorVynCoreViewFeature")) return QorBaseUnknown_var();
   ApplyStandard(set);
+  if (withStandard && !maker(GetStandard(), set)) return QorBaseUnknown_var();
   return set;
 }
 

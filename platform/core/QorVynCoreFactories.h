@@ -91,11 +91,19 @@ class QOR_OM_EXPORT QorVynCoreViewFactory : public QorZebCoreFactory, public Qor
   QorIVynCoreView::ViewFrameStatus m_viewFrame = QorIVynCoreView::ViewFrameShown;
 };
 
+/// Builds annotation sets. A set built with a drafting standard has that standard's representation
+/// as its single representation; one built without has its plain stream instead.
 class QOR_OM_EXPORT QorVynCoreAnnotationSetFactory : public QorZebCoreFactory, public QorVynCoreStandardParameters {
  public:
   QorVynCoreAnnotationSetFactory();
   ~QorVynCoreAnnotationSetFactory() override;
   QorBaseUnknown_var BuildComponent(QorIType* iCreationType, QorIInstance* iCreationProxy) override;
+
+  /// Instantiates, under a new annotation set, the standard representation of the standard given
+  /// (a standard object or a standard representation); answers the instance, or null. Installed by
+  /// the drafting library, which owns standard representations.
+  using StandardRepresentationMaker = QorBaseUnknown_var (*)(QorBaseUnknown* iStandard, QorBaseUnknown* iAnnotationSet);
+  static void SetStandardRepresentationMaker(StandardRepresentationMaker iMaker);
 };
 
 class QOR_OM_EXPORT QorVynCoreSupplementalGeometryFactory : public QorZebCoreFactory {

@@ -7,6 +7,7 @@
 #include "QorIPLMClientCoreSpecializedEntity.h"
 #include "QorIRyxStyleManager.h"
 #include "QorPLMSession.h"
+#include "QorVynCoreFactories.h"
 
 QorMetaClass* QorDrwVynStandardKind::MetaObject() {
   static std::atomic<QorMetaClass*> cache{nullptr};
@@ -136,3 +137,29 @@ class QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity : public QorIP
 QOR_IMPLEMENT_CLASS(QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity, TypeOfClass_StatelessExtension,
                     QorIPLMClientCoreSpecializedEntity, "PCCMemVYNStandardRepInstance")
 QOR_PLATFORM_REGISTER_BOA(QorIPLMClientCoreSpecializedEntity, QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity)
+
+// ---- the standard representation of a new annotation set ---------------------------------------
+
+namespace {
+// An annotation set built with a standard gets, as its representation, an instance of that
+// standard's representation: the given one, or a new one carrying the given standard object.
+QorBaseUnknown_var InstantiateStandardOfAnnotationSet(QorBaseUnknown* iStandard, QorBaseUnknown* iAnnotationSet) {
+  QorPLMComponent* set = QorPLMComponent::Of(iAnnotationSet);
+  if (!set || !set->Session() || !iStandard) return nullptr;
+  QorPLMSession& session = *set->Session();
+  QorBaseUnknown_var representation;
+  if (QorDrwStandardRep::Of(iStandard)) {
+    representation = iStandard;
+  } else {
+    QorIRyxStandard_var standard(iStandard);
+    if (!standard) return nullptr;
+    QorUnicodeString name;
+    int version = -1;
+    if (FAILED(standard->GetStandardName(name)) || FAILED(standard->GetStandardVersion(version))) return nullptr;
+    representation = QorDrwStandardRep::Create(session, name, version);
+  }
+  return QorDrwStandardRep::Instantiate(session, representation, iAnnotationSet);
+}
+}  // namespace
+
+QOR_OM_STATIC_REGISTRATION(QorVynCoreAnnotationSetFactory::SetStandardRepresentationMaker(&InstantiateStandardOfAnnotationSet))

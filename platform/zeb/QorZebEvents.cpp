@@ -7,6 +7,7 @@
 #include "QorZebVisuEventsToolbox.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <mutex>
 #include <vector>
 
@@ -179,13 +180,38 @@ HRESULT QorZebModelEventsAutoConnectAdapt::RunAutoConnect(QorBaseUnknown* iCompo
 // ---- visualisation events ----------------------------------------------------------------------
 
 namespace {
+// The listeners of each source, indexed so that connecting costs the same however many listeners a
+// source already has (a sheet listened to by each of its instances).
+struct VisuSource {
+  QorBaseUnknown_WR source;
+  std::vector<QorBaseUnknown_WR> listeners;                    // in connection order
+  std::unordered_map<const QorBaseUnknown*, std::size_t> slot;  // listener -> its place in listeners
+};
+
 struct VisuConnections {
   std::mutex lock;
-  std::vector<std::pair<QorBaseUnknown_WR, QorBaseUnknown_WR>> links;  // (listener, source)
+  std::unordered_map<const QorBaseUnknown*, VisuSource> bySource;
+  std::size_t sweptAt = 64;
   QorZebDeliveryFunction delivery = nullptr;
   static VisuConnections& Get() {
     static auto* connections = new VisuConnections;  // lives to the end of the process
     return *connections;
+  }
+  // The entry of a living source; an entry left by a source that is gone is cleared for reuse.
+  VisuSource& EntryOf(QorBaseUnknown* iSource) {
+    VisuSource& entry = bySource[iSource];
+    if (entry.source.IsNull()) {
+      entry = VisuSource();
+      entry.source = iSource;
+    }
+    return entry;
+  }
+  // Drops the entries of sources that are gone, now and then, so the index does not grow for ever.
+  void SweepNowAndThen() {
+    if (bySource.size() < 2 * sweptAt) return;
+    for (auto it = bySource.begin(); it != bySource.end();)
+      it = it->second.source.IsNull() ? bySource.erase(it) : std::next(it);
+    sweptAt = std::max<std::size_t>(64, bySource.size());
   }
 };
 
@@ -218,14 +244,18 @@ HRESULT QorZebVisuEventsToolbox::Connect(QorBaseUnknown* iFirst, QorBaseUnknown*
   if (!iFirst || !iSecond) return E_INVALIDARG;
   VisuConnections& v = VisuConnections::Get();
   std::lock_guard guard(v.lock);
-  v.links.erase(std::remove_if(v.links.begin(), v.links.end(),
-                               [](const auto& l) { return l.first.IsNull() || l.second.IsNull(); }),
-                v.links.end());
+  v.SweepNowAndThen();
   QorBaseUnknown* listener = iFirst->GetImpl();
-  QorBaseUnknown* source = iSecond->GetImpl();
-  for (const auto& l : v.links)
-    if (l.first.Get().Get() == listener && l.second.Get().Get() == source) return S_FALSE;
-  v.links.emplace_back(QorBaseUnknown_WR(listener), QorBaseUnknown_WR(source));
+  VisuSource& entry = v.EntryOf(iSecond->GetImpl());
+  auto known = entry.slot.find(listener);
+  if (known != entry.slot.end()) {
+    QorBaseUnknown_WR& held = entry.listeners[known->second];
+    if (!held.IsNull()) return S_FALSE;
+    held = listener;  // a listener that is gone left its place to one at the same address
+    return S_OK;
+  }
+  entry.slot.emplace(listener, entry.listeners.size());
+  entry.listeners.emplace_back(listener);
   return S_OK;
 }
 
@@ -234,12 +264,10 @@ QorListValQorBaseUnknown_var QorZebVisuEventsToolbox::ListenersOf(QorBaseUnknown
   if (!iSource) return listeners;
   VisuConnections& v = VisuConnections::Get();
   std::lock_guard guard(v.lock);
-  QorBaseUnknown* source = iSource->GetImpl();
-  for (const auto& l : v.links) {
-    QorBaseUnknown_var s = l.second.Get();
-    QorBaseUnknown_var listener = l.first.Get();
-    if (s && listener && s.Get() == source) listeners.Append(listener);
-  }
+  auto it = v.bySource.find(iSource->GetImpl());
+  if (it == v.bySource.end() || it->second.source.IsNull()) return listeners;
+  for (const QorBaseUnknown_WR& held : it->second.listeners)
+    if (QorBaseUnknown_var listener = held.Get()) listeners.Append(listener);
   return listeners;
 }
 
@@ -252,7 +280,7 @@ void QorZebVisuEventsToolbox::SetDelivery(QorZebDeliveryFunction iDelivery) {
 void QorZebVisuEventsToolbox::ForgetConnections() {
   VisuConnections& v = VisuConnections::Get();
   std::lock_guard guard(v.lock);
-  v.links.clear();
+  v.bySource.clear();
 }
 
 HRESULT QorZebVisuEventsToolbox::DispatchModifyAddChild(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iChild) {
