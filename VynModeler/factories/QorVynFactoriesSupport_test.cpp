@@ -2,7 +2,6 @@
 
 #include "QorCoreTestSwitches.h"
 #include "QorIOmbRepRefFormatManagement.h"
-#include "QorIRYXResultView.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -13,16 +12,6 @@
 #include "QorZebVisuEventsToolbox.h"
 
 #include <cstdlib>
-
-// ---- doubles --------------------------------------------------------------------------------------
-
-// The result-view marker, which no extension answers yet.
-class FactoriesResultViewDouble : public QorIRYXResultView {
-  QOR_DECLARE_CLASS(FactoriesResultViewDouble)
-};
-QOR_IMPLEMENT_CLASS(FactoriesResultViewDouble, TypeOfClass_StatelessExtension, QorIRYXResultView,
-                    "PCCMemRYXResultView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIRYXResultView, FactoriesResultViewDouble)
 
 // ---- log and recorder -----------------------------------------------------------------------------
 
@@ -91,7 +80,6 @@ void FactoriesTest::SetUp() {
 
 void FactoriesTest::TearDown() {
   m_session.reset();
-  m_doubles.clear();
   QorZebVisuEventsToolbox::ForgetConnections();
   QorCoreTestSwitches::ResetAll();
   QorZebTestSwitches::ResetAll();
@@ -100,11 +88,6 @@ void FactoriesTest::TearDown() {
   EXPECT_EQ(QorOmbLoadableDataUniqueKey::LiveKeys(), 0) << "loadable-data keys leaked";
   QorOMLog::Clear();
   QorOMRecorder::Clear();
-}
-
-void FactoriesTest::StandInResultViewMarker() {
-  m_doubles.push_back(std::make_unique<QorOMScopedDouble>("PCCMemRYXResultView", IID_QorIRYXResultView,
-                                                          &CreateBOAQorIRYXResultViewFactoriesResultViewDouble));
 }
 
 QorBaseUnknown_var FactoriesTest::NewLayout() { return QorVynFactories::VynLayoutFactory()->BuildVynLayout(); }

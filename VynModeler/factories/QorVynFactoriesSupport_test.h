@@ -1,5 +1,5 @@
-// What the factory tests share: a fresh PLM session per test, leak and log checks, and the doubles
-// of neighbours that the factories call but nobody answers yet.
+// What the factory tests share: a fresh PLM session per test, leak and log checks, and readers of
+// the check lines and recorded events.
 #pragma once
 
 #include "QorListVal.h"
@@ -41,9 +41,6 @@ class FactoriesTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  /// Stands in the result-view marker on result views.
-  void StandInResultViewMarker();
-
   /// Objects built through the entry points, with their parameters left at their defaults.
   QorBaseUnknown_var NewLayout();
   QorBaseUnknown_var NewSheet();
@@ -57,6 +54,5 @@ class FactoriesTest : public ::testing::Test {
   int SessionCount() const { return m_session ? m_session->Count() : 0; }
 
   std::unique_ptr<QorPLMSession> m_session;
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
   long m_live = 0;
 };

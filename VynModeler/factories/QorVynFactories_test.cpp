@@ -206,7 +206,6 @@ TEST_F(FactoryEntryPointsTest, TheSymbolLibraryFactoryReadsAStandardOnlyWithAShe
 }
 
 TEST_F(FactoryEntryPointsTest, TheResultViewHoldsItsOwnScaleAndItsFactoryAnswersThroughANewTieEachTime) {
-  StandInResultViewMarker();
   QorIRYXResultViewFactory_var factory = QorVynFactories::RYXResultViewFactory();
   QorIRYXResultViewFactory_var again(static_cast<QorBaseUnknown*>(factory->GetImpl()));
   EXPECT_NE(factory.Get(), again.Get());

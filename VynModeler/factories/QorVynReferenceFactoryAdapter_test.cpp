@@ -119,7 +119,6 @@ TEST_F(ReferenceFactoryProtocolTest, TheAnnotationSetFactoryRefusesEveryAttachin
 }
 
 TEST_F(ReferenceFactoryProtocolTest, EveryReferenceFactoryAttachesWhatItBuilds) {
-  StandInResultViewMarker();
   QorBaseUnknown_var product = m_session->CreateReference("PCCMemNMVReference", "Product.1");
   std::vector<std::function<QorBaseUnknown_var()>> builds = {
       [&] { auto f = QorVynFactories::VynLayoutFactory(); f->SetParamAttachingComponent(product); return QorBaseUnknown_var(f->BuildVynLayout()); },

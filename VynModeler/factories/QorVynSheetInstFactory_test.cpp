@@ -52,7 +52,6 @@ class InstanceFactoriesTest : public FactoriesTest {
  protected:
   void SetUp() override {
     FactoriesTest::SetUp();
-    StandInResultViewMarker();
     m_layout = NewLayout();
     m_otherLayout = NewLayout();
     m_sheet = NewSheet();

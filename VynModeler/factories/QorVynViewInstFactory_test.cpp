@@ -45,7 +45,6 @@ class ViewInstanceFactoryTest : public FactoriesTest {
  protected:
   void SetUp() override {
     FactoriesTest::SetUp();
-    StandInResultViewMarker();
     m_sheet = NewSheet();
     m_view = NewView();
     m_capture = NewView("VYNCapture");
