@@ -29,98 +29,16 @@
 #include "QorZebVisuEventsToolbox.h"
 #include "VynCoreParams.h"
 
+#include "VynKitBuilders.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace {
-
-// What the log received: the number of check lines holding a fragment such as
-// "ON POINTER : NULL handler" or "BOOL IS FALSE: ".
-[[maybe_unused]] int CheckLines(const std::string& iFragment) {
-  int count = 0;
-  for (const std::string& line : QorOMLog::Errors())
-    if (line.find(iFragment) != std::string::npos) ++count;
-  return count;
-}
-constexpr const char kNullHandler[] = "ON POINTER : NULL handler";
-constexpr const char kNullPointer[] = "ON POINTER :  [";
-constexpr const char kBoolFalse[] = "BOOL IS FALSE:  [";
-
-// Components of a document built through the core library's factories in the current session.
-[[maybe_unused]] QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationType = nullptr) {
-  QorIType_var type;
-  if (iCreationType) type = QorKBEType::Make(iCreationType);
-  return ioFactory.BuildComponent(type, nullptr);
-}
-[[maybe_unused]] QorBaseUnknown_var NewLayout() {
-  QorVynCoreLayoutFactory factory;
-  return BuildReference(factory);
-}
-[[maybe_unused]] QorBaseUnknown_var NewSheet() {
-  QorVynCoreSheetFactory factory;
-  return BuildReference(factory);
-}
-[[maybe_unused]] QorBaseUnknown_var NewView(const char* iCreationType = nullptr) {
-  QorVynCoreViewFactory factory;
-  return BuildReference(factory, iCreationType);
-}
-[[maybe_unused]] QorBaseUnknown_var NewAnnotationSet() {
-  QorVynCoreAnnotationSetFactory factory;
-  return BuildReference(factory);
-}
-[[maybe_unused]] QorBaseUnknown_var NewSupplementalGeometry() {
-  QorVynCoreSupplementalGeometryFactory factory;
-  return BuildReference(factory);
-}
-[[maybe_unused]] QorBaseUnknown_var NewSheetInstance(QorBaseUnknown* iSheet, QorBaseUnknown* iLayout) {
-  QorVynCoreSheetInstFactory factory(iSheet, iLayout);
-  return factory.BuildComponent(nullptr, nullptr);
-}
-[[maybe_unused]] QorBaseUnknown_var NewViewInstance(QorBaseUnknown* iView, QorBaseUnknown* iParent) {
-  QorVynCoreViewInstFactory factory(iView, iParent);
-  return factory.BuildComponent(nullptr, nullptr);
-}
-[[maybe_unused]] QorBaseUnknown_var NewSupplementalGeometryInstance(QorBaseUnknown* iGeometry, QorBaseUnknown* iParent) {
-  QorVynCoreSupplementalGeometryInstanceFactory factory(iGeometry, iParent);
-  return factory.BuildComponent(nullptr, nullptr);
-}
-/// Makes a stand-in component stop answering an interface (before it is first asked for).
-[[maybe_unused]] void Withhold(QorBaseUnknown* iComponent, const IID& iIID) { QorPLMComponent::Of(iComponent)->Withhold(iIID); }
-
-/// The components of a list, for comparisons by identity.
-[[maybe_unused]] std::vector<QorBaseUnknown*> ImplsOf(const QorListValQorBaseUnknown_var& iList) {
-  std::vector<QorBaseUnknown*> impls;
-  for (const QorBaseUnknown_var& element : iList) impls.push_back(element ? element->GetImpl() : nullptr);
-  return impls;
-}
-
-// A fresh session per test; every switch reset; nothing may outlive the test.
-class DocumentTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
-    m_live = QorOMRuntime::LiveObjects();
-    m_session = std::make_unique<QorPLMSession>();
-  }
-  void TearDown() override {
-    m_session.reset();
-    QorZebVisuEventsToolbox::ForgetConnections();
-    QorCoreTestSwitches::ResetAll();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
-  }
-  QorPLMSession& Session() { return *m_session; }
-
- private:
-  std::unique_ptr<QorPLMSession> m_session;
-  long m_live = 0;
-};
-
-}  // namespace
+using namespace VynKit;
+using DocumentTest = VynSessionTest;
 
 namespace {
 // Gives back every reference a navigation list holds; answers the entries' components in order.

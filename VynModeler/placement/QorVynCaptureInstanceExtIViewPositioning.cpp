@@ -140,38 +140,16 @@ HRESULT QorVynCaptureInstanceExtIViewPositioning::SetAngle(double iDegrees) {
   return S_OK;
 }
 
-QorMathTransformation2D QorVynCaptureInstanceExtIViewPositioning::Get2DObjectTransfo() {
-  QorIVynCoreViewInstance_var core(this);
-  if (VYN_NULL(core, "NULL handler")) return QorMathTransformation2D();
-  double x = 0.0, y = 0.0, radians = 0.0, scale = 1.0;
-  Get2DObjectPosition(x, y);
-  Get2DObjectRotation(radians);
-  Get2DObjectScale(scale);
-  return QorVynPlacement2D::Compose(x, y, radians, scale);
-}
+QorMathTransformation2D QorVynCaptureInstanceExtIViewPositioning::Get2DObjectTransfo() { return QorVynPlacement2D::CoreTransformation(this); }
 
 HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectPosition(double& oX, double& oY) {
-  QorIVynCoreViewInstance_var core(this);
-  if (VYN_NULL(core, "NULL handler")) return E_UNEXPECTED;
-  oX = core->GetX();
-  oY = core->GetY();
-  return S_OK;
+  return QorVynPlacement2D::CorePosition(this, oX, oY);
 }
 
-HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectRotation(double& oRadians) {
-  QorIVynCoreViewInstance_var core(this);
-  if (VYN_NULL(core, "NULL handler")) return E_UNEXPECTED;
-  oRadians = core->GetAngle();
-  return S_OK;
-}
+HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectRotation(double& oRadians) { return QorVynPlacement2D::CoreRotation(this, oRadians); }
 
 unsigned char QorVynCaptureInstanceExtIViewPositioning::ApplyRotation() { return 1; }
 
-HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectScale(double& oScale) {
-  QorIVynCoreViewInstance_var core(this);
-  if (VYN_NULL(core, "NULL handler")) return E_UNEXPECTED;
-  oScale = core->GetScale();
-  return S_OK;
-}
+HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectScale(double& oScale) { return QorVynPlacement2D::CoreScale(this, oScale); }
 
 unsigned char QorVynCaptureInstanceExtIViewPositioning::ApplyScale() { return 1; }
