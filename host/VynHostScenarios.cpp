@@ -5,6 +5,8 @@
 #include "VynHostFormats.h"
 #include "VynHostPlacement.h"
 #include "VynHostRoad.h"
+#include "VynHostSessions.h"
+#include "VynHostThumbnails.h"
 
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -30,10 +32,14 @@ int RunDocument(std::ostream& out) {
   QorOMRecorder::Clear();
   VynHostApplyAndPrintFormats(out, layout);
 
+  out << "\n== Thumbnails\n";
+  QorOMRecorder::Clear();
+  int thumbnailFailures = VynHostWriteThumbnails(out, layout, "thumbnails");
+
   out << "\n== Placement\n";
   QorOMRecorder::Clear();
   VynHostPrintPlacements(out, layout);
-  return 0;
+  return thumbnailFailures != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -43,5 +49,7 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios() {
   int failures = RunDocument(std::cout);
   std::cout << "\n== Typical road (through the modeler's factories)\n";
   failures += VynHostRunTypicalRoad(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== Layout sessions and loaders\n";
+  failures += VynHostRunSessions(std::cout) != 0 ? 1 : 0;
   return failures;
 }

@@ -34,11 +34,12 @@ TEST_F(ViewFactoryTest, EveryViewHoldsItsScaleCarriesVersionTwoAndHasItsSvgStrea
     const char* creationType;  // null: none
     bool mbd;
     const char* lateType;
+    const char* versionHolder;  // appended to the view's label: a capture keeps its version on its feature
   };
   const Case cases[] = {
-      {nullptr, false, "PCCMemVYNView"},
-      {"VYNCapture", false, "PCCMemVYNCapture"},
-      {"MBDView", true, "PCCMemMBDView"},
+      {nullptr, false, "PCCMemVYNView", ""},
+      {"VYNCapture", false, "PCCMemVYNCapture", ".Feature"},
+      {"MBDView", true, "PCCMemMBDView", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lateType);
@@ -59,7 +60,7 @@ TEST_F(ViewFactoryTest, EveryViewHoldsItsScaleCarriesVersionTwoAndHasItsSvgStrea
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].rfind("stream GenerateStream(", 0), 0u) << steps[0];
     EXPECT_EQ(steps[1], "trace SetScaleStatus(" + label + ", 1)");
-    EXPECT_EQ(steps[2], "trace SetVersion(" + label + ", 2)");
+    EXPECT_EQ(steps[2], "trace SetVersion(" + label + c.versionHolder + ", 2)");
   }
   EXPECT_TRUE(FactoryCheckLines().empty());
 }

@@ -108,7 +108,10 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
   if (VYN_FALSE(SUCCEEDED(iFormat->GetOrientation(given.orientationCode)), "")) return E_UNEXPECTED;
   given.custom = !QorIZebCustomFormat_var(iFormat).IsNull();
 
-  // Only a format that the sheet's formats manager offers exactly is applied.
+  // Only a format that the sheet's formats manager offers is applied: the same name, size and kind,
+  // and the same orientation code unless the given format leaves the orientation open (codes 0 and
+  // 1, as formats found by name or read from a sheet do), which then leaves the sheet's as it is.
+  const bool openOrientation = given.orientationCode == 0 || given.orientationCode == 1;
   QorIZebFormatsManager_var manager(this);
   if (VYN_NULL(manager, "NULL handler")) return E_UNEXPECTED;
   QorListValQorBaseUnknown_var offered;
@@ -120,7 +123,7 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
     FormatValues values;
     if (VYN_FALSE(ReadValues(candidate, values), "")) continue;
     if (values.name == given.name && values.width == given.width && values.height == given.height &&
-        values.orientationCode == given.orientationCode && values.custom == given.custom) {
+        (openOrientation || values.orientationCode == given.orientationCode) && values.custom == given.custom) {
       found = true;
       break;
     }

@@ -176,7 +176,6 @@ TEST_F(SheetFormatTest, AFormatIsAcceptedOnlyWhenTheManagerOffersItExactly) {
       {"another height", make("ISO A3 Landscape", 420, 298, F::FmtStandard, F::FmtLandscape)},
       {"another name", make("iso A3 Landscape", 420, 297, F::FmtStandard, F::FmtLandscape)},
       {"another orientation code", make("ISO A3 Landscape", 420, 297, F::FmtStandard, F::FmtPortrait)},
-      {"an open orientation", make("ISO A3 Landscape", 420, 297, F::FmtStandard, F::FmtOrientationOpen)},
       {"custom where the offer is standard", make("ISO A3 Landscape", 420, 297, F::FmtCustom, F::FmtLandscape)},
   };
   QorBaseUnknown_var observer = NewObserver("Observer");
@@ -192,6 +191,10 @@ TEST_F(SheetFormatTest, AFormatIsAcceptedOnlyWhenTheManagerOffersItExactly) {
   EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(make("ISO A3 Landscape", 420, 297, F::FmtStandard, F::FmtLandscape)),
             S_OK)
       << "an equal format made elsewhere is offered";
+  // A format that leaves the orientation open matches the offer of its name, size and kind.
+  EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(make("ISO A4 Portrait", 297, 210, F::FmtStandard, F::FmtOrientationOpen)),
+            S_OK);
+  EXPECT_EQ(CoreOf(sheet), (Core{"ISO A4 Portrait", 297, 210, false, 0})) << "the orientation stays";
 }
 
 TEST_F(SheetFormatTest, AStandardAndACustomFormatOfOneNameAndSizeAreToldApart) {
@@ -218,22 +221,25 @@ TEST_F(SheetFormatTest, AnOpenOrientationCodeWritesNoOrientationAndStillAnnounce
   EXPECT_EQ(CoreOf(sheet).orientation, 1);
 }
 
-TEST_F(SheetFormatTest, ByNameAFormatOfTheStandardIsAppliedOnlyWhenItsOrientationIsOpen) {
+TEST_F(SheetFormatTest, ByNameAFormatOfTheStandardIsAppliedAndTheSheetKeepsItsOrientation) {
   // The formats found by name leave the orientation open (code 0), while the formats manager offers
-  // the standard's records with their orientation: an ISO format, landscape or portrait, is not
-  // offered as such, and the sheet stays as it was.
+  // the standard's records with their orientation: the record of that name and size is applied and
+  // the sheet keeps its orientation.
   QorBaseUnknown_var sheet = MakeSheet("ISO A4 Landscape", 297, 210);
   StartTracing();
-  EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("ISO A3 Landscape"), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), (Strings{"BOOL IS FALSE|", "BOOL IS FALSE|"}));
-  EXPECT_TRUE(Events().empty());
-  EXPECT_EQ(CoreOf(sheet), (Core{"ISO A4 Landscape", 297, 210, false, 0}));
+  EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("ISO A3 Portrait"), S_OK);
+  EXPECT_EQ(DraftingCheckLines(), Strings{});
+  EXPECT_EQ(Events(), (Strings{"trace SetFormatName(Sheet.1, ISO A3 Portrait)", "trace SetFormatSize(Sheet.1, 420, 297)",
+                               "trace SetCustomFormat(Sheet.1, false)", "notify DispatchModifyFormat(Sheet.1)"}));
+  EXPECT_EQ(CoreOf(sheet), (Core{"ISO A3 Portrait", 420, 297, false, 0}));
 
+  // A name the standard does not offer is refused and changes nothing.
   ClearTraces();
   EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("A3"), E_UNEXPECTED);
   EXPECT_EQ(DraftingCheckLines(), Strings{"ON POINTER |NULL handler"});
+  EXPECT_EQ(CoreOf(sheet), (Core{"ISO A3 Portrait", 420, 297, false, 0}));
 
-  // A record with an open orientation is offered as found: it is applied as a standard format.
+  // A record with an open orientation is applied as a standard format too.
   DefineStandard("OPEN", {{"Open 100x50", 100, 50, 0}, {"Other", 30, 20, 3}});
   QorIVynStandardRuntime_var(sheet)->SetStandardInfo("OPEN", -1);
   EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("Open 100x50"), S_OK);

@@ -136,6 +136,17 @@ class QorCoreAuthViewsContainerExt : public QorIVynCoreAuthViewsContainer {
     QorFeatObject* container = Container(this);
     return container ? container->GetSlot("AuthView") : QorBaseUnknown_var();
   }
+  HRESULT ListBackgroundViewFeatures(QorListValQorBaseUnknown_var& ioFeatures) override {
+    if (!Container(this)) return E_UNEXPECTED;
+    if (QorBaseUnknown_var background = GetBackgroundView()) ioFeatures.Append(background);
+    return S_OK;
+  }
+  QorBaseUnknown_var GetBackgroundView() override {
+    QorFeatObject* container = Container(this);
+    if (!container) return QorBaseUnknown_var();
+    if (QorBaseUnknown_var background = container->GetSlot("BackgroundView")) return background;
+    return container->GetSlot("AuthView");
+  }
 };
 QOR_IMPLEMENT_CLASS(QorCoreAuthViewsContainerExt, TypeOfClass_StatelessExtension, QorIVynCoreAuthViewsContainer, "QorVynFeatCont")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreAuthViewsContainer, QorCoreAuthViewsContainerExt)

@@ -52,6 +52,14 @@ class QorCoreSheetExt : public QorIVynCoreSheet {
     QorCoreComponent* c = Core(this);
     return c ? c->GetStream() : QorBaseUnknown_var();
   }
+  QorBaseUnknown_var GetStreamInstance() override {
+    QorCoreComponent* c = Core(this);
+    QorCoreComponent* stream = c ? QorCoreComponent::Of(c->GetStream()) : nullptr;
+    if (!stream) return QorBaseUnknown_var();
+    QorListValQorBaseUnknown_var instances;
+    stream->ListInstances(instances);
+    return instances.Size() > 0 ? instances[1] : QorBaseUnknown_var();
+  }
   HRESULT GetOrientation(int& oOrientation) override {
     QorCoreComponent* c = Core(this);
     if (!c) return E_UNEXPECTED;
@@ -295,7 +303,11 @@ class QorCoreVersionExt : public QorIVynVersion {
     return S_OK;
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreVersionExt, TypeOfClass_StatelessExtension, QorIVynVersion, QOR_CORE_VIEW_REFERENCE_TYPES)
+// Captures keep their version on their core view feature, where the library's extension reads it.
+QOR_IMPLEMENT_CLASS(QorCoreVersionExt, TypeOfClass_StatelessExtension, QorIVynVersion, "PCCMemVYNView",
+                    "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",
+                    "PCCMemContextDiagram", "PCCMemAllocationDiagram", "PCCMemActivityDiagram",
+                    "PCCMemLocationPlanView", "PCCMemMBDView", "PCCMemRYXResultView")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynVersion, QorCoreVersionExt)
 
 // ---- core view instance -----------------------------------------------------------------------

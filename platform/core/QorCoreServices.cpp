@@ -18,6 +18,9 @@ const VynModelerTypeDescription VynModelerDefinitions::VYNSupplementalGeometry("
                                                                                 QorPLMCoreType::Reference);
 const VynModelerTypeDescription VynModelerDefinitions::VYNSupplementalGeometryInstance("VYNSupplementalGeometryInstance",
                                                                                         QorPLMCoreType::Instance);
+const QorUnicodeString VynModelerDefinitions::VynModeler01Key("VYNModeler01");
+const QorUnicodeString VynModelerDefinitions::VynModeler02Key("VYNModeler02");
+const QorString VynModelerDefinitions::VYNModelerName("VYNModeler");
 
 QorBaseUnknown_var QorCoreMake(QorPLMKind iKind, const char* iLateType, QorPLMSession* iSession) {
   QorPLMSession* session = iSession ? iSession : QorPLMSession::Current();

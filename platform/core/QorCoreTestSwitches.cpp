@@ -140,6 +140,14 @@ HRESULT QorCoreTestHooks::RemoveCoreViewFeature(QorBaseUnknown* iObject) {
   return S_OK;
 }
 
+HRESULT QorCoreTestHooks::SetBackgroundView(QorBaseUnknown* iObject, QorBaseUnknown* iFeatureOrNull) {
+  QorFeatObject* container = QorFeatObject::Of(FeatContainerOf(iObject));
+  if (!container) return E_FAIL;
+  if (iFeatureOrNull) container->AddMember(iFeatureOrNull);
+  container->SetSlot("BackgroundView", iFeatureOrNull);
+  return S_OK;
+}
+
 HRESULT QorCoreTestHooks::SetAuthView(QorBaseUnknown* iObject, QorBaseUnknown* iAuthViewOrNull) {
   QorFeatObject* container = QorFeatObject::Of(FeatContainerOf(iObject));
   if (!container) return E_FAIL;

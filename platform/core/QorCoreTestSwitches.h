@@ -87,6 +87,9 @@ class QOR_OM_EXPORT QorCoreTestHooks {
   static HRESULT RemoveCoreViewFeature(QorBaseUnknown* iObject);
   /// Sets the authored view of the object's container apart from its core view feature (null: none).
   static HRESULT SetAuthView(QorBaseUnknown* iObject, QorBaseUnknown* iAuthViewOrNull);
+  /// Gives the object's feature container a background view of its own (null: the authored view
+  /// stands for it again).
+  static HRESULT SetBackgroundView(QorBaseUnknown* iObject, QorBaseUnknown* iFeatureOrNull);
   /// Takes the object's feature container away (the object then has none).
   static HRESULT RemoveFeatContainer(QorBaseUnknown* iObject);
   /// Takes the object's stream away (the stream stays in the session, unlinked).

@@ -36,7 +36,11 @@ QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCoreViewStreamFeatContAccess, QorBas
   /** position 1: appends the authored view features (one, or none). */                        \
   X(HRESULT, ListAuthViewFeatures, (QorListValQorBaseUnknown_var & ioFeatures), (ioFeatures))  \
   /** position 2: the authored (root) view feature; null when none. */                         \
-  X(QorBaseUnknown_var, GetAuthView, (), ())
+  X(QorBaseUnknown_var, GetAuthView, (), ())                                                   \
+  /** position 3: appends the background view feature (one, or none). */                       \
+  X(HRESULT, ListBackgroundViewFeatures, (QorListValQorBaseUnknown_var & ioFeatures), (ioFeatures)) \
+  /** position 4: the background view feature (the authored view unless a test set another); null when none. */ \
+  X(QorBaseUnknown_var, GetBackgroundView, (), ())
 
 /// Answered by feature containers.
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCoreAuthViewsContainer, QorBaseUnknown, QorIVynCoreAuthViewsContainer_OPS)

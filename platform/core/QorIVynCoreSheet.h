@@ -8,6 +8,9 @@
 #define QorIVynCoreSheet_OPS(X)                                                                        \
   /** position 1: the sheet's stream object (its background view representation). */                  \
   X(QorBaseUnknown_var, GetStream, (), ())                                                             \
+  /** position 2: the sheet's stream instance (the single representation instance of its stream, a     \
+      "PCCMemVYNBackgroundViewRepInstance"); null when none. */                                        \
+  X(QorBaseUnknown_var, GetStreamInstance, (), ())                                                     \
   /** Orientation code: 0, or anything else for a turned sheet (width and height then exchange). */    \
   X(HRESULT, GetOrientation, (int& oOrientation), (oOrientation))                                      \
   X(HRESULT, SetOrientation, (int iOrientation), (iOrientation))                                       \

@@ -1,6 +1,7 @@
 // Type-description records of the modeler: a PLM type name and a PLM core type each.
 #pragma once
 
+#include "QorString.h"
 #include "QorUnicodeString.h"
 
 class QOR_OM_EXPORT VynModelerTypeDescription {
@@ -24,4 +25,9 @@ class QOR_OM_EXPORT VynModelerDefinitions {
   static const VynModelerTypeDescription VYNSupplementalGeometry;
   /// Core type under which supplemental-geometry instances are aggregated (1, instances).
   static const VynModelerTypeDescription VYNSupplementalGeometryInstance;
+  /// Modeler keys under which the configuration filters clone the modeler's objects.
+  static const QorUnicodeString VynModeler01Key;  // "VYNModeler01"
+  static const QorUnicodeString VynModeler02Key;  // "VYNModeler02"
+  /// The modeler's name as the PLM layer knows it.
+  static const QorString VYNModelerName;  // "VYNModeler"
 };

@@ -5,6 +5,7 @@
 #include "QorIPLMClientCoreReference.h"
 #include "QorIPLMClientCoreTransaction.h"
 #include "QorOMRecorder.h"
+#include "QorPLMClientCoreChildren.h"
 #include "QorPLMSession.h"
 #include "QorVynCorePLMComponentsCleaner.h"
 
@@ -18,6 +19,14 @@ QOR_PLATFORM_REGISTER_INTERFACE(QorIPLMClientCoreTransaction)
 class QorDrwReferenceExtIPLMClientCoreReference : public QorIPLMClientCoreReference {
   QOR_DECLARE_CLASS(QorDrwReferenceExtIPLMClientCoreReference)
  public:
+  HRESULT ListChildren(QorListPtrQorIPLMClientCoreSpecializedEntity& ioChildren, int iFirstFlag, int iCoreType,
+                       int iLastFlag) override {
+    return QorPLMClientCoreChildren::ListChildren(GetImpl(), ioChildren, iFirstFlag, iCoreType, iLastFlag);
+  }
+  HRESULT ReorderChildren(QorListPtrQorIPLMClientCoreSpecializedEntity& iChildren,
+                          QorListPtrQorIPLMClientCoreSpecializedEntity& iNewOrder, int iFlag) override {
+    return QorPLMClientCoreChildren::ReorderChildren(GetImpl(), iChildren, iNewOrder, iFlag);
+  }
   HRESULT InstantiateRepresentation(QorIPLMClientCoreSpecializedEntity* repReference,
                                     QorBaseUnknown_var& oRepInstance) override {
     oRepInstance = nullptr;

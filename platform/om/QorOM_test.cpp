@@ -349,4 +349,10 @@ TEST(OmSystem, UnicodeString) {
   EXPECT_EQ(s.SearchSubString("View"), 5);
   EXPECT_EQ(QorUnicodeString().BuildFromNum(42), "42");
   EXPECT_TRUE(QorUnicodeString(static_cast<const char*>(nullptr)).IsEmpty());
+  int number = -1;
+  EXPECT_EQ(QorUnicodeString("12").ConvertToNum(&number), 1);
+  EXPECT_EQ(number, 12);
+  EXPECT_EQ(QorUnicodeString("x").ConvertToNum(&number), 0);
+  EXPECT_EQ(QorUnicodeString("99999999999").ConvertToNum(&number), 0);
+  EXPECT_EQ(number, 12);
 }

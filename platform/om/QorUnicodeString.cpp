@@ -1,7 +1,11 @@
 // The platform's text string.
 #include "QorUnicodeString.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 QorUnicodeString QorUnicodeString::SubString(int start, int length) const {
   if (start < 0 || length <= 0 || start >= GetLengthInChar()) return QorUnicodeString();
@@ -24,4 +28,15 @@ QorUnicodeString& QorUnicodeString::BuildFromNum(double value) {
   std::snprintf(buffer, sizeof buffer, "%g", value);
   m_text = buffer;
   return *this;
+}
+
+int QorUnicodeString::ConvertToNum(int* oValue, const char* iFormat) const {
+  if (!oValue || !iFormat || std::strcmp(iFormat, "%d") != 0) return 0;
+  const char* text = m_text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  long value = std::strtol(text, &end, 10);
+  if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX) return 0;
+  *oValue = static_cast<int>(value);
+  return 1;
 }

@@ -30,6 +30,9 @@ class QOR_OM_EXPORT QorUnicodeString {
   /// Writes the decimal text of a number into the string.
   QorUnicodeString& BuildFromNum(int iValue);
   QorUnicodeString& BuildFromNum(double iValue);
+  /// Reads one number of the format ("%d": a decimal int) from the text; answers how many values
+  /// were read (0 or 1). A number that does not fit an int is not read.
+  int ConvertToNum(int* oValue, const char* iFormat = "%d") const;
 
   friend bool operator==(const QorUnicodeString& a, const QorUnicodeString& b) { return a.m_text == b.m_text; }
   friend bool operator!=(const QorUnicodeString& a, const QorUnicodeString& b) { return a.m_text != b.m_text; }

@@ -16,6 +16,8 @@ class QOR_OM_EXPORT QorOmbLifeCycleRootsBag {
   HRESULT InsertRoot(QorBaseUnknown* iObject);
   void RemoveAll() { m_roots.RemoveAll(); }
   int Size() const { return m_roots.Size(); }
+  /// The roots, in the order they were inserted (a component once each).
+  const QorListValQorBaseUnknown_var& Roots() const { return m_roots; }
   bool Contains(QorBaseUnknown* iObject) const;
 
  private:

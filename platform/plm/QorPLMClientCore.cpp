@@ -2,6 +2,7 @@
 #include "QorIAdpPLMIdentificator.h"
 #include "QorIOmbRepRefFormatManagement.h"
 #include "QorIPLMComponent.h"
+#include "QorPLMIdentifierServices.h"
 #include "QorOmbLifeCycleRootsBag.h"
 #include "QorPLMClientCoreKeyRegistration.h"
 #include "QorPLMTestSwitches.h"
@@ -70,6 +71,9 @@ bool QorPLMIsDeclaredKeyText(const QorUnicodeString& iText) {
 class QorPLMIdentifierObject : public QorIAdpPLMIdentificator {
   QOR_DECLARE_CLASS(QorPLMIdentifierObject)
  public:
+  HRESULT CompareIdentifier(QorBaseUnknown* iOther, unsigned char& ioSame) override {
+    return QorPLMIdentifierServices::Compare(this, iOther, ioSame);
+  }
   HRESULT GetIdentifierText(QorUnicodeString& oText) override {
     oText = m_text;
     return S_OK;

@@ -3,7 +3,8 @@
 
 #include "QorOMClassKit.h"
 
-// Scene-graph types the contract names; their classes come with the scene graph.
+// Scene-graph types the contract names: QorRep.h, QorVisRepContext.h, QorRepPath.h (rep and pick
+// paths) and the path of components of the 2D-layout library (QorPathElement.h).
 class QorRep;
 class QorVisRepContext;
 class QorPathElement;

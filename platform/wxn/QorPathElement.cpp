@@ -31,3 +31,16 @@ void QorPathElement::RemoveAll() {
   m_elements.RemoveAll();
   m_position = 0;
 }
+
+QorBaseUnknown* QorPathElement::FindElement(const IID& iIID) const {
+  for (int i = m_elements.Size(); i >= 1; --i) {
+    QorBaseUnknown* element = m_elements[i];
+    if (!element) continue;
+    void* answer = nullptr;
+    if (SUCCEEDED(element->QueryInterface(iIID, &answer)) && answer) {
+      static_cast<QorBaseUnknown*>(answer)->Release();
+      return element;
+    }
+  }
+  return nullptr;
+}

@@ -30,6 +30,11 @@ class QOR_OM_EXPORT QorPathElement {
   QorBaseUnknown* NextFatherElement();
   /// A new path with the same elements; the caller deletes it.
   QorPathElement* Clone() const;
+  /// The element nearest to the leaf that answers the interface (lent: the path keeps its
+  /// reference), or null when none does.
+  QorBaseUnknown* FindElement(const IID& iIID) const;
+  /// The 1-based reading position (0 when none).
+  int GetPosition() const { return m_position; }
   void RemoveAll();
 
  private:

@@ -271,6 +271,12 @@ QorListValQorBaseUnknown_var QorZebVisuEventsToolbox::ListenersOf(QorBaseUnknown
   return listeners;
 }
 
+QorZebDeliveryFunction QorZebVisuEventsToolbox::GetDelivery() {
+  VisuConnections& v = VisuConnections::Get();
+  std::lock_guard guard(v.lock);
+  return v.delivery;
+}
+
 void QorZebVisuEventsToolbox::SetDelivery(QorZebDeliveryFunction iDelivery) {
   VisuConnections& v = VisuConnections::Get();
   std::lock_guard guard(v.lock);

@@ -5,9 +5,16 @@
 #include "QorIPLMComponent.h"
 #include "QorListVal.h"
 #include "QorOmbLifeCycleRootsBag.h"
+#include "QorZebPLMPresentations.h"
 
 class QOR_OM_EXPORT QorZebPLMComponentsToolbox {
  public:
+  /// The PLM identifiers of the components (layouts) that present the identified object; see
+  /// QorZebPLMPresentations::GetPLMIDListOfPresentations for the results and the failure switch.
+  static HRESULT GetPLMIDListOfPresentations(QorIAdpPLMIdentificator* iPresented,
+                                             QorListVal<QorIAdpPLMIdentificator_var>& oIdentifiers) {
+    return QorZebPLMPresentations::GetPLMIDListOfPresentations(iPresented, oIdentifiers);
+  }
   /// The PLM representation that owns a feature: the owner of the feature's container (a feature
   /// outside any container answers the representation a test gave it). Null when none.
   static QorBaseUnknown_var GetPLMRepresentation(const QorBaseUnknown_var& iFeature);

@@ -34,6 +34,8 @@ class QOR_OM_EXPORT QorZebVisuEventsToolbox {
   static QorListValQorBaseUnknown_var ListenersOf(QorBaseUnknown* iSource);
   /// Installs the delivery function (null: nothing is delivered, dispatches are only recorded).
   static void SetDelivery(QorZebDeliveryFunction iDelivery);
+  /// The delivery function installed, or null.
+  static QorZebDeliveryFunction GetDelivery();
   /// Forgets every connection (tests).
   static void ForgetConnections();
 };

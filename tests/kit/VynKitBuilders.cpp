@@ -1,6 +1,7 @@
 #include "VynKitBuilders.h"
 
 #include "QorCoreTestSwitches.h"
+#include "QorFailureSwitch.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -75,6 +76,7 @@ std::vector<QorBaseUnknown*> ImplsOf(const QorListValQorBaseUnknown_var& iList) 
 
 void VynSessionTest::SetUp() {
   QorCoreTestSwitches::ResetAll();
+  QorFailureSwitch::ResetEverySwitch();
   QorOMLog::Clear();
   QorOMRecorder::Clear();
   m_live = QorOMRuntime::LiveObjects();
@@ -85,5 +87,6 @@ void VynSessionTest::TearDown() {
   m_session.reset();
   QorZebVisuEventsToolbox::ForgetConnections();
   QorCoreTestSwitches::ResetAll();
+  QorFailureSwitch::ResetEverySwitch();
   EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
 }

@@ -1,0 +1,329 @@
+// The 2D side of a layout: the sheet bag of the current sheet, its renewal on a change of current
+// sheet, children joining it, the loading of each sheet once, and its rep paths.
+#include "QorEVynLayoutVyn2DSideVisu.h"
+
+#include "Qor3DRep.h"
+#include "QorAdpTestSwitches.h"
+#include "QorI3DGeoVisu.h"
+#include "QorIVyn2DSideVisu.h"
+#include "QorIVynLayoutSession.h"
+#include "QorIVynSessionBagProvider.h"
+#include "QorIVynSheetsContainer.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPathElement.h"
+#include "QorRepPath.h"
+#include "QorVisuTestSwitches.h"
+#include "QorZebModifications.h"
+#include "VynKitBuilders.h"
+
+#include <gtest/gtest.h>
+
+using namespace VynKit;
+
+// The 2D side of a sheet instance (the 2D visualisation's, standing in): an empty 3D bag.
+class SideVisuSheetInstanceDouble : public QorExtIVisu {
+  QOR_DECLARE_CLASS(SideVisuSheetInstanceDouble)
+ public:
+  QorRep* BuildRep() override {
+    QorOMRecorder::Record("trace", "build side of " + QorOMRecorder::Label(this));
+    return Qor3DBagRep::CreateRep();
+  }
+};
+QOR_IMPLEMENT_CLASS(SideVisuSheetInstanceDouble, TypeOfClass_DataExtension, QorBaseUnknown, "SideVisuTestType")
+QOR_OM_DEFINE_TIE(QorIVyn2DSideVisu, SideVisuSheetInstanceDouble, TypeOfClass_LinkedTie)
+
+namespace {
+/// A sheet instance that has no 2D side.
+QorBaseUnknown_WR& WithoutSide() {
+  static QorBaseUnknown_WR instance;
+  return instance;
+}
+QorBaseUnknown* CreateSideDouble(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+  QorBaseUnknown_var without = WithoutSide().Get();
+  if (without && iObject && iObject->GetImpl() == without.Get()) return nullptr;
+  return CreateTIEQorIVyn2DSideVisuSideVisuSheetInstanceDouble(iObject, iOuter);
+}
+}  // namespace
+
+// The 3D visualisation of a view (standing in): an empty 3D bag.
+class SideVisuView3DDouble : public QorExtIVisu {
+  QOR_DECLARE_CLASS(SideVisuView3DDouble)
+ public:
+  QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); }
+};
+QOR_IMPLEMENT_CLASS(SideVisuView3DDouble, TypeOfClass_DataExtension, QorBaseUnknown, "SideVisuTestType")
+QOR_OM_DEFINE_TIE(QorI3DGeoVisu, SideVisuView3DDouble, TypeOfClass_LinkedTie)
+
+// The platform's session bag given to layout loaders (standing in): counts the requests.
+class SideVisuBagProviderDouble : public QorIVynSessionBagProvider {
+  QOR_DECLARE_CLASS(SideVisuBagProviderDouble)
+ public:
+  static int& Requests() {
+    static int requests = 0;
+    return requests;
+  }
+  static QorOmbLifeCycleRootsBag& Bag() {
+    static QorOmbLifeCycleRootsBag bag;
+    return bag;
+  }
+  QorOmbLifeCycleRootsBag* GetSessionBag() override {
+    ++Requests();
+    return &Bag();
+  }
+};
+QOR_IMPLEMENT_CLASS(SideVisuBagProviderDouble, TypeOfClass_StatelessExtension, QorIVynSessionBagProvider, "SideVisuTestType")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynSessionBagProvider, SideVisuBagProviderDouble)
+
+namespace {
+
+class LayoutSideVisuTest : public VynSessionTest {
+ protected:
+  void SetUp() override {
+    VynSessionTest::SetUp();
+    layout = NewLayout();
+    sheet1 = NewSheet();
+    sheet2 = NewSheet();
+    sheetInstance1 = NewSheetInstance(sheet1, layout);
+    sheetInstance2 = NewSheetInstance(sheet2, layout);
+    view = NewView();
+    m_reps = QorRep::LiveReps();
+  }
+  void TearDown() override {
+    SideVisuBagProviderDouble::Bag().RemoveAll();
+    for (QorBaseUnknown_var* h : {&layout, &sheet1, &sheet2, &sheetInstance1, &sheetInstance2, &view}) *h = nullptr;
+    VynSessionTest::TearDown();
+    EXPECT_EQ(QorRep::LiveReps(), m_reps) << "representations left alive";
+  }
+  QorEVynLayoutVyn2DSideVisu* Extension(QorBaseUnknown* iLayout) {
+    QorIVyn2DSideVisu_var side(iLayout);
+    return side ? static_cast<QorEVynLayoutVyn2DSideVisu*>(Tie_Target(side.Get())) : nullptr;
+  }
+  static QorRep* SideRep(QorBaseUnknown* iSheetInstance) {
+    QorIVyn2DSideVisu_var side(iSheetInstance);
+    return side ? side->GetRep() : nullptr;
+  }
+  static std::vector<QorRep*> Children(QorRep* iBag) {
+    std::vector<QorRep*> children;
+    for (int i = 1; iBag && i <= iBag->GetChildCount(); ++i) children.push_back(iBag->GetChild(i));
+    return children;
+  }
+  static void MakeCurrent(QorBaseUnknown* iLayout, QorBaseUnknown* iSheetInstance) {
+    QorIVynLayoutSession_var(iLayout)->SetCurrentSheet(QorIVynSheetInstance_var(iSheetInstance));
+  }
+
+  QorOMScopedDouble m_sides{"PCCMemVYNSheetInstance", IID_QorIVyn2DSideVisu, &CreateSideDouble};
+  QorBaseUnknown_var layout, sheet1, sheet2, sheetInstance1, sheetInstance2, view;
+  long m_reps = 0;
+};
+
+TEST_F(LayoutSideVisuTest, ALayoutWithoutCurrentSheetShowsItsFirstSheetInstance) {
+  QorIVyn2DSideVisu_var side(layout);
+  ASSERT_TRUE(side);
+  QorRep* root = side->GiveRep();
+  ASSERT_NE(dynamic_cast<Qor3DBagRep*>(root), nullptr);
+  QorEVynLayoutVyn2DSideVisu* extension = Extension(layout);
+  ASSERT_EQ(Children(root), std::vector<QorRep*>{extension->GetSheetBag()});
+  EXPECT_EQ(Children(extension->GetSheetBag()), std::vector<QorRep*>{SideRep(sheetInstance1)});
+  EXPECT_EQ(Children(extension->GetKeepAliveBag()), std::vector<QorRep*>{SideRep(sheetInstance1)});
+  EXPECT_EQ(ImplsOf(extension->GetLoadedSheetInstances()), std::vector<QorBaseUnknown*>{sheetInstance1.Get()});
+  EXPECT_EQ(QorOMRecorder::Texts("trace"), std::vector<std::string>{"build side of SheetInstance.1"});
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(LayoutSideVisuTest, ALayoutWithoutSheetInstancesShowsAnEmptySheetBag) {
+  QorBaseUnknown_var empty = NewLayout();
+  QorIVyn2DSideVisu_var side(empty);
+  QorRep* root = side->GiveRep();
+  ASSERT_NE(root, nullptr);
+  QorEVynLayoutVyn2DSideVisu* extension = Extension(empty);
+  ASSERT_EQ(Children(root), std::vector<QorRep*>{extension->GetSheetBag()});
+  EXPECT_EQ(extension->GetSheetBag()->GetChildCount(), 0);
+  EXPECT_EQ(extension->GetKeepAliveBag(), nullptr);
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(LayoutSideVisuTest, AChangeOfCurrentSheetRenewsTheSheetBagAndTheOldSideStaysAlive) {
+  QorIVyn2DSideVisu_var side(layout);
+  QorRep* root = side->GiveRep();
+  QorEVynLayoutVyn2DSideVisu* extension = Extension(layout);
+  long reps = QorRep::LiveReps();
+
+  MakeCurrent(layout, sheetInstance2);  // announced on the layout, delivered to its 2D side
+  QorRep* secondBag = extension->GetSheetBag();
+  ASSERT_NE(secondBag, nullptr);
+  EXPECT_EQ(Children(root), std::vector<QorRep*>{secondBag});
+  EXPECT_EQ(Children(secondBag), std::vector<QorRep*>{SideRep(sheetInstance2)});
+  EXPECT_EQ(Children(extension->GetKeepAliveBag()), (std::vector<QorRep*>{SideRep(sheetInstance1), SideRep(sheetInstance2)}));
+  // The first sheet bag went; a new sheet bag and the second side came.
+  EXPECT_EQ(QorRep::LiveReps(), reps + 1);
+  EXPECT_FALSE(root->Contains(SideRep(sheetInstance1)));
+
+  // Back to the first sheet instance: shown again, not loaded again.
+  MakeCurrent(layout, sheetInstance1);
+  EXPECT_EQ(Children(extension->GetSheetBag()), std::vector<QorRep*>{SideRep(sheetInstance1)});
+  EXPECT_EQ(extension->GetLoadedSheetInstances().Size(), 2);
+  EXPECT_EQ(extension->GetKeepAliveBag()->GetChildCount(), 2);
+  EXPECT_EQ(QorOMRecorder::Texts("trace"),
+            (std::vector<std::string>{"build side of SheetInstance.1", "build side of SheetInstance.2"}));
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(LayoutSideVisuTest, EachSheetIsLoadedOnceWhenThePlatformGivesTheSessionsBag) {
+  QorOMScopedDouble provider("QorVynLayoutLoader", IID_QorIVynSessionBagProvider,
+                             &CreateBOAQorIVynSessionBagProviderSideVisuBagProviderDouble);
+  SideVisuBagProviderDouble::Requests() = 0;
+  QorIVyn2DSideVisu_var side(layout);
+  ASSERT_NE(side->GiveRep(), nullptr);
+  EXPECT_EQ(SideVisuBagProviderDouble::Requests(), 1);  // the first sheet instance
+  // Each change asks the session's own loader once; the 2D side asks only for a sheet it has not loaded.
+  MakeCurrent(layout, sheetInstance2);
+  EXPECT_EQ(SideVisuBagProviderDouble::Requests(), 3);
+  MakeCurrent(layout, sheetInstance1);
+  EXPECT_EQ(SideVisuBagProviderDouble::Requests(), 4);
+  side->UnreferenceRep();
+  ASSERT_NE(side->GiveRep(), nullptr);
+  EXPECT_EQ(SideVisuBagProviderDouble::Requests(), 4);
+}
+
+TEST_F(LayoutSideVisuTest, AnAddedChildJoinsTheSheetBagOnlyWhenItIsShownHere) {
+  QorOMScopedDouble views("PCCMemVYNView", IID_QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuSideVisuView3DDouble);
+  QorIVyn2DSideVisu_var side(layout);
+  // Before any representation, an added child is the base's business.
+  EXPECT_EQ(side->ModifyRep(QorDbiModifyAddChild(layout, view)), 0);
+  ASSERT_NE(side->GiveRep(), nullptr);
+  QorEVynLayoutVyn2DSideVisu* extension = Extension(layout);
+  MakeCurrent(layout, sheetInstance2);
+  MakeCurrent(layout, sheetInstance1);  // both sides built
+  struct Case {
+    const char* what;
+    QorBaseUnknown* child;
+    bool current;
+    int handled;
+    int children;
+  } cases[] = {
+      {"a component that is no sheet instance of the layout", view, true, 1, 1},
+      {"a sheet instance of the layout", sheetInstance2, true, 1, 2},
+      {"no child", nullptr, true, 0, 1},
+      {"any component when no sheet is current", view, false, 1, 2},
+  };
+  for (const Case& c : cases) {
+    // A fresh sheet bag holding the first sheet instance's side, current or not.
+    MakeCurrent(layout, nullptr);
+    if (c.current) MakeCurrent(layout, sheetInstance1);
+    QorDbiModifyAddChild added(layout, c.child);
+    EXPECT_EQ(side->ModifyRep(added), c.handled) << c.what;
+    EXPECT_EQ(extension->GetSheetBag()->GetChildCount(), c.children) << c.what;
+  }
+  // A child that cannot be added: a check, and not handled.
+  QorVisuTestSwitches::AddVisuObject.FailNext();
+  QorOMLog::Clear();
+  EXPECT_EQ(side->ModifyRep(QorDbiModifyAddChild(layout, view)), 0);
+  EXPECT_EQ(CheckLines(kBoolFalse), 1);
+  // Another kind of notification goes to the base.
+  EXPECT_EQ(side->ModifyRep(QorDbiModifyRemoveChild(layout, view)), 0);
+}
+
+TEST_F(LayoutSideVisuTest, BuildingAgainWithoutUnreferencingGivesAnEmptyRootAfterACheck) {
+  QorIVyn2DSideVisu_var side(layout);
+  QorRep* held = side->GiveRep();
+  QorRep* again = side->BuildRep();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, held);
+  EXPECT_EQ(again->GetChildCount(), 0);
+  EXPECT_EQ(CheckLines(kBoolFalse), 1);
+  again->Release();
+  EXPECT_EQ(side->GetRep(), held);
+
+  side->UnreferenceRep();
+  EXPECT_EQ(side->GetRep(), nullptr);
+  EXPECT_EQ(Extension(layout)->GetSheetBag(), nullptr);
+  QorRep* rebuilt = side->GiveRep();
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(rebuilt->GetChildCount(), 1);
+}
+
+TEST_F(LayoutSideVisuTest, BagsThatCannotBeMadeOrFilledAreReportedAndLeaveWhatWasBuilt) {
+  QorIVyn2DSideVisu_var side(layout);
+  QorVisuTestSwitches::CreateRep.FailNext();
+  EXPECT_EQ(side->GiveRep(), nullptr);
+  EXPECT_EQ(CheckLines("ON POINTER :  ["), 1);
+  QorVisuTestSwitches::CreateRep.FailAfter(1);  // the root is made, the sheet bag is not
+  QorRep* root = side->GiveRep();
+  QorVisuTestSwitches::CreateRep.Reset();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetChildCount(), 0);
+  EXPECT_EQ(CheckLines("ON POINTER :  ["), 2);
+
+  // A change of current sheet whose new bag cannot be made leaves the root without sheet bag.
+  side->UnreferenceRep();
+  root = side->GiveRep();
+  QorVisuTestSwitches::CreateRep.FailNext();
+  MakeCurrent(layout, sheetInstance2);
+  EXPECT_EQ(root->GetChildCount(), 0);
+  EXPECT_EQ(Extension(layout)->GetSheetBag(), nullptr);
+  EXPECT_EQ(side->ModifyRep(QorDbiModifyCurrentSheet(layout, sheetInstance1)), 0);  // no sheet bag: the base's
+}
+
+TEST_F(LayoutSideVisuTest, ASheetInstanceWithoutTwoDSideLeavesTheSheetBagEmpty) {
+  QorBaseUnknown_var bare = NewLayout();
+  QorBaseUnknown_var sheet = NewSheet();
+  QorBaseUnknown_var instance = NewSheetInstance(sheet, bare);
+  WithoutSide() = instance;
+  QorIVyn2DSideVisu_var side(bare);
+  QorRep* root = side->GiveRep();
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->GetChildCount(), 1);
+  EXPECT_EQ(root->GetChild(1)->GetChildCount(), 0);
+  EXPECT_EQ(Extension(bare)->GetKeepAliveBag(), nullptr);
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+  WithoutSide().Reset();
+}
+
+TEST_F(LayoutSideVisuTest, ARepPathGoesOnOnlyIntoTheSheetInstanceShownHere) {
+  QorIVyn2DSideVisu_var side(layout);
+  QorRepPath empty;
+  QorPathElement justLayout;
+  justLayout.AddChildElement(layout);
+  EXPECT_EQ(side->BuildRepPath(justLayout, empty), E_FAIL);  // nothing built yet
+  QorRep* root = side->GiveRep();
+  QorEVynLayoutVyn2DSideVisu* extension = Extension(layout);
+
+  QorRepPath alone;
+  ASSERT_EQ(side->BuildRepPath(justLayout, alone), S_OK);
+  EXPECT_EQ(alone.GetSize(), 1);
+  EXPECT_EQ(alone.GetRep(1), root);
+
+  QorPathElement shown, other;
+  shown.AddChildElement(layout, sheetInstance1);
+  other.AddChildElement(layout, sheetInstance2);
+  QorRepPath path;
+  ASSERT_EQ(side->BuildRepPath(shown, path), S_OK);
+  ASSERT_EQ(path.GetSize(), 3);
+  EXPECT_EQ(path.GetRep(2), extension->GetSheetBag());
+  EXPECT_EQ(path.GetRep(3), SideRep(sheetInstance1));
+  QorRepPath highlight;
+  EXPECT_EQ(side->BuildHighlightLook(shown, highlight), S_OK);
+  EXPECT_EQ(highlight.GetSize(), 3);
+
+  QorRepPath lost;
+  EXPECT_EQ(side->BuildRepPath(other, lost), E_FAIL);
+  EXPECT_EQ(lost.GetSize(), 0);
+  QorVisuTestSwitches::GetVisManager.FailNext();
+  EXPECT_EQ(side->BuildRepPath(shown, lost), E_UNEXPECTED);
+  EXPECT_EQ(CheckLines("ON POINTER :  ["), 1);
+}
+
+TEST_F(LayoutSideVisuTest, TheLoaderIsConfiguredWhenTheExtensionIsMadeEvenWithoutParameters) {
+  QorAdpTestSwitches::Authoring.FailAlways();
+  QorBaseUnknown_var other = NewLayout();
+  QorIVyn2DSideVisu_var side(other);
+  ASSERT_TRUE(side);
+  EXPECT_EQ(CheckLines(kNullHandler), 2);
+  QorIVyn2DSideVisu_var again(other);  // the linked tie: configured once
+  EXPECT_EQ(CheckLines(kNullHandler), 2);
+  QorAdpTestSwitches::Authoring.Reset();
+  EXPECT_NE(side->GiveRep(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "QorEVynLayoutSheetThumbnail.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "Qor2DRep.h"
+#include "QorI2DGeoVisu.h"
+#include "QorIRyxSheetFormat.h"
+#include "QorIVynLayout.h"
+#include "QorIVynSheetInstance.h"
+#include "QorIVynSheetsContainer.h"
+#include "QorPathElement.h"
+#include "QorSupport.h"
+#include "QorViewpoint.h"
+#include "QorVisManager.h"
+#include "QorZebViewerToolbox.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+QOR_IMPLEMENT_CLASS(QorEVynLayoutSheetThumbnail, TypeOfClass_DataExtension, QorISheetThumbnail, "PCCMemVYNLayout")
+VYN_REGISTER_BOA(QorISheetThumbnail, QorEVynLayoutSheetThumbnail)
+
+namespace {
+
+/// The viewpoint attached to the visualisation manager while a thumbnail is drawn.
+class LayoutThumbnailViewpoint : public Qor2DViewpoint {
+ public:
+  LayoutThumbnailViewpoint() = default;
+  ~LayoutThumbnailViewpoint() override = default;
+};
+
+/// The image handed out.
+class LayoutThumbnailImage : public QorPixelImage {
+ public:
+  using QorPixelImage::QorPixelImage;
+  ~LayoutThumbnailImage() override = default;
+};
+
+/// Reads the text as one decimal integer (leading blanks and a sign allowed, anything after the
+/// digits ignored); false when no integer is read or it does not fit an int.
+bool ReadOneInteger(const QorUnicodeString& iText, int& oNumber) {
+  const char* text = iText.ConvertToChar();
+  char* end = nullptr;
+  errno = 0;
+  long value = std::strtol(text, &end, 10);
+  if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
+  oNumber = static_cast<int>(value);
+  return true;
+}
+
+/// A size of the format truncated toward zero to pixels; false when it is no finite number that
+/// fits an int.
+bool ToPixels(double iSize, int& oPixels) {
+  if (!std::isfinite(iSize) || iSize <= static_cast<double>(INT_MIN) - 1.0 || iSize >= static_cast<double>(INT_MAX) + 1.0)
+    return false;
+  oPixels = static_cast<int>(iSize);
+  return true;
+}
+
+/// The attachment of the sheet to the private viewpoint: detached (the sheet's representation
+/// forgotten) and the viewpoint deleted when it goes, unless the caller detached it.
+struct Attachment {
+  QorVisManager* manager = nullptr;
+  LayoutThumbnailViewpoint* viewpoint = new LayoutThumbnailViewpoint;
+  bool attached = false;
+  ~Attachment() {
+    if (attached) manager->DetachFrom(viewpoint, 1);
+    delete viewpoint;
+  }
+  HRESULT Detach() {
+    attached = false;
+    return manager->DetachFrom(viewpoint, 1);
+  }
+};
+
+}  // namespace
+
+QorEVynLayoutSheetThumbnail::QorEVynLayoutSheetThumbnail() = default;
+QorEVynLayoutSheetThumbnail::~QorEVynLayoutSheetThumbnail() = default;
+
+HRESULT QorEVynLayoutSheetThumbnail::GetAllSheetsInfos(std::vector<ZebSheetInfo>&) { return E_NOTIMPL; }
+
+HRESULT QorEVynLayoutSheetThumbnail::GetAllSheetsThumbnails(QorOmxVector<QorPixelImage*>&,
+                                                            std::vector<QorUnicodeString>&) {
+  VYN_FAILED("This method is deprecated.");
+  return E_FAIL;
+}
+
+QorPixelImage* QorEVynLayoutSheetThumbnail::GetSheetThumbnail(QorUnicodeString iText) {
+  QorIVynLayout_var layout(this);
+  if (VYN_NULL(layout, "NULL handler")) return nullptr;
+  QorIVynSheetsContainer_var sheets(layout);
+  if (VYN_NULL(sheets, "NULL handler")) return nullptr;
+  QorListValQorBaseUnknown_var sheetInstances = sheets->GetSheetInstances();
+  int number = 0;
+  if (VYN_FALSE(ReadOneInteger(iText, number), "")) return nullptr;
+  if (VYN_FALSE(number >= 1 && number <= sheetInstances.Size(), "")) return nullptr;
+  const QorBaseUnknown_var& element = sheetInstances[number];
+  if (VYN_NULL(element, "NULL handler")) return nullptr;
+  QorIVynSheetInstance_var sheetInstance(element);
+  if (VYN_NULL(sheetInstance, "NULL handler")) return nullptr;
+  QorIVynSheet_var sheet = sheetInstance->GetSheet();
+  if (VYN_NULL(sheet, "NULL handler")) return nullptr;
+  QorPixelImage* image = RenderSheet(sheet);
+  if (VYN_NULL(image, "")) return nullptr;
+  return image;
+}
+
+QorPixelImage* QorEVynLayoutSheetThumbnail::RenderSheet(const QorIVynSheet_var& iSheet) {
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (VYN_NULL(manager, "NULL handler")) return nullptr;
+
+  // The manager builds the sheet's 2D representation for the private viewpoint.
+  Attachment attachment;
+  attachment.manager = manager;
+  QorListOfIID interfaces;
+  interfaces.Append(IID_QorI2DGeoVisu);
+  auto path = std::make_unique<QorPathElement>();
+  path->AddChildElement(iSheet);
+  if (FAILED(manager->AttachTo(path.get(), attachment.viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0))) {
+    VYN_FAILED("Failed to build rep");
+    return nullptr;
+  }
+  attachment.attached = true;
+
+  QorI2DGeoVisu_var visu(iSheet);
+  if (VYN_NULL(visu, "NULL handler")) return nullptr;
+  auto* rep = dynamic_cast<Qor2DRep*>(visu->GiveRep());
+  if (VYN_NULL(rep, "NULL handler")) return nullptr;
+
+  QorIRyxSheetFormat_var format(iSheet);
+  if (VYN_NULL(format, "NULL handler")) return nullptr;
+  double width = 0.0, height = 0.0;
+  if (VYN_FAILED_HR(format->GetSheetSize(width, height), "")) return nullptr;
+  int pixelsWide = 0, pixelsHigh = 0;
+  if (VYN_FALSE(ToPixels(width, pixelsWide) && ToPixels(height, pixelsHigh), "")) return nullptr;
+
+  QorSupport support(pixelsWide, pixelsHigh, nullptr);
+  float ratio = support.GetRatioWH();
+  float millimetres = support.GetMMInSupportUnit();
+  Qor2DViewpoint drawing;
+  drawing.ReframeOn(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), static_cast<float>(width),
+                    static_cast<float>(height), millimetres, ratio);
+  if (VYN_FAILED_HR(QorZebViewerToolbox::ApplyThicknessAndLinetypesOnSupport(&support, iSheet), "")) return nullptr;
+  support.AddViewpoint(&drawing, 1);
+  support.SetViewMode(8, 1);
+  drawing.AddRep(rep);
+
+  std::unique_ptr<QorPixelImage> image(new LayoutThumbnailImage(pixelsWide, pixelsHigh, 2));
+  if (VYN_NULL(image, "")) return nullptr;
+  QorOffScreenSupport* offScreen = createSupport(&support, image.get(), nullptr);
+  if (VYN_NULL(offScreen, "")) return nullptr;
+  offScreen->Draw();
+  offScreen->Release();
+
+  support.RemoveViewpoint(&drawing);
+  drawing.RemoveRep(rep);
+  if (VYN_FAILED_HR(attachment.Detach(), "")) return nullptr;
+  return image.release();
+}

@@ -1,0 +1,144 @@
+#include "QorEVynSheetThumbnail.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "Qor2DRep.h"
+#include "QorI2DGeoVisu.h"
+#include "QorIRyxSheetFormat.h"
+#include "QorIVynViewInstance.h"
+#include "QorIVynViewsContainer.h"
+#include "QorPathElement.h"
+#include "QorSupport.h"
+#include "QorSysSettingRepository.h"
+#include "QorViewpoint.h"
+#include "QorVisManager.h"
+#include "QorZebViewerToolbox.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+QOR_IMPLEMENT_CLASS(QorEVynSheetThumbnail, TypeOfClass_StatelessExtension, QorISheetThumbnail, "PCCMemVYNSheet")
+VYN_REGISTER_BOA(QorISheetThumbnail, QorEVynSheetThumbnail)
+
+namespace {
+
+/// A size of the format truncated toward zero to pixels; false when it is no finite number that
+/// fits an int.
+bool ToPixels(double iSize, int& oPixels) {
+  if (!std::isfinite(iSize) || iSize <= static_cast<double>(INT_MIN) - 1.0 || iSize >= static_cast<double>(INT_MAX) + 1.0)
+    return false;
+  oPixels = static_cast<int>(iSize);
+  return true;
+}
+
+/// The attach viewpoint of the visualisation manager while the sheet is drawn: detached (the
+/// sheet's representation forgotten) and deleted when it goes, unless the caller detached it.
+struct Attachment {
+  QorVisManager* manager = nullptr;
+  Qor2DViewpoint* viewpoint = new Qor2DViewpoint;
+  bool attached = false;
+  ~Attachment() {
+    if (attached) manager->DetachFrom(viewpoint, 1);
+    delete viewpoint;
+  }
+  HRESULT Detach() {
+    attached = false;
+    return manager->DetachFrom(viewpoint, 1);
+  }
+};
+
+}  // namespace
+
+QorEVynSheetThumbnail::QorEVynSheetThumbnail() = default;
+QorEVynSheetThumbnail::~QorEVynSheetThumbnail() = default;
+
+HRESULT QorEVynSheetThumbnail::GetAllSheetsInfos(std::vector<ZebSheetInfo>&) { return E_NOTIMPL; }
+
+HRESULT QorEVynSheetThumbnail::GetAllSheetsThumbnails(QorOmxVector<QorPixelImage*>&, std::vector<QorUnicodeString>&) {
+  return E_NOTIMPL;
+}
+
+QorPixelImage* QorEVynSheetThumbnail::GetSheetThumbnail(QorUnicodeString) {
+  QorIVynSheet_var sheet(this);
+  if (VYN_NULL(sheet, "NULL handler")) return nullptr;
+  QorPixelImage* image = GetPixelImage(sheet);
+  if (VYN_NULL(image, "")) return nullptr;
+  return image;
+}
+
+QorPixelImage* QorEVynSheetThumbnail::GetPixelImage(QorIVynSheet_var iSheet) {
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (VYN_NULL(manager, "NULL handler")) return nullptr;
+
+  // The manager builds the sheet's 2D representation for the attach viewpoint.
+  Attachment attachment;
+  attachment.manager = manager;
+  auto path = std::make_unique<QorPathElement>();
+  path->AddChildElement(iSheet);
+  QorListOfIID interfaces;
+  interfaces.Append(IID_QorI2DGeoVisu);
+  if (FAILED(manager->AttachTo(path.get(), attachment.viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0))) {
+    VYN_FAILED("Failed to build rep");
+    return nullptr;
+  }
+  attachment.attached = true;
+
+  QorI2DGeoVisu_var visu(iSheet);
+  if (VYN_NULL(visu, "NULL handler")) return nullptr;
+  auto* rep = dynamic_cast<Qor2DRep*>(visu->GiveRep());
+  if (VYN_NULL(rep, "NULL handler")) return nullptr;
+
+  Qor2DViewpoint drawing;
+  QorIRyxSheetFormat_var format(iSheet);
+  if (VYN_NULL(format, "NULL handler")) return nullptr;
+  double width = 0.0, height = 0.0;
+  if (VYN_FAILED_HR(format->GetSheetSize(width, height), "")) return nullptr;
+  int pixelsWide = 0, pixelsHigh = 0;
+  if (VYN_FALSE(ToPixels(width, pixelsWide) && ToPixels(height, pixelsHigh), "")) return nullptr;
+  QorSupport support(pixelsWide, pixelsHigh, nullptr);
+  float ratio = support.GetRatioWH();
+  float millimetres = support.GetMMInSupportUnit();
+  drawing.ReframeOn(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), static_cast<float>(width),
+                    static_cast<float>(height), millimetres, ratio);
+
+  float color[3] = {0.0f, 0.0f, 0.0f};
+  int graduated = 0;
+  if (VYN_FAILED_HR(GetSheetBackgroundColor(iSheet, color, graduated), "")) return nullptr;
+  support.SetBackgroundColor(color[0], color[1], color[2]);
+  if (VYN_FAILED_HR(QorZebViewerToolbox::ApplyThicknessAndLinetypesOnSupport(&support, iSheet), "")) return nullptr;
+  support.AddViewpoint(&drawing, 1);
+  support.SetViewMode(8, 1);
+  drawing.AddRep(rep);
+
+  std::unique_ptr<QorPixelImage> image(new QorPixelImage(pixelsWide, pixelsHigh, 2));
+  if (VYN_NULL(image, "")) return nullptr;
+  QorOffScreenSupport* offScreen = createSupport(&support, image.get(), nullptr);
+  if (VYN_NULL(offScreen, "")) return nullptr;
+  offScreen->Draw();
+  support.RemoveViewpoint(&drawing);
+  drawing.RemoveRep(rep);
+  HRESULT detached = attachment.Detach();
+  offScreen->Release();
+  if (VYN_FAILED_HR(detached, "")) return nullptr;
+  return image.release();
+}
+
+HRESULT QorEVynSheetThumbnail::GetSheetBackgroundColor(QorIVynSheet_var iSheet, float* oColor, int& oGraduated) {
+  if (VYN_NULL(iSheet, "") || VYN_NULL(oColor, "")) return E_UNEXPECTED;
+  QorIVynViewsContainer_var views(iSheet);
+  if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
+  for (const QorBaseUnknown_var& element : views->GetViewInstances()) {
+    QorIVynViewInstance_var viewInstance(element);
+    if (VYN_NULL(viewInstance, "NULL handler")) return E_UNEXPECTED;
+  }
+  int values[3] = {255, 255, 255};
+  QorSysSettingRepository* options = QorSysSettingRepository::GetRepository("DraftingOptions", 0);
+  if (!options) return E_FAIL;
+  options->ReadAttr("BackgroundColor", values, 3);
+  options->ReadAttr("GraduatedColor", &oGraduated, 1);
+  for (int i = 0; i < 3; ++i) oColor[i] = std::clamp(static_cast<float>(values[i] / 255.0), 0.0f, 1.0f);
+  return S_FALSE;
+}

@@ -1,0 +1,97 @@
+#include "QorVynAnnotationSetExtIVynAnnotatedProductAccess.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "QorIAnnotatedComponent.h"
+#include "QorIVynCoreConnections.h"
+#include "QorIVynPLMEntity.h"
+#include "QorPLMTypes.h"
+
+QOR_IMPLEMENT_CLASS(QorVynAnnotationSetExtIVynAnnotatedProductAccess, TypeOfClass_StatelessExtension,
+                    QorIVynAnnotatedProductAccess, "PCCMemVYNAnnotationSet")
+VYN_REGISTER_BOA(QorIVynAnnotatedProductAccess, QorVynAnnotationSetExtIVynAnnotatedProductAccess)
+
+QorVynAnnotationSetExtIVynAnnotatedProductAccess::QorVynAnnotationSetExtIVynAnnotatedProductAccess() = default;
+QorVynAnnotationSetExtIVynAnnotatedProductAccess::~QorVynAnnotationSetExtIVynAnnotatedProductAccess() = default;
+
+QorBaseUnknown_var QorVynAnnotationSetExtIVynAnnotatedProductAccess::GetBaseReference() {
+  QorIVynPLMEntity_var entity(GetImpl());
+  if (VYN_NULL(entity, "NULL handler")) return QorBaseUnknown_var();
+  return entity->GetPLMComponent();
+}
+
+QorBaseUnknown_var QorVynAnnotationSetExtIVynAnnotatedProductAccess::GetAnnotatedProductConnection() {
+  QorBaseUnknown_var baseReference = GetBaseReference();
+  if (!baseReference) return QorBaseUnknown_var();
+  QorListValQorBaseUnknown_var connections;
+  HRESULT hr = QorVynCoreProtectedServices::ListPLMChildren(baseReference, QorPLMCoreType::Connection,
+                                                            IID_QorIVynCoreAnnotatedProductCnt, connections);
+  if (VYN_FAILED_HR(hr, "")) return QorBaseUnknown_var();
+  return connections.Size() > 0 ? connections[1] : QorBaseUnknown_var();
+}
+
+QorBaseUnknown_var QorVynAnnotationSetExtIVynAnnotatedProductAccess::CreateAnnotatedProductConnection() {
+  QorBaseUnknown_var baseReference = GetBaseReference();
+  if (VYN_NULL(baseReference, "NULL handler")) return QorBaseUnknown_var();
+  QorVynCoreAnnotatedProductCntFactory factory(baseReference);
+  QorBaseUnknown_var connection = factory.BuildVynAnnotatedProductCnt();
+  if (VYN_NULL(connection, "NULL handler")) return QorBaseUnknown_var();
+  return connection;
+}
+
+HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::CleanupOnWrite(const QorBaseUnknown_var& iConnection) {
+  QorIVynCoreAnnotatedProductCnt_var connection(iConnection);
+  if (!connection) return S_FALSE;
+  (void)VYN_FAILED_HR(connection->CleanUp(), "Internal error");
+  return S_OK;
+}
+
+HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::SetAnnotatedProduct(const QorBaseUnknown_var& iProduct) {
+  QorIAnnotatedComponent_var annotated(iProduct);
+  if (VYN_NULL(annotated, "NULL handler")) return E_UNEXPECTED;
+  QorBaseUnknown_var current;
+  {
+    QorOmbLifeCycleRootsBag bag;
+    if (VYN_FAILED_HR(GetAnnotatedProduct(current, bag), "")) return E_UNEXPECTED;
+  }
+  if (current && current->IsEqual(iProduct)) return S_OK;
+  if (current && VYN_FAILED_HR(RemoveAnnotatedProduct(current), "")) return E_UNEXPECTED;
+  QorIVynCoreAnnotatedProductCnt_var connection(CreateAnnotatedProductConnection());
+  if (VYN_NULL(connection, "NULL handler")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(connection->SetProduct(QorBaseUnknown_var(annotated)), "")) return E_UNEXPECTED;
+  CleanupOnWrite(connection);
+  return S_OK;
+}
+
+HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::GetAnnotatedProduct(QorBaseUnknown_var& oProduct,
+                                                                              QorOmbLifeCycleRootsBag& ioBag) {
+  QorIVynCoreAnnotatedProductCnt_var connection(GetAnnotatedProductConnection());
+  if (!connection) return S_FALSE;
+  oProduct = connection->GetProduct(ioBag);
+  return oProduct ? S_OK : S_FALSE;
+}
+
+HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::RemoveAnnotatedProduct(const QorBaseUnknown_var& iProduct) {
+  if (VYN_NULL(iProduct, "NULL handler")) return E_UNEXPECTED;
+  QorIVynCoreAnnotatedProductCnt_var connection(GetAnnotatedProductConnection());
+  if (!connection) return S_FALSE;
+  QorBaseUnknown_var current;
+  {
+    QorOmbLifeCycleRootsBag bag;
+    current = connection->GetProduct(bag);
+  }
+  if (!current) return S_FALSE;
+  if (current->GetImpl() == iProduct->GetImpl()) {
+    (void)VYN_FAILED_HR(connection->RemoveProduct(), "Internal error");
+    CleanupOnWrite(connection);
+  }
+  return S_OK;
+}
+
+HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::LoadAnnotatedProduct(QorBaseUnknown_var& oProduct,
+                                                                               QorOmbLifeCycleRootsBag& ioBag) {
+  QorIVynCoreAnnotatedProductCnt_var connection(GetAnnotatedProductConnection());
+  if (!connection) return S_FALSE;
+  return connection->LoadProduct(oProduct, ioBag);
+}

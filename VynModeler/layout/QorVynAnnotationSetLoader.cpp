@@ -1,0 +1,154 @@
+#include "QorVynAnnotationSetLoader.h"
+
+#include "QorVynCheck.h"
+#include "QorVynLayoutLoader.h"
+#include "QorVynRegistration.h"
+
+#include "QorAdpProtectedOpener.h"
+#include "QorIPLMComponent.h"
+#include "QorIVynAnnotatedProductAccess.h"
+#include "QorPLMComponentData.h"
+#include "QorZebPLMComponentsToolbox.h"
+
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetLoader, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
+
+namespace {
+/// The PLM identifier of a component, with the checks of the loaders; null when it has none.
+QorIAdpPLMIdentificator_var IdentifierOf(QorBaseUnknown* iComponent) {
+  QorIPLMComponent_var component(iComponent);
+  if (VYN_NULL(component, "NULL handler")) return QorIAdpPLMIdentificator_var();
+  QorIAdpPLMIdentificator_var identifier;
+  component->GetAdpID(identifier);
+  if (VYN_NULL(identifier, "")) return QorIAdpPLMIdentificator_var();
+  return identifier;
+}
+}  // namespace
+
+QorVynAnnotationSetLoader::QorVynAnnotationSetLoader() = default;
+
+QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorIAdpPLMIdentificator_var& iAnnotationSetIdentifier)
+    : m_annotationSetIdentifier(iAnnotationSetIdentifier) {}
+
+QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorIVynAnnotationSet_var& iAnnotationSet)
+    : m_annotationSet(iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr), m_annotationSetIdentifier(IdentifierOf(iAnnotationSet)) {}
+
+QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorVynAnnotationSetLoader& iOther)
+    : QorBaseUnknown(iOther) {
+  CopyFields(iOther);
+}
+
+QorVynAnnotationSetLoader& QorVynAnnotationSetLoader::operator=(const QorVynAnnotationSetLoader& iOther) {
+  if (this != &iOther) CopyFields(iOther);
+  return *this;
+}
+
+void QorVynAnnotationSetLoader::CopyFields(const QorVynAnnotationSetLoader& iOther) {
+  m_ownBag.RemoveAll();
+  for (const QorBaseUnknown_var& root : iOther.m_ownBag.Roots()) m_ownBag.InsertRoot(root);
+  m_annotationSetRules = iOther.m_annotationSetRules;
+  m_productRules = iOther.m_productRules;
+  m_annotationSetParameters = iOther.m_annotationSetParameters;
+  m_productParameters = iOther.m_productParameters;
+  m_annotationSet = iOther.m_annotationSet;
+  m_annotationSetIdentifier = iOther.m_annotationSetIdentifier;
+  m_presentations = iOther.m_presentations;
+}
+
+QorVynAnnotationSetLoader::~QorVynAnnotationSetLoader() { m_ownBag.RemoveAll(); }
+
+HRESULT QorVynAnnotationSetLoader::SetAnnotationSet(const QorIAdpPLMIdentificator_var& iAnnotationSetIdentifier) {
+  m_annotationSetIdentifier = iAnnotationSetIdentifier;
+  return S_OK;
+}
+
+HRESULT QorVynAnnotationSetLoader::SetAnnotationSetCompletionParameters(
+    QorIAdpProtectedCompletionParameters_var& iParameters) {
+  m_annotationSetParameters = iParameters;
+  return S_OK;
+}
+
+HRESULT QorVynAnnotationSetLoader::SetAnnotationSetLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
+  m_annotationSetRules = iRules;
+  return S_OK;
+}
+
+HRESULT QorVynAnnotationSetLoader::SetAnnotatedProductCompletionParameters(
+    QorIAdpProtectedCompletionParameters_var& iParameters) {
+  m_productParameters = iParameters;
+  return S_OK;
+}
+
+HRESULT QorVynAnnotationSetLoader::SetAnnotatedProductLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
+  m_productRules = iRules;
+  return S_OK;
+}
+
+QorBaseUnknown_var QorVynAnnotationSetLoader::LoadAnnotationSet(QorOmbLifeCycleRootsBag* ioBag) {
+  if (QorBaseUnknown_var known = m_annotationSet.Get()) return known;
+  if (VYN_NULL(m_annotationSetIdentifier, "NULL handler")) return QorBaseUnknown_var();
+  QorOmbLifeCycleRootsBag& bag = BagOf(ioBag);
+
+  QorAdpProtectedOpener opener(m_annotationSetParameters, nullptr);
+  if (VYN_FAILED_HR(opener.AddElement(m_annotationSetIdentifier), "")) return QorBaseUnknown_var();
+  QorPLMComponentData data;
+  if (SUCCEEDED(opener.CompleteAndOpen(data, bag, m_annotationSetRules))) {
+    QorBaseUnknown_var component;
+    if (VYN_FAILED_HR(data.GetComponent(m_annotationSetIdentifier, CLSID_QorBaseUnknown, component), ""))
+      return QorBaseUnknown_var();
+    m_annotationSet = component;
+  } else {
+    // Not opened: it may be in session already.
+    QorBaseUnknown_var found = QorZebPLMComponentsToolbox::FindInSession(m_annotationSetIdentifier);
+    if (found) bag.InsertRoot(found);
+    m_annotationSet = found;
+  }
+  return m_annotationSet.Get();
+}
+
+QorBaseUnknown_var QorVynAnnotationSetLoader::LoadAnnotatedProduct(QorOmbLifeCycleRootsBag* ioBag) {
+  QorIVynAnnotatedProductAccess_var access(m_annotationSet.Get());
+  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
+  QorOmbLifeCycleRootsBag& bag = BagOf(ioBag);
+
+  QorBaseUnknown_var product;
+  if (VYN_FAILED_HR(access->GetAnnotatedProduct(product, bag), "")) return QorBaseUnknown_var();
+  if (product) return product;
+
+  if (VYN_FAILED_HR(access->LoadAnnotatedProduct(product, bag), "")) return QorBaseUnknown_var();
+  if (VYN_NULL(product, "NULL handler")) return QorBaseUnknown_var();
+  QorIAdpPLMIdentificator_var identifier = IdentifierOf(product);
+  if (!identifier) return QorBaseUnknown_var();
+  QorAdpProtectedOpener opener(m_productParameters, nullptr);
+  if (VYN_FAILED_HR(opener.AddElement(identifier), "")) return QorBaseUnknown_var();
+  QorPLMComponentData data;
+  if (VYN_FAILED_HR(opener.CompleteAndOpen(data, bag, m_productRules), "")) return QorBaseUnknown_var();
+  return product;
+}
+
+QorListValQorBaseUnknown_var QorVynAnnotationSetLoader::LoadVynPresentationsList(QorOmbLifeCycleRootsBag* ioBag) {
+  if (m_presentations.Size() > 0) return m_presentations;
+  if (VYN_NULL(m_annotationSetIdentifier, "NULL handler")) return QorListValQorBaseUnknown_var();
+  QorListVal<QorIAdpPLMIdentificator_var> identifiers;
+  if (VYN_FAILED_HR(QorZebPLMComponentsToolbox::GetPLMIDListOfPresentations(m_annotationSetIdentifier, identifiers), ""))
+    return QorListValQorBaseUnknown_var();
+
+  QorOmbLifeCycleRootsBag& bag = BagOf(ioBag);
+  QorListValQorBaseUnknown_var layouts;
+  for (const QorIAdpPLMIdentificator_var& identifier : identifiers) {
+    QorVynLayoutLoader layoutLoader;
+    if (VYN_FAILED_HR(layoutLoader.SetVynLayout(identifier), "")) return QorListValQorBaseUnknown_var();
+    QorOmbLoadingModeRuleSet rules;
+    if (VYN_FAILED_HR(rules.ApplyPredefinedRules(QorOmbLoadingModeRuleSet::kContent), ""))
+      return QorListValQorBaseUnknown_var();
+    if (VYN_FAILED_HR(layoutLoader.SetVynLayoutLoadingRules(rules), "")) return QorListValQorBaseUnknown_var();
+    QorIAdpProtectedCompletionParameters_var parameters = QorAdpProtectedCompletionParametersFactory::Authoring();
+    if (VYN_FAILED_HR(layoutLoader.SetVynLayoutCompletionParameters(parameters), ""))
+      return QorListValQorBaseUnknown_var();
+    QorBaseUnknown_var layout = layoutLoader.LoadVynLayout(ioBag);
+    if (VYN_NULL(layout, "NULL handler")) return QorListValQorBaseUnknown_var();
+    layouts.Append(layout);
+    bag.InsertRoot(layout);
+  }
+  m_presentations = layouts;
+  return m_presentations;
+}

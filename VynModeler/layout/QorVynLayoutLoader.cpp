@@ -1,0 +1,178 @@
+#include "QorVynLayoutLoader.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "QorAdpProtectedOpener.h"
+#include "QorIContainer.h"
+#include "QorIPLMComponent.h"
+#include "QorIVynCoreFeatContAccess.h"
+#include "QorIVynCoreSheet.h"
+#include "QorIVynLayoutSession.h"
+#include "QorIVynSheetInstance.h"
+#include "QorIVynSheetsContainer.h"
+#include "QorPLMComponentData.h"
+#include "QorZebPLMComponentsToolbox.h"
+
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutLoader, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
+
+namespace {
+/// The PLM identifier of a component, with the checks of the loaders; null when it has none.
+QorIAdpPLMIdentificator_var IdentifierOf(QorBaseUnknown* iComponent) {
+  QorIPLMComponent_var component(iComponent);
+  if (VYN_NULL(component, "NULL handler")) return QorIAdpPLMIdentificator_var();
+  QorIAdpPLMIdentificator_var identifier;
+  component->GetAdpID(identifier);
+  if (VYN_NULL(identifier, "")) return QorIAdpPLMIdentificator_var();
+  return identifier;
+}
+}  // namespace
+
+QorVynLayoutLoader::QorVynLayoutLoader() = default;
+
+QorVynLayoutLoader::QorVynLayoutLoader(const QorIAdpPLMIdentificator_var& iLayoutIdentifier)
+    : m_layoutIdentifier(iLayoutIdentifier) {}
+
+QorVynLayoutLoader::QorVynLayoutLoader(const QorIVynLayout_var& iLayout)
+    : m_layout(iLayout ? iLayout->GetImpl() : nullptr) {
+  QorIAdpPLMIdentificator_var identifier = IdentifierOf(iLayout);
+  if (identifier) m_layoutIdentifier = identifier;
+}
+
+QorVynLayoutLoader::QorVynLayoutLoader(const QorVynLayoutLoader& iOther) : QorBaseUnknown(iOther) {
+  CopyFields(iOther);
+}
+
+QorVynLayoutLoader& QorVynLayoutLoader::operator=(const QorVynLayoutLoader& iOther) {
+  if (this != &iOther) CopyFields(iOther);
+  return *this;
+}
+
+void QorVynLayoutLoader::CopyFields(const QorVynLayoutLoader& iOther) {
+  m_ownBag.RemoveAll();
+  for (const QorBaseUnknown_var& root : iOther.m_ownBag.Roots()) m_ownBag.InsertRoot(root);
+  m_layoutRules = iOther.m_layoutRules;
+  m_annotatedLayoutRules = iOther.m_annotatedLayoutRules;
+  m_layoutParameters = iOther.m_layoutParameters;
+  m_annotatedLayoutParameters = iOther.m_annotatedLayoutParameters;
+  m_layout = iOther.m_layout;
+  m_layoutIdentifier = iOther.m_layoutIdentifier;
+  m_sheetRules = iOther.m_sheetRules;
+  m_sheetParameters = iOther.m_sheetParameters;
+}
+
+QorVynLayoutLoader::~QorVynLayoutLoader() { m_ownBag.RemoveAll(); }
+
+HRESULT QorVynLayoutLoader::SetVynLayout(const QorIAdpPLMIdentificator_var& iLayoutIdentifier) {
+  m_layoutIdentifier = iLayoutIdentifier;
+  return S_OK;
+}
+
+HRESULT QorVynLayoutLoader::SetVynLayoutLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
+  m_layoutRules = iRules;
+  return S_OK;
+}
+
+HRESULT QorVynLayoutLoader::SetVynLayoutCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
+  m_layoutParameters = iParameters;
+  return S_OK;
+}
+
+HRESULT QorVynLayoutLoader::SetAnnotatedVynLayoutLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
+  m_annotatedLayoutRules = iRules;
+  return S_OK;
+}
+
+HRESULT QorVynLayoutLoader::SetAnnotatedVynLayoutCompletionParameters(
+    QorIAdpProtectedCompletionParameters_var& iParameters) {
+  m_annotatedLayoutParameters = iParameters;
+  return S_OK;
+}
+
+HRESULT QorVynLayoutLoader::SetVynSheetLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
+  m_sheetRules = iRules;
+  return S_OK;
+}
+
+HRESULT QorVynLayoutLoader::SetVynSheetCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
+  m_sheetParameters = iParameters;
+  return S_OK;
+}
+
+QorBaseUnknown_var QorVynLayoutLoader::LoadVynLayout(QorOmbLifeCycleRootsBag* ioBag) {
+  if (QorBaseUnknown_var known = m_layout.Get()) return known;
+  QorIAdpPLMIdentificator_var identifier(m_layoutIdentifier.Get());
+  if (VYN_NULL(identifier, "NULL handler")) return QorBaseUnknown_var();
+  QorOmbLifeCycleRootsBag& bag = BagOf(ioBag);
+
+  QorAdpProtectedOpener opener(m_layoutParameters, nullptr);
+  if (VYN_FAILED_HR(opener.AddElement(identifier), "")) return QorBaseUnknown_var();
+  QorPLMComponentData data;
+  if (SUCCEEDED(opener.CompleteAndOpen(data, bag, m_layoutRules))) {
+    QorBaseUnknown_var component;
+    if (VYN_FAILED_HR(data.GetComponent(identifier, CLSID_QorBaseUnknown, component), "")) return QorBaseUnknown_var();
+    m_layout = component;
+    return component;
+  }
+  // Not opened: it may be in session already.
+  QorBaseUnknown_var found = QorZebPLMComponentsToolbox::FindInSession(identifier);
+  if (found) bag.InsertRoot(found);
+  m_layout = found;
+  return found;
+}
+
+bool QorVynLayoutLoader::IsSheetContentLoaded(QorBaseUnknown* iSheetInstance, bool& oBroken) {
+  oBroken = true;
+  QorIVynCoreSheet_var coreSheet(iSheetInstance);
+  if (!coreSheet) {
+    QorIVynSheetInstance_var sheetInstance(iSheetInstance);
+    if (sheetInstance) coreSheet = sheetInstance->GetSheet();
+  }
+  if (VYN_NULL(coreSheet, "NULL handler")) return false;
+  QorIVynCoreViewStreamFeatContAccess_var streamAccess(coreSheet->GetStream());
+  if (VYN_NULL(streamAccess, "NULL handler")) return false;
+  QorIVynCoreFeatContainerInfo_var containerInfo(coreSheet);
+  if (VYN_NULL(containerInfo, "NULL handler")) return false;
+  oBroken = false;
+  VynFeatContInfo description;
+  containerInfo->GetFeatContainerInfo(description);
+  QorIContainer_var container;
+  streamAccess->GetViewStreamFeatContainer(container, description);
+  return QorIVynCoreAuthViewsContainer_var(container) != nullptr;
+}
+
+QorBaseUnknown_var QorVynLayoutLoader::LoadVynSheet(QorOmbLifeCycleRootsBag* ioBag) {
+  QorBaseUnknown_var layout = m_layout.Get();
+  if (VYN_NULL(layout, "NULL handler")) return QorBaseUnknown_var();
+  QorIVynLayoutSession_var session(layout);
+  if (VYN_NULL(session, "NULL handler")) return QorBaseUnknown_var();
+
+  QorBaseUnknown_var sheetInstance(session->GetCurrentSheet());
+  if (!sheetInstance) {
+    QorIVynSheetsContainer_var sheets(layout);
+    if (VYN_NULL(sheets, "NULL handler")) return QorBaseUnknown_var();
+    QorListValQorBaseUnknown_var instances = sheets->GetSheetInstances();
+    if (instances.Size() > 0) {
+      QorIVynSheetInstance_var first(instances[1]);
+      if (VYN_NULL(first, "NULL handler")) return QorBaseUnknown_var();
+      sheetInstance = first;
+    }
+  }
+  QorIAdpPLMIdentificator_var identifier = IdentifierOf(sheetInstance);
+  if (!identifier) return QorBaseUnknown_var();
+
+  // A sheet instance that is not in session is not opened here.
+  if (!QorZebPLMComponentsToolbox::FindInSession(identifier)) return sheetInstance;
+  bool broken = false;
+  if (IsSheetContentLoaded(sheetInstance, broken)) return sheetInstance;
+  if (broken) return QorBaseUnknown_var();
+
+  QorIAdpProtectedCompletionParameters_var parameters(m_sheetParameters);
+  QorAdpProtectedOpener opener(parameters, nullptr);
+  if (VYN_FAILED_HR(opener.AddElement(identifier), "")) return QorBaseUnknown_var();
+  QorPLMComponentData data;
+  if (FAILED(opener.CompleteAndOpen(data, BagOf(ioBag), m_sheetRules))) return QorBaseUnknown_var();
+  QorBaseUnknown_var opened;
+  data.GetComponent(identifier, CLSID_QorBaseUnknown, opened);
+  return opened;
+}

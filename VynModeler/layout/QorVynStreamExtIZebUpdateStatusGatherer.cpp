@@ -1,0 +1,64 @@
+#include "QorVynStreamExtIZebUpdateStatusGatherer.h"
+
+#include "QorVynCheck.h"
+#include "QorVynRegistration.h"
+
+#include "QorIOmbMasterSDUpdateStatus.h"
+#include "QorIVynNotifManager.h"
+#include "QorIZebUpdateStatusAtom.h"
+#include "QorPLMClientCoreRepRefServices.h"
+
+QOR_IMPLEMENT_CLASS(QorVynStreamExtIZebUpdateStatusGatherer, TypeOfClass_DataExtension, QorIZebUpdateStatusGatherer,
+                    "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep")
+VYN_REGISTER_BOA(QorIZebUpdateStatusGatherer, QorVynStreamExtIZebUpdateStatusGatherer)
+
+QorVynStreamExtIZebUpdateStatusGatherer::QorVynStreamExtIZebUpdateStatusGatherer() = default;
+QorVynStreamExtIZebUpdateStatusGatherer::~QorVynStreamExtIZebUpdateStatusGatherer() = default;
+
+HRESULT QorVynStreamExtIZebUpdateStatusGatherer::AddStatusAtom(QorBaseUnknown* iAtom) {
+  QorIZebUpdateStatusAtom_var atom(iAtom);
+  if (!atom) return S_FALSE;
+  m_atoms.Add(atom->GetImpl());
+  return S_OK;
+}
+
+HRESULT QorVynStreamExtIZebUpdateStatusGatherer::RemoveStatusAtom(QorBaseUnknown* iAtom) {
+  QorIZebUpdateStatusAtom_var atom(iAtom);
+  if (VYN_NULL(atom, "")) return E_INVALIDARG;
+  return m_atoms.Remove(atom->GetImpl());
+}
+
+HRESULT QorVynStreamExtIZebUpdateStatusGatherer::ApplyStatus(unsigned char iFlag) {
+  for (const QorBaseUnknown_var& element : m_atoms.List()) {
+    QorIZebUpdateStatusAtom_var atom(element);
+    if (!atom) continue;
+    QorBaseUnknown_var manager = m_notifManager.Get();
+    atom->SetNotifManager(manager.Get());
+    atom->ApplyUpdate(iFlag);
+  }
+  QorPLMClientCoreRepRefServices::SetRepRefStatus(GetImpl(), 1);
+  return S_OK;
+}
+
+bool QorVynStreamExtIZebUpdateStatusGatherer::GetStatus(unsigned char iFlag) {
+  bool needed = false;
+  if (QorIOmbMasterSDUpdateStatus_var masterData{GetImpl()}) needed = masterData->GetUpdateStatusValue() == 0;
+  if (m_atoms.IsEmpty()) return needed;
+  for (const QorBaseUnknown_var& element : m_atoms.List()) {
+    QorIZebUpdateStatusAtom_var atom(element);
+    if (!atom) continue;
+    needed = atom->NeedsUpdate(iFlag);
+    if (needed) break;
+  }
+  return needed;
+}
+
+HRESULT QorVynStreamExtIZebUpdateStatusGatherer::SetStatus() {
+  QorPLMClientCoreRepRefServices::SetRepRefStatus(GetImpl(), 0);
+  return S_OK;
+}
+
+HRESULT QorVynStreamExtIZebUpdateStatusGatherer::SetNotifManager(QorBaseUnknown* iManager) {
+  if (QorIVynNotifManager_var manager{iManager}) m_notifManager = manager->GetImpl();
+  return S_OK;
+}

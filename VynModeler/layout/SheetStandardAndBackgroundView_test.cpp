@@ -1,0 +1,370 @@
+// The logical standard of a sheet (the standard of the annotation set its layout presents first)
+// and the sheet's background view as authoring view and as drawing view.
+#include "QorCoreTestSwitches.h"
+#include "QorDrwStandardCatalog.h"
+#include "QorDrwStandardRep.h"
+#include "QorFeatObject.h"
+#include "QorIDrwStandard.h"
+#include "QorIPLMNavReference.h"
+#include "QorIRyxElementWithStandard.h"
+#include "QorIVynAuthView.h"
+#include "QorIVynBackgroundViewAccess.h"
+#include "QorIVynCoreConnections.h"
+#include "QorIVynCoreFeatContAccess.h"
+#include "QorIVynCoreSheet.h"
+#include "QorIVynCoreSheetStreamInstance.h"
+#include "QorIVynCoreStreams.h"
+#include "QorIVynLogicalStandardProvider.h"
+#include "QorIVynPresentationSet.h"
+#include "QorIZebView.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMComponent.h"
+#include "QorPLMSession.h"
+#include "QorVynCoreFactories.h"
+
+#include "VynKitBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace VynKit;
+
+/// The presentation set of layouts belongs to another Part: stood in here. Each layout presents the
+/// components a test gave it; the layouts asked are recorded.
+class SheetStandardPresentationSetDouble : public QorIVynPresentationSet {
+  QOR_DECLARE_CLASS(SheetStandardPresentationSetDouble)
+ public:
+  static std::map<QorBaseUnknown*, QorListValQorBaseUnknown_var>& Presented() {
+    static std::map<QorBaseUnknown*, QorListValQorBaseUnknown_var> presented;
+    return presented;
+  }
+  static std::vector<std::string>& Asked() {
+    static std::vector<std::string> asked;
+    return asked;
+  }
+  HRESULT AddPresentedComponent(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetPresentedComponentList(QorListValQorBaseUnknown_var&, QorOmbLifeCycleRootsBag&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT RemovePresentedComponent(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT LoadPresentedComponent(QorListValQorBaseUnknown_var& ioComponents, QorOmbLifeCycleRootsBag& ioBag) override {
+    Asked().push_back(QorOMRecorder::Label(GetImpl()));
+    auto it = Presented().find(GetImpl());
+    if (it == Presented().end()) return S_FALSE;
+    for (const QorBaseUnknown_var& component : it->second) {
+      ioComponents.Append(component);
+      ioBag.InsertRoot(component);
+    }
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(SheetStandardPresentationSetDouble, TypeOfClass_StatelessExtension, QorIVynPresentationSet,
+                    "PCCMemVYNLayout")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynPresentationSet, SheetStandardPresentationSetDouble)
+
+/// The drawing-view marker of background view representation instances belongs to another Part.
+class SheetBackgroundZebViewDouble : public QorIZebView {
+  QOR_DECLARE_CLASS(SheetBackgroundZebViewDouble)
+};
+QOR_IMPLEMENT_CLASS(SheetBackgroundZebViewDouble, TypeOfClass_StatelessExtension, QorIZebView,
+                    "PCCMemVYNBackgroundViewRepInstance")
+QOR_OM_DEFINE_BOA_CREATOR(QorIZebView, SheetBackgroundZebViewDouble)
+
+namespace {
+
+QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
+
+class SheetStandardTest : public VynSessionTest {
+ protected:
+  void SetUp() override {
+    VynSessionTest::SetUp();
+    QorDrwStandardCatalog::ResetToBuiltIns();
+    SheetStandardPresentationSetDouble::Presented().clear();
+    SheetStandardPresentationSetDouble::Asked().clear();
+    m_presentationSet.emplace("PCCMemVYNLayout", IID_QorIVynPresentationSet,
+                              &CreateBOAQorIVynPresentationSetSheetStandardPresentationSetDouble);
+  }
+  void TearDown() override {
+    m_presentationSet.reset();
+    SheetStandardPresentationSetDouble::Presented().clear();
+    m_reps.RemoveAll();
+    VynSessionTest::TearDown();
+  }
+
+ public:
+  void Present(QorBaseUnknown* iLayout, std::initializer_list<QorBaseUnknown*> iComponents) {
+    QorListValQorBaseUnknown_var& list = SheetStandardPresentationSetDouble::Presented()[iLayout->GetImpl()];
+    for (QorBaseUnknown* component : iComponents) list.Append(QorBaseUnknown_var(component));
+  }
+  /// An annotation set whose single representation is the standard representation of a standard.
+  QorBaseUnknown_var AnnotationSetOf(const char* iStandardName) {
+    QorBaseUnknown_var rep = QorDrwStandardRep::Create(Session(), iStandardName);
+    m_reps.Append(rep);
+    QorBaseUnknown_var set = NewAnnotationSet();
+    QorListValQorBaseUnknown_var children;
+    QorPLMComponent::Of(set)->ListChildren(QorPLMCoreType::RepInstance, children);
+    for (const QorBaseUnknown_var& c : children) Session().Delete(c);
+    QorDrwStandardRep::Instantiate(Session(), rep, set);
+    return set;
+  }
+  /// The standard an annotation set answers, as a drafting standard.
+  static QorIDrwStandard_var StandardOf(QorBaseUnknown* iSet) {
+    QorIRyxStandard* standard = nullptr;
+    QorIRyxElementWithStandard_var(iSet)->GetStandard(&standard);
+    QorIDrwStandard_var result(standard);
+    if (standard) standard->Release();
+    return result;
+  }
+  static QorIDrwStandard_var LogicalStandardOf(QorBaseUnknown* iSheet) {
+    QorIVynLogicalStandardProvider_var provider(iSheet);
+    return provider ? provider->GetLogicalStandard() : QorIDrwStandard_var();
+  }
+
+ protected:
+  std::optional<QorOMScopedDouble> m_presentationSet;
+  QorListValQorBaseUnknown_var m_reps;
+};
+
+TEST_F(SheetStandardTest, ASheetTakesTheStandardOfTheAnnotationSetItsLayoutPresents) {
+  QorBaseUnknown_var layout = NewLayout();
+  QorBaseUnknown_var sheet = NewSheet();
+  QorBaseUnknown_var instance = NewSheetInstance(sheet, layout);
+  QorBaseUnknown_var ansiSet = AnnotationSetOf("ANSI");
+  Present(layout, {ansiSet});
+  QorIVynLogicalStandardProvider_var provider(sheet);
+  ASSERT_TRUE(provider);
+  EXPECT_STREQ(provider->IsA(), "QorEVynSheetLogicalStandardProvider");
+
+  QorIDrwStandard_var standard = provider->GetLogicalStandard();
+  ASSERT_TRUE(standard);
+  EXPECT_TRUE(standard->IsEqual(StandardOf(ansiSet)));
+  EXPECT_EQ(SheetStandardPresentationSetDouble::Asked(), std::vector<std::string>{"Layout.1"});
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(SheetStandardTest, TheLayoutsOwnPresentationSetLoadsTheAnnotationSet) {
+  m_presentationSet.reset();  // the layout's own presentation set, over the core's connections
+  QorBaseUnknown_var layout = NewLayout();
+  QorBaseUnknown_var sheet = NewSheet();
+  QorBaseUnknown_var instance = NewSheetInstance(sheet, layout);
+  QorBaseUnknown_var ansiSet = AnnotationSetOf("ANSI");
+  EXPECT_FALSE(LogicalStandardOf(sheet)) << "the layout presents nothing yet";
+  QorVynCoreAnnotatedVynLayoutCntFactory factory(layout);
+  QorIVynCoreAnnotatedVynLayoutCnt_var connection(factory.BuildVynAnnotatedVynLayoutCnt());
+  ASSERT_TRUE(connection);
+  ASSERT_EQ(connection->AttachPresentedComponent(ansiSet), S_OK);
+  connection = nullptr;
+  QorIDrwStandard_var standard = LogicalStandardOf(sheet);
+  ASSERT_TRUE(standard);
+  EXPECT_TRUE(standard->IsEqual(StandardOf(ansiSet)));
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(SheetStandardTest, ASheetInTwoLayoutsTakesTheFirstInTheOrderOfItsInstances) {
+  QorBaseUnknown_var first = NewLayout();
+  QorBaseUnknown_var second = NewLayout();
+  QorBaseUnknown_var sheet = NewSheet();
+  QorBaseUnknown_var inSecond = NewSheetInstance(sheet, second);
+  QorBaseUnknown_var inFirst = NewSheetInstance(sheet, first);
+  QorBaseUnknown_var isoSet = AnnotationSetOf("ISO");
+  QorBaseUnknown_var ansiSet = AnnotationSetOf("ANSI");
+  Present(first, {isoSet});
+  Present(second, {ansiSet});
+  QorIDrwStandard_var standard = LogicalStandardOf(sheet);
+  ASSERT_TRUE(standard);
+  EXPECT_TRUE(standard->IsEqual(StandardOf(ansiSet))) << "the layout of the sheet's first instance";
+  EXPECT_EQ(SheetStandardPresentationSetDouble::Asked(), std::vector<std::string>{"Layout.2"});
+}
+
+TEST_F(SheetStandardTest, OnlyTheFirstPresentedComponentCounts) {
+  struct Case {
+    const char* what;
+    std::function<void(SheetStandardTest&, QorBaseUnknown* layout)> present;
+    bool standard;
+  } cases[] = {
+      {"nothing presented", [](SheetStandardTest&, QorBaseUnknown*) {}, false},
+      {"first an annotation set",
+       [](SheetStandardTest& t, QorBaseUnknown* layout) {
+         QorBaseUnknown_var set = t.AnnotationSetOf("ISO");
+         t.Present(layout, {set, NewLayout()});
+       },
+       true},
+      {"first no annotation set, then one",
+       [](SheetStandardTest& t, QorBaseUnknown* layout) {
+         QorBaseUnknown_var set = t.AnnotationSetOf("ISO");
+         QorBaseUnknown_var other = NewSheet();
+         t.Present(layout, {other, set});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QorOMLog::Clear();
+    QorBaseUnknown_var layout = NewLayout();
+    QorBaseUnknown_var sheet = NewSheet();
+    QorBaseUnknown_var instance = NewSheetInstance(sheet, layout);
+    c.present(*this, layout);
+    EXPECT_EQ(static_cast<bool>(LogicalStandardOf(sheet)), c.standard);
+    EXPECT_TRUE(QorOMLog::Errors().empty());
+  }
+}
+
+TEST_F(SheetStandardTest, WithoutALayoutOrAnAnsweringSetThereIsNoStandard) {
+  struct Case {
+    const char* what;
+    const char* lateType;  // stands in "answers nothing" for this late type and interface
+    const IID* iid;
+    int nullHandlers;
+  } cases[] = {
+      {"sheet in no layout", nullptr, nullptr, 0},
+      {"sheet without PLM navigation", "PCCMemVYNSheet", &IID_QorIPLMNavReference, 0},
+      {"layout without presentation set", "PCCMemVYNLayout", &IID_QorIVynPresentationSet, 1},
+      {"annotation set without standard", "PCCMemVYNAnnotationSet", &IID_QorIRyxElementWithStandard, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QorOMLog::Clear();
+    // A stand-in of the same pair as the fixture's must replace it while the case runs.
+    const bool replacesPresentationSet = c.iid == &IID_QorIVynPresentationSet;
+    if (replacesPresentationSet) m_presentationSet.reset();
+    std::optional<QorOMScopedDouble> none;
+    if (c.lateType) none.emplace(c.lateType, *c.iid, &NoAnswer);
+    QorBaseUnknown_var sheet = NewSheet();
+    QorBaseUnknown_var layout = NewLayout();
+    QorBaseUnknown_var set = AnnotationSetOf("ANSI");
+    Present(layout, {set});
+    QorBaseUnknown_var instance;
+    if (c.lateType) instance = NewSheetInstance(sheet, layout);
+    EXPECT_FALSE(LogicalStandardOf(sheet));
+    EXPECT_EQ(CheckLines(kNullHandler), c.nullHandlers);
+    EXPECT_EQ(static_cast<int>(QorOMLog::Errors().size()), c.nullHandlers);
+    none.reset();
+    if (replacesPresentationSet)
+      m_presentationSet.emplace("PCCMemVYNLayout", IID_QorIVynPresentationSet,
+                                &CreateBOAQorIVynPresentationSetSheetStandardPresentationSetDouble);
+  }
+}
+
+// ---- background view ------------------------------------------------------------------------------
+
+class BackgroundViewTest : public VynSessionTest {
+ protected:
+  void SetUp() override {
+    VynSessionTest::SetUp();
+    // The drawing-view marker is stood in only while no real one answers.
+    QorPLMSession probeSession;
+    if (!QorIZebView_var(probeSession.CreateForeign("PCCMemVYNBackgroundViewRepInstance")))
+      m_zebView.emplace("PCCMemVYNBackgroundViewRepInstance", IID_QorIZebView,
+                        &CreateBOAQorIZebViewSheetBackgroundZebViewDouble);
+  }
+  void TearDown() override {
+    m_zebView.reset();
+    VynSessionTest::TearDown();
+  }
+  static QorBaseUnknown_var StreamInstanceOf(QorBaseUnknown* iSheet) {
+    QorIVynCoreViewStream_var stream(QorIVynCoreSheet_var(iSheet)->GetStream());
+    return stream->GetViewStreamInstance();
+  }
+  std::optional<QorOMScopedDouble> m_zebView;
+};
+
+TEST_F(BackgroundViewTest, TheBackgroundAuthoringViewIsTheSheetContainersViewReadAfresh) {
+  QorBaseUnknown_var sheet = NewSheet();
+  QorIVynBackgroundViewAccess_var access(sheet);
+  ASSERT_TRUE(access);
+  EXPECT_STREQ(access->IsA(), "QorVynSheetExtIBackgroundViewAccess");
+  QorIVynAuthView_var background = access->GetBackgroundAuthView();
+  ASSERT_TRUE(background);
+  EXPECT_TRUE(background->IsEqual(QorCoreTestHooks::CoreViewFeatureOf(sheet)));
+  EXPECT_TRUE(background->GetAuthoredObject()->IsEqual(sheet));
+
+  QorBaseUnknown_var other = QorCoreTestHooks::ReplaceCoreViewFeature(sheet);
+  QorIVynAuthView_var again = access->GetBackgroundAuthView();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsEqual(other));
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(BackgroundViewTest, EveryMissingLinkGivesNoAuthoringViewAndOneCheck) {
+  auto withholdOn = [](std::function<QorBaseUnknown_var(QorBaseUnknown*)> of, const IID& iid) {
+    return [of, &iid](QorBaseUnknown* sheet) {
+      QorBaseUnknown_var target = of(sheet);
+      if (QorPLMComponent* c = QorPLMComponent::Of(target)) c->Withhold(iid);
+      if (QorFeatObject* f = QorFeatObject::Of(target)) f->Withhold(iid);
+    };
+  };
+  auto self = [](QorBaseUnknown* sheet) { return QorBaseUnknown_var(sheet); };
+  auto stream = [](QorBaseUnknown* sheet) { return QorIVynCoreSheet_var(sheet)->GetStream(); };
+  auto container = [](QorBaseUnknown* sheet) { return QorCoreTestHooks::FeatContainerOf(sheet); };
+  struct Case {
+    const char* what;
+    std::function<void(QorBaseUnknown*)> setup;
+  } cases[] = {
+      {"no core sheet", withholdOn(self, IID_QorIVynCoreSheet)},
+      {"no stream", [](QorBaseUnknown* sheet) { QorCoreTestHooks::RemoveStream(sheet); }},
+      {"stream without feature containers", withholdOn(stream, IID_QorIVynCoreViewStreamFeatContAccess)},
+      {"no container information", withholdOn(self, IID_QorIVynCoreFeatContainerInfo)},
+      {"container information fails", [](QorBaseUnknown*) { QorCoreTestSwitches::GetFeatContainerInfo.FailNext(); }},
+      {"no feature container", [](QorBaseUnknown* sheet) { QorCoreTestHooks::RemoveFeatContainer(sheet); }},
+      {"container without authoring views", withholdOn(container, IID_QorIVynCoreAuthViewsContainer)},
+      {"no background view", [](QorBaseUnknown* sheet) { QorCoreTestHooks::SetAuthView(sheet, nullptr); }},
+      {"background view no authoring view",
+       [](QorBaseUnknown* sheet) {
+         QorBaseUnknown_var plain = QorFeatObject::CreateFeature("TestPlainFeature");
+         QorCoreTestHooks::SetAuthView(sheet, plain);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QorBaseUnknown_var sheet = NewSheet();
+    c.setup(sheet);
+    QorOMLog::Clear();
+    EXPECT_FALSE(QorIVynBackgroundViewAccess_var(sheet)->GetBackgroundAuthView());
+    EXPECT_EQ(CheckLines(kNullHandler), 1);
+    EXPECT_EQ(QorOMLog::Errors().size(), 1u);
+    QorCoreTestSwitches::ResetAll();
+  }
+}
+
+TEST_F(BackgroundViewTest, TheBackgroundDrawingViewIsTheSheetsStreamInstance) {
+  QorBaseUnknown_var sheet = NewSheet();
+  QorIZebView_var view = QorIVynBackgroundViewAccess_var(sheet)->GetBackgroundZebView();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->IsEqual(StreamInstanceOf(sheet)));
+  EXPECT_TRUE(QorIVynCoreSheetStreamInstance_var(view));
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(BackgroundViewTest, NoDrawingViewWithoutACoreSheetAndSilentlyWithoutTheCasts) {
+  {
+    QorBaseUnknown_var sheet = NewSheet();
+    Withhold(sheet, IID_QorIVynCoreSheet);
+    EXPECT_FALSE(QorIVynBackgroundViewAccess_var(sheet)->GetBackgroundZebView());
+    EXPECT_EQ(CheckLines(kNullHandler), 1);
+  }
+  QorOMLog::Clear();
+  {
+    QorBaseUnknown_var sheet = NewSheet();
+    Withhold(StreamInstanceOf(sheet), IID_QorIVynCoreSheetStreamInstance);
+    EXPECT_FALSE(QorIVynBackgroundViewAccess_var(sheet)->GetBackgroundZebView());
+  }
+  {
+    QorBaseUnknown_var sheet = NewSheet();
+    QorOMScopedDouble noView("PCCMemVYNBackgroundViewRepInstance", IID_QorIZebView, &NoAnswer);
+    EXPECT_FALSE(QorIVynBackgroundViewAccess_var(sheet)->GetBackgroundZebView());
+  }
+  {
+    QorBaseUnknown_var sheet = NewSheet();
+    QorCoreTestHooks::RemoveStream(sheet);
+    EXPECT_FALSE(QorIVynBackgroundViewAccess_var(sheet)->GetBackgroundZebView());
+  }
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "QorEVynCaptureStarterFactory.h"
+
+#include "QorVynAppliStarterToolbox.h"
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS(QorEVynCaptureStarterFactory, TypeOfClass_StatelessExtension, QorIVynAssocPlaneViewStarterFactory,
+                    "PCCMemVYNCapture")
+VYN_REGISTER_BOA(QorIVynAssocPlaneViewStarterFactory, QorEVynCaptureStarterFactory)
+
+QorEVynCaptureStarterFactory::QorEVynCaptureStarterFactory() = default;
+QorEVynCaptureStarterFactory::~QorEVynCaptureStarterFactory() = default;
+
+HRESULT QorEVynCaptureStarterFactory::CreateAppliStarter(QorBaseUnknown_var& oStarter) {
+  return QorVynAppliStarterToolbox::CreateAppliStarter(GetImpl(), oStarter);
+}

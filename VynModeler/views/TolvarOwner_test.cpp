@@ -1,0 +1,263 @@
+// The Tolvar owner of view instances: the owner feature is the instantiated view's core view feature,
+// and a descriptor is accepted only after the checks of its PLM object against the 3D position.
+#include "QorEVynViewInstanceTolvarOwner.h"
+
+#include "QorCoreTestSwitches.h"
+#include "QorFeatObject.h"
+#include "QorIPLMNavReference.h"
+#include "QorIVynView3DPosition.h"
+#include "QorIZebTolvarOwnerPriv.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMIdentifierServices.h"
+#include "QorPLMSession.h"
+#include "QorPLMVirtualObjectDescriptor.h"
+#include "QorZebPLMComponentsToolbox.h"
+#include "QorZebTolvarOwnerPrivAdapter.h"
+#include "VynKitBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char* const kInstanceTypes[] = {"PCCMemVYNViewInstance", "PCCMemLocationPlanViewInstance",
+                                      "PCCMemMBDViewInstance", "PCCMemVYNCaptureInstance"};
+
+// The public 3D position of instances while a test runs (its extension belongs to the placement):
+// it answers the identifier and the result it is given.
+QorIAdpPLMIdentificator_var g_referenceId;
+HRESULT g_positionResult = S_OK;
+class TolvarTestPosition : public QorIVynView3DPosition {
+  QOR_DECLARE_CLASS(TolvarTestPosition)
+ public:
+  HRESULT GetPositionReferenceId(QorIAdpPLMIdentificator_var& oId) override {
+    oId = g_referenceId;
+    return g_positionResult;
+  }
+  HRESULT Get3DMatrix(QorMathTransformation&) override { return E_NOTIMPL; }
+  HRESULT Set3DMatrix(const QorMathTransformation&) override { return E_NOTIMPL; }
+  HRESULT GetPlane(QorMathPlane*&) override { return E_NOTIMPL; }
+};
+QOR_IMPLEMENT_CLASS(TolvarTestPosition, TypeOfClass_StatelessExtension, QorIVynView3DPosition, "QorVynTestNone")
+QorBaseUnknown* CreateTestPosition(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+  return ToCreateBOA(iObject, iOuter, TolvarTestPosition::MetaObject(), IID_QorIVynView3DPosition, &TolvarTestPosition::CreateItself);
+}
+
+// A navigation reference of a foreign component (which has no PLM identifier).
+class TolvarForeignNavReference : public QorIPLMNavReference {
+  QOR_DECLARE_CLASS(TolvarForeignNavReference)
+ public:
+  HRESULT ListChildren(QorListPtrQorIPLMNavEntity&, const int&, const int*) override { return E_NOTIMPL; }
+  HRESULT ListNavInstances(QorListPtrQorIPLMNavInstance&) override { return E_NOTIMPL; }
+  HRESULT ReferenceOperation3(void*, QorListPtrQorIPLMNavEntity&) override { return E_NOTIMPL; }
+};
+QOR_IMPLEMENT_CLASS(TolvarForeignNavReference, TypeOfClass_StatelessExtension, QorIPLMNavReference, "QorVynTestNone")
+QorBaseUnknown* CreateForeignNavReference(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+  return ToCreateBOA(iObject, iOuter, TolvarForeignNavReference::MetaObject(), IID_QorIPLMNavReference,
+                     &TolvarForeignNavReference::CreateItself);
+}
+
+QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
+
+PLMIOmbVirtualObjectDescriptor_var DescriptorOf(std::initializer_list<QorBaseUnknown*> iPath) {
+  QorListValQorBaseUnknown_var path;
+  for (QorBaseUnknown* object : iPath) path.Append(object);
+  return QorPLMVirtualObjectDescriptor::Create(path);
+}
+
+class TolvarOwnerTest : public VynSessionTest {
+ protected:
+  void SetUp() override {
+    VynSessionTest::SetUp();
+    QorFailureSwitch::ResetEverySwitch();
+    for (const char* type : kInstanceTypes)
+      m_positions.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynView3DPosition, &CreateTestPosition));
+    m_sheet = VynKit::NewSheet();
+    m_view = VynKit::NewView();
+    m_instance = VynKit::NewViewInstance(m_view, m_sheet);
+    m_owner = QorIZebTolvarOwnerPriv_var(m_instance);
+    ASSERT_TRUE(m_owner);
+    m_product = VynKit::NewView();  // a PLM navigation reference
+    g_referenceId = QorZebPLMComponentsToolbox::GetAdpId(m_product);
+    g_positionResult = S_OK;
+    QorOMLog::Clear();
+  }
+  void TearDown() override {
+    m_owner = nullptr;
+    m_instance = m_view = m_sheet = m_product = nullptr;
+    g_referenceId = nullptr;
+    m_positions.clear();
+    QorFailureSwitch::ResetEverySwitch();
+    VynSessionTest::TearDown();
+  }
+  std::vector<std::unique_ptr<QorOMScopedDouble>> m_positions;
+  QorBaseUnknown_var m_sheet, m_view, m_instance, m_product;
+  QorIZebTolvarOwnerPriv_var m_owner;
+};
+
+TEST_F(TolvarOwnerTest, EveryInstanceKindNamesItsTolvarAndAnswersItsOwnComponent) {
+  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var plan = VynKit::NewView("LocationPlanView");
+  QorBaseUnknown_var mbd = VynKit::NewView("MBDView");
+  QorBaseUnknown_var set = VynKit::NewAnnotationSet();
+  QorBaseUnknown_var instances[] = {m_instance, VynKit::NewViewInstance(plan, m_sheet), VynKit::NewViewInstance(mbd, set),
+                                    VynKit::NewViewInstance(capture, m_sheet)};
+  for (QorBaseUnknown_var& instance : instances) {
+    SCOPED_TRACE(QorOMRecorder::Label(instance));
+    QorIZebTolvarOwnerPriv_var owner(instance);
+    ASSERT_TRUE(owner);
+    EXPECT_STREQ(owner->IsA(), "QorEVynViewInstanceTolvarOwner");
+    EXPECT_STREQ(owner->GetTolvarName(), "Tolvar");
+    EXPECT_STREQ(owner->GetExternalTolvarName(), "TolvarExternalWOS");
+    for (const QorBaseUnknown_var& component : {owner->GetTolvarOwnerComponent(), owner->GetTolvarDisplayComponent(),
+                                                owner->GetTolvarContextComponent(), owner->GetTolvarLinkComponent()})
+      EXPECT_EQ(component.Get(), instance.Get());
+  }
+  EXPECT_FALSE(QorIZebTolvarOwnerPriv_var(m_view));
+}
+
+TEST_F(TolvarOwnerTest, TheOwnerFeatureIsTheCoreViewFeatureOfTheInstantiatedView) {
+  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var plan = VynKit::NewView("LocationPlanView");
+  struct Case {
+    const char* kind;
+    QorBaseUnknown_var view, instance;
+  } cases[] = {
+      {"view instance", m_view, m_instance},
+      {"location-plan instance", plan, VynKit::NewViewInstance(plan, m_sheet)},
+      {"capture instance", capture, VynKit::NewViewInstance(capture, m_sheet)},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    QorBaseUnknown_var feature = QorIZebTolvarOwnerPriv_var(c.instance)->GetTolvarOwnerFeature();
+    ASSERT_TRUE(feature);
+    EXPECT_EQ(feature.Get(), QorCoreTestHooks::CoreViewFeatureOf(c.view).Get());
+  }
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(TolvarOwnerTest, AnMBDViewInstanceFindsNoViewToOwnItsTolvar) {
+  // MBD view instances answer no QorIVynViewInstance (their view is reached otherwise).
+  QorBaseUnknown_var mbd = VynKit::NewView("MBDView");
+  QorBaseUnknown_var instance = VynKit::NewViewInstance(mbd, VynKit::NewAnnotationSet());
+  EXPECT_FALSE(QorIZebTolvarOwnerPriv_var(instance)->GetTolvarOwnerFeature());
+  EXPECT_EQ(VynKit::CheckLines(VynKit::kNullHandler), 1);
+}
+
+TEST_F(TolvarOwnerTest, TheOwnerFeatureIsKeptWeaklyAndFoundAgainOnceGone) {
+  QorBaseUnknown_WR first(m_owner->GetTolvarOwnerFeature());
+  ASSERT_FALSE(first.IsNull());
+  QorBaseUnknown_var replaced = QorCoreTestHooks::ReplaceCoreViewFeature(m_view);
+  EXPECT_TRUE(first.IsNull());  // the cache did not keep it
+  EXPECT_EQ(m_owner->GetTolvarOwnerFeature().Get(), replaced.Get());
+
+  ASSERT_EQ(QorCoreTestHooks::RemoveCoreViewFeature(m_view), S_OK);
+  replaced = nullptr;
+  QorOMLog::Clear();
+  EXPECT_FALSE(m_owner->GetTolvarOwnerFeature());
+  EXPECT_EQ(VynKit::CheckLines(VynKit::kNullHandler), 1);
+  // An instance of something that is no view.
+  QorBaseUnknown_var foreign = Session().CreateReference("PCCMemTestNoView");
+  QorBaseUnknown_var odd = Session().CreateInstance("PCCMemVYNViewInstance", foreign, m_sheet);
+  QorOMLog::Clear();
+  EXPECT_FALSE(QorIZebTolvarOwnerPriv_var(odd)->GetTolvarOwnerFeature());
+  EXPECT_EQ(VynKit::CheckLines(VynKit::kNullHandler), 1);
+}
+
+TEST_F(TolvarOwnerTest, TheAdapterKeepsTheTolvarInTheOwnerFeature) {
+  QorBaseUnknown_var tolvar;
+  EXPECT_EQ(m_owner->GetTolvar(tolvar), S_FALSE);
+  EXPECT_EQ(m_owner->InitDisplayTolvar(), E_FAIL);
+  EXPECT_EQ(m_owner->CreateAndStoreTolvar(tolvar), S_OK);
+  ASSERT_TRUE(tolvar);
+  EXPECT_EQ(QorFeatObject::Of(tolvar)->GetFather().Get(), QorCoreTestHooks::CoreViewFeatureOf(m_view).Get());
+  // Another instance of the same view shares it.
+  QorBaseUnknown_var again;
+  QorIZebTolvarOwnerPriv_var other(VynKit::NewViewInstance(m_view, VynKit::NewSheet()));
+  EXPECT_EQ(other->CreateAndStoreTolvar(again), S_FALSE);
+  EXPECT_EQ(again.Get(), tolvar.Get());  // the feature itself, not one of its interfaces
+  EXPECT_EQ(m_owner->InitDisplayTolvar(), S_OK);
+  EXPECT_EQ(m_owner->DisplayTolvar(), S_OK);
+  auto* adapter = dynamic_cast<QorZebTolvarOwnerPrivAdapter*>(m_owner.Get());
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_TRUE(adapter->IsTolvarShown());
+  EXPECT_EQ(m_owner->HideTolvar(), S_OK);
+  EXPECT_FALSE(adapter->IsTolvarShown());
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(TolvarOwnerTest, ADescriptorOfAReferenceComparedWithThePositionIsValid) {
+  EXPECT_TRUE(m_owner->IsOwnerVODValid(DescriptorOf({m_product})));
+  // Only the comparison's result counts: an identifier of another object passes as well.
+  g_referenceId = QorZebPLMComponentsToolbox::GetAdpId(m_view);
+  EXPECT_TRUE(m_owner->IsOwnerVODValid(DescriptorOf({m_product})));
+  // The PLM object of a longer path is its last PLM component.
+  QorBaseUnknown_var feature = QorFeatObject::CreateFeature("QorVynTestTarget");
+  EXPECT_TRUE(m_owner->IsOwnerVODValid(DescriptorOf({m_sheet, m_product, feature})));
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
+  QorBaseUnknown_var gone = VynKit::NewView();
+  PLMIOmbVirtualObjectDescriptor_var ofGone = DescriptorOf({gone});
+  Session().Delete(gone);
+  gone = nullptr;
+  QorBaseUnknown_var featureOnly = QorFeatObject::CreateFeature("QorVynTestTarget");
+  QorBaseUnknown_var foreign = Session().CreateForeign("QorVynTestForeignReference");
+  QorOMScopedDouble foreignNav("QorVynTestForeignReference", IID_QorIPLMNavReference, &CreateForeignNavReference);
+
+  struct Case {
+    const char* what;
+    std::function<PLMIOmbVirtualObjectDescriptor_var()> descriptor;
+    std::function<void()> arrange;
+    const char* line;  // the one check line expected, or null for none
+  } cases[] = {
+      {"null descriptor", [] { return PLMIOmbVirtualObjectDescriptor_var(); }, [] {}, nullptr},
+      {"the adapter's own check fails", [&] { return DescriptorOf({m_product}); },
+       [] { QorZebTolvarOwnerPrivAdapter::IsWoSVODValidSwitch.FailNext(); }, nullptr},
+      {"the descriptor's object is gone", [&] { return ofGone; }, [] {}, nullptr},
+      {"the descriptor's check fails", [&] { return DescriptorOf({m_product}); },
+       [] { QorPLMVirtualObjectDescriptor::CheckValiditySwitch.FailNext(); }, nullptr},
+      {"its PLM object cannot be read", [&] { return DescriptorOf({m_product}); },
+       [] { QorPLMVirtualObjectDescriptor::GetPLMObjectSwitch.FailNext(); }, VynKit::kBoolFalse},
+      {"it has no PLM object", [&] { return DescriptorOf({featureOnly}); }, [] {}, VynKit::kNullPointer},
+      {"its object is no navigation reference", [&] { return DescriptorOf({m_instance}); }, [] {}, nullptr},
+      {"its object has no PLM identifier", [&] { return DescriptorOf({foreign}); }, [] {}, VynKit::kNullHandler},
+      {"the position cannot be read", [&] { return DescriptorOf({m_product}); }, [] { g_positionResult = E_FAIL; },
+       VynKit::kBoolFalse},
+      {"the position refers to nothing", [&] { return DescriptorOf({m_product}); }, [] { g_referenceId = nullptr; },
+       VynKit::kNullHandler},
+      {"the identifiers cannot be compared", [&] { return DescriptorOf({m_product}); },
+       [] { QorPLMIdentifierServices::CompareSwitch.FailNext(); }, VynKit::kBoolFalse},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QorIAdpPLMIdentificator_var kept = g_referenceId;
+    PLMIOmbVirtualObjectDescriptor_var descriptor = c.descriptor();
+    c.arrange();
+    QorOMLog::Clear();
+    EXPECT_FALSE(m_owner->IsOwnerVODValid(descriptor));
+    if (c.line) {
+      EXPECT_EQ(VynKit::CheckLines(c.line), 1);
+      EXPECT_EQ(QorOMLog::Errors().size(), 1u);
+    } else {
+      EXPECT_TRUE(QorOMLog::Errors().empty());
+    }
+    QorFailureSwitch::ResetEverySwitch();
+    g_positionResult = S_OK;
+    g_referenceId = kept;
+  }
+}
+
+TEST_F(TolvarOwnerTest, AnOwnerWithoutA3DPositionRefusesEveryDescriptor) {
+  m_positions.clear();
+  QorOMScopedDouble noPosition("PCCMemVYNViewInstance", IID_QorIVynView3DPosition, &AnswerNothing);
+  QorBaseUnknown_var instance = VynKit::NewViewInstance(m_view, VynKit::NewSheet());
+  EXPECT_FALSE(QorIZebTolvarOwnerPriv_var(instance)->IsOwnerVODValid(DescriptorOf({m_product})));
+  EXPECT_EQ(VynKit::CheckLines(VynKit::kNullHandler), 1);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "VynappKeysPrecond.h"
+
+#include "QorVynSettings.h"
+
+static QorVynSetting s_fullAppKeys("QOR_VYN_FULL_APP_KEYS");
+
+bool VynappKeysPrecond() { return s_fullAppKeys.IsOn(); }

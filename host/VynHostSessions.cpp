@@ -1,0 +1,221 @@
+// The modeler's sessions and loaders in the host. The host plays the platform's interactive session:
+// it gives layout loaders the session's roots bag, as the platform does.
+#include "VynHostSessions.h"
+
+#include "VynHostDocument.h"
+
+#include "QorVynAnnotationSetLoader.h"
+#include "QorVynLayoutLoader.h"
+
+#include "QorCoreContentLoading.h"
+#include "QorIVynAnnotationSet.h"
+#include "QorIVynCoreConnections.h"
+#include "QorIVynLayoutSession.h"
+#include "QorIVynSessionBagProvider.h"
+#include "QorIVynSheetsContainer.h"
+#include "QorIZebSheetsContainer.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMComponent.h"
+#include "QorPLMSession.h"
+#include "QorPLMTypedComponent.h"
+#include "QorZebPLMComponentsToolbox.h"
+#include "VYNILayout.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+/// The interactive session's bag while the scenario runs; null otherwise.
+QorOmbLifeCycleRootsBag* g_sessionBag = nullptr;
+}  // namespace
+
+/// The platform's answer to a layout loader that asks for the session's bag.
+class VynHostSessionBagProvider : public QorIVynSessionBagProvider {
+  QOR_DECLARE_CLASS(VynHostSessionBagProvider)
+ public:
+  QorOmbLifeCycleRootsBag* GetSessionBag() override { return g_sessionBag; }
+};
+QOR_IMPLEMENT_CLASS(VynHostSessionBagProvider, TypeOfClass_StatelessExtension, QorIVynSessionBagProvider,
+                    "QorVynLayoutLoader")
+QOR_PLATFORM_REGISTER_BOA(QorIVynSessionBagProvider, VynHostSessionBagProvider)
+
+namespace {
+
+std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
+
+std::string Result(HRESULT iResult) {
+  switch (iResult) {
+    case S_OK: return "S_OK";
+    case S_FALSE: return "S_FALSE";
+    case E_FAIL: return "E_FAIL";
+    case E_UNEXPECTED: return "E_UNEXPECTED";
+    case E_INVALIDARG: return "E_INVALIDARG";
+    default: return std::to_string(iResult);
+  }
+}
+
+/// Prints the events recorded since the last step and the check lines logged, then forgets both.
+void PrintStep(std::ostream& oStream) {
+  for (const QorOMEvent& event : QorOMRecorder::Events()) oStream << "  " << event.ToString() << "\n";
+  for (const std::string& line : QorOMLog::Errors()) oStream << "  check " << line;
+  QorOMRecorder::Clear();
+  QorOMLog::Clear();
+}
+
+/// The roots of a bag, named in the session's order.
+void PrintBag(std::ostream& oStream, const char* iName, const QorOmbLifeCycleRootsBag& iBag, QorPLMSession& iSession) {
+  oStream << "  " << iName << ": " << iBag.Size() << " root(s)";
+  const char* separator = " ";
+  for (const QorBaseUnknown_var& component : iSession.Components()) {
+    if (!iBag.Contains(component)) continue;
+    oStream << separator << Label(component);
+    separator = ", ";
+  }
+  oStream << "\n";
+}
+
+QorBaseUnknown_var FirstOfLateType(QorPLMSession& iSession, const char* iLateType) {
+  for (const QorBaseUnknown_var& component : iSession.Components())
+    if (QorPLMComponent::Of(component)->LateType() == iLateType) return component;
+  return QorBaseUnknown_var();
+}
+
+/// Counts the steps that did not go as expected, printing each.
+class Expectations {
+ public:
+  explicit Expectations(std::ostream& oStream) : m_stream(oStream) {}
+  void Check(bool iHolds, const std::string& iWhat) {
+    if (iHolds) return;
+    ++m_failures;
+    m_stream << "  UNEXPECTED: " << iWhat << "\n";
+  }
+  int Failures() const { return m_failures; }
+
+ private:
+  std::ostream& m_stream;
+  int m_failures = 0;
+};
+
+}  // namespace
+
+int VynHostRunSessions(std::ostream& oStream) {
+  Expectations expect(oStream);
+  QorPLMSession session;
+  QorOmbLifeCycleRootsBag sessionBag;
+  g_sessionBag = &sessionBag;
+  QorBaseUnknown_var layout = VynHostBuildDocument();
+  QorBaseUnknown_var annotationSet = FirstOfLateType(session, "PCCMemVYNAnnotationSet");
+  if (!layout || !annotationSet) {
+    oStream << "no document\n";
+    g_sessionBag = nullptr;
+    return 1;
+  }
+  QorIVynSheetsContainer_var sheets(layout);
+  QorListValQorBaseUnknown_var sheetInstances = sheets ? sheets->GetSheetInstances() : QorListValQorBaseUnknown_var();
+  if (sheetInstances.Size() < 2) {
+    oStream << "the document has fewer than two sheet instances\n";
+    g_sessionBag = nullptr;
+    return 1;
+  }
+  QorIVynSheet_var secondSheet = QorIVynSheetInstance_var(sheetInstances[2])->GetSheet();
+  // The document as the database holds it: nothing in memory yet, the second sheet's content too.
+  for (const QorBaseUnknown_var& component : session.Components()) {
+    QorPLMComponent::Of(component)->SetStoredInDatabase(true);
+    QorPLMComponent::Of(component)->SetLoadedInSession(false);
+  }
+  QorCoreContentLoading::UnloadContent(secondSheet);
+  QorOMRecorder::Clear();
+  QorOMLog::Clear();
+
+  oStream << "-- open the layout " << Label(layout) << " from its PLM identifier (structure, authoring)\n";
+  QorIAdpPLMIdentificator_var layoutId = QorZebPLMComponentsToolbox::GetAdpId(layout);
+  QorOmbLifeCycleRootsBag openerBag;
+  QorBaseUnknown_var opened;
+  {
+    QorVynLayoutLoader opener;
+    opener.SetVynLayout(layoutId);
+    QorOmbLoadingModeRuleSet rules;
+    rules.ApplyPredefinedRules(QorOmbLoadingModeRuleSet::kStructure);
+    QorIAdpProtectedCompletionParameters_var parameters = QorAdpProtectedCompletionParametersFactory::Authoring();
+    opener.SetVynLayoutLoadingRules(rules);
+    opener.SetVynLayoutCompletionParameters(parameters);
+    opened = opener.LoadVynLayout(&openerBag);
+  }
+  oStream << "  LoadVynLayout -> " << Label(opened) << "\n";
+  PrintStep(oStream);
+  PrintBag(oStream, "caller's bag", openerBag, session);
+  expect.Check(opened && opened->GetImpl() == layout.Get(), "the loader gives the document's layout");
+
+  QorIVynLayoutSession_var layoutSession(opened);
+  expect.Check(layoutSession != nullptr, "the layout has a session");
+  if (layoutSession) {
+    QorIZebSheetsContainer_var numbering(layout);
+    for (int position : {2, 1, 1}) {
+      QorIVynSheetInstance_var sheetInstance(sheetInstances[position]);
+      int number = 0;
+      if (numbering) numbering->GetSheetNumber(sheetInstances[position], number);
+      oStream << "-- make sheet instance " << Label(sheetInstance) << " (number " << number << ") current\n";
+      const bool same = layoutSession->GetCurrentSheet() == sheetInstance;
+      layoutSession->SetCurrentSheet(sheetInstance);
+      std::vector<std::string> notifications = QorOMRecorder::Texts("notify");
+      QorIVynSheetInstance_var current = layoutSession->GetCurrentSheet();
+      oStream << "  current sheet: " << Label(current) << ", sheet state " << layoutSession->GetSheetState()
+              << (same ? "  (already current: nothing happens)" : "") << "\n";
+      PrintStep(oStream);
+      PrintBag(oStream, "session bag", sessionBag, session);
+      expect.Check(current == sheetInstance, "the sheet instance is current");
+      expect.Check(notifications.size() == (same ? 0u : 1u), "one current-sheet notification per change");
+    }
+    expect.Check(QorCoreContentLoading::IsContentLoaded(secondSheet), "the second sheet's content is loaded");
+
+    oStream << "-- the layout presents " << Label(annotationSet) << " (a connection of its PLM data)\n";
+    QorVynCoreAnnotatedVynLayoutCntFactory connections(layout);
+    QorIVynCoreAnnotatedVynLayoutCnt_var connection(connections.BuildVynAnnotatedVynLayoutCnt());
+    if (connection) connection->AttachPresentedComponent(annotationSet);
+    QorPLMTypedComponent::CreateConnection("PCCMemVYNIsAPresentationOf", layout);
+    QorOMRecorder::Clear();
+    VYNILayout_var presentation(layout);
+    QorIVynAnnotationSet_var presented = presentation ? presentation->GetAnnotationSet() : QorIVynAnnotationSet_var();
+    oStream << "  is a presentation: " << (presentation ? presentation->IsAPresentation() : 0)
+            << ", presents the annotation set " << Label(presented) << "\n";
+    expect.Check(presented && presented->GetImpl() == annotationSet.Get(), "the layout presents the annotation set");
+
+    oStream << "-- make " << Label(annotationSet) << " the layout's current annotation set\n";
+    void* answer = nullptr;
+    const bool setListsItsLayouts = SUCCEEDED(annotationSet->QueryInterface("QorIVynPresentedComponent", &answer));
+    if (answer) static_cast<QorBaseUnknown*>(answer)->Release();
+    HRESULT set = layoutSession->SetCurrentAnnotationSet(QorIVynAnnotationSet_var(annotationSet));
+    oStream << "  SetCurrentAnnotationSet -> " << Result(set) << ", current annotation set "
+            << Label(layoutSession->GetCurrentAnnotationSet()) << "\n";
+    if (!setListsItsLayouts)
+      oStream << "  (the annotation set does not list the layouts that present it: no extension answers "
+                 "QorIVynPresentedComponent on it)\n";
+    PrintStep(oStream);
+    expect.Check(set == (setListsItsLayouts ? S_OK : E_UNEXPECTED), "the annotation set is accepted when it can tell");
+
+    oStream << "-- clear the current annotation set\n";
+    HRESULT cleared = layoutSession->SetCurrentAnnotationSet(QorIVynAnnotationSet_var());
+    oStream << "  SetCurrentAnnotationSet(null) -> " << Result(cleared) << "\n";
+    PrintStep(oStream);
+    expect.Check(cleared == S_OK, "clearing succeeds");
+  }
+
+  oStream << "-- open the layouts that present " << Label(annotationSet) << " (content, authoring)\n";
+  QorOmbLifeCycleRootsBag presentationsBag;
+  {
+    QorVynAnnotationSetLoader setLoader{QorIVynAnnotationSet_var(annotationSet)};
+    QorBaseUnknown_var loadedSet = setLoader.LoadAnnotationSet(&presentationsBag);
+    QorListValQorBaseUnknown_var layouts = setLoader.LoadVynPresentationsList(&presentationsBag);
+    oStream << "  LoadAnnotationSet -> " << Label(loadedSet) << "; LoadVynPresentationsList ->";
+    for (const QorBaseUnknown_var& presenting : layouts) oStream << " " << Label(presenting);
+    oStream << "\n";
+    PrintStep(oStream);
+    PrintBag(oStream, "caller's bag", presentationsBag, session);
+    expect.Check(layouts.Size() == 1 && layouts[1]->GetImpl() == layout.Get(), "the layout presents the set");
+  }
+
+  sessionBag.RemoveAll();
+  g_sessionBag = nullptr;
+  return expect.Failures();
+}

@@ -1,0 +1,5 @@
+#include "PLMIMacroModelerAccess.h"
+
+QOR_DEFINE_INTERFACE(PLMIMacroModelerAccess, QorBaseUnknown, QOR_OM_LIBRARY_NAME,
+                     {0x6A600003u, 0x4736, 0x4D52, {0x96, 0x47, 0x36, 0x00, 0x00, 0x00, 0x00, 0x03}})
+QOR_PLATFORM_REGISTER_INTERFACE(PLMIMacroModelerAccess)

@@ -1,0 +1,85 @@
+// The base of every representation of the scene graph: a counted object of the platform carrying
+// graphic attributes; bags hold their children with a reference each.
+//
+// A representation is made by a `CreateRep` of its class with one reference for the caller. A bag,
+// a viewpoint, a rep path or a visualisation extension that keeps it takes a reference of its own,
+// so a representation lives as long as somebody holds it. `Destroy` empties a representation and
+// drops the caller's reference (the representation goes when nobody else holds it).
+#pragma once
+
+#include "QorOMClassKit.h"
+
+#include <vector>
+
+/// Graphic attributes of a representation.
+class QOR_OM_EXPORT QorGraphicAttributes {
+ public:
+  /// Colour, each channel 0..255 (black by default).
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  /// Thickness index of lines in the support's thickness table (1..8).
+  int thickness = 1;
+  /// A hidden representation is drawn with none of its children.
+  bool shown = true;
+};
+
+class QOR_OM_EXPORT QorRep : public QorBaseUnknown {
+  QOR_DECLARE_CLASS(QorRep)
+ public:
+  ~QorRep() override;
+
+  /// 2 for a representation of the plane, 3 for one of space.
+  virtual int GetDimension() const = 0;
+  /// Empties the representation (a bag drops its children) and releases the caller's reference.
+  virtual void Destroy();
+
+  const QorGraphicAttributes& GetGraphicAttributes() const { return m_attributes; }
+  void SetGraphicAttributes(const QorGraphicAttributes& iAttributes) { m_attributes = iAttributes; }
+  /// Channels are clamped to 0..255.
+  void SetColor(int iRed, int iGreen, int iBlue);
+  /// Indexes are clamped to 1..8.
+  void SetThickness(int iThickness);
+  void SetShow(bool iShown) { m_attributes.shown = iShown; }
+  bool IsShown() const { return m_attributes.shown; }
+
+  /// Children of a bag, 1-based (none for other representations); pointers are lent.
+  virtual int GetChildCount() const { return 0; }
+  virtual QorRep* GetChild(int iIndex) const;
+  /// True when the other representation is this one or lies anywhere below it.
+  bool Contains(const QorRep* iOther) const;
+  /// The representations from this one (excluded) down to a descendant (included), in order; empty
+  /// when the descendant does not lie below.
+  std::vector<QorRep*> ChainTo(const QorRep* iDescendant) const;
+
+  /// Number of representations alive in the process (tests).
+  static long LiveReps();
+
+ protected:
+  QorRep();
+
+ private:
+  QorGraphicAttributes m_attributes;
+};
+
+/// The children of a bag: one reference each, in the order added, each once.
+class QOR_OM_EXPORT QorRepChildren {
+ public:
+  QorRepChildren() = default;
+  ~QorRepChildren();
+  QorRepChildren(const QorRepChildren&) = delete;
+  QorRepChildren& operator=(const QorRepChildren&) = delete;
+
+  /// E_INVALIDARG for null, for a child of another dimension and for a child that holds the bag (a
+  /// cycle); S_FALSE when the child is there already; S_OK when added.
+  HRESULT Add(QorRep* iBag, QorRep* iChild, int iDimension);
+  /// S_FALSE when it is not a child; the child's reference is released.
+  HRESULT Remove(QorRep* iChild);
+  void RemoveAll();
+  int Size() const { return static_cast<int>(m_children.size()); }
+  QorRep* Get(int iIndex) const;
+  const std::vector<QorRep*>& All() const { return m_children; }
+
+ private:
+  std::vector<QorRep*> m_children;
+};

@@ -1,0 +1,294 @@
+// The visualisation manager: attachments of objects to viewpoints, the register of visualisation
+// extensions and their representations, rep-path continuation and delivery of modifications.
+#include "QorVisManager.h"
+
+#include "QorExtIVisu.h"
+#include "QorI2DGeoVisu.h"
+#include "QorI3DGeoVisu.h"
+#include "QorIVisu.h"
+#include "QorPathElement.h"
+#include "QorRep.h"
+#include "QorRepPath.h"
+#include "QorViewpoint.h"
+#include "QorVisuTestSwitches.h"
+#include "QorZebVisuEventsToolbox.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+struct QorVisManager::State {
+  struct Visu {
+    QorBaseUnknown_WR component;
+    const QorBaseUnknown* impl;  // compared only while the component is alive
+    QorExtIVisu* visu;           // alive while registered: an extension leaves before it goes
+    QorRep* rep;                 // held by the extension while registered
+    long serial;
+  };
+  struct Attachment {
+    QorViewpoint* viewpoint;
+    QorBaseUnknown_WR component;
+    IID iid;
+    QorRep* rep;  // one reference, released when detached
+  };
+  mutable std::mutex lock;
+  std::vector<Visu> visus;
+  std::vector<Attachment> attachments;
+  QorListOfIID interfaces2D;
+  QorListOfIID interfaces3D;
+  long nextSerial = 1;
+
+  bool IsRegistered(long iSerial) const {
+    return std::any_of(visus.begin(), visus.end(), [&](const Visu& v) { return v.serial == iSerial; });
+  }
+};
+
+namespace {
+
+/// The object's answer for a visualisation interface, as QorIVisu with a reference; null when it
+/// does not answer or the answer is no QorIVisu.
+QorIVisu* VisuOf(QorBaseUnknown* iObject, const IID& iIID) {
+  if (!iObject) return nullptr;
+  void* answer = nullptr;
+  if (FAILED(iObject->QueryInterface(iIID, &answer)) || !answer) return nullptr;
+  auto* base = static_cast<QorBaseUnknown*>(answer);
+  auto* visu = dynamic_cast<QorIVisu*>(base);
+  if (!visu) base->Release();
+  return visu;
+}
+
+QorBaseUnknown* ImplOf(QorBaseUnknown* iObject) { return iObject ? iObject->GetImpl() : nullptr; }
+
+}  // namespace
+
+QorVisManager::QorVisManager() : m_state(new State) {
+  m_state->interfaces2D.Append(IID_QorI2DGeoVisu);
+  m_state->interfaces3D.Append(IID_QorI3DGeoVisu);
+}
+
+QorVisManager::~QorVisManager() { delete m_state; }
+
+QorVisManager& QorVisManager::Instance() {
+  static QorVisManager* manager = new QorVisManager;  // lives to the end of the process
+  return *manager;
+}
+
+QorVisManager* QorVisManager::GetVisManager() {
+  if (QorVisuTestSwitches::GetVisManager.ShouldFail()) return nullptr;
+  return &Instance();
+}
+
+// ---- attachments ----------------------------------------------------------------------------------
+
+HRESULT QorVisManager::AttachTo(QorPathElement* iPath, QorViewpoint* iViewpoint, const QorListOfIID& iInterfaces,
+                                void*, int, int, int, int, int) {
+  if (QorVisuTestSwitches::AttachTo.ShouldFail()) return E_FAIL;
+  if (!iPath || !iViewpoint || iPath->GetSize() == 0) return E_INVALIDARG;
+  QorBaseUnknown_var leaf(iPath->GetElement(iPath->GetSize()));
+  for (const IID& iid : iInterfaces) {
+    QorIVisu* visu = VisuOf(leaf, iid);
+    if (!visu) continue;
+    QorRep* rep = visu->GiveRep();
+    visu->Release();
+    if (!rep || FAILED(iViewpoint->AddRep(rep))) continue;
+    rep->AddRef();
+    std::lock_guard guard(m_state->lock);
+    m_state->attachments.push_back({iViewpoint, QorBaseUnknown_WR(ImplOf(leaf)), iid, rep});
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT QorVisManager::DetachFrom(QorViewpoint* iViewpoint, int iFlag) {
+  if (QorVisuTestSwitches::DetachFrom.ShouldFail()) return E_FAIL;
+  std::vector<State::Attachment> detached;
+  {
+    std::lock_guard guard(m_state->lock);
+    auto& all = m_state->attachments;
+    for (auto it = all.begin(); it != all.end();) {
+      if (it->viewpoint == iViewpoint) {
+        detached.push_back(*it);
+        it = all.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  if (detached.empty()) return E_FAIL;
+  for (State::Attachment& a : detached) {
+    iViewpoint->RemoveRep(a.rep);
+    a.rep->Release();
+    if (!(iFlag & 1)) continue;
+    if (QorBaseUnknown_var component = a.component.Get()) {
+      if (QorIVisu* visu = VisuOf(component, a.iid)) {
+        visu->UnreferenceRep();
+        visu->Release();
+      }
+    }
+  }
+  return S_OK;
+}
+
+int QorVisManager::GetAttachmentCount(const QorViewpoint* iViewpoint) const {
+  std::lock_guard guard(m_state->lock);
+  return static_cast<int>(std::count_if(m_state->attachments.begin(), m_state->attachments.end(),
+                                        [&](const State::Attachment& a) { return a.viewpoint == iViewpoint; }));
+}
+
+void QorVisManager::ForgetViewpoint(QorViewpoint* iViewpoint) {
+  State& s = *Instance().m_state;
+  std::vector<QorRep*> reps;
+  {
+    std::lock_guard guard(s.lock);
+    for (auto it = s.attachments.begin(); it != s.attachments.end();) {
+      if (it->viewpoint == iViewpoint) {
+        reps.push_back(it->rep);
+        it = s.attachments.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (QorRep* rep : reps) rep->Release();
+}
+
+// ---- register of visualisation extensions -------------------------------------------------------
+
+void QorVisManager::Register(QorExtIVisu* iVisu, QorRep* iRep) {
+  if (!iVisu || !iRep) return;
+  QorBaseUnknown* impl = iVisu->GetImpl();
+  State& s = *Instance().m_state;
+  {
+    std::lock_guard guard(s.lock);
+    auto known = std::find_if(s.visus.begin(), s.visus.end(), [&](const State::Visu& v) { return v.visu == iVisu; });
+    if (known != s.visus.end())
+      known->rep = iRep;
+    else
+      s.visus.push_back({QorBaseUnknown_WR(impl), impl, iVisu, iRep, s.nextSerial++});
+  }
+  InstallDelivery();
+}
+
+void QorVisManager::Unregister(QorExtIVisu* iVisu) {
+  State& s = *Instance().m_state;
+  std::lock_guard guard(s.lock);
+  s.visus.erase(std::remove_if(s.visus.begin(), s.visus.end(), [&](const State::Visu& v) { return v.visu == iVisu; }),
+                s.visus.end());
+}
+
+QorExtIVisu* QorVisManager::FindVisuOfRep(const QorRep* iRep) const {
+  if (!iRep) return nullptr;
+  std::lock_guard guard(m_state->lock);
+  for (const State::Visu& v : m_state->visus)
+    if (v.rep == iRep && !v.component.IsNull()) return v.visu;
+  return nullptr;
+}
+
+QorExtIVisu* QorVisManager::FindVisuOf(QorBaseUnknown* iComponent, int iDimension, const QorRep* iUnder) const {
+  QorBaseUnknown* impl = ImplOf(iComponent);
+  if (!impl) return nullptr;
+  std::lock_guard guard(m_state->lock);
+  for (const State::Visu& v : m_state->visus) {
+    if (v.impl != impl || v.component.IsNull()) continue;
+    if (iDimension != 0 && v.rep->GetDimension() != iDimension) continue;
+    if (iUnder && !iUnder->Contains(v.rep)) continue;
+    return v.visu;
+  }
+  return nullptr;
+}
+
+QorBaseUnknown_var QorVisManager::FindComponentOfRep(const QorRep* iRep) const {
+  if (!iRep) return nullptr;
+  std::lock_guard guard(m_state->lock);
+  for (const State::Visu& v : m_state->visus)
+    if (v.rep == iRep)
+      if (QorBaseUnknown_var component = v.component.Get()) return component;
+  return nullptr;
+}
+
+QorListOfIID QorVisManager::GetVisuInterfaces(int iDimension) const {
+  std::lock_guard guard(m_state->lock);
+  return iDimension == 2 ? m_state->interfaces2D : m_state->interfaces3D;
+}
+
+void QorVisManager::AddVisuInterface(int iDimension, const IID& iIID) {
+  std::lock_guard guard(m_state->lock);
+  QorListOfIID& list = iDimension == 2 ? m_state->interfaces2D : m_state->interfaces3D;
+  if (!list.Locate(iIID)) list.Append(iIID);
+}
+
+// ---- delivery of modifications --------------------------------------------------------------------
+
+void QorVisManager::Deliver(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {
+  QorBaseUnknown* impl = ImplOf(iReceiver);
+  if (!impl) return;
+  State& s = *Instance().m_state;
+  std::vector<State::Visu> receivers;
+  {
+    std::lock_guard guard(s.lock);
+    for (const State::Visu& v : s.visus)
+      if (v.impl == impl && !v.component.IsNull()) receivers.push_back(v);
+  }
+  for (const State::Visu& v : receivers) {
+    // The component is held while its extension handles the modification; an extension that left
+    // the register meanwhile is not called.
+    QorBaseUnknown_var alive = v.component.Get();
+    if (!alive) continue;
+    {
+      std::lock_guard guard(s.lock);
+      if (!s.IsRegistered(v.serial)) continue;
+    }
+    v.visu->ModifyRep(iNotification);
+  }
+}
+
+void QorVisManager::InstallDelivery() { QorZebVisuEventsToolbox::SetDelivery(&QorVisManager::Deliver); }
+
+// ---- rep paths ------------------------------------------------------------------------------------
+
+HRESULT QorVisManager::FindNextRep(const QorPathElement& iPath, int iPosition, QorRep* iFrom, QorRep*& oNext,
+                                   int& oFound) {
+  oNext = nullptr;
+  oFound = 0;
+  if (iPosition < 1 || iPosition >= iPath.GetSize()) return E_INVALIDARG;
+  QorBaseUnknown* element = iPath.GetElement(iPosition + 1);
+  QorBaseUnknown* impl = ImplOf(element);
+  std::lock_guard guard(m_state->lock);
+  for (const State::Visu& v : m_state->visus) {
+    if (v.impl != impl || v.component.IsNull() || (iFrom && !iFrom->Contains(v.rep))) continue;
+    oNext = v.rep;
+    oFound = 1;
+    break;
+  }
+  return S_OK;
+}
+
+HRESULT QorVisManager::Continue(const QorPathElement& iPath, int iPosition, QorRep* iFrom, QorRepPath& ioRepPath,
+                                int iHighlight) {
+  QorRep* nextRep = nullptr;
+  int found = 0;
+  if (FAILED(FindNextRep(iPath, iPosition, iFrom, nextRep, found)) || !found) {
+    ioRepPath.RemoveAll();
+    return E_FAIL;
+  }
+  QorExtIVisu* next = FindVisuOfRep(nextRep);
+  if (!next) {
+    ioRepPath.RemoveAll();
+    return E_FAIL;
+  }
+  // The bags between the two objects' representations, then the next object's own part.
+  std::vector<QorRep*> chain = iFrom ? iFrom->ChainTo(nextRep) : std::vector<QorRep*>{};
+  if (!chain.empty()) chain.pop_back();
+  for (QorRep* rep : chain) ioRepPath.AddRep(rep);
+  QorBaseUnknown_var keep(next->GetImpl());
+  return iHighlight ? next->BuildHighlightLook(iPath, ioRepPath) : next->BuildRepPath(iPath, ioRepPath);
+}
+
+HRESULT QorVisManager::BuildRepPath(const QorPathElement& iPath, int iPosition, QorRep* iFrom, QorRepPath& ioRepPath) {
+  return Continue(iPath, iPosition, iFrom, ioRepPath, 0);
+}
+
+HRESULT QorVisManager::BuildHighlightLook(const QorPathElement& iPath, int iPosition, QorRep* iFrom,
+                                          QorRepPath& ioRepPath) {
+  return Continue(iPath, iPosition, iFrom, ioRepPath, 1);
+}

@@ -1,0 +1,5 @@
+#include "QorIVynCaptureClippingPriv.h"
+
+QOR_DEFINE_INTERFACE(QorIVynCaptureClippingPriv, QorBaseUnknown, "QorVynItf",
+                     {0x6B3A0606, 0x0E03, 0x4733, {0x9E, 0x03, 0x06, 0x00, 0x00, 0x00, 0x00, 0x06}})
+QOR_PLATFORM_REGISTER_INTERFACE(QorIVynCaptureClippingPriv)

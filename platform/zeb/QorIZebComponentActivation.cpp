@@ -1,0 +1,5 @@
+#include "QorIZebComponentActivation.h"
+
+QOR_DEFINE_INTERFACE(QorIZebComponentActivation, QorBaseUnknown, "QorZeb",
+                     {0x6B3A0401, 0x0E03, 0x4733, {0x9E, 0x03, 0x04, 0x00, 0x00, 0x00, 0x00, 0x01}})
+QOR_PLATFORM_REGISTER_INTERFACE(QorIZebComponentActivation)

@@ -1,0 +1,79 @@
+#include "QorZebTolvarOwnerPrivAdapter.h"
+
+#include "QorFeatAttributes.h"
+#include "QorFeatObject.h"
+#include "QorISpecAttrAccess.h"
+#include "QorZebPropertyInternal.h"
+
+QOR_DEFINE_INTERFACE(QorIZebTolvarOwnerPriv, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_ZEB_PROPERTY_IID(0x04))
+QOR_PLATFORM_REGISTER_INTERFACE(QorIZebTolvarOwnerPriv)
+
+QorFailureSwitch QorZebTolvarOwnerPrivAdapter::IsWoSVODValidSwitch("QorZebTolvarOwnerPrivAdapter::IsWoSVODValid");
+
+QorZebTolvarOwnerPrivAdapter::QorZebTolvarOwnerPrivAdapter() = default;
+QorZebTolvarOwnerPrivAdapter::~QorZebTolvarOwnerPrivAdapter() = default;
+
+HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bool iCreate) {
+  oTolvar = nullptr;
+  QorBaseUnknown_var owner = GetTolvarOwnerFeature();
+  const char* name = GetTolvarName();
+  if (!owner || !name || !*name) return E_FAIL;
+  QorSpecAttrKind kind;
+  if (!QorFeatAttributes::KindOf(owner, name, kind) &&
+      FAILED(QorFeatAttributes::DeclareOn(owner, name, QorSpecAttrKind::Component)))
+    return E_FAIL;
+  QorISpecAttrAccess_var access(owner);
+  QorISpecAttrKey_var key = access ? access->GetAttrKey(name) : QorISpecAttrKey_var();
+  if (!key) return E_FAIL;
+  if (QorISpecObject_var held = access->GetSpecObject(key, 0)) {
+    oTolvar = held->GetImpl();
+    return iCreate ? S_FALSE : S_OK;  // found: nothing made
+  }
+  if (!iCreate) return S_FALSE;
+  QorBaseUnknown_var tolvar = QorFeatObject::CreateFeature("QorZebTolvar", "Tolvar");
+  if (!tolvar || FAILED(access->SetSpecObject(key, QorISpecObject_var(tolvar), 0, 0))) return E_FAIL;
+  oTolvar = tolvar;
+  return S_OK;
+}
+
+HRESULT QorZebTolvarOwnerPrivAdapter::GetTolvar(QorBaseUnknown_var& oTolvar) { return _GetTolvar(oTolvar, false); }
+
+HRESULT QorZebTolvarOwnerPrivAdapter::CreateAndStoreTolvar(QorBaseUnknown_var& oTolvar) {
+  return _GetTolvar(oTolvar, true);
+}
+
+HRESULT QorZebTolvarOwnerPrivAdapter::InitDisplayTolvar() {
+  QorBaseUnknown_var tolvar;
+  if (FAILED(GetTolvar(tolvar)) || !tolvar) return E_FAIL;
+  m_initialised = true;
+  return S_OK;
+}
+
+HRESULT QorZebTolvarOwnerPrivAdapter::DisplayTolvar() {
+  if (!m_initialised) return E_FAIL;
+  m_shown = true;
+  return S_OK;
+}
+
+HRESULT QorZebTolvarOwnerPrivAdapter::HideTolvar() {
+  if (!m_initialised) return E_FAIL;
+  m_shown = false;
+  return S_OK;
+}
+
+bool QorZebTolvarOwnerPrivAdapter::IsWoSVODValid(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor) {
+  if (IsWoSVODValidSwitch.ShouldFail()) return false;
+  return iDescriptor != nullptr;
+}
+
+bool QorZebTolvarOwnerPrivAdapter::IsOwnerVODValid(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor) {
+  return IsWoSVODValid(iDescriptor);
+}
+
+QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarOwnerComponent() { return QorBaseUnknown_var(GetImpl()); }
+QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarDisplayComponent() { return QorBaseUnknown_var(GetImpl()); }
+QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarContextComponent() { return QorBaseUnknown_var(GetImpl()); }
+QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarLinkComponent() { return QorBaseUnknown_var(GetImpl()); }
+QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarOwnerFeature() { return QorBaseUnknown_var(); }
+const char* QorZebTolvarOwnerPrivAdapter::GetExternalTolvarName() { return "TolvarExternal"; }
+const char* QorZebTolvarOwnerPrivAdapter::GetTolvarName() { return "Tolvar"; }
