@@ -371,26 +371,29 @@ HRESULT Tie_Query(QorBaseUnknown* tie, QorMetaClass* tieMeta, int, const IID& ii
   return QorOMInternal::QueryComponent(impl, iid, oObject);
 }
 
+// A tie holds one reference on its component while its own count is above zero: taken when the
+// count leaves zero, dropped when it comes back to zero. A tie's AddRef and Release then cost one
+// count each once the tie is held.
 ULONG Tie_AddRef(QorBaseUnknown* target, ENUMTypeOfClass, std::atomic<ULONG>& count) {
   ULONG n = count.fetch_add(1, std::memory_order_relaxed) + 1;
-  if (QorBaseUnknown* impl = Access::ComponentOf(target)) impl->AddRef();
+  if (n == 1)
+    if (QorBaseUnknown* impl = Access::ComponentOf(target)) impl->AddRef();
   return n;
 }
 
 ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
   QorOMTieRecord* record = Access::TieRecord(tie);
   ULONG n = Access::Count(tie).fetch_sub(1, std::memory_order_acq_rel) - 1;
+  if (n != 0) return n;
   QorBaseUnknown* impl = record ? record->component : nullptr;
-  if (n == 0) {
-    if (tieKind == TypeOfClass_LinkedTie && impl && Access::Record(impl)) {
-      auto& answers = Access::ComponentRecord(impl)->answers;
-      answers.erase(std::remove_if(answers.begin(), answers.end(),
-                                   [tie](const QorOMComponentRecord::Answer& a) { return a.object == tie; }),
-                    answers.end());
-    }
-    destroy = 1;
+  if (tieKind == TypeOfClass_LinkedTie && impl && Access::Record(impl)) {
+    auto& answers = Access::ComponentRecord(impl)->answers;
+    answers.erase(std::remove_if(answers.begin(), answers.end(),
+                                 [tie](const QorOMComponentRecord::Answer& a) { return a.object == tie; }),
+                  answers.end());
   }
-  // The tie held one reference on its component; drop it after the tie is unlinked.
+  destroy = 1;
+  // The tie's reference on its component goes after the tie is unlinked.
   if (impl) impl->Release();
   return n;
 }
