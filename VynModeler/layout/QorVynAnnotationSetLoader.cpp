@@ -1,6 +1,7 @@
 #include "QorVynAnnotationSetLoader.h"
 
 #include "QorVynCheck.h"
+#include "QorVynPLMOpening.h"
 #include "QorVynLayoutLoader.h"
 #include "QorVynRegistration.h"
 
@@ -12,17 +13,7 @@
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetLoader, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
 
-namespace {
-/// The PLM identifier of a component, with the checks of the loaders; null when it has none.
-QorIAdpPLMIdentificator_var IdentifierOf(QorBaseUnknown* iComponent) {
-  QorIPLMComponent_var component(iComponent);
-  if (VYN_NULL(component, "NULL handler")) return QorIAdpPLMIdentificator_var();
-  QorIAdpPLMIdentificator_var identifier;
-  component->GetAdpID(identifier);
-  if (VYN_NULL(identifier, "")) return QorIAdpPLMIdentificator_var();
-  return identifier;
-}
-}  // namespace
+using QorVynPLMOpening::IdentifierOf;
 
 QorVynAnnotationSetLoader::QorVynAnnotationSetLoader() = default;
 
@@ -86,23 +77,10 @@ HRESULT QorVynAnnotationSetLoader::SetAnnotatedProductLoadingRules(QorOmbLoading
 QorBaseUnknown_var QorVynAnnotationSetLoader::LoadAnnotationSet(QorOmbLifeCycleRootsBag* ioBag) {
   if (QorBaseUnknown_var known = m_annotationSet.Get()) return known;
   if (VYN_NULL(m_annotationSetIdentifier, "NULL handler")) return QorBaseUnknown_var();
-  QorOmbLifeCycleRootsBag& bag = BagOf(ioBag);
-
-  QorAdpProtectedOpener opener(m_annotationSetParameters, nullptr);
-  if (VYN_FAILED_HR(opener.AddElement(m_annotationSetIdentifier), "")) return QorBaseUnknown_var();
-  QorPLMComponentData data;
-  if (SUCCEEDED(opener.CompleteAndOpen(data, bag, m_annotationSetRules))) {
-    QorBaseUnknown_var component;
-    if (VYN_FAILED_HR(data.GetComponent(m_annotationSetIdentifier, CLSID_QorBaseUnknown, component), ""))
-      return QorBaseUnknown_var();
-    m_annotationSet = component;
-  } else {
-    // Not opened: it may be in session already.
-    QorBaseUnknown_var found = QorZebPLMComponentsToolbox::FindInSession(m_annotationSetIdentifier);
-    if (found) bag.InsertRoot(found);
-    m_annotationSet = found;
-  }
-  return m_annotationSet.Get();
+  QorBaseUnknown_var annotationSet = QorVynPLMOpening::OpenOrFindInSession(
+      m_annotationSetIdentifier, m_annotationSetParameters, m_annotationSetRules, BagOf(ioBag));
+  m_annotationSet = annotationSet;
+  return annotationSet;
 }
 
 QorBaseUnknown_var QorVynAnnotationSetLoader::LoadAnnotatedProduct(QorOmbLifeCycleRootsBag* ioBag) {

@@ -1,6 +1,7 @@
 #include "QorVynLayoutLoader.h"
 
 #include "QorVynCheck.h"
+#include "QorVynPLMOpening.h"
 #include "QorVynRegistration.h"
 
 #include "QorAdpProtectedOpener.h"
@@ -16,17 +17,7 @@
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutLoader, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
 
-namespace {
-/// The PLM identifier of a component, with the checks of the loaders; null when it has none.
-QorIAdpPLMIdentificator_var IdentifierOf(QorBaseUnknown* iComponent) {
-  QorIPLMComponent_var component(iComponent);
-  if (VYN_NULL(component, "NULL handler")) return QorIAdpPLMIdentificator_var();
-  QorIAdpPLMIdentificator_var identifier;
-  component->GetAdpID(identifier);
-  if (VYN_NULL(identifier, "")) return QorIAdpPLMIdentificator_var();
-  return identifier;
-}
-}  // namespace
+using QorVynPLMOpening::IdentifierOf;
 
 QorVynLayoutLoader::QorVynLayoutLoader() = default;
 
@@ -103,22 +94,10 @@ QorBaseUnknown_var QorVynLayoutLoader::LoadVynLayout(QorOmbLifeCycleRootsBag* io
   if (QorBaseUnknown_var known = m_layout.Get()) return known;
   QorIAdpPLMIdentificator_var identifier(m_layoutIdentifier.Get());
   if (VYN_NULL(identifier, "NULL handler")) return QorBaseUnknown_var();
-  QorOmbLifeCycleRootsBag& bag = BagOf(ioBag);
-
-  QorAdpProtectedOpener opener(m_layoutParameters, nullptr);
-  if (VYN_FAILED_HR(opener.AddElement(identifier), "")) return QorBaseUnknown_var();
-  QorPLMComponentData data;
-  if (SUCCEEDED(opener.CompleteAndOpen(data, bag, m_layoutRules))) {
-    QorBaseUnknown_var component;
-    if (VYN_FAILED_HR(data.GetComponent(identifier, CLSID_QorBaseUnknown, component), "")) return QorBaseUnknown_var();
-    m_layout = component;
-    return component;
-  }
-  // Not opened: it may be in session already.
-  QorBaseUnknown_var found = QorZebPLMComponentsToolbox::FindInSession(identifier);
-  if (found) bag.InsertRoot(found);
-  m_layout = found;
-  return found;
+  QorBaseUnknown_var layout = QorVynPLMOpening::OpenOrFindInSession(identifier, m_layoutParameters, m_layoutRules,
+                                                                    BagOf(ioBag));
+  m_layout = layout;
+  return layout;
 }
 
 bool QorVynLayoutLoader::IsSheetContentLoaded(QorBaseUnknown* iSheetInstance, bool& oBroken) {
