@@ -2,6 +2,7 @@
 
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"
+#include "QorVynThumbnailDrawing.h"
 
 #include "Qor2DRep.h"
 #include "QorI2DGeoVisu.h"
@@ -15,10 +16,6 @@
 #include "QorVisManager.h"
 #include "QorZebViewerToolbox.h"
 
-#include <cerrno>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 
 QOR_IMPLEMENT_CLASS(QorEVynLayoutSheetThumbnail, TypeOfClass_DataExtension, QorISheetThumbnail, "PCCMemVYNLayout")
@@ -26,55 +23,11 @@ VYN_REGISTER_BOA(QorISheetThumbnail, QorEVynLayoutSheetThumbnail)
 
 namespace {
 
-/// The viewpoint attached to the visualisation manager while a thumbnail is drawn.
-class LayoutThumbnailViewpoint : public Qor2DViewpoint {
- public:
-  LayoutThumbnailViewpoint() = default;
-  ~LayoutThumbnailViewpoint() override = default;
-};
-
 /// The image handed out.
 class LayoutThumbnailImage : public QorPixelImage {
  public:
   using QorPixelImage::QorPixelImage;
   ~LayoutThumbnailImage() override = default;
-};
-
-/// Reads the text as one decimal integer (leading blanks and a sign allowed, anything after the
-/// digits ignored); false when no integer is read or it does not fit an int.
-bool ReadOneInteger(const QorUnicodeString& iText, int& oNumber) {
-  const char* text = iText.ConvertToChar();
-  char* end = nullptr;
-  errno = 0;
-  long value = std::strtol(text, &end, 10);
-  if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
-  oNumber = static_cast<int>(value);
-  return true;
-}
-
-/// A size of the format truncated toward zero to pixels; false when it is no finite number that
-/// fits an int.
-bool ToPixels(double iSize, int& oPixels) {
-  if (!std::isfinite(iSize) || iSize <= static_cast<double>(INT_MIN) - 1.0 || iSize >= static_cast<double>(INT_MAX) + 1.0)
-    return false;
-  oPixels = static_cast<int>(iSize);
-  return true;
-}
-
-/// The attachment of the sheet to the private viewpoint: detached (the sheet's representation
-/// forgotten) and the viewpoint deleted when it goes, unless the caller detached it.
-struct Attachment {
-  QorVisManager* manager = nullptr;
-  LayoutThumbnailViewpoint* viewpoint = new LayoutThumbnailViewpoint;
-  bool attached = false;
-  ~Attachment() {
-    if (attached) manager->DetachFrom(viewpoint, 1);
-    delete viewpoint;
-  }
-  HRESULT Detach() {
-    attached = false;
-    return manager->DetachFrom(viewpoint, 1);
-  }
 };
 
 }  // namespace
@@ -97,7 +50,7 @@ QorPixelImage* QorEVynLayoutSheetThumbnail::GetSheetThumbnail(QorUnicodeString i
   if (VYN_NULL(sheets, "NULL handler")) return nullptr;
   QorListValQorBaseUnknown_var sheetInstances = sheets->GetSheetInstances();
   int number = 0;
-  if (VYN_FALSE(ReadOneInteger(iText, number), "")) return nullptr;
+  if (VYN_FALSE(iText.ConvertToNum(&number) == 1, "")) return nullptr;
   if (VYN_FALSE(number >= 1 && number <= sheetInstances.Size(), "")) return nullptr;
   const QorBaseUnknown_var& element = sheetInstances[number];
   if (VYN_NULL(element, "NULL handler")) return nullptr;
@@ -115,17 +68,16 @@ QorPixelImage* QorEVynLayoutSheetThumbnail::RenderSheet(const QorIVynSheet_var& 
   if (VYN_NULL(manager, "NULL handler")) return nullptr;
 
   // The manager builds the sheet's 2D representation for the private viewpoint.
-  Attachment attachment;
-  attachment.manager = manager;
+  QorVynThumbnailAttachment attachment(manager);
   QorListOfIID interfaces;
   interfaces.Append(IID_QorI2DGeoVisu);
   auto path = std::make_unique<QorPathElement>();
   path->AddChildElement(iSheet);
-  if (FAILED(manager->AttachTo(path.get(), attachment.viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0))) {
+  if (FAILED(manager->AttachTo(path.get(), attachment.Viewpoint(), interfaces, nullptr, 0, 0, 0, 0, 0))) {
     VYN_FAILED("Failed to build rep");
     return nullptr;
   }
-  attachment.attached = true;
+  attachment.Attached();
 
   QorI2DGeoVisu_var visu(iSheet);
   if (VYN_NULL(visu, "NULL handler")) return nullptr;
@@ -137,7 +89,7 @@ QorPixelImage* QorEVynLayoutSheetThumbnail::RenderSheet(const QorIVynSheet_var& 
   double width = 0.0, height = 0.0;
   if (VYN_FAILED_HR(format->GetSheetSize(width, height), "")) return nullptr;
   int pixelsWide = 0, pixelsHigh = 0;
-  if (VYN_FALSE(ToPixels(width, pixelsWide) && ToPixels(height, pixelsHigh), "")) return nullptr;
+  if (VYN_FALSE(QorVynPixelsOf(width, pixelsWide) && QorVynPixelsOf(height, pixelsHigh), "")) return nullptr;
 
   QorSupport support(pixelsWide, pixelsHigh, nullptr);
   float ratio = support.GetRatioWH();

@@ -2,6 +2,7 @@
 
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"
+#include "QorVynThumbnailDrawing.h"
 
 #include "Qor2DRep.h"
 #include "QorI2DGeoVisu.h"
@@ -16,41 +17,10 @@
 #include "QorZebViewerToolbox.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <memory>
 
 QOR_IMPLEMENT_CLASS(QorEVynSheetThumbnail, TypeOfClass_StatelessExtension, QorISheetThumbnail, "PCCMemVYNSheet")
 VYN_REGISTER_BOA(QorISheetThumbnail, QorEVynSheetThumbnail)
-
-namespace {
-
-/// A size of the format truncated toward zero to pixels; false when it is no finite number that
-/// fits an int.
-bool ToPixels(double iSize, int& oPixels) {
-  if (!std::isfinite(iSize) || iSize <= static_cast<double>(INT_MIN) - 1.0 || iSize >= static_cast<double>(INT_MAX) + 1.0)
-    return false;
-  oPixels = static_cast<int>(iSize);
-  return true;
-}
-
-/// The attach viewpoint of the visualisation manager while the sheet is drawn: detached (the
-/// sheet's representation forgotten) and deleted when it goes, unless the caller detached it.
-struct Attachment {
-  QorVisManager* manager = nullptr;
-  Qor2DViewpoint* viewpoint = new Qor2DViewpoint;
-  bool attached = false;
-  ~Attachment() {
-    if (attached) manager->DetachFrom(viewpoint, 1);
-    delete viewpoint;
-  }
-  HRESULT Detach() {
-    attached = false;
-    return manager->DetachFrom(viewpoint, 1);
-  }
-};
-
-}  // namespace
 
 QorEVynSheetThumbnail::QorEVynSheetThumbnail() = default;
 QorEVynSheetThumbnail::~QorEVynSheetThumbnail() = default;
@@ -74,17 +44,16 @@ QorPixelImage* QorEVynSheetThumbnail::GetPixelImage(QorIVynSheet_var iSheet) {
   if (VYN_NULL(manager, "NULL handler")) return nullptr;
 
   // The manager builds the sheet's 2D representation for the attach viewpoint.
-  Attachment attachment;
-  attachment.manager = manager;
+  QorVynThumbnailAttachment attachment(manager);
   auto path = std::make_unique<QorPathElement>();
   path->AddChildElement(iSheet);
   QorListOfIID interfaces;
   interfaces.Append(IID_QorI2DGeoVisu);
-  if (FAILED(manager->AttachTo(path.get(), attachment.viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0))) {
+  if (FAILED(manager->AttachTo(path.get(), attachment.Viewpoint(), interfaces, nullptr, 0, 0, 0, 0, 0))) {
     VYN_FAILED("Failed to build rep");
     return nullptr;
   }
-  attachment.attached = true;
+  attachment.Attached();
 
   QorI2DGeoVisu_var visu(iSheet);
   if (VYN_NULL(visu, "NULL handler")) return nullptr;
@@ -97,7 +66,7 @@ QorPixelImage* QorEVynSheetThumbnail::GetPixelImage(QorIVynSheet_var iSheet) {
   double width = 0.0, height = 0.0;
   if (VYN_FAILED_HR(format->GetSheetSize(width, height), "")) return nullptr;
   int pixelsWide = 0, pixelsHigh = 0;
-  if (VYN_FALSE(ToPixels(width, pixelsWide) && ToPixels(height, pixelsHigh), "")) return nullptr;
+  if (VYN_FALSE(QorVynPixelsOf(width, pixelsWide) && QorVynPixelsOf(height, pixelsHigh), "")) return nullptr;
   QorSupport support(pixelsWide, pixelsHigh, nullptr);
   float ratio = support.GetRatioWH();
   float millimetres = support.GetMMInSupportUnit();

@@ -1,0 +1,37 @@
+// What the layout's and the sheet's thumbnails share: the pixel size of a format size, and the
+// attachment of a sheet to a private viewpoint of the visualisation manager while it is drawn.
+#pragma once
+
+#include "QorViewpoint.h"
+#include "QorVisManager.h"
+
+#include <memory>
+
+/// A size of the format truncated toward zero to pixels; false when it is no finite number that
+/// fits an int.
+bool QorVynPixelsOf(double iSize, int& oPixels);
+
+/// The sheet attached to a private viewpoint of the manager: detached (the sheet's representation
+/// forgotten) when it goes, unless the caller detached it; the viewpoint goes with it.
+class QorVynThumbnailAttachment {
+ public:
+  explicit QorVynThumbnailAttachment(QorVisManager* iManager) : m_manager(iManager) {}
+  ~QorVynThumbnailAttachment() {
+    if (m_attached) m_manager->DetachFrom(m_viewpoint.get(), 1);
+  }
+  QorVynThumbnailAttachment(const QorVynThumbnailAttachment&) = delete;
+  QorVynThumbnailAttachment& operator=(const QorVynThumbnailAttachment&) = delete;
+
+  Qor2DViewpoint* Viewpoint() const { return m_viewpoint.get(); }
+  /// Records that the manager attached the sheet.
+  void Attached() { m_attached = true; }
+  HRESULT Detach() {
+    m_attached = false;
+    return m_manager->DetachFrom(m_viewpoint.get(), 1);
+  }
+
+ private:
+  QorVisManager* m_manager;
+  std::unique_ptr<Qor2DViewpoint> m_viewpoint = std::make_unique<Qor2DViewpoint>();
+  bool m_attached = false;
+};
