@@ -1,6 +1,7 @@
 #include "QorEVynLayoutVyn2DSideVisu.h"
 
 #include "QorVynCheck.h"
+#include "QorVynPLMOpening.h"
 #include "QorVynRegistration.h"
 
 #include "Qor3DRep.h"
@@ -49,23 +50,7 @@ QorEVynLayoutVyn2DSideVisu::~QorEVynLayoutVyn2DSideVisu() {
 void QorEVynLayoutVyn2DSideVisu::ConfigureLoader() {
   if (m_configured) return;
   m_configured = true;
-  m_loader = QorVynLayoutLoader(QorIVynLayout_var(GetImpl()));
-
-  QorOmbLoadingModeRuleSet layoutRules;
-  layoutRules.ApplyPredefinedRules(QorOmbLoadingModeRuleSet::kStructure);
-  QorIAdpProtectedCompletionParameters_var layoutParameters = QorAdpProtectedCompletionParametersFactory::Authoring();
-  if (!VYN_NULL(layoutParameters, "NULL handler")) {
-    m_loader.SetVynLayoutLoadingRules(layoutRules);
-    m_loader.SetVynLayoutCompletionParameters(layoutParameters);
-  }
-
-  QorOmbLoadingModeRuleSet sheetRules;
-  sheetRules.ApplyPredefinedRules(QorOmbLoadingModeRuleSet::kContent);
-  QorIAdpProtectedCompletionParameters_var sheetParameters = QorAdpProtectedCompletionParametersFactory::Authoring();
-  if (!VYN_NULL(sheetParameters, "NULL handler")) {
-    m_loader.SetVynSheetLoadingRules(sheetRules);
-    m_loader.SetVynSheetCompletionParameters(sheetParameters);
-  }
+  QorVynPLMOpening::ConfigureEmbeddedLoader(m_loader, GetImpl());
 }
 
 void QorEVynLayoutVyn2DSideVisu::ForgetSheetBag() {

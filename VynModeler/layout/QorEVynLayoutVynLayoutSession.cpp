@@ -1,6 +1,7 @@
 #include "QorEVynLayoutVynLayoutSession.h"
 
 #include "QorVynCheck.h"
+#include "QorVynPLMOpening.h"
 #include "QorVynRegistration.h"
 
 #include "QorIVynPresentedComponent.h"
@@ -28,23 +29,7 @@ QorEVynLayoutVynLayoutSession::~QorEVynLayoutVynLayoutSession() = default;
 void QorEVynLayoutVynLayoutSession::ConfigureLoader() {
   if (m_configured) return;
   m_configured = true;
-  m_loader = QorVynLayoutLoader(QorIVynLayout_var(GetImpl()));
-
-  QorOmbLoadingModeRuleSet layoutRules;
-  layoutRules.ApplyPredefinedRules(QorOmbLoadingModeRuleSet::kStructure);
-  QorIAdpProtectedCompletionParameters_var layoutParameters = QorAdpProtectedCompletionParametersFactory::Authoring();
-  if (!VYN_NULL(layoutParameters, "NULL handler")) {
-    m_loader.SetVynLayoutLoadingRules(layoutRules);
-    m_loader.SetVynLayoutCompletionParameters(layoutParameters);
-  }
-
-  QorOmbLoadingModeRuleSet sheetRules;
-  sheetRules.ApplyPredefinedRules(QorOmbLoadingModeRuleSet::kContent);
-  QorIAdpProtectedCompletionParameters_var sheetParameters = QorAdpProtectedCompletionParametersFactory::Authoring();
-  if (!VYN_NULL(sheetParameters, "NULL handler")) {
-    m_loader.SetVynSheetLoadingRules(sheetRules);
-    m_loader.SetVynSheetCompletionParameters(sheetParameters);
-  }
+  QorVynPLMOpening::ConfigureEmbeddedLoader(m_loader, GetImpl());
 }
 
 QorIVynSheetInstance_var QorEVynLayoutVynLayoutSession::GetCurrentSheet() {
