@@ -16,20 +16,6 @@ namespace {
 
 const char kKey[] = "nbSheet";
 
-/// The element of the path nearest to its leaf that answers the interface, or null.
-QorBaseUnknown_var FindElement(const QorPathElement& iPath, const IID& iIID) {
-  for (int i = iPath.GetSize(); i >= 1; --i) {
-    QorBaseUnknown* element = iPath.GetElement(i);
-    if (!element) continue;
-    void* answer = nullptr;
-    if (SUCCEEDED(element->QueryInterface(iIID, &answer)) && answer) {
-      static_cast<QorBaseUnknown*>(answer)->Release();
-      return QorBaseUnknown_var(element);
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 QorEVynLayoutZebAppKeys::QorEVynLayoutZebAppKeys() = default;
@@ -57,7 +43,7 @@ HRESULT QorEVynLayoutZebAppKeys::ComputeKeyValue(const QorIZebAppKey_var& iKey, 
   if (VYN_FAILED_HR(iKey->GetDescription(description), "")) return E_UNEXPECTED;
   QorPathElement path;
   if (VYN_FAILED_HR(iKey->GetPath(path), "")) return E_UNEXPECTED;
-  QorIZebSheetsContainer_var layout(FindElement(path, IID_QorIZebSheetsContainer));
+  QorIZebSheetsContainer_var layout(path.FindElement(IID_QorIZebSheetsContainer));
   if (VYN_NULL(layout, "NULL handler")) return E_UNEXPECTED;
   int count = 0;
   if (VYN_FAILED_HR(layout->GetNumberOfSheets(count), "")) return E_UNEXPECTED;

@@ -23,20 +23,6 @@ namespace {
 
 const char kKey[] = "numSheet";
 
-/// The element of the path nearest to its leaf that answers the interface, or null.
-QorBaseUnknown_var FindElement(const QorPathElement& iPath, const IID& iIID) {
-  for (int i = iPath.GetSize(); i >= 1; --i) {
-    QorBaseUnknown* element = iPath.GetElement(i);
-    if (!element) continue;
-    void* answer = nullptr;
-    if (SUCCEEDED(element->QueryInterface(iIID, &answer)) && answer) {
-      static_cast<QorBaseUnknown*>(answer)->Release();
-      return QorBaseUnknown_var(element);
-    }
-  }
-  return nullptr;
-}
-
 /// Appends the "numSheet" key of the object's key type.
 HRESULT CreateNumberKey(QorZebAppKeysPLMAdapter& iKeys, std::vector<QorIZebAppKey_var>& ioKeys) {
   QorIType_var type;
@@ -89,11 +75,11 @@ HRESULT QorEVynSheetZebAppKeys::ComputeKeyValue(const QorIZebAppKey_var& iKey, Q
   if (FAILED(CheckKey(*this, iKey))) return E_UNEXPECTED;
   QorPathElement path;
   if (VYN_FAILED_HR(iKey->GetPath(path), "")) return E_UNEXPECTED;
-  QorIZebSheetsContainer_var layout(FindElement(path, IID_QorIZebSheetsContainer));
+  QorIZebSheetsContainer_var layout(path.FindElement(IID_QorIZebSheetsContainer));
   if (VYN_NULL(layout, "NULL handler")) return E_UNEXPECTED;
-  QorBaseUnknown_var sheetInstance = FindElement(path, IID_QorIVynSheetInstance);
+  QorBaseUnknown_var sheetInstance(path.FindElement(IID_QorIVynSheetInstance));
   if (VYN_NULL(sheetInstance, "NULL handler")) return E_UNEXPECTED;
-  QorBaseUnknown_var views = FindElement(path, IID_QorIZebViewsContainer);
+  QorBaseUnknown_var views(path.FindElement(IID_QorIZebViewsContainer));
   if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
   // The path must show this sheet.
   if (VYN_FALSE(views->GetImpl() == GetImpl(), "")) return E_UNEXPECTED;
