@@ -35,7 +35,7 @@
 
 using namespace VynKit;
 
-/// The presentation set of layouts belongs to another Part: stood in here. Each layout presents the
+/// The presentation set of layouts is another extension: stood in here. Each layout presents the
 /// components a test gave it; the layouts asked are recorded.
 class SheetStandardPresentationSetDouble : public QorIVynPresentationSet {
   QOR_DECLARE_CLASS(SheetStandardPresentationSetDouble)
@@ -68,7 +68,7 @@ QOR_IMPLEMENT_CLASS(SheetStandardPresentationSetDouble, TypeOfClass_StatelessExt
                     "PCCMemVYNLayout")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynPresentationSet, SheetStandardPresentationSetDouble)
 
-/// The drawing-view marker of background view representation instances belongs to another Part.
+/// The drawing-view marker of background view representation instances is another extension.
 class SheetBackgroundZebViewDouble : public QorIZebView {
   QOR_DECLARE_CLASS(SheetBackgroundZebViewDouble)
 };

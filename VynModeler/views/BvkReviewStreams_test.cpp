@@ -34,7 +34,7 @@
 
 using namespace VynKit;
 
-// The 2D, print and review visualisations of templates belong to other Parts: stood in here. Each
+// The 2D, print and review visualisations of templates are not built yet: stood in here. Each
 // builds a new 2D bag when its script says so.
 #define REVIEW_STREAM_VISU_DOUBLE(NAME)                                                             \
   class NAME : public QorExtIVisu {                                                                 \

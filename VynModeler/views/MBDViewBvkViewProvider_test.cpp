@@ -32,7 +32,7 @@
 using namespace VynKit;
 using Strings = std::vector<std::string>;
 
-// The 3D and print visualisations of MBD views belong to other Parts: stood in here. Each gives a
+// The 3D and print visualisations of MBD views are not built yet: stood in here. Each gives a
 // new 3D bag while its script allows (a number of GiveRep calls, -1 for any).
 #define MBD_BVK_VISU_DOUBLE(NAME)                                                   \
   class NAME : public QorExtIVisu {                                                 \
