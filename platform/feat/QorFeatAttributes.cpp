@@ -153,7 +153,9 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   QorISpecAttrKey_var GetAttrKey(const QorUnicodeString& iName) override {
     QorSpecAttrKind kind;
     if (!Kind(iName.str(), kind)) return QorISpecAttrKey_var();
-    return QorFeatAttrKey::Make(iName);
+    QorISpecAttrKey_var& key = m_keys[iName.str()];  // one key per attribute: keys of one attribute are IsEqual
+    if (!key) key = QorFeatAttrKey::Make(iName);
+    return key;
   }
   int HasAttribute(const QorISpecAttrKey_var& iKey) override { return Resolve(iKey) ? 1 : 0; }
   int IsValuated(const QorISpecAttrKey_var& iKey) override {
@@ -392,6 +394,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
 
   std::map<std::string, QorSpecAttrKind> m_declared;
   std::map<std::string, Attribute> m_attributes;
+  std::map<std::string, QorISpecAttrKey_var> m_keys;  // the keys handed out, one per attribute name
 };
 QOR_IMPLEMENT_CLASS(QorFeatAttrAccessExt, TypeOfClass_DataExtension, QorISpecAttrAccess, "QorFeatFeature")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorISpecAttrAccess, QorFeatAttrAccessExt)

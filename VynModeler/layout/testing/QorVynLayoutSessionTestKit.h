@@ -172,14 +172,14 @@ VynAnnotationSetNeighbours::VynAnnotationSetNeighbours(bool iPresentedComponent,
   g_currentLayoutResult = S_OK;
   g_extraPresenting.clear();
   g_extraIsNull.clear();
-  if (iPresentedComponent)
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
-        "PCCMemVYNAnnotationSet", IID_QorIVynPresentedComponent,
-        &KitBOA<QorIVynPresentedComponent, VynSessionKitPresentedComponent>));
-  if (iAnnotationSetSession)
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
-        "PCCMemVYNAnnotationSet", IID_QorIVynAnnotationSetSession,
-        &KitBOA<QorIVynAnnotationSetSession, VynSessionKitAnnotationSetSession>));
+  // A neighbour left out answers nothing, whatever the library itself registers for it.
+  QorOMCreator none = [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; };
+  m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
+      "PCCMemVYNAnnotationSet", IID_QorIVynPresentedComponent,
+      iPresentedComponent ? &KitBOA<QorIVynPresentedComponent, VynSessionKitPresentedComponent> : none));
+  m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
+      "PCCMemVYNAnnotationSet", IID_QorIVynAnnotationSetSession,
+      iAnnotationSetSession ? &KitBOA<QorIVynAnnotationSetSession, VynSessionKitAnnotationSetSession> : none));
 }
 
 VynAnnotationSetNeighbours::~VynAnnotationSetNeighbours() {

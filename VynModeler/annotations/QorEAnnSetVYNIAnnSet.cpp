@@ -1,0 +1,10 @@
+#include "QorEAnnSetVYNIAnnSet.h"
+
+#include "QorVynRegistration.h"
+
+// An extension without fields: made once per annotation set, like the set's data extensions.
+QOR_IMPLEMENT_CLASS(QorEAnnSetVYNIAnnSet, TypeOfClass_DataExtension, VYNIAnnotationSet, "PCCMemVYNAnnotationSet")
+VYN_REGISTER_BOA(VYNIAnnotationSet, QorEAnnSetVYNIAnnSet)
+
+QorEAnnSetVYNIAnnSet::QorEAnnSetVYNIAnnSet() = default;
+QorEAnnSetVYNIAnnSet::~QorEAnnSetVYNIAnnSet() = default;

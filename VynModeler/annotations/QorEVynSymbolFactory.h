@@ -1,0 +1,17 @@
+// The symbol factory of views, diagrams, location plans and captures: symbols of the startup
+// "VynSymbolInstance" of "VynSymb.feat".
+#pragma once
+
+#include "QorVynExport.h"
+
+#include "QorVynSymbolFactoryAdapter.h"
+
+class ExportedByVynModeler QorEVynSymbolFactory : public QorVynSymbolFactoryAdapter {
+  QOR_DECLARE_CLASS(QorEVynSymbolFactory)
+ public:
+  QorEVynSymbolFactory();
+  ~QorEVynSymbolFactory() override;
+
+  /// "VynSymbolInstance" of "VynSymb.feat"; S_OK.
+  HRESULT GetStartupNames(QorUnicodeString& oStartup, QorUnicodeString& oCatalog) override;
+};

@@ -1,0 +1,10 @@
+#include "QorExtIVynSymbolReferenceSet.h"
+
+#include "QorVynRegistration.h"
+
+QOR_IMPLEMENT_CLASS(QorExtIVynSymbolReferenceSet, TypeOfClass_DataExtension, QorVynSymbolReferenceSetVynModelerAdapter,
+                    "PCCMemVYNShapeRep")
+VYN_REGISTER_BOA(QorIVynSymbolReferenceSet, QorExtIVynSymbolReferenceSet)
+
+QorExtIVynSymbolReferenceSet::QorExtIVynSymbolReferenceSet() = default;
+QorExtIVynSymbolReferenceSet::~QorExtIVynSymbolReferenceSet() = default;

@@ -1,0 +1,287 @@
+#include "QorEVynGroupCapture.h"
+
+#include "QorVynCheck.h"
+#include "QorVynFactories.h"
+#include "QorVynRegistration.h"
+
+#include "LifeCycleObject.h"
+#include "QorIPLMNavInstance.h"
+#include "QorIRyxViewPositioning.h"
+#include "QorIVynCapture.h"
+#include "QorIVynGroupCaptureAccessor.h"
+#include "QorIVynGroupCaptureFactory.h"
+#include "QorIVynGroupCapturePriv.h"
+#include "QorIVynPLMInstance.h"
+#include "QorIVynViewSetAccessor.h"
+
+QOR_IMPLEMENT_CLASS(QorEVynGroupCapture, TypeOfClass_DataExtension, QorVynViewSetFeatAdapter, "VynGroupViewSet")
+VYN_REGISTER_TIE(QorIVynGroupCapture, QorEVynGroupCapture)
+VYN_REGISTER_TIE(QorIVynGroupCapturePriv, QorEVynGroupCapture)
+
+namespace {
+bool SameComponent(QorBaseUnknown* iA, QorBaseUnknown* iB) { return iA && iB && iA->IsEqual(iB); }
+
+/// The capture an instance instantiates; null when the object is no PLM instance.
+QorIVynCapture_var CaptureOfInstance(const QorIVynPLMInstance_var& iInstance) {
+  return iInstance ? QorIVynCapture_var(iInstance->GetReference()) : QorIVynCapture_var();
+}
+}  // namespace
+
+QorEVynGroupCapture::QorEVynGroupCapture() = default;
+QorEVynGroupCapture::~QorEVynGroupCapture() = default;
+
+QorBaseUnknown_var QorEVynGroupCapture::Self() const { return QorBaseUnknown_var(GetImpl()); }
+
+const QorListValQorBaseUnknown_var* QorEVynGroupCapture::Nodes() {
+  if (!m_nodes) {
+    std::optional<QorListValQorBaseUnknown_var> nodes = GetNodesViewSetList(Self());
+    if (nodes) m_nodes = std::make_unique<QorListValQorBaseUnknown_var>(std::move(*nodes));
+  }
+  return m_nodes.get();
+}
+
+bool QorEVynGroupCapture::CopyNodes(QorListValQorBaseUnknown_var& oNodes) {
+  oNodes.RemoveAll();
+  if (const QorListValQorBaseUnknown_var* nodes = Nodes()) {
+    for (const QorBaseUnknown_var& entry : *nodes) {
+      QorIVynNodeCapture_var node(entry);
+      if (VYN_NULL(node, "NULL handler")) return false;
+      oNodes.Append(QorBaseUnknown_var(node));
+    }
+  }
+  return true;
+}
+
+// ---- lookups ------------------------------------------------------------------------------------------
+
+HRESULT QorEVynGroupCapture::GetRootNodeCapture(QorIVynNodeCapture_var& oRoot) {
+  oRoot = nullptr;
+  QorListValQorBaseUnknown_var nodes;
+  if (!CopyNodes(nodes)) return E_UNEXPECTED;
+  for (const QorBaseUnknown_var& entry : nodes) {
+    QorIVynNodeCapture_var node(entry);
+    QorBaseUnknown_var father;
+    if (VYN_FAILED_HR(node->GetFatherNode(father), "")) return E_UNEXPECTED;
+    if (!father) {
+      oRoot = node;
+      return S_OK;
+    }
+  }
+  return E_FAIL;
+}
+
+HRESULT QorEVynGroupCapture::FindNodeCapture(const QorIVynCaptureInstance_var& iInstance, QorIVynNodeCapture_var& oNode) {
+  oNode = nullptr;
+  QorListValQorBaseUnknown_var nodes;
+  if (!CopyNodes(nodes)) return E_UNEXPECTED;
+  for (const QorBaseUnknown_var& entry : nodes) {
+    QorIVynNodeCapture_var node(entry);
+    QorIVynCaptureInstance_var instance;
+    node->GetCaptureInstance(instance);
+    if (SameComponent(instance, iInstance)) {
+      oNode = node;
+      return S_OK;
+    }
+  }
+  return S_FALSE;
+}
+
+HRESULT QorEVynGroupCapture::GetCaptureInstances(QorListValQorBaseUnknown_var& oInstances) {
+  oInstances.RemoveAll();
+  QorListValQorBaseUnknown_var nodes;
+  if (!CopyNodes(nodes)) return E_UNEXPECTED;
+  for (const QorBaseUnknown_var& entry : nodes) {
+    QorIVynCaptureInstance_var instance;
+    QorIVynNodeCapture_var(entry)->GetCaptureInstance(instance);
+    if (instance) oInstances.Append(QorBaseUnknown_var(instance));
+  }
+  return S_OK;
+}
+
+HRESULT QorEVynGroupCapture::GetGroupCaptureManager(QorIVynGroupCaptureManager_var& oManager) {
+  QorIVynSheet_var sheet;
+  GetSheet(sheet, Self());
+  oManager = QorIVynGroupCaptureManager_var(sheet);
+  return S_OK;
+}
+
+// ---- additions ------------------------------------------------------------------------------------------
+
+HRESULT QorEVynGroupCapture::AddCaptureInstance(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iFather,
+                                                int iPositioningType, double iX, double iY,
+                                                QorIVynCaptureInstance_var& oInstance) {
+  oInstance = nullptr;
+  if (VYN_NULL(iObject, "NULL handler")) return E_UNEXPECTED;
+  QorIVynNodeCapture_var objectNode(iObject);  // a capture instance answers through its facade
+  QorIVynSheet_var sheet;
+  GetSheet(sheet, Self());
+  if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
+
+  // What to add: the instance itself when it lies on the group's sheet, else a new instance of its
+  // capture there (made below, once every refusal has been ruled out).
+  QorIVynCapture_var capture;
+  QorBaseUnknown_var instance;
+  if (objectNode) {
+    if (objectNode->IsInGroupCapture()) return kAlreadyGrouped;
+    QorIVynPLMInstance_var plmInstance(iObject);
+    if (VYN_NULL(plmInstance, "NULL handler")) return E_UNEXPECTED;
+    capture = CaptureOfInstance(plmInstance);
+    if (objectNode->IsOnSheet()) {
+      QorIVynSheet_var instanceSheet;
+      if (VYN_FAILED_HR(objectNode->GetSheet(instanceSheet), "")) return E_UNEXPECTED;
+      if (VYN_NULL(instanceSheet, "NULL handler")) return E_UNEXPECTED;
+      if (SameComponent(instanceSheet, sheet)) instance = iObject;
+    }
+  } else {
+    capture = QorIVynCapture_var(iObject);
+    if (!capture) return E_FAIL;
+  }
+  if (VYN_NULL(QorIVynViewSetAccessor_var(capture), "NULL handler")) return E_UNEXPECTED;
+  int viewType = capture->GetViewType();
+
+  QorIVynNodeCapture_var root, fatherNode;
+  HRESULT rooted = GetRootNodeCapture(root);
+  if (FAILED(rooted) && rooted != E_FAIL) {
+    VYN_FAILED_BOOL("");
+    return E_UNEXPECTED;
+  }
+  if (root) {
+    if (!iFather) return kGroupHasRoot;
+    if (VYN_FAILED_HR(FindNodeCapture(QorIVynCaptureInstance_var(iFather), fatherNode), "")) return E_UNEXPECTED;
+    if (!fatherNode) return kFatherNotInGroup;
+  } else {
+    if (iFather) return kFatherNotInGroup;
+    if (!IsGroupableViewType(viewType)) return kViewTypeNotAllowed;  // checked for the root only
+  }
+
+  if (!instance) {
+    QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(capture, sheet);
+    if (!factory) return E_FAIL;
+    QorIPLMNavInstance_var built(factory->BuildVynViewInstance());
+    if (VYN_NULL(built, "NULL handler")) return E_UNEXPECTED;
+    instance = QorBaseUnknown_var(built);
+  }
+
+  QorIVynGroupCaptureFactory_var nodeFactory(sheet);
+  if (VYN_NULL(nodeFactory, "NULL handler")) return E_UNEXPECTED;
+  QorIVynNodeCapture_var node;
+  HRESULT made = nodeFactory->CreateNodeCapture(QorIVynGroupCapture_var(Self()), fatherNode,
+                                                QorIVynCaptureInstance_var(instance), node);
+  if (VYN_FAILED_HR(made, "")) return E_UNEXPECTED;
+  if (VYN_NULL(node, "NULL handler")) return E_UNEXPECTED;
+  node->SetPositioningType(iPositioningType);
+  node->SetX(iX);
+  node->SetY(iY);
+  oInstance = QorIVynCaptureInstance_var(instance);
+  DropNodeCache();
+
+  // Placed from the father's origin; the instance's own placement snaps the point onto the node's
+  // alignment and drags its children. A root is not moved.
+  if (QorIRyxViewPositioning_var fatherPositioning{iFather}) {
+    QorMathPoint2D origin = fatherPositioning->GetOrigin();
+    QorIRyxViewPositioning_var positioning(instance);
+    if (VYN_NULL(positioning, "NULL handler")) return E_UNEXPECTED;
+    if (VYN_FAILED_HR(positioning->SetOrigin(QorMathPoint2D(origin.GetX() + iX, origin.GetY() + iY)), ""))
+      return E_UNEXPECTED;
+  }
+  DropNodeCache();
+  return S_OK;
+}
+
+HRESULT QorEVynGroupCapture::AddCaptureInstanceToRoot(const QorBaseUnknown_var& iObject,
+                                                      QorIVynCaptureInstance_var& oInstance) {
+  oInstance = nullptr;
+  QorIVynNodeCapture_var root;
+  if (GetRootNodeCapture(root) != S_OK || !root) return E_FAIL;
+  QorIVynCaptureInstance_var rootInstance;
+  root->GetCaptureInstance(rootInstance);
+  if (!rootInstance) return E_FAIL;
+  return AddCaptureInstance(iObject, QorBaseUnknown_var(rootInstance), 0, 10.0, 10.0, oInstance);
+}
+
+// ---- removals -------------------------------------------------------------------------------------------
+
+HRESULT QorEVynGroupCapture::RemoveCaptureInstance(const QorBaseUnknown_var& iObject) {
+  if (VYN_NULL(iObject, "NULL handler")) return E_UNEXPECTED;
+  QorIVynCapture_var capture;
+  bool byInstance = false;
+  if (QorIVynNodeCapture_var objectNode{iObject}) {
+    QorIVynPLMInstance_var plmInstance(iObject);
+    if (VYN_NULL(plmInstance, "NULL handler")) return E_UNEXPECTED;
+    capture = CaptureOfInstance(plmInstance);
+    byInstance = objectNode->IsOnSheet() != 0;
+  } else {
+    capture = QorIVynCapture_var(iObject);
+    if (!capture) return E_FAIL;
+  }
+  if (VYN_NULL(capture, "NULL handler")) return E_UNEXPECTED;
+
+  QorListValQorBaseUnknown_var nodes;
+  if (!CopyNodes(nodes)) return E_UNEXPECTED;
+  bool removed = false;
+  // From the last node to the first: a removal never moves the nodes still to be visited.
+  for (int position = nodes.Size(); position >= 1; --position) {
+    QorIVynNodeCapture_var node(nodes[position]);
+    QorIVynCaptureInstance_var instance;
+    node->GetCaptureInstance(instance);
+    if (!instance) continue;
+    bool matches = false;
+    if (byInstance) {
+      matches = SameComponent(instance, iObject);
+    } else {
+      QorIVynPLMInstance_var plmInstance(instance);
+      if (VYN_NULL(plmInstance, "NULL handler")) return E_UNEXPECTED;
+      matches = SameComponent(CaptureOfInstance(plmInstance), capture);
+    }
+    if (!matches) continue;
+    if (VYN_FAILED_HR(RemoveNodeAt(node, position), "")) return E_UNEXPECTED;
+    removed = true;
+    if (byInstance) break;
+  }
+  DropNodeCache();
+  return removed ? S_OK : S_FALSE;
+}
+
+HRESULT QorEVynGroupCapture::RemoveNodeAt(const QorIVynNodeCapture_var& iNode, int iPosition) {
+  if (VYN_FAILED_HR(ReattachChildren(iNode), "")) return E_UNEXPECTED;
+  iNode->ResetCache(1);
+  if (VYN_FAILED_HR(RemoveNodeViewSetAt(Self(), iPosition), "")) return E_UNEXPECTED;
+  LifeCycleObject_var lifeCycle(iNode);
+  if (VYN_NULL(lifeCycle, "NULL handler")) return E_UNEXPECTED;
+  lifeCycle->Remove(0);  // deletes the node feature
+  DropNodeCache();
+  return S_OK;
+}
+
+HRESULT QorEVynGroupCapture::ReattachChildren(const QorIVynNodeCapture_var& iNode) {
+  QorIVynGroupCaptureAccessor_var accessor(iNode);
+  if (VYN_NULL(accessor, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var children;
+  if (VYN_FAILED_HR(accessor->GetChildNodeCaptures(0, children), "")) return E_UNEXPECTED;
+  if (children.Size() == 0) return S_OK;
+
+  QorBaseUnknown_var newFather;
+  int first = 1;  // the first child to hang under the new father
+  if (VYN_FAILED_HR(iNode->GetFatherNode(newFather), "")) return E_UNEXPECTED;
+  if (!newFather) {
+    // The root goes: its first child becomes the root, keeping its type and offsets.
+    QorIVynNodeCapture_var newRoot(children[1]);
+    if (VYN_NULL(newRoot, "NULL handler")) return E_UNEXPECTED;
+    if (VYN_FAILED_HR(newRoot->SetFatherNode(QorBaseUnknown_var(), true), "")) return E_UNEXPECTED;
+    if (children.Size() == 1) return S_OK;
+    newFather = children[1];
+    first = 2;
+  }
+  QorIVynNodeCapture_var fatherNode(newFather);
+  if (VYN_NULL(fatherNode, "NULL handler")) return E_UNEXPECTED;
+  QorBaseUnknown_var fatherFeature;
+  if (VYN_FAILED_HR(fatherNode->GetNodeCapture(fatherFeature), "")) return E_UNEXPECTED;
+  if (VYN_NULL(fatherFeature, "NULL handler")) return E_UNEXPECTED;
+  for (int i = first; i <= children.Size(); ++i) {
+    QorIVynNodeCapture_var child(children[i]);
+    if (VYN_NULL(child, "NULL handler")) return E_UNEXPECTED;
+    if (VYN_FAILED_HR(child->SetPositioningType(5), "")) return E_UNEXPECTED;
+    if (VYN_FAILED_HR(child->SetFatherNode(fatherFeature, true), "")) return E_UNEXPECTED;
+  }
+  return S_OK;
+}

@@ -1,0 +1,39 @@
+// The factory of the group-capture tree of a sheet, on the sheet and on its manager feature: the
+// sheet's manager ("VynGroupManagerViewSet", linked from the sheet root feature's
+// "GroupViewSetManager"), a group capture ("VynGroupViewSet", appended to the manager's
+// "GroupsViewSet") and a node capture ("VynNodeViewSet", appended to the group's "NodesViewSet").
+#pragma once
+
+#include "QorVynViewSetFeatAdapter.h"
+
+#include "QorIVynCaptureInstance.h"
+#include "QorIVynGroupCapture.h"
+#include "QorIVynGroupCaptureManager.h"
+#include "QorIVynNodeCapture.h"
+
+/// Answers `QorIVynGroupCaptureFactory` through a tie; stateless. Each creation instantiates the
+/// catalog startup in the container of the extended object; a new feature that cannot be stored in
+/// the tree is removed again ("Store Starter FAILED", E_UNEXPECTED, null output).
+class QorEVynGroupCaptureFactory : public QorVynViewSetFeatAdapter {
+  QOR_DECLARE_CLASS(QorEVynGroupCaptureFactory)
+ public:
+  QorEVynGroupCaptureFactory();
+  ~QorEVynGroupCaptureFactory() override;
+
+  /// Makes the sheet's manager and links it from the sheet (overwriting the link). E_FAIL on the
+  /// manager feature.
+  HRESULT CreateGroupCaptureManager(QorIVynGroupCaptureManager_var& oManager);
+  /// Makes an empty group under the manager (the manager feature itself, or the sheet's, made first
+  /// when the sheet has none).
+  HRESULT CreateGroupCapture(QorIVynGroupCapture_var& oGroup);
+  /// Makes a node of the group linking the instance under the father (null: a root), at (0, 0) with
+  /// positioning type 0.
+  HRESULT CreateNodeCapture(const QorIVynGroupCapture_var& iGroup, const QorIVynNodeCapture_var& iFather,
+                            const QorIVynCaptureInstance_var& iInstance, QorIVynNodeCapture_var& oNode);
+
+ private:
+  /// The extended object (the sheet or the manager feature).
+  QorBaseUnknown_var Self() const;
+  /// Removes a feature whose storing failed and reports it; E_UNEXPECTED.
+  static HRESULT StoreFailed(const QorBaseUnknown_var& iFeature);
+};

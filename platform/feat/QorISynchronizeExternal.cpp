@@ -1,0 +1,5 @@
+#include "QorISynchronizeExternal.h"
+
+QOR_DEFINE_INTERFACE(QorISynchronizeExternal, QorBaseUnknown, "QorFeat",
+                     {0x7D3A0012, 0x3D50, 0x4D33, {0xB1, 0x21, 0x0D, 0x00, 0x00, 0x00, 0xD3, 0x12}})
+QOR_PLATFORM_REGISTER_INTERFACE(QorISynchronizeExternal)

@@ -1,0 +1,33 @@
+// Services of the 2D-layout library on sketch profiles that cut or place views.
+#pragma once
+
+#include "QorListVal.h"
+#include "QorMathLine2D.h"
+#include "QorMathPlane.h"
+#include "QorMathTransformation.h"
+#include "QorOMHandle.h"
+
+class QOR_OM_EXPORT QorWxnClippingToolbox {
+ public:
+  /// The straight lines of the profile of a sketch (an object answering QorIWxnSketchProfile), in
+  /// the sketch's coordinates; the list is emptied first. S_OK; E_INVALIDARG for a null object;
+  /// E_NOINTERFACE for an object that is no sketch; the sketch's failure; E_FAIL while its failure
+  /// flag is set.
+  static HRESULT GetLinesFromSketchProfile(QorBaseUnknown* iSketch, QorListVal<QorMathLine2D>& oLines);
+  /// The view transformation given by a profile of one line: the view's origin is the line's
+  /// origin, its X runs along the line, its Y along the normal of the sketch plane and its Z is X×Y,
+  /// so that the view looks across the cut that the line makes; inverted (iInversion non-zero), Y
+  /// and Z are reversed. The sketch plane is iPlane when given, else the sketch's own. oPlane is
+  /// the view's plane (origin, X, Y). The context is not used by this library. S_OK; E_INVALIDARG
+  /// for a null sketch; E_NOINTERFACE for an object that is no sketch; E_FAIL (outputs unchanged)
+  /// when the profile does not hold exactly one valid line or while its failure flag is set.
+  static HRESULT GetMathTransfoFromProfile(QorBaseUnknown* iSketch, const QorBaseUnknown_var& iContext,
+                                           const QorMathPlane* iPlane, unsigned char iInversion,
+                                           QorMathTransformation& oTransformation, QorMathPlane& oPlane);
+
+  /// Failure flags (each reset by ResetAll): while set, the operation answers E_FAIL and writes
+  /// nothing.
+  static void SetFailGetLinesFromSketchProfile(bool iFail);
+  static void SetFailGetMathTransfoFromProfile(bool iFail);
+  static void ResetAll();
+};
