@@ -47,9 +47,8 @@ void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
     state.ResumeTiming();
   }
   if (placed != count * static_cast<int>(state.iterations())) state.SkipWithError("a view instance was not built");
-  state.counters["per_object"] =
-      benchmark::Counter(static_cast<double>(count) * state.iterations(), benchmark::Counter::kIsRate |
-                                                                              benchmark::Counter::kInvert);
+  state.counters["per_object"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // N sheet instances of N sheets in one layout; only the placements are timed.
@@ -84,9 +83,8 @@ void BM_SheetInstancesInOneLayout(benchmark::State& state) {
     state.ResumeTiming();
   }
   if (placed != count * static_cast<int>(state.iterations())) state.SkipWithError("a sheet instance was not built");
-  state.counters["per_object"] =
-      benchmark::Counter(static_cast<double>(count) * state.iterations(), benchmark::Counter::kIsRate |
-                                                                              benchmark::Counter::kInvert);
+  state.counters["per_object"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

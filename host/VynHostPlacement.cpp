@@ -28,13 +28,20 @@ std::string Num(double iValue) {
 
 std::string Code(HRESULT iResult) {
   switch (iResult) {
-    case S_OK: return "S_OK";
-    case S_FALSE: return "S_FALSE";
-    case E_FAIL: return "E_FAIL";
-    case E_UNEXPECTED: return "E_UNEXPECTED";
-    case E_NOTIMPL: return "E_NOTIMPL";
-    case E_INVALIDARG: return "E_INVALIDARG";
-    case E_NOINTERFACE: return "E_NOINTERFACE";
+    case S_OK:
+      return "S_OK";
+    case S_FALSE:
+      return "S_FALSE";
+    case E_FAIL:
+      return "E_FAIL";
+    case E_UNEXPECTED:
+      return "E_UNEXPECTED";
+    case E_NOTIMPL:
+      return "E_NOTIMPL";
+    case E_INVALIDARG:
+      return "E_INVALIDARG";
+    case E_NOINTERFACE:
+      return "E_NOINTERFACE";
   }
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(iResult));
@@ -77,7 +84,10 @@ void PrintPlaced(std::ostream& oOut, QorBaseUnknown* iObject) {
       unsigned char visible = 2;
       HRESULT frame = makeUp->IsFrameVisible(visible);
       oOut << ", frame "
-           << (frame != S_OK ? Code(frame) : visible == 1 ? "shown" : visible == 0 ? "hidden" : "not answered");
+           << (frame != S_OK  ? Code(frame)
+               : visible == 1 ? "shown"
+               : visible == 0 ? "hidden"
+                              : "not answered");
     }
     oOut << "\n";
   }

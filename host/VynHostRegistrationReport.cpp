@@ -34,7 +34,8 @@ std::string KindOf(const QorOMRegistration& r) {
 std::string LateTypes(const QorMetaClass* meta) {
   if (!meta) return "-";
   std::string text;
-  for (const QorMetaClass* lateType : meta->GetExtensionOf()) text += (text.empty() ? "" : ",") + std::string(lateType->GetName());
+  for (const QorMetaClass* lateType : meta->GetExtensionOf())
+    text += (text.empty() ? "" : ",") + std::string(lateType->GetName());
   return text.empty() ? std::string(meta->GetLateType()) : text;
 }
 
@@ -61,10 +62,9 @@ void VynHostPrintRegistrationReport(std::ostream& out) {
     out << "  misbehaving entries: " << QorOMRuntime::MisbehavingEntries() << "\n";
     for (const auto& r : registrations) {
       if (r.module != static_cast<int>(m)) continue;
-      out << "entry\t" << r.slot << "\t" << KindOf(r) << "\t"
-          << (r.interfaceMeta ? r.interfaceMeta->GetName() : "-") << "\t"
-          << (r.kind == QorOMRegistration::Function ? r.name : (r.classMeta ? r.classMeta->GetName() : "-")) << "\t"
-          << (r.kind == QorOMRegistration::Extension ? LateTypes(r.classMeta) : "-") << "\n";
+      out << "entry\t" << r.slot << "\t" << KindOf(r) << "\t" << (r.interfaceMeta ? r.interfaceMeta->GetName() : "-")
+          << "\t" << (r.kind == QorOMRegistration::Function ? r.name : (r.classMeta ? r.classMeta->GetName() : "-"))
+          << "\t" << (r.kind == QorOMRegistration::Extension ? LateTypes(r.classMeta) : "-") << "\n";
     }
   }
 }

@@ -46,12 +46,18 @@ std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject
 
 std::string Result(HRESULT iResult) {
   switch (iResult) {
-    case S_OK: return "S_OK";
-    case S_FALSE: return "S_FALSE";
-    case E_FAIL: return "E_FAIL";
-    case E_UNEXPECTED: return "E_UNEXPECTED";
-    case E_INVALIDARG: return "E_INVALIDARG";
-    default: return std::to_string(iResult);
+    case S_OK:
+      return "S_OK";
+    case S_FALSE:
+      return "S_FALSE";
+    case E_FAIL:
+      return "E_FAIL";
+    case E_UNEXPECTED:
+      return "E_UNEXPECTED";
+    case E_INVALIDARG:
+      return "E_INVALIDARG";
+    default:
+      return std::to_string(iResult);
   }
 }
 

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
 
   // The scenarios library lies beside the host (build tree) or in ../lib (installed).
   std::string scenarios = library.substr(0, library.find_last_of('/') + 1);
-  for (const std::string& candidate : {ExecutableDir() + "/libVynHostScenarios.so", ExecutableDir() + "/../lib/libVynHostScenarios.so"})
+  for (const std::string& candidate :
+       {ExecutableDir() + "/libVynHostScenarios.so", ExecutableDir() + "/../lib/libVynHostScenarios.so"})
     if (access(candidate.c_str(), R_OK) == 0) scenarios = candidate;
   void* handle = QorOMRuntime::LoadLibrary(scenarios.c_str(), &error);
   auto run = handle ? reinterpret_cast<int (*)()>(dlsym(handle, "VynHostRunScenarios")) : nullptr;
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   int failures = run();
-  std::cout << "\n== " << (failures == 0 ? "every scenario went as expected" : "scenarios that did not go as expected: " + std::to_string(failures)) << "\n";
+  std::cout << "\n== "
+            << (failures == 0 ? "every scenario went as expected"
+                              : "scenarios that did not go as expected: " + std::to_string(failures))
+            << "\n";
   return failures == 0 ? 0 : 1;
 }

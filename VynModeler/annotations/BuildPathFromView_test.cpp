@@ -146,7 +146,9 @@ TEST_F(BuildPathTest, ABackgroundViewGivesItsPLMComponent) {
   EXPECT_EQ(Build(m_background, path), E_UNEXPECTED);
   EXPECT_EQ(path.GetSize(), 0);
   ASSERT_EQ(QorOMLog::Errors().size(), 1u);
-  EXPECT_EQ(QorOMLog::Errors()[0].rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/annotations/", 0), 0u);
+  EXPECT_EQ(
+      QorOMLog::Errors()[0].rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/annotations/", 0),
+      0u);
   if (!FeaturesHaveTheirPLMComponent()) GTEST_SKIP() << "the PLM stand-in answers no PLM component for features yet";
   EXPECT_EQ(Build(m_background, path), S_OK);
   ASSERT_EQ(path.GetSize(), 1);

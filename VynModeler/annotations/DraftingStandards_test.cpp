@@ -82,8 +82,10 @@ class StandardsTest : public DraftingTest {
     return children;
   }
   void SetEnv(const char* value) {
-    if (value) setenv("ActivateStreamOnLayoutAndOnAS", value, 1);
-    else unsetenv("ActivateStreamOnLayoutAndOnAS");
+    if (value)
+      setenv("ActivateStreamOnLayoutAndOnAS", value, 1);
+    else
+      unsetenv("ActivateStreamOnLayoutAndOnAS");
     QorVynSettings::ResetForTests();
   }
   void TearDown() override {
@@ -108,8 +110,8 @@ TEST_F(StandardsTest, ASheetWithoutRuntimeStandardGetsISO) {
 TEST_F(StandardsTest, TheRuntimeStandardAnswersAndAnyOtherInfoResultIsInvalid) {
   struct Case {
     const char* what;
-    const char* name;     // set as the runtime standard (null: none)
-    HRESULT forced;       // forced answer of the runtime (S_OK: not forced)
+    const char* name;  // set as the runtime standard (null: none)
+    HRESULT forced;    // forced answer of the runtime (S_OK: not forced)
     HRESULT result;
     const char* standard;
     Strings lines;
@@ -154,7 +156,8 @@ TEST_F(StandardsTest, TheStandardRepresentationComesFirst) {
   EXPECT_EQ(QorIZebStandardRepAccess_var(view)->GetStandardRep(none), S_FALSE);
   EXPECT_TRUE(none.IsNull());
   EXPECT_EQ(QorIVynStandardManager_var(view)->SetVynStandardRep(nullptr, false), E_INVALIDARG);
-  EXPECT_EQ(QorIVynStandardManager_var(view)->SetVynStandardRep(sheet, false), E_INVALIDARG) << "no standard representation";
+  EXPECT_EQ(QorIVynStandardManager_var(view)->SetVynStandardRep(sheet, false), E_INVALIDARG)
+      << "no standard representation";
 }
 
 TEST_F(StandardsTest, BrokenLinksGiveNoStandardWithNullHandler) {
@@ -303,13 +306,26 @@ TEST_F(StandardsTest, AFailedReplacementLeavesTheAnnotationSetAsItWas) {
     Strings lines;
     Strings plm;
   } cases[] = {
-      {"deletion fails", &QorDrwTestSwitches::DeleteEntities, false, {"BOOL IS FALSE|"}, {"Clean(StandardRepInstance.2)"}},
-      {"no transaction", &QorDrwTestSwitches::GetCurrentTransaction, false, {"BOOL IS FALSE|"},
+      {"deletion fails",
+       &QorDrwTestSwitches::DeleteEntities,
+       false,
+       {"BOOL IS FALSE|"},
        {"Clean(StandardRepInstance.2)"}},
-      {"no new instance", &QorDrwTestSwitches::InstantiateRepresentation, false,
-       {"BOOL IS FALSE|", "ON POINTER |NULL handler"}, {}},
-      {"nothing made", &QorDrwTestSwitches::InstantiateRepresentationNull, false,
-       {"ON POINTER |", "ON POINTER |NULL handler"}, {}},
+      {"no transaction",
+       &QorDrwTestSwitches::GetCurrentTransaction,
+       false,
+       {"BOOL IS FALSE|"},
+       {"Clean(StandardRepInstance.2)"}},
+      {"no new instance",
+       &QorDrwTestSwitches::InstantiateRepresentation,
+       false,
+       {"BOOL IS FALSE|", "ON POINTER |NULL handler"},
+       {}},
+      {"nothing made",
+       &QorDrwTestSwitches::InstantiateRepresentationNull,
+       false,
+       {"ON POINTER |", "ON POINTER |NULL handler"},
+       {}},
       {"not a representation", nullptr, true, {"BOOL IS FALSE|", "ON POINTER |NULL handler"}, {}},
   };
   for (const Case& c : cases) {
@@ -374,7 +390,8 @@ TEST_F(StandardsTest, TheStandardSwitchTellsTheListenersThenTheAuthoredView) {
   QorBaseUnknown_var sheet = MakeSheet();
   QorIZebStdModifNotifListeners_var(sheet)->AddStdModifListener(MakeSheet("L", 1, 1));
   ClearTraces();
-  EXPECT_EQ(QorIVynStandardSwitchNotifier_var(sheet)->NotifyStandardSwitch(), 1) << "the authored view does not forward";
+  EXPECT_EQ(QorIVynStandardSwitchNotifier_var(sheet)->NotifyStandardSwitch(), 1)
+      << "the authored view does not forward";
   EXPECT_EQ(DraftingEvents("notify"), Strings{"NotifyStdModifListeners(Sheet.1)"});
   ClearTraces();
   EXPECT_EQ(QorIVynStandardSwitchNotifier_var(sheet)->NotifyStandardSwitchWith(nullptr, nullptr), 1);

@@ -80,7 +80,8 @@ HRESULT QorEAnnotationSetVynAnnotationSetSession::SetSecondCurrentMBDView(QorIMB
   return SetMBDView(m_secondCurrentMBDView, iView);
 }
 
-HRESULT QorEAnnotationSetVynAnnotationSetSession::SetMBDView(QorBaseUnknown_WR& ioStored, const QorIMBDView_var& iView) {
+HRESULT QorEAnnotationSetVynAnnotationSetSession::SetMBDView(QorBaseUnknown_WR& ioStored,
+                                                             const QorIMBDView_var& iView) {
   QorBaseUnknown_var stored = ioStored.Get();
   if (Same(iView, QorIMBDView_var(stored))) return S_OK;
   QorIVynAnnotationSet_var set(GetImpl());

@@ -47,7 +47,7 @@ QorEVynAnnotationSetVynPresentedComponent::QorEVynAnnotationSetVynPresentedCompo
 QorEVynAnnotationSetVynPresentedComponent::~QorEVynAnnotationSetVynPresentedComponent() = default;
 
 HRESULT QorEVynAnnotationSetVynPresentedComponent::GetPresentedComponents(QorListValQorBaseUnknown_var& ioComponents,
-                                                                         QorOmbLifeCycleRootsBag& ioBag) {
+                                                                          QorOmbLifeCycleRootsBag& ioBag) {
   QorIPLMComponent_var component = PLMComponentOf(GetImpl());
   if (!component) return E_UNEXPECTED;
 
@@ -88,7 +88,7 @@ HRESULT QorEVynAnnotationSetVynPresentedComponent::GetPresentedComponents(QorLis
 }
 
 HRESULT QorEVynAnnotationSetVynPresentedComponent::LoadPresentedComponents(QorListValQorBaseUnknown_var& ioComponents,
-                                                                          QorOmbLifeCycleRootsBag& ioBag) {
+                                                                           QorOmbLifeCycleRootsBag& ioBag) {
   QorIPLMComponent_var component = PLMComponentOf(GetImpl());
   if (!component) return E_UNEXPECTED;
   QorIAdpPLMIdentificator_var identifier;

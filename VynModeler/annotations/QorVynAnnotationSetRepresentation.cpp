@@ -20,7 +20,7 @@ HRESULT QorVynAnnotationSetRepresentations::List(QorBaseUnknown* annotationSet) 
 }
 
 HRESULT QorVynAnnotationSetRepresentations::Single(QorIPLMNavRepInstance_var& oInstance,
-                                                  QorIPLMNavRepReference_var& oReference) const {
+                                                   QorIPLMNavRepReference_var& oReference) const {
   QorIPLMNavEntity* entry = m_entries.Size() == 1 ? m_entries[1] : nullptr;
   oInstance = entry;
   if (VYN_NULL(oInstance, "NULL handler")) return E_UNEXPECTED;

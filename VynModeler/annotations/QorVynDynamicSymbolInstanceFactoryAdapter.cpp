@@ -36,7 +36,8 @@ int PositionOf(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObjec
 QorVynDynamicSymbolInstanceFactoryAdapter::QorVynDynamicSymbolInstanceFactoryAdapter() = default;
 QorVynDynamicSymbolInstanceFactoryAdapter::~QorVynDynamicSymbolInstanceFactoryAdapter() = default;
 
-QorISpecObject_var QorVynDynamicSymbolInstanceFactoryAdapter::RetrieveViewFeature(const QorBaseUnknown_var& iContainer) {
+QorISpecObject_var QorVynDynamicSymbolInstanceFactoryAdapter::RetrieveViewFeature(
+    const QorBaseUnknown_var& iContainer) {
   if (QorIVynAuthView_var authView = QorIVynAuthView_var(iContainer)) return QorISpecObject_var(authView);
   if (QorISpecObject_var feature = QorISpecObject_var(iContainer)) return feature;
   QorIVynCoreViewFeatAccess_var access(iContainer);
@@ -46,7 +47,8 @@ QorISpecObject_var QorVynDynamicSymbolInstanceFactoryAdapter::RetrieveViewFeatur
   return feature;
 }
 
-QorIVynSymbol_var QorVynDynamicSymbolInstanceFactoryAdapter::CreateVynSymbolInstance(QorIVynSymbolContainer* iContainer) {
+QorIVynSymbol_var QorVynDynamicSymbolInstanceFactoryAdapter::CreateVynSymbolInstance(
+    QorIVynSymbolContainer* iContainer) {
   if (VYN_NULL(iContainer, "")) return QorIVynSymbol_var();
   QorISpecObject_var viewFeature = RetrieveViewFeature(QorBaseUnknown_var(iContainer));
   if (VYN_NULL(viewFeature, "NULL handler")) return QorIVynSymbol_var();

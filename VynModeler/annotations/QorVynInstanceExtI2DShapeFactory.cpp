@@ -28,19 +28,19 @@ QorIVyn2DShapeFactory_var QorVynInstanceExtI2DShapeFactory::TargetFactory() {
 }
 
 QorIVyn2DShape_var QorVynInstanceExtI2DShapeFactory::Create2DShape(const double* iPlacement, double iWidth,
-                                                               double iHeight, double iCornerRadius) {
+                                                                   double iHeight, double iCornerRadius) {
   QorIVyn2DShapeFactory_var factory = TargetFactory();
   if (VYN_NULL(factory, "NULL handler")) return QorIVyn2DShape_var();
   return factory->Create2DShape(iPlacement, iWidth, iHeight, iCornerRadius);
 }
 
 QorIVyn2DShape_var QorVynInstanceExtI2DShapeFactory::Create2DShape(const QorMathTransformation2D& iPlacement,
-                                                               double iWidth, double iHeight) {
+                                                                   double iWidth, double iHeight) {
   return QorVynViewExtI2DShapeFactory::Create2DShapeFromTransformation(*this, iPlacement, iWidth, iHeight);
 }
 
 QorIVynArcCircle_var QorVynInstanceExtI2DShapeFactory::CreateArcCircle(const double* iCenter, double iRadius,
-                                                                   double iStartAngle, double iEndAngle) {
+                                                                       double iStartAngle, double iEndAngle) {
   QorIVyn2DShapeFactory_var factory = TargetFactory();
   if (VYN_NULL(factory, "NULL handler")) return QorIVynArcCircle_var();
   return factory->CreateArcCircle(iCenter, iRadius, iStartAngle, iEndAngle);
@@ -54,8 +54,8 @@ QorIVynPolyline_var QorVynInstanceExtI2DShapeFactory::CreatePolyline(const QorLi
 }
 
 QorIVynArcEllipse_var QorVynInstanceExtI2DShapeFactory::CreateArcEllipse(const double* iCenter, double iMajorRadius,
-                                                                     double iMinorRadius, double iStartAngle,
-                                                                     double iEndAngle) {
+                                                                         double iMinorRadius, double iStartAngle,
+                                                                         double iEndAngle) {
   QorIVyn2DShapeFactory_var factory = TargetFactory();
   if (VYN_NULL(factory, "NULL handler")) return QorIVynArcEllipse_var();
   return factory->CreateArcEllipse(iCenter, iMajorRadius, iMinorRadius, iStartAngle, iEndAngle);

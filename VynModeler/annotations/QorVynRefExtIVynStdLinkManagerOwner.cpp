@@ -10,8 +10,8 @@ QOR_IMPLEMENT_CLASS(QorVynRefExtIVynStdLinkManagerOwner, TypeOfClass_StatelessEx
                     "PCCMemActivityDiagram", "PCCMemMBDView", "PCCMemLocationPlanView", "PCCMemVYNCapture")
 VYN_REGISTER_BOA(QorIVynStdLinkManagerOwner, QorVynRefExtIVynStdLinkManagerOwner)
 
-QOR_IMPLEMENT_CLASS(QorVynRepRefExtIVynStdLinkManagerOwner, TypeOfClass_StatelessExtension,
-                    QorIVynStdLinkManagerOwner, "PCCMemVYNShapeRep")
+QOR_IMPLEMENT_CLASS(QorVynRepRefExtIVynStdLinkManagerOwner, TypeOfClass_StatelessExtension, QorIVynStdLinkManagerOwner,
+                    "PCCMemVYNShapeRep")
 VYN_REGISTER_BOA(QorIVynStdLinkManagerOwner, QorVynRepRefExtIVynStdLinkManagerOwner)
 
 QorBaseUnknown_var QorVynRefExtIVynStdLinkManagerOwner::GetRepWithVynStd() {

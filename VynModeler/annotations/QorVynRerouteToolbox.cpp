@@ -18,7 +18,7 @@ QorIPLMComponent_var QorVynRerouteToolbox::NewProductComponent(QorBaseUnknown* i
 HRESULT QorVynRerouteToolbox::ReplaceDAG(QorBaseUnknown* iObject, QorBaseUnknown* iOld, QorBaseUnknown* iNew) {
   QorUFOServiceOutput* output = nullptr;
   HRESULT hr = QorPLMClientCoreSimulationDAGReplaceManager::ReplaceDAG(iObject ? iObject->GetImpl() : nullptr, iOld,
-                                                                      iNew, &output);
+                                                                       iNew, &output);
   if (output) output->Release();
   return hr;
 }

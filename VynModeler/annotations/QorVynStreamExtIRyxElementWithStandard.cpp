@@ -5,8 +5,8 @@
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS(QorVynStreamExtIRyxElementWithStandard, TypeOfClass_StatelessExtension,
-                    QorIRyxElementWithStandard, "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep")
+QOR_IMPLEMENT_CLASS(QorVynStreamExtIRyxElementWithStandard, TypeOfClass_StatelessExtension, QorIRyxElementWithStandard,
+                    "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep")
 VYN_REGISTER_BOA(QorIRyxElementWithStandard, QorVynStreamExtIRyxElementWithStandard)
 
 HRESULT QorVynStreamExtIRyxElementWithStandard::GetStandard(QorIRyxStandard** oStandard) {

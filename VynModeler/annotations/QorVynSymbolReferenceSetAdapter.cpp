@@ -7,8 +7,8 @@
 #include "QorOsmSUHandler.h"
 #include "QorZebModelerProtectedServices.h"
 
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSymbolReferenceSetAdapter, TypeOfClass_DataExtension,
-                                 QorIVynSymbolReferenceSet, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSymbolReferenceSetAdapter, TypeOfClass_DataExtension, QorIVynSymbolReferenceSet,
+                                 "QorNull")
 
 QorVynSymbolReferenceSetAdapter::QorVynSymbolReferenceSetAdapter() = default;
 QorVynSymbolReferenceSetAdapter::~QorVynSymbolReferenceSetAdapter() = default;

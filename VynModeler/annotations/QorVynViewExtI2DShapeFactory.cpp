@@ -31,15 +31,15 @@ QorIVyn2DShape_var QorVynViewExtI2DShapeFactory::Create2DShapeFromTransformation
   return iSelf.Create2DShape(placement, iWidth, iHeight, 0.0);
 }
 
-QorIVyn2DShape_var QorVynViewExtI2DShapeFactory::Create2DShape(const double* iPlacement, double iWidth,
-                                                               double iHeight, double iCornerRadius) {
+QorIVyn2DShape_var QorVynViewExtI2DShapeFactory::Create2DShape(const double* iPlacement, double iWidth, double iHeight,
+                                                               double iCornerRadius) {
   QorIVyn2DShapeFactory_var factory = TargetFactory();
   if (VYN_NULL(factory, "NULL handler")) return QorIVyn2DShape_var();
   return factory->Create2DShape(iPlacement, iWidth, iHeight, iCornerRadius);
 }
 
-QorIVyn2DShape_var QorVynViewExtI2DShapeFactory::Create2DShape(const QorMathTransformation2D& iPlacement,
-                                                               double iWidth, double iHeight) {
+QorIVyn2DShape_var QorVynViewExtI2DShapeFactory::Create2DShape(const QorMathTransformation2D& iPlacement, double iWidth,
+                                                               double iHeight) {
   return Create2DShapeFromTransformation(*this, iPlacement, iWidth, iHeight);
 }
 

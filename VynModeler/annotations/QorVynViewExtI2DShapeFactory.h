@@ -33,8 +33,8 @@ class ExportedByVynModeler QorVynViewExtI2DShapeFactory : public QorIVyn2DShapeF
   /// The body of the transformation form shared by the view and instance factories: the first form
   /// of the given factory (its own virtual table) at the transformation's placement, corner 0.0.
   static QorIVyn2DShape_var Create2DShapeFromTransformation(QorIVyn2DShapeFactory& iSelf,
-                                                             const QorMathTransformation2D& iPlacement,
-                                                             double iWidth, double iHeight);
+                                                            const QorMathTransformation2D& iPlacement, double iWidth,
+                                                            double iHeight);
 
  private:
   /// The factory of the core view feature; null after a failed check.

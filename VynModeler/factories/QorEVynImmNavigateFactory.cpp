@@ -5,10 +5,9 @@
 QOR_IMPLEMENT_CLASS(QorEVynImmNavigateFactory, TypeOfClass_StatelessExtension, QorIImmNavigateFactory,
                     "VYNLayout_NavigateFactory", "VYNSheet_NavigateFactory", "VYNTableTemplate_NavigateFactory",
                     "VYNTextTemplate_NavigateFactory", "VYNLabelTemplate_NavigateFactory",
-                    "VYNDetailTemplate_NavigateFactory", "RYXSheet_NavigateFactory",
-                    "VYNSheetInstance_NavigateFactory", "RYXSheetInstance_NavigateFactory",
-                    "VYNView_NavigateFactory", "VYNViewInstance_NavigateFactory", "VYNShapeRep_NavigateFactory",
-                    "VYNAnnotationSet_NavigateFactory")
+                    "VYNDetailTemplate_NavigateFactory", "RYXSheet_NavigateFactory", "VYNSheetInstance_NavigateFactory",
+                    "RYXSheetInstance_NavigateFactory", "VYNView_NavigateFactory", "VYNViewInstance_NavigateFactory",
+                    "VYNShapeRep_NavigateFactory", "VYNAnnotationSet_NavigateFactory")
 VYN_REGISTER_BOA(QorIImmNavigateFactory, QorEVynImmNavigateFactory)
 
 QorEVynImmNavigateFactory::QorEVynImmNavigateFactory() = default;

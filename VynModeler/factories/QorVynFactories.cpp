@@ -112,9 +112,7 @@ QorIVynSheetFactory_var QorVynFactories::VynSheetFactory() {
 QorIVynSheetFactory_var QorVynFactories::VynSheetFactory(const QorInstanciationContext* iContext) {
   return HandOutFromContext<QorIVynSheetFactory, QorVynSheetFactory>(iContext);
 }
-QorIVynViewFactory_var QorVynFactories::VynViewFactory() {
-  return HandOut<QorIVynViewFactory>(new QorVynViewFactory);
-}
+QorIVynViewFactory_var QorVynFactories::VynViewFactory() { return HandOut<QorIVynViewFactory>(new QorVynViewFactory); }
 QorIVynViewFactory_var QorVynFactories::VynViewFactory(const QorInstanciationContext* iContext) {
   return HandOutFromContext<QorIVynViewFactory, QorVynViewFactory>(iContext);
 }

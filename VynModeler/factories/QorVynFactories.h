@@ -54,7 +54,7 @@ class ExportedByVynModeler QorVynFactories {
   static QorIVynViewInstanceFactory_var VynViewInstanceFactory(QorBaseUnknown* iReference, QorBaseUnknown* iParent);
   /// The same without the standard test, refusing also, silently, a capture already on that sheet.
   static QorIVynViewInstanceFactory_var RYXResultViewInstanceFactory(QorBaseUnknown* iReference,
-                                                                    QorBaseUnknown* iParent);
+                                                                     QorBaseUnknown* iParent);
 
  private:
   friend class QorVynFactoriesTestPeer;
@@ -68,8 +68,7 @@ class ExportedByVynModeler QorVynFactories {
   static bool IsMBDViewAlreadyInCapture(QorBaseUnknown* iReference, QorBaseUnknown* iParent);
 
   /// The standard test of VynViewInstanceFactory: true when the reference may go under the parent.
-  static bool HaveCompatibleStandards(QorBaseUnknown* iReference, QorBaseUnknown* iParent,
-                                      QorBaseUnknown* iContainer);
+  static bool HaveCompatibleStandards(QorBaseUnknown* iReference, QorBaseUnknown* iParent, QorBaseUnknown* iContainer);
   /// The refusals of MBD views shared by both view-instance entry points.
   static bool IsMBDViewAlreadyUnder(QorBaseUnknown* iReference, QorBaseUnknown* iContainer);
 };

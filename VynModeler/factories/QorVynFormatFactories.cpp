@@ -50,10 +50,9 @@ QorIVynSheetFormat_var QorVynFormatFactories::BuildVynSheetFormat(const QorUnico
 }
 
 QorIVynSheetFormat_var QorVynFormatFactories::BuildVynSheetFormat(const QorDrwStdSheetStyle& style) {
-  QorIVynSheetFormat_var handle =
-      Adopt(QorVynFormat::CreateVynFormat(style.Format.Name, style.Format.Width, style.Format.Height,
-                                          QorIVynSheetFormat::FmtStandard,
-                                          QorVynFormat::OrientationFromCode(style.Format.OrientationCode)));
+  QorIVynSheetFormat_var handle = Adopt(QorVynFormat::CreateVynFormat(
+      style.Format.Name, style.Format.Width, style.Format.Height, QorIVynSheetFormat::FmtStandard,
+      QorVynFormat::OrientationFromCode(style.Format.OrientationCode)));
   if (VYN_NULL(handle, "NULL handler")) return nullptr;
   return handle;
 }
@@ -68,8 +67,8 @@ QorBaseUnknown_var QorVynFormatFactories::BuildVynSheetFormat(QorIVynSheet* shee
   core->GetFormatSize(width, height);
   core->GetCustomFormat(custom);
   if (!(width > 0.0 && height > 0.0)) return nullptr;
-  QorIVynSheetFormat_var format =
-      BuildVynSheetFormat(name, width, height, custom ? QorIVynSheetFormat::FmtCustom : QorIVynSheetFormat::FmtStandard);
+  QorIVynSheetFormat_var format = BuildVynSheetFormat(
+      name, width, height, custom ? QorIVynSheetFormat::FmtCustom : QorIVynSheetFormat::FmtStandard);
   if (VYN_NULL(format, "NULL handler")) return nullptr;
   return format;
 }

@@ -1,12 +1,12 @@
 // Makers of sheet formats: from values, from a sheet style, from a sheet, and from the standard
 // formats of a sheet's drafting standard.
+#include "QorVynFormatFactories.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIRyxFormat.h"
 #include "QorIVynSheet.h"
 #include "QorIVynStandardRuntime.h"
 #include "QorIZebFormat.h"
 #include "QorVynDraftingSupport_test.h"
-#include "QorVynFormatFactories.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ class FormatFactoriesTest : public DraftingTest {
 
 std::vector<std::string> Names(const QorListValQorBaseUnknown_var& formats) {
   std::vector<std::string> names;
-  for (const QorBaseUnknown_var& f : formats) names.push_back(QorIVynSheetFormat_var(f)->GetVynFormatProperties().FormatName.str());
+  for (const QorBaseUnknown_var& f : formats)
+    names.push_back(QorIVynSheetFormat_var(f)->GetVynFormatProperties().FormatName.str());
   return names;
 }
 
@@ -165,8 +166,8 @@ TEST_F(FormatFactoriesTest, ByNameNeedsTwoStandardFormats) {
 }
 
 TEST_F(FormatFactoriesTest, ACustomFormatOfAStandardKeepsTheRecordsValuesAndOrientation) {
-  QorIVynSheetFormat_var custom =
-      QorVynFormatFactories::BuildVynSheetCustomFormat(QorDrwStandardCatalog::GetStandard("ISO", -1), "ISO A2 Portrait");
+  QorIVynSheetFormat_var custom = QorVynFormatFactories::BuildVynSheetCustomFormat(
+      QorDrwStandardCatalog::GetStandard("ISO", -1), "ISO A2 Portrait");
   ASSERT_TRUE(custom);
   Fmt::VynFmtDescription d = custom->GetVynFormatProperties();
   EXPECT_EQ(d.FormatName, "ISO A2 Portrait");

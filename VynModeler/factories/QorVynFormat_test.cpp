@@ -1,9 +1,9 @@
 // The sheet-format value and its read-only format interfaces.
+#include "QorVynFormat.h"
 #include "QorIRyxFormat.h"
 #include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
 #include "QorVynDraftingSupport_test.h"
-#include "QorVynFormat.h"
 
 namespace {
 
@@ -108,7 +108,9 @@ TEST_F(VynFormatTest, BothFormatInterfacesGiveTheValuesAndThePlatformOrientation
   struct Case {
     Fmt::FmtOrientationType orientation;
     int code;
-  } cases[] = {{Fmt::FmtLandscape, 3}, {Fmt::FmtPortrait, 2}, {Fmt::FmtOrientationOpen, 0},
+  } cases[] = {{Fmt::FmtLandscape, 3},
+               {Fmt::FmtPortrait, 2},
+               {Fmt::FmtOrientationOpen, 0},
                {static_cast<Fmt::FmtOrientationType>(7), 0}};
   for (const Case& c : cases) {
     QorIVynSheetFormat_var format = Make("ISO A2 Landscape", 594, 420, Fmt::FmtStandard, c.orientation);
@@ -145,7 +147,7 @@ TEST_F(VynFormatTest, OrientationCodesTranslateBothWays) {
   struct Case {
     int code;
     Fmt::FmtOrientationType orientation;
-  } cases[] = {{3, Fmt::FmtLandscape}, {2, Fmt::FmtPortrait}, {0, Fmt::FmtOrientationOpen},
+  } cases[] = {{3, Fmt::FmtLandscape},       {2, Fmt::FmtPortrait},        {0, Fmt::FmtOrientationOpen},
                {1, Fmt::FmtOrientationOpen}, {4, Fmt::FmtOrientationOpen}, {-1, Fmt::FmtOrientationOpen}};
   for (const Case& c : cases) EXPECT_EQ(QorVynFormat::OrientationFromCode(c.code), c.orientation) << c.code;
   EXPECT_EQ(QorVynFormat::CodeFromOrientation(Fmt::FmtLandscape), 3);

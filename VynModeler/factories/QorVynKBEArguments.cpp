@@ -2,8 +2,8 @@
 
 #include "QorAnnStandardServices.h"
 #include "QorDrwStdSheetFormat.h"
-#include "QorInstanciationContext.h"
 #include "QorIValue.h"
+#include "QorInstanciationContext.h"
 #include "QorVynCheck.h"
 #include "QorVynFormatFactories.h"
 #include "QorZebKBENewAttributes.h"

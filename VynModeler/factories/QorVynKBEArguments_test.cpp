@@ -1,10 +1,10 @@
 // The knowledge-context arguments of the factories: standard, sheet style and orientation.
+#include "QorVynKBEArguments.h"
 #include "QorDrwStandardRep.h"
 #include "QorInstanciationContext.h"
 #include "QorKBEObjects.h"
 #include "QorVynDraftingSupport_test.h"
 #include "QorVynFormat.h"
-#include "QorVynKBEArguments.h"
 #include "QorZebKBENewAttributes.h"
 
 namespace {
@@ -46,9 +46,9 @@ TEST_F(KBEArgumentsTest, AnAbsentTextGivesNoLogAPresentNullOneNullHandler) {
     std::vector<std::string> lines;
   } cases[] = {
       {&Names::ZEB_STANDARD, "ISO", {}},
-      {&Names::ZEB_STANDARDREP, "", {}},                              // absent
-      {&Names::ZEB_SHEETSTYLE, "", {"ON POINTER |NULL handler"}},     // present, no value
-      {&Names::ZEB_SHEETORIENT, "", {}},                              // cannot be read
+      {&Names::ZEB_STANDARDREP, "", {}},                           // absent
+      {&Names::ZEB_SHEETSTYLE, "", {"ON POINTER |NULL handler"}},  // present, no value
+      {&Names::ZEB_SHEETORIENT, "", {}},                           // cannot be read
   };
   for (const Case& c : cases) {
     ClearTraces();
@@ -126,7 +126,8 @@ TEST_F(KBEArgumentsTest, TheStandardsVersionComesFromTheAnnotationServices) {
 }
 
 TEST_F(KBEArgumentsTest, TheStandardSheetFormatIsTheLastSheetStyleOfThatName) {
-  DefineStandard("DUO", {}, {{"Style", {"First", 100, 50, 3}}, {"Other", {"Other", 1, 1, 3}}, {"Style", {"Last", 200, 80, 2}}});
+  DefineStandard("DUO", {},
+                 {{"Style", {"First", 100, 50, 3}}, {"Other", {"Other", 1, 1, 3}}, {"Style", {"Last", 200, 80, 2}}});
   m_context.SetTextArgument(Names::ZEB_STANDARD, "DUO");
   m_context.SetTextArgument(Names::ZEB_SHEETSTYLE, "Style");
   QorIVynSheetFormat_var format = QorVynFactoryToolbox::GetStandardSheetFormat(&m_context);
@@ -187,9 +188,9 @@ TEST_F(KBEArgumentsTest, OrientationAndFormatAreIncompatibleOnlyForTwoPairs) {
     Fmt::FmtOrientationType formatOrientation;
     bool compatible;
   } cases[] = {
-      {0, Fmt::FmtLandscape, true},        {0, Fmt::FmtPortrait, false},     {1, Fmt::FmtLandscape, false},
-      {1, Fmt::FmtPortrait, true},         {0, Fmt::FmtOrientationOpen, true}, {1, Fmt::FmtOrientationOpen, true},
-      {2, Fmt::FmtPortrait, true},         {-1, Fmt::FmtLandscape, true},
+      {0, Fmt::FmtLandscape, true}, {0, Fmt::FmtPortrait, false},       {1, Fmt::FmtLandscape, false},
+      {1, Fmt::FmtPortrait, true},  {0, Fmt::FmtOrientationOpen, true}, {1, Fmt::FmtOrientationOpen, true},
+      {2, Fmt::FmtPortrait, true},  {-1, Fmt::FmtLandscape, true},
   };
   for (const Case& c : cases)
     for (Fmt::FmtType type : {Fmt::FmtStandard, Fmt::FmtCustom})

@@ -1,6 +1,6 @@
 // The two-valued converters and the navigate factory of the modeler's navigate-factory types.
-#include "QorEVynImmNavigateFactory.h"
 #include "QorVynModelerServices.h"
+#include "QorEVynImmNavigateFactory.h"
 
 #include "QorIImmNavigateFactory.h"
 #include "QorOMClassKit.h"
@@ -67,10 +67,10 @@ TEST_F(ModelerServicesTest, EveryConverterKeepsZeroAndOneAndRefusesAnythingElseA
 
 TEST_F(ModelerServicesTest, TheNavigateFactoryAnswersOnEachOfItsThirteenTypes) {
   const char* const types[] = {
-      "VYNLayout_NavigateFactory",         "VYNSheet_NavigateFactory",         "VYNTableTemplate_NavigateFactory",
-      "VYNTextTemplate_NavigateFactory",   "VYNLabelTemplate_NavigateFactory", "VYNDetailTemplate_NavigateFactory",
-      "RYXSheet_NavigateFactory",          "VYNSheetInstance_NavigateFactory", "RYXSheetInstance_NavigateFactory",
-      "VYNView_NavigateFactory",           "VYNViewInstance_NavigateFactory",  "VYNShapeRep_NavigateFactory",
+      "VYNLayout_NavigateFactory",       "VYNSheet_NavigateFactory",         "VYNTableTemplate_NavigateFactory",
+      "VYNTextTemplate_NavigateFactory", "VYNLabelTemplate_NavigateFactory", "VYNDetailTemplate_NavigateFactory",
+      "RYXSheet_NavigateFactory",        "VYNSheetInstance_NavigateFactory", "RYXSheetInstance_NavigateFactory",
+      "VYNView_NavigateFactory",         "VYNViewInstance_NavigateFactory",  "VYNShapeRep_NavigateFactory",
       "VYNAnnotationSet_NavigateFactory"};
   for (const char* type : types) {
     QorBaseUnknown_var component = MakeComponent(type);

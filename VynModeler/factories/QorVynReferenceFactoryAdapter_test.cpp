@@ -48,7 +48,9 @@ TEST_F(ReferenceFactoryProtocolTest, AFailingHookOrAttachmentLogsBoolIsFalseAndL
     std::function<void()> fail;
     std::function<QorBaseUnknown_var(QorBaseUnknown* attachTo)> build;
   };
-  auto sheet = [](QorBaseUnknown*) -> QorBaseUnknown_var { return QorVynFactories::VynSheetFactory()->BuildVynSheet(); };
+  auto sheet = [](QorBaseUnknown*) -> QorBaseUnknown_var {
+    return QorVynFactories::VynSheetFactory()->BuildVynSheet();
+  };
   auto view = [](QorBaseUnknown*) -> QorBaseUnknown_var { return QorVynFactories::VynViewFactory()->BuildVynView(); };
   auto attachedLayout = [](QorBaseUnknown* attachTo) -> QorBaseUnknown_var {
     QorIVynLayoutFactory_var factory = QorVynFactories::VynLayoutFactory();
@@ -121,12 +123,36 @@ TEST_F(ReferenceFactoryProtocolTest, TheAnnotationSetFactoryRefusesEveryAttachin
 TEST_F(ReferenceFactoryProtocolTest, EveryReferenceFactoryAttachesWhatItBuilds) {
   QorBaseUnknown_var product = m_session->CreateReference("PCCMemNMVReference", "Product.1");
   std::vector<std::function<QorBaseUnknown_var()>> builds = {
-      [&] { auto f = QorVynFactories::VynLayoutFactory(); f->SetParamAttachingComponent(product); return QorBaseUnknown_var(f->BuildVynLayout()); },
-      [&] { auto f = QorVynFactories::VynSheetFactory(); f->SetParamAttachingComponent(product); return QorBaseUnknown_var(f->BuildVynSheet()); },
-      [&] { auto f = QorVynFactories::VynViewFactory(); f->SetParamAttachingComponent(product); return QorBaseUnknown_var(f->BuildVynView()); },
-      [&] { auto f = QorVynFactories::VynSupplementalGeometryFactory(); f->SetParamAttachingComponent(product); return QorBaseUnknown_var(f->BuildVynSupplementalGeometry()); },
-      [&] { auto f = QorVynFactories::VynSymbolLibraryFactory(); f->SetParamAttachingComponent(product); return f->BuildVynSymbolLibrary(); },
-      [&] { auto f = QorVynFactories::RYXResultViewFactory(); f->SetParamAttachingComponent(product); return QorBaseUnknown_var(f->BuildRYXResultView()); },
+      [&] {
+        auto f = QorVynFactories::VynLayoutFactory();
+        f->SetParamAttachingComponent(product);
+        return QorBaseUnknown_var(f->BuildVynLayout());
+      },
+      [&] {
+        auto f = QorVynFactories::VynSheetFactory();
+        f->SetParamAttachingComponent(product);
+        return QorBaseUnknown_var(f->BuildVynSheet());
+      },
+      [&] {
+        auto f = QorVynFactories::VynViewFactory();
+        f->SetParamAttachingComponent(product);
+        return QorBaseUnknown_var(f->BuildVynView());
+      },
+      [&] {
+        auto f = QorVynFactories::VynSupplementalGeometryFactory();
+        f->SetParamAttachingComponent(product);
+        return QorBaseUnknown_var(f->BuildVynSupplementalGeometry());
+      },
+      [&] {
+        auto f = QorVynFactories::VynSymbolLibraryFactory();
+        f->SetParamAttachingComponent(product);
+        return f->BuildVynSymbolLibrary();
+      },
+      [&] {
+        auto f = QorVynFactories::RYXResultViewFactory();
+        f->SetParamAttachingComponent(product);
+        return QorBaseUnknown_var(f->BuildRYXResultView());
+      },
   };
   int expected = 0;
   for (auto& build : builds) {

@@ -73,8 +73,8 @@ TEST_F(SheetFactoryTest, TheFirstBuildTakesTheFirstStandardFormatAndLaterBuildsA
   EXPECT_EQ(TracesOn(label), (std::vector<std::string>{
                                  "SetOrientation(" + label + ", " + std::to_string(orientation) + ")",
                                  "SetFormatName(" + label + ", " + name.str() + ")",
-                                 "SetFormatSize(" + label + ", " + QorUnicodeString().BuildFromNum(width).str() +
-                                     ", " + QorUnicodeString().BuildFromNum(height).str() + ")",
+                                 "SetFormatSize(" + label + ", " + QorUnicodeString().BuildFromNum(width).str() + ", " +
+                                     QorUnicodeString().BuildFromNum(height).str() + ")",
                                  "SetCustomFormat(" + label + ", false)",
                              }));
   CoreSheetValues values = ValuesOf(first);

@@ -6,8 +6,7 @@
 #include "QorVynInstFactoryWiring.h"
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetInstFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
-                                 "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetInstFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter, "QorNull")
 VYN_REGISTER_TIE(QorIVynSheetInstanceFactory, QorVynSheetInstFactory)
 
 QorVynSheetInstFactory::QorVynSheetInstFactory(QorBaseUnknown* iReference, QorBaseUnknown* iParent)

@@ -73,8 +73,8 @@ class InstanceFactoriesTest : public FactoriesTest {
     FactoriesTest::TearDown();
   }
 
-  QorBaseUnknown_var m_layout, m_otherLayout, m_sheet, m_annotationSet, m_otherAnnotationSet, m_mbdView,
-      m_capture, m_mbdCapture, m_geometry;
+  QorBaseUnknown_var m_layout, m_otherLayout, m_sheet, m_annotationSet, m_otherAnnotationSet, m_mbdView, m_capture,
+      m_mbdCapture, m_geometry;
 };
 
 // Each pair is placed once; the second attempt under the same parent is refused without a check
@@ -111,7 +111,8 @@ TEST_F(InstanceFactoriesTest, TheUniquenessRuleRefusesASecondInstanceUnderOnePar
   };
   const Case cases[] = {
       {"sheet in a layout", sheetInstance, m_sheet, m_layout, true, false, m_otherLayout},
-      {"geometry in an annotation set", geometryInstance, m_geometry, m_annotationSet, true, false, m_otherAnnotationSet},
+      {"geometry in an annotation set", geometryInstance, m_geometry, m_annotationSet, true, false,
+       m_otherAnnotationSet},
       {"geometry under an MBD view: never tested", geometryInstance, m_geometry, m_mbdView, true, true, nullptr},
       {"geometry under a capture: never tested", geometryInstance, m_geometry, m_capture, true, true, nullptr},
       {"MBD view in an annotation set", viewInstance, m_mbdView, m_annotationSet, true, false, m_otherAnnotationSet},
@@ -172,14 +173,22 @@ TEST_F(InstanceFactoriesTest, EntryPointsCheckTheirArguments) {
   QorBaseUnknown* geometry = m_geometry;
   QorBaseUnknown* annotationSet = m_annotationSet;
   const Case cases[] = {
-      {"sheet instance, no layout", [=] { return !!QorVynFactories::VynSheetInstanceFactory(sheet, sheet); }, kNullHandler},
-      {"sheet instance, no sheet", [=] { return !!QorVynFactories::VynSheetInstanceFactory(nullptr, layout); }, kPointerEmpty},
-      {"geometry, parent of another kind", [=] { return !!QorVynFactories::VynSupplementalGeometryInstanceFactory(geometry, layout); }, kNullHandler},
-      {"geometry, no geometry", [=] { return !!QorVynFactories::VynSupplementalGeometryInstanceFactory(nullptr, annotationSet); }, kPointerEmpty},
-      {"view, parent holds no views", [=] { return !!QorVynFactories::VynViewInstanceFactory(sheet, layout); }, kNullHandler},
+      {"sheet instance, no layout", [=] { return !!QorVynFactories::VynSheetInstanceFactory(sheet, sheet); },
+       kNullHandler},
+      {"sheet instance, no sheet", [=] { return !!QorVynFactories::VynSheetInstanceFactory(nullptr, layout); },
+       kPointerEmpty},
+      {"geometry, parent of another kind",
+       [=] { return !!QorVynFactories::VynSupplementalGeometryInstanceFactory(geometry, layout); }, kNullHandler},
+      {"geometry, no geometry",
+       [=] { return !!QorVynFactories::VynSupplementalGeometryInstanceFactory(nullptr, annotationSet); },
+       kPointerEmpty},
+      {"view, parent holds no views", [=] { return !!QorVynFactories::VynViewInstanceFactory(sheet, layout); },
+       kNullHandler},
       {"view, no view", [=] { return !!QorVynFactories::VynViewInstanceFactory(nullptr, sheet); }, kPointerEmpty},
-      {"result view, parent holds no views", [=] { return !!QorVynFactories::RYXResultViewInstanceFactory(sheet, layout); }, kNullHandler},
-      {"result view, no view", [=] { return !!QorVynFactories::RYXResultViewInstanceFactory(nullptr, sheet); }, kPointerEmpty},
+      {"result view, parent holds no views",
+       [=] { return !!QorVynFactories::RYXResultViewInstanceFactory(sheet, layout); }, kNullHandler},
+      {"result view, no view", [=] { return !!QorVynFactories::RYXResultViewInstanceFactory(nullptr, sheet); },
+       kPointerEmpty},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,7 +209,9 @@ TEST_F(InstanceFactoriesTest, ConstructorsWithoutReferenceOrParentLogAndBuildNot
        [](QorBaseUnknown* f) { return QorIVynSheetInstanceFactory_var(f)->BuildVynSheetInstance(); }},
       {"geometry instance",
        [] { return static_cast<QorBaseUnknown*>(new QorVynSupplementalGeometryInstanceFactory(nullptr, nullptr)); },
-       [](QorBaseUnknown* f) { return QorIVynSupplementalGeometryInstanceFactory_var(f)->BuildVynSupplementalGeometryInstance(); }},
+       [](QorBaseUnknown* f) {
+         return QorIVynSupplementalGeometryInstanceFactory_var(f)->BuildVynSupplementalGeometryInstance();
+       }},
       {"view instance", [] { return static_cast<QorBaseUnknown*>(new QorVynViewInstFactory(nullptr, nullptr)); },
        [](QorBaseUnknown* f) { return QorIVynViewInstanceFactory_var(f)->BuildVynViewInstance(); }},
   };
@@ -237,11 +248,11 @@ TEST_F(InstanceFactoriesTest, AGeometryInstanceIsWiredThenTheUndoServiceIsToldOn
   ASSERT_TRUE(instance);
   const std::string gi = QorOMRecorder::Label(instance), geometry = QorOMRecorder::Label(m_geometry),
                     set = QorOMRecorder::Label(m_annotationSet);
-  EXPECT_EQ(FactoryEvents({"trace", "stream", "modelevent"}),
-            (std::vector<std::string>{"connect Connect(" + gi + ", " + geometry + ")",
-                                      "connect Connect(" + set + ", " + gi + ")",
-                                      "notify DispatchModifyAddChild(" + set + ", " + gi + ")",
-                                      "undo DispatchZebModificationEvent(" + set + ")"}));
+  EXPECT_EQ(
+      FactoryEvents({"trace", "stream", "modelevent"}),
+      (std::vector<std::string>{
+          "connect Connect(" + gi + ", " + geometry + ")", "connect Connect(" + set + ", " + gi + ")",
+          "notify DispatchModifyAddChild(" + set + ", " + gi + ")", "undo DispatchZebModificationEvent(" + set + ")"}));
   // The rule belongs to the entry point: the same factory builds a second instance.
   EXPECT_TRUE(factory->BuildVynSupplementalGeometryInstance());
   EXPECT_TRUE(FactoryCheckLines().empty());
@@ -259,12 +270,28 @@ TEST_F(InstanceFactoriesTest, AnInstanceThatCannotBeWiredFailsTheBuildAndIsRemov
     bool geometry;
   };
   const Case cases[] = {
-      {"sheet instance without navigation", "PCCMemVYNSheetInstance", noNavigation, {kNullHandler, }, false},
-      {"sheet instance whose navigation fails", "PCCMemVYNSheetInstance",
-       &CreateBOAQorIPLMNavInstanceFailingNavInstanceDouble, {kBoolFalse}, false},
-      {"geometry instance without navigation", "PCCMemVYNSupplementalGeometryInstance", noNavigation, {kNullHandler}, true},
-      {"geometry instance whose navigation fails", "PCCMemVYNSupplementalGeometryInstance",
-       &CreateBOAQorIPLMNavInstanceFailingNavInstanceDouble, {kBoolFalse}, true},
+      {"sheet instance without navigation",
+       "PCCMemVYNSheetInstance",
+       noNavigation,
+       {
+           kNullHandler,
+       },
+       false},
+      {"sheet instance whose navigation fails",
+       "PCCMemVYNSheetInstance",
+       &CreateBOAQorIPLMNavInstanceFailingNavInstanceDouble,
+       {kBoolFalse},
+       false},
+      {"geometry instance without navigation",
+       "PCCMemVYNSupplementalGeometryInstance",
+       noNavigation,
+       {kNullHandler},
+       true},
+      {"geometry instance whose navigation fails",
+       "PCCMemVYNSupplementalGeometryInstance",
+       &CreateBOAQorIPLMNavInstanceFailingNavInstanceDouble,
+       {kBoolFalse},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

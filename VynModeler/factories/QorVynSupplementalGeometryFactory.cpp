@@ -6,8 +6,8 @@
 #include "QorVynFactoriesCleanup.h"
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupplementalGeometryFactory, TypeOfClass_Implementation,
-                                 QorZebPLMFactoryAdapter, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupplementalGeometryFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
+                                 "QorNull")
 VYN_REGISTER_TIE(QorIVynSupplementalGeometryFactory, QorVynSupplementalGeometryFactory)
 
 QorVynSupplementalGeometryFactory::QorVynSupplementalGeometryFactory()

@@ -25,5 +25,5 @@ class ExportedByVynModeler QorVynSupplementalGeometryInstanceFactory : public Qo
 
  private:
   QorVynCoreSupplementalGeometryInstanceFactory* m_coreFactory = nullptr;  // owned; null only when allocation failed
-  QorBaseUnknown_var m_parent;  // the parent's implementation object
+  QorBaseUnknown_var m_parent;                                             // the parent's implementation object
 };

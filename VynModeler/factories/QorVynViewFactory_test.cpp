@@ -47,7 +47,8 @@ TEST_F(ViewFactoryTest, EveryViewHoldsItsScaleCarriesVersionTwoAndHasItsSvgStrea
     QorIVynViewFactory_var factory = QorVynFactories::VynViewFactory();
     if (c.creationType) factory->SetParamCreationType(QorKBEType::Make(c.creationType));
     QorCoreTestSwitches::TraceCalls(true);
-    QorBaseUnknown_var view = c.mbd ? QorBaseUnknown_var(factory->BuildMBDView()) : QorBaseUnknown_var(factory->BuildVynView());
+    QorBaseUnknown_var view =
+        c.mbd ? QorBaseUnknown_var(factory->BuildMBDView()) : QorBaseUnknown_var(factory->BuildVynView());
     QorCoreTestSwitches::TraceCalls(false);
     ASSERT_TRUE(view);
     EXPECT_STREQ(QorOMRuntime::LateTypeOf(view), c.lateType);
@@ -56,7 +57,8 @@ TEST_F(ViewFactoryTest, EveryViewHoldsItsScaleCarriesVersionTwoAndHasItsSvgStrea
     const std::string label = QorOMRecorder::Label(view);
     std::vector<std::string> steps;
     for (const QorOMEvent& e : QorOMRecorder::Events())
-      if (e.kind == "stream" || (e.kind == "trace" && e.text.rfind("Set", 0) == 0)) steps.push_back(e.kind + " " + e.text);
+      if (e.kind == "stream" || (e.kind == "trace" && e.text.rfind("Set", 0) == 0))
+        steps.push_back(e.kind + " " + e.text);
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].rfind("stream GenerateStream(", 0), 0u) << steps[0];
     EXPECT_EQ(steps[1], "trace SetScaleStatus(" + label + ", 1)");
@@ -112,7 +114,8 @@ TEST_F(ViewFactoryTest, AFailedSvgStreamFailsTheBuildBeforeTheScaleStatus) {
   EXPECT_TRUE(!factory->BuildVynView());
   QorCoreTestSwitches::TraceCalls(false);
   EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kBoolFalse, kNullHandler}));
-  for (const std::string& t : QorOMRecorder::Texts("trace")) EXPECT_EQ(t.find("SetScaleStatus"), std::string::npos) << t;
+  for (const std::string& t : QorOMRecorder::Texts("trace"))
+    EXPECT_EQ(t.find("SetScaleStatus"), std::string::npos) << t;
   EXPECT_EQ(SessionCount(), before);
 }
 

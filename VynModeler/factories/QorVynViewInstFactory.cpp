@@ -10,8 +10,7 @@
 #include "QorZebModelerUndoRedoServices.h"
 #include "QorZebVisuEventsToolbox.h"
 
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynViewInstFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
-                                 "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynViewInstFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter, "QorNull")
 VYN_REGISTER_TIE(QorIVynViewInstanceFactory, QorVynViewInstFactory)
 
 QorVynViewInstFactory::QorVynViewInstFactory(QorBaseUnknown* iReference, QorBaseUnknown* iParent)

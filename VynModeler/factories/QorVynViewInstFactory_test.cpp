@@ -6,14 +6,14 @@
 #include "QorDrwStandardCatalog.h"
 #include "QorDrwStandardRep.h"
 #include "QorIDrwStandard.h"
-#include "QorIRyxElementWithStandard.h"
-#include "QorKBEObjects.h"
 #include "QorIModelEvents.h"
+#include "QorIRyxElementWithStandard.h"
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynStandardManager.h"
 #include "QorIZebStandardRepAccess.h"
+#include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorVynFactories.h"
@@ -103,8 +103,13 @@ TEST_F(ViewInstanceFactoryTest, TheStandardRuleOfTheEntryPoint) {
       {"R VynStandard, P VynStandard, representations differ", sheetB, viewA, false, false, false, {kBoolFalse}},
       {"R VynStandard, P VynStandard, setting on", sheetB, viewA, true, false, true, {}},
       {"R not VynStandard, P VynStandard: P2 is not R", sheetA, m_view, false, false, false, {kBoolFalse}},
-      {"R not VynStandard, P VynStandard, parent without representation access", instanceOfSheetA, m_view, false,
-       false, false, {kNullHandler}},
+      {"R not VynStandard, P VynStandard, parent without representation access",
+       instanceOfSheetA,
+       m_view,
+       false,
+       false,
+       false,
+       {kNullHandler}},
       {"the parent's standard cannot be read", annotationSet, m_view, false, false, false, {kBoolFalse}},
       {"the reference holds no standard", m_sheet, resultView, false, false, false, {kNullHandler}},
   };

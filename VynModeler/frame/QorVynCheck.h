@@ -21,7 +21,7 @@ inline constexpr const char kVynCheckIntFormat[] = "ON INT VALUE (VAL=%d)";
 
 /// Formats a check line exactly as it is logged.
 ExportedByVynModeler std::string QorVynFormatCheckLine(const char* iKind, const char* iText, const char* iFile,
-                                                      int iLine);
+                                                       int iLine);
 /// Logs a failed check: to standard output and `QorSysLogAbend` at a development stage, else to
 /// `QorSysLogError`.
 ExportedByVynModeler void QorVynCheckFailed(const char* iKind, const char* iText, const char* iFile, int iLine);

@@ -52,7 +52,9 @@ TEST_F(CheckLineTest, AFailedCheckGoesToTheErrorLog) {
   EXPECT_TRUE(failed);
   auto errors = QorOMLog::Errors();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/frame/QorVynFrame_test.cpp:", 0), 0u);
+  EXPECT_EQ(
+      errors[0].rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/frame/QorVynFrame_test.cpp:", 0),
+      0u);
   EXPECT_TRUE(QorOMLog::Abends().empty());
   EXPECT_FALSE(VYN_FALSE(1 == 1, ""));
   EXPECT_EQ(QorOMLog::Errors().size(), 1u);
@@ -83,11 +85,11 @@ TEST(Settings, TheFourWaysOfReading) {
   ::setenv("HASGRID", "0", 1);
   QorVynSetting capping("VYN_QMV_CAPPING_PERFO"), connect("VYN_VIEW_CONNECT_QMV"), grid("HASGRID"),
       each("ActivateStreamOnLayoutAndOnAS"), supports("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV");
-  EXPECT_EQ(capping.Value(), 0);        // unset integer: its default
-  EXPECT_EQ(connect.Value(), 0);        // not a number: 0
-  EXPECT_TRUE(grid.IsOn());             // presence: "0" is on
+  EXPECT_EQ(capping.Value(), 0);  // unset integer: its default
+  EXPECT_EQ(connect.Value(), 0);  // not a number: 0
+  EXPECT_TRUE(grid.IsOn());       // presence: "0" is on
   ::unsetenv("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV");
-  EXPECT_EQ(supports.Value(), 1);       // default 1
+  EXPECT_EQ(supports.Value(), 1);  // default 1
 
   // Read once: a later change is not seen until the readers are reset.
   ::setenv("VYN_VIEW_CONNECT_QMV", "3", 1);

@@ -7,7 +7,8 @@
 #include "QorUnicodeString.h"
 
 // Symbols and routes.
-extern ExportedByVynModeler const QorUnicodeString VynName_SymbolRefManager;  // "`VynSymbolRefManager`#14@`VynSymb.feat`"
+extern ExportedByVynModeler const QorUnicodeString
+    VynName_SymbolRefManager;  // "`VynSymbolRefManager`#14@`VynSymb.feat`"
 extern ExportedByVynModeler const QorUnicodeString VynName_VynRoute;
 extern ExportedByVynModeler const QorUnicodeString VynName_VynSymbolInstance;
 // View sets.

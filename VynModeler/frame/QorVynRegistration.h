@@ -48,11 +48,11 @@ extern "C" ExportedByVynModeler int QorVynModelerFrameworkMarker();
   QOR_OM_DEFINE_TIE(I, C, TypeOfClass_UnlinkedTie) \
   VYN_REGISTER_EXTENSION_ENTRY(I, C, CreateTIE##I##C)
 
-#define VYN_REGISTER_INTERFACE(I)                             \
-  static QorOMModule* qorVynEntryInterface_##I() {            \
-    QorFillDictionary::Register(IID_##I, I::MetaObject());    \
-    return QorVynModule();                                    \
-  }                                                           \
+#define VYN_REGISTER_INTERFACE(I)                          \
+  static QorOMModule* qorVynEntryInterface_##I() {         \
+    QorFillDictionary::Register(IID_##I, I::MetaObject()); \
+    return QorVynModule();                                 \
+  }                                                        \
   VYN_TABLE_SLOT(qorVynEntryInterface_##I)
 
 #define VYN_REGISTER_CREATION_FUNCTION(NAME, C)                          \

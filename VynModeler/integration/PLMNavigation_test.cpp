@@ -164,12 +164,9 @@ TEST_F(DocumentTest, ChildrenComeByFilterKindOneFirst) {
     std::vector<QorBaseUnknown*> children;
     int duplicated;
   };
-  const Case cases[] = {{{}, {s1, s2, streamInstance}, 0},
-                        {{1}, {s1, s2}, 0},
-                        {{3}, {streamInstance}, 0},
-                        {{3, 1}, {s1, s2, streamInstance}, 0},
-                        {{1, 1}, {s1, s2}, 1},
-                        {{3, 1, 3, 3}, {s1, s2, streamInstance}, 2}};
+  const Case cases[] = {
+      {{}, {s1, s2, streamInstance}, 0},     {{1}, {s1, s2}, 0},    {{3}, {streamInstance}, 0},
+      {{3, 1}, {s1, s2, streamInstance}, 0}, {{1, 1}, {s1, s2}, 1}, {{3, 1, 3, 3}, {s1, s2, streamInstance}, 2}};
   for (const Case& c : cases) {
     QorOMLog::Clear();
     QorListPtrQorIPLMNavEntity children;
@@ -371,8 +368,9 @@ TEST_F(DocumentTest, TheUpdateStatusTextMapsToThreeValues) {
                         {"NotApplicable", 2, S_OK, 0},
                         {"updatetodate", 2, E_UNEXPECTED, 1}};
   QorBaseUnknown_var sheet = NewSheet();
-  const QorBaseUnknown_var representations[] = {StreamOfView(NewView()), StreamOfSheet(sheet),
-                                                QorIVynCoreRefWithStream_var(NewSupplementalGeometry())->GetStreamRep()};
+  const QorBaseUnknown_var representations[] = {
+      StreamOfView(NewView()), StreamOfSheet(sheet),
+      QorIVynCoreRefWithStream_var(NewSupplementalGeometry())->GetStreamRep()};
   for (const QorBaseUnknown_var& representation : representations) {
     QorIOmbMasterSDUpdateStatus_var status(representation);
     ASSERT_TRUE(status) << QorOMRecorder::Label(representation);

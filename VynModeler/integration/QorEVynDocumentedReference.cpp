@@ -8,12 +8,12 @@ QOR_IMPLEMENT_CLASS(QorEVynDocumentedReference, TypeOfClass_StatelessExtension, 
                     "PCCMemContextDiagram", "PCCMemAllocationDiagram", "PCCMemActivityDiagram",
                     "PCCMemVYNSheetInstance", "PCCMemVYNViewInstance", "PCCMemRYXSheetInstance",
                     "PCCMemLocationPlanViewInstance", "PCCMemVYNCaptureInstance", "PCCMemSequenceDiagramInstance",
-                    "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance",
-                    "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance",
-                    "PCCMemActivityDiagramInstance", "VYNLayout_PLMDocumentedReference",
-                    "VYNSheet_PLMDocumentedReference", "VYNView_PLMDocumentedReference",
-                    "RYXSheet_PLMDocumentedReference", "VYNSheetInstance_PLMDocumentedReference",
-                    "VYNViewInstance_PLMDocumentedReference", "RYXSheetInstance_PLMDocumentedReference")
+                    "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance", "PCCMemContextDiagramInstance",
+                    "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance",
+                    "VYNLayout_PLMDocumentedReference", "VYNSheet_PLMDocumentedReference",
+                    "VYNView_PLMDocumentedReference", "RYXSheet_PLMDocumentedReference",
+                    "VYNSheetInstance_PLMDocumentedReference", "VYNViewInstance_PLMDocumentedReference",
+                    "RYXSheetInstance_PLMDocumentedReference")
 VYN_REGISTER_BOA(QorIPLMDocumentedReference, QorEVynDocumentedReference)
 
 QorEVynDocumentedReference::QorEVynDocumentedReference() = default;

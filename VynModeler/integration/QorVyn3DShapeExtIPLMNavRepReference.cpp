@@ -2,7 +2,8 @@
 
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS(QorVyn3DShapeExtIPLMNavRepReference, TypeOfClass_StatelessExtension, QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYN3DShape")
+QOR_IMPLEMENT_CLASS(QorVyn3DShapeExtIPLMNavRepReference, TypeOfClass_StatelessExtension,
+                    QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYN3DShape")
 VYN_REGISTER_BOA(QorIPLMNavRepReference, QorVyn3DShapeExtIPLMNavRepReference)
 
 QorVyn3DShapeExtIPLMNavRepReference::QorVyn3DShapeExtIPLMNavRepReference() = default;

@@ -13,12 +13,12 @@ QOR_IMPLEMENT_CLASS(QorVynComponentExtIPLMNavEntity, TypeOfClass_StatelessExtens
                     "PCCMemVYNViewStreamInstance", "PCCMemVYNShapeRep", "PCCMemRYXSheet", "PCCMemUseCaseDiagram",
                     "PCCMemStateMachineDiagram", "PCCMemContextDiagram", "PCCMemAllocationDiagram",
                     "PCCMemActivityDiagram", "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance",
-                    "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance",
-                    "PCCMemActivityDiagramInstance", "PCCMemLocationPlanView", "PCCMemLocationPlanViewInstance",
-                    "PCCMemVYNAnnotationSet", "PCCMemMBDView", "PCCMemMBDViewInstance", "PCCMemVYNCapture",
-                    "PCCMemVYNCaptureInstance", "PCCMemVYNTableTemplate", "PCCMemVYNTextTemplate",
-                    "PCCMemVYNLabelTemplate", "PCCMemVYNDetailTemplate", "PCCMemVYNSupplementalGeometry",
-                    "PCCMemVYNSupplementalGeometryInstance", "PCCMemVYN3DShape", "PCCMemVYN3DShapeInstance")
+                    "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance",
+                    "PCCMemLocationPlanView", "PCCMemLocationPlanViewInstance", "PCCMemVYNAnnotationSet",
+                    "PCCMemMBDView", "PCCMemMBDViewInstance", "PCCMemVYNCapture", "PCCMemVYNCaptureInstance",
+                    "PCCMemVYNTableTemplate", "PCCMemVYNTextTemplate", "PCCMemVYNLabelTemplate",
+                    "PCCMemVYNDetailTemplate", "PCCMemVYNSupplementalGeometry", "PCCMemVYNSupplementalGeometryInstance",
+                    "PCCMemVYN3DShape", "PCCMemVYN3DShapeInstance")
 VYN_REGISTER_BOA(QorIPLMNavEntity, QorVynComponentExtIPLMNavEntity)
 
 QorVynComponentExtIPLMNavEntity::QorVynComponentExtIPLMNavEntity() = default;

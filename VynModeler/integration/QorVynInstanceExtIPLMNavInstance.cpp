@@ -7,10 +7,10 @@
 
 QOR_IMPLEMENT_CLASS(QorVynInstanceExtIPLMNavInstance, TypeOfClass_StatelessExtension, QorPLMNavInstanceAdapter,
                     "PCCMemVYNSheetInstance", "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance",
-                    "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance",
-                    "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance",
-                    "PCCMemActivityDiagramInstance", "PCCMemMBDViewInstance", "PCCMemVYNCaptureInstance",
-                    "PCCMemVYNSupplementalGeometryInstance", "PCCMemLocationPlanViewInstance")
+                    "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance", "PCCMemContextDiagramInstance",
+                    "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance", "PCCMemMBDViewInstance",
+                    "PCCMemVYNCaptureInstance", "PCCMemVYNSupplementalGeometryInstance",
+                    "PCCMemLocationPlanViewInstance")
 VYN_REGISTER_BOA(QorIPLMNavInstance, QorVynInstanceExtIPLMNavInstance)
 
 QorVynInstanceExtIPLMNavInstance::QorVynInstanceExtIPLMNavInstance() = default;

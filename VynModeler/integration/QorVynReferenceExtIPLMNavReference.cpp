@@ -17,8 +17,8 @@ VYN_REGISTER_BOA(QorIPLMNavReference, QorVynReferenceExtIPLMNavReference)
 QorVynReferenceExtIPLMNavReference::QorVynReferenceExtIPLMNavReference() = default;
 QorVynReferenceExtIPLMNavReference::~QorVynReferenceExtIPLMNavReference() = default;
 
-HRESULT QorVynReferenceExtIPLMNavReference::ListChildren(QorListPtrQorIPLMNavEntity& oChildren,
-                                                         const int& iFilterCount, const int* iFilters) {
+HRESULT QorVynReferenceExtIPLMNavReference::ListChildren(QorListPtrQorIPLMNavEntity& oChildren, const int& iFilterCount,
+                                                         const int* iFilters) {
   if (VYN_FALSE(iFilterCount >= 0, "")) return E_UNEXPECTED;
   bool instances = iFilterCount == 0;
   bool representationInstances = iFilterCount == 0;
@@ -37,10 +37,8 @@ HRESULT QorVynReferenceExtIPLMNavReference::ListChildren(QorListPtrQorIPLMNavEnt
   QorIVynPLMReference_var reference(GetImpl());
   if (VYN_NULL(reference, "NULL handler")) return E_UNEXPECTED;
   QorListValQorBaseUnknown_var children;
-  if (instances && VYN_FAILED_HR(reference->ListChildren(QorPLMCoreType::Instance, children), ""))
-    return E_UNEXPECTED;
-  if (representationInstances &&
-      VYN_FAILED_HR(reference->ListChildren(QorPLMCoreType::RepInstance, children), ""))
+  if (instances && VYN_FAILED_HR(reference->ListChildren(QorPLMCoreType::Instance, children), "")) return E_UNEXPECTED;
+  if (representationInstances && VYN_FAILED_HR(reference->ListChildren(QorPLMCoreType::RepInstance, children), ""))
     return E_UNEXPECTED;
   oChildren.RemoveAll();
   for (const QorBaseUnknown_var& child : children) {

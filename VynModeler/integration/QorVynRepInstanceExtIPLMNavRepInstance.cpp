@@ -5,9 +5,9 @@
 
 #include "QorIVynPLMInstance.h"
 
-QOR_IMPLEMENT_CLASS(QorVynRepInstanceExtIPLMNavRepInstance, TypeOfClass_StatelessExtension,
-                    QorPLMNavRepInstanceAdapter, "PCCMemVYNViewStreamInstance", "PCCMemVYNBackgroundViewRepInstance",
-                    "PCCMemRYXSheetStreamInstance", "PCCMemVYN3DShapeInstance", "PCCMemVYNStreamInstance")
+QOR_IMPLEMENT_CLASS(QorVynRepInstanceExtIPLMNavRepInstance, TypeOfClass_StatelessExtension, QorPLMNavRepInstanceAdapter,
+                    "PCCMemVYNViewStreamInstance", "PCCMemVYNBackgroundViewRepInstance", "PCCMemRYXSheetStreamInstance",
+                    "PCCMemVYN3DShapeInstance", "PCCMemVYNStreamInstance")
 VYN_REGISTER_BOA(QorIPLMNavRepInstance, QorVynRepInstanceExtIPLMNavRepInstance)
 
 QorVynRepInstanceExtIPLMNavRepInstance::QorVynRepInstanceExtIPLMNavRepInstance() = default;

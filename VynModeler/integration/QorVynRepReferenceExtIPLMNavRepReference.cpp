@@ -2,7 +2,9 @@
 
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS(QorVynRepReferenceExtIPLMNavRepReference, TypeOfClass_StatelessExtension, QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep", "PCCMemRYXSheetStream", "PCCMemVYNStream")
+QOR_IMPLEMENT_CLASS(QorVynRepReferenceExtIPLMNavRepReference, TypeOfClass_StatelessExtension,
+                    QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep",
+                    "PCCMemRYXSheetStream", "PCCMemVYNStream")
 VYN_REGISTER_BOA(QorIPLMNavRepReference, QorVynRepReferenceExtIPLMNavRepReference)
 
 QorVynRepReferenceExtIPLMNavRepReference::QorVynRepReferenceExtIPLMNavRepReference() = default;

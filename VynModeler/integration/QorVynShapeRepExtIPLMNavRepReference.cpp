@@ -2,7 +2,8 @@
 
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS(QorVynShapeRepExtIPLMNavRepReference, TypeOfClass_StatelessExtension, QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYNShapeRep")
+QOR_IMPLEMENT_CLASS(QorVynShapeRepExtIPLMNavRepReference, TypeOfClass_StatelessExtension,
+                    QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYNShapeRep")
 VYN_REGISTER_BOA(QorIPLMNavRepReference, QorVynShapeRepExtIPLMNavRepReference)
 
 QorVynShapeRepExtIPLMNavRepReference::QorVynShapeRepExtIPLMNavRepReference() = default;

@@ -1,10 +1,10 @@
 #include "QorEVynCaptureAnnFactory.h"
 
 #include "QorIVynCapture.h"
-#include "QorOMSystem.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView.h"
 #include "QorIVynViewInstance.h"
+#include "QorOMSystem.h"
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"
 
@@ -17,14 +17,22 @@ QorEVynCaptureAnnFactory::~QorEVynCaptureAnnFactory() = default;
 
 int QorEVynCaptureAnnFactory::AnnotationViewKind(int viewType) {
   switch (viewType) {
-    case 13: return 1;
-    case VynAuxiliary: return 2;
-    case VynSectionView: return 3;
-    case VynCutView: return 4;
-    case VynDetailView: return 5;
-    case VynIsometricView: return 6;
-    case VynAxonometricView: return 7;
-    default: return 1;
+    case 13:
+      return 1;
+    case VynAuxiliary:
+      return 2;
+    case VynSectionView:
+      return 3;
+    case VynCutView:
+      return 4;
+    case VynDetailView:
+      return 5;
+    case VynIsometricView:
+      return 6;
+    case VynAxonometricView:
+      return 7;
+    default:
+      return 1;
   }
 }
 

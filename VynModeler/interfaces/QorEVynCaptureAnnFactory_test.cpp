@@ -1,8 +1,8 @@
 // The annotation text factory of captures: the annotation view kind of the capture's view type,
 // the cache of its core view feature, and the reports through __OmyAssertionFailed.
+#include "QorEVynCaptureAnnFactory.h"
 #include "QorCoreComponent.h"
 #include "QorDrwViewText.h"
-#include "QorEVynCaptureAnnFactory.h"
 #include "QorIAnnViewTextFactory.h"
 #include "QorKBEObjects.h"
 #include "QorVynDraftingSupport_test.h"
@@ -50,7 +50,8 @@ TEST_F(CaptureAnnFactoryTest, TheCoreViewFeatureIsFoundOnceAndAgainWhenItIsGone)
   factory->CreateViewText("B", first, 0);
   factory->CreateViewText("C", second, 0);
   EXPECT_EQ(QorCoreTestHooks::CoreViewFeatureRequests() - before, 1) << "the second call finds it in the cache";
-  EXPECT_EQ(DraftingEvents("trace"), (Strings{"CreateViewText(Capture.1.Feature, B, 1)", "CreateViewText(Capture.1.Feature, C, 1)"}));
+  EXPECT_EQ(DraftingEvents("trace"),
+            (Strings{"CreateViewText(Capture.1.Feature, B, 1)", "CreateViewText(Capture.1.Feature, C, 1)"}));
 
   QorCoreTestHooks::ReplaceCoreViewFeature(capture);
   QorBaseUnknown_var third;

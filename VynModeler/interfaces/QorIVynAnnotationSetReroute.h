@@ -5,9 +5,9 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynAnnotationSetReroute_OPS(X)                                                \
-  /** Moves what the annotation set annotates onto the new product (a PLM reference). */  \
-  X(HRESULT, Reroute, (QorBaseUnknown* iNewProduct), (iNewProduct))
+#define QorIVynAnnotationSetReroute_OPS(X)                                               \
+  /** Moves what the annotation set annotates onto the new product (a PLM reference). */ \
+  X(HRESULT, Reroute, (QorBaseUnknown * iNewProduct), (iNewProduct))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynAnnotationSetReroute, QorBaseUnknown,
                       QorIVynAnnotationSetReroute_OPS)

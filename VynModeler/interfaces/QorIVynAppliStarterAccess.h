@@ -9,7 +9,7 @@
 
 #define QorIVynAppliStarterAccess_OPS(X)                                        \
   /** The starter held; S_OK with a null handle when there is none. */          \
-  X(HRESULT, GetAppliStarter, (QorIVynAppliStarter_var& oStarter), (oStarter))  \
+  X(HRESULT, GetAppliStarter, (QorIVynAppliStarter_var & oStarter), (oStarter)) \
   /** Detaches the held starter from the object. */                             \
   X(HRESULT, UnsetAppliStarter, (), ())
 

@@ -5,9 +5,9 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynAssocPlaneViewStarterFactory_OPS(X)                                                      \
-  /** The starter: S_OK made now, S_FALSE existing, -10050 (output unchanged) when of another kind. */  \
-  X(HRESULT, CreateAppliStarter, (QorBaseUnknown_var& oStarter), (oStarter))
+#define QorIVynAssocPlaneViewStarterFactory_OPS(X)                                                     \
+  /** The starter: S_OK made now, S_FALSE existing, -10050 (output unchanged) when of another kind. */ \
+  X(HRESULT, CreateAppliStarter, (QorBaseUnknown_var & oStarter), (oStarter))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynAssocPlaneViewStarterFactory, QorBaseUnknown,
                       QorIVynAssocPlaneViewStarterFactory_OPS)

@@ -5,8 +5,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynAuthViewFactory_OPS(X)                                       \
-  /** Makes an authoring view. */                                           \
-  X(HRESULT, CreateAuthView, (QorBaseUnknown_var& oAuthView), (oAuthView))
+#define QorIVynAuthViewFactory_OPS(X) \
+  /** Makes an authoring view. */     \
+  X(HRESULT, CreateAuthView, (QorBaseUnknown_var & oAuthView), (oAuthView))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynAuthViewFactory, QorBaseUnknown, QorIVynAuthViewFactory_OPS)

@@ -7,10 +7,10 @@
 #include "QorIZebView.h"
 #include "QorOMClassKit.h"
 
-#define QorIVynBackgroundViewAccess_OPS(X)                               \
-  /** The authoring view of the background; null when there is none. */  \
-  X(QorIVynAuthView_var, GetBackgroundAuthView, (), ())                  \
-  /** The background as a drawing view; null when there is none. */      \
+#define QorIVynBackgroundViewAccess_OPS(X)                              \
+  /** The authoring view of the background; null when there is none. */ \
+  X(QorIVynAuthView_var, GetBackgroundAuthView, (), ())                 \
+  /** The background as a drawing view; null when there is none. */     \
   X(QorIZebView_var, GetBackgroundZebView, (), ())
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynBackgroundViewAccess, QorBaseUnknown,

@@ -5,8 +5,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCheckTemplateIntegrity_OPS(X)            \
-  /** True when the object may serve as a template. */  \
+#define QorIVynCheckTemplateIntegrity_OPS(X)           \
+  /** True when the object may serve as a template. */ \
   X(unsigned char, CheckTemplateIntegrity, (), ())
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynCheckTemplateIntegrity, QorBaseUnknown,

@@ -10,27 +10,25 @@
 #include "QorIVynGroupCaptureManager.h"
 #include "QorIVynNodeCapture.h"
 
-#define QorIVynGroupCapturePriv_OPS(X)                                                                             \
-  /** Adds a capture instance, or an instance of a capture, under the father's node; gives that instance. */       \
-  X(HRESULT, AddCaptureInstance,                                                                                   \
-    (const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iFather, int iPositioningType, double iX,        \
-     double iY, QorIVynCaptureInstance_var& oInstance),                                                            \
-    (iObject, iFather, iPositioningType, iX, iY, oInstance))                                                       \
-  /** Adds the object under the root's instance, positioning type 0 at (10, 10); E_FAIL when there is no root. */  \
-  X(HRESULT, AddCaptureInstanceToRoot,                                                                             \
-    (const QorBaseUnknown_var& iObject, QorIVynCaptureInstance_var& oInstance),                                    \
-    (iObject, oInstance))                                                                                          \
-  /** Empties the list, then appends the capture instance of each node in node order. */                           \
-  X(HRESULT, GetCaptureInstances, (QorListValQorBaseUnknown_var& oInstances), (oInstances))                        \
-  /** Removes the node of a capture instance, or every node of a capture; S_FALSE when none was removed. */        \
-  X(HRESULT, RemoveCaptureInstance, (const QorBaseUnknown_var& iObject), (iObject))                                \
-  /** The group-capture manager of the sheet that owns the group; a null handle without a sheet. */                \
-  X(HRESULT, GetGroupCaptureManager, (QorIVynGroupCaptureManager_var& oManager), (oManager))                       \
-  /** The first node without a father; E_FAIL with a null handle when there is none. */                            \
-  X(HRESULT, GetRootNodeCapture, (QorIVynNodeCapture_var& oRoot), (oRoot))                                         \
-  /** The first node that links the instance; S_FALSE with a null handle when none does. */                        \
-  X(HRESULT, FindNodeCapture,                                                                                      \
-    (const QorIVynCaptureInstance_var& iInstance, QorIVynNodeCapture_var& oNode),                                  \
+#define QorIVynGroupCapturePriv_OPS(X)                                                                                 \
+  /** Adds a capture instance, or an instance of a capture, under the father's node; gives that instance. */           \
+  X(HRESULT, AddCaptureInstance,                                                                                       \
+    (const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iFather, int iPositioningType, double iX, double iY, \
+     QorIVynCaptureInstance_var& oInstance),                                                                           \
+    (iObject, iFather, iPositioningType, iX, iY, oInstance))                                                           \
+  /** Adds the object under the root's instance, positioning type 0 at (10, 10); E_FAIL when there is no root. */      \
+  X(HRESULT, AddCaptureInstanceToRoot, (const QorBaseUnknown_var& iObject, QorIVynCaptureInstance_var& oInstance),     \
+    (iObject, oInstance))                                                                                              \
+  /** Empties the list, then appends the capture instance of each node in node order. */                               \
+  X(HRESULT, GetCaptureInstances, (QorListValQorBaseUnknown_var & oInstances), (oInstances))                           \
+  /** Removes the node of a capture instance, or every node of a capture; S_FALSE when none was removed. */            \
+  X(HRESULT, RemoveCaptureInstance, (const QorBaseUnknown_var& iObject), (iObject))                                    \
+  /** The group-capture manager of the sheet that owns the group; a null handle without a sheet. */                    \
+  X(HRESULT, GetGroupCaptureManager, (QorIVynGroupCaptureManager_var & oManager), (oManager))                          \
+  /** The first node without a father; E_FAIL with a null handle when there is none. */                                \
+  X(HRESULT, GetRootNodeCapture, (QorIVynNodeCapture_var & oRoot), (oRoot))                                            \
+  /** The first node that links the instance; S_FALSE with a null handle when none does. */                            \
+  X(HRESULT, FindNodeCapture, (const QorIVynCaptureInstance_var& iInstance, QorIVynNodeCapture_var& oNode),            \
     (iInstance, oNode))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynGroupCapturePriv, QorBaseUnknown, QorIVynGroupCapturePriv_OPS)

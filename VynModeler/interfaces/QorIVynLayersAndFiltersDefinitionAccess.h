@@ -5,9 +5,9 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynLayersAndFiltersDefinitionAccess_OPS(X)                                      \
-  /** The definition holder, lent: no reference is added for the caller. */                 \
-  X(HRESULT, GetLayersAndFiltersDefinition, (QorBaseUnknown*& oDefinition), (oDefinition))
+#define QorIVynLayersAndFiltersDefinitionAccess_OPS(X)                      \
+  /** The definition holder, lent: no reference is added for the caller. */ \
+  X(HRESULT, GetLayersAndFiltersDefinition, (QorBaseUnknown * &oDefinition), (oDefinition))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynLayersAndFiltersDefinitionAccess, QorBaseUnknown,
                       QorIVynLayersAndFiltersDefinitionAccess_OPS)

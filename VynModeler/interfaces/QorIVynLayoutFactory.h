@@ -10,11 +10,11 @@
 
 #define QorIVynLayoutFactory_OPS(X)                                                   \
   /** Sets the knowledge type of the object to build. */                              \
-  X(HRESULT, SetParamCreationType, (QorIType* iType), (iType))                        \
+  X(HRESULT, SetParamCreationType, (QorIType * iType), (iType))                       \
   /** Sets the knowledge instance that stands for the object while it is built. */    \
-  X(HRESULT, SetParamCreationProxy, (QorIInstance* iProxy), (iProxy))                 \
+  X(HRESULT, SetParamCreationProxy, (QorIInstance * iProxy), (iProxy))                \
   /** Sets the component that the built object is attached to as a presentation. */   \
-  X(HRESULT, SetParamAttachingComponent, (QorBaseUnknown* iComponent), (iComponent))  \
+  X(HRESULT, SetParamAttachingComponent, (QorBaseUnknown * iComponent), (iComponent)) \
   /** Builds the layout with the parameters set; null on failure. */                  \
   X(QorIVynLayout_var, BuildVynLayout, (), ())
 

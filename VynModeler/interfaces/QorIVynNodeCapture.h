@@ -11,48 +11,46 @@
 #include "QorIVynGroupCapture.h"
 #include "QorIVynGroupCaptureManager.h"
 
-#define QorIVynNodeCapture_OPS(X)                                                                  \
-  /** True when the node has no father node. */                                                    \
-  X(unsigned char, IsRootNode, (), ())                                                             \
-  /** True when the object belongs to a group capture. */                                          \
-  X(unsigned char, IsInGroupCapture, (), ())                                                       \
-  /** The capture instance of the father node; a null handle for the root. */                      \
-  X(HRESULT, GetFatherCaptureInstance, (QorIVynCaptureInstance_var& oFather), (oFather))           \
-  /** The child nodes, with all their descendants when iRecursive is non-zero. */                  \
-  X(HRESULT, GetChildNodeCaptures,                                                                 \
-    (int iRecursive, QorListValQorBaseUnknown_var& oChildren),                                     \
-    (iRecursive, oChildren))                                                                       \
-  /** The x position stored on the node. */                                                        \
-  X(HRESULT, GetX, (double& oX), (oX))                                                             \
-  /** The y position stored on the node. */                                                        \
-  X(HRESULT, GetY, (double& oY), (oY))                                                             \
-  /** The positioning type stored on the node. */                                                  \
-  X(HRESULT, GetPositioningType, (int& oType), (oType))                                            \
-  /** Stores the x position on the node. */                                                        \
-  X(HRESULT, SetX, (double iX), (iX))                                                              \
-  /** Stores the y position on the node. */                                                        \
-  X(HRESULT, SetY, (double iY), (iY))                                                              \
-  /** Stores the positioning type on the node. */                                                  \
-  X(HRESULT, SetPositioningType, (int iType), (iType))                                             \
-  /** The group capture that holds the node; a null handle when there is none. */                  \
-  X(HRESULT, GetGroupCapture, (QorIVynGroupCapture_var& oGroup), (oGroup))                         \
-  /** The capture instance the node links. */                                                      \
-  X(HRESULT, GetCaptureInstance, (QorIVynCaptureInstance_var& oInstance), (oInstance))             \
-  /** Links the node to the capture instance. */                                                   \
-  X(HRESULT, SetCaptureInstance, (const QorBaseUnknown_var& iInstance), (iInstance))               \
-  /** The father node; a null handle for the root. */                                              \
-  X(HRESULT, GetFatherNode, (QorBaseUnknown_var& oFatherNode), (oFatherNode))                      \
-  /** Moves the node under the father (a node, a capture instance in a group, or null). */         \
-  X(HRESULT, SetFatherNode, (const QorBaseUnknown_var& iFather, bool iForce), (iFather, iForce))   \
-  /** Detaches the node before its removal and drops its caches; the int is not used. */           \
-  X(HRESULT, ResetCache, (int iUnused), (iUnused))                                                 \
-  /** The node itself. */                                                                          \
-  X(HRESULT, GetNodeCapture, (QorBaseUnknown_var& oNode), (oNode))                                 \
-  /** True when the node lies on a sheet. */                                                       \
-  X(unsigned char, IsOnSheet, (), ())                                                              \
-  /** The sheet that owns the node. */                                                             \
-  X(HRESULT, GetSheet, (QorIVynSheet_var& oSheet), (oSheet))                                       \
-  /** The manager of the node's group; a null handle when the group or the manager is missing. */  \
-  X(HRESULT, GetGroupCaptureManager, (QorIVynGroupCaptureManager_var& oManager), (oManager))
+#define QorIVynNodeCapture_OPS(X)                                                                                      \
+  /** True when the node has no father node. */                                                                        \
+  X(unsigned char, IsRootNode, (), ())                                                                                 \
+  /** True when the object belongs to a group capture. */                                                              \
+  X(unsigned char, IsInGroupCapture, (), ())                                                                           \
+  /** The capture instance of the father node; a null handle for the root. */                                          \
+  X(HRESULT, GetFatherCaptureInstance, (QorIVynCaptureInstance_var & oFather), (oFather))                              \
+  /** The child nodes, with all their descendants when iRecursive is non-zero. */                                      \
+  X(HRESULT, GetChildNodeCaptures, (int iRecursive, QorListValQorBaseUnknown_var& oChildren), (iRecursive, oChildren)) \
+  /** The x position stored on the node. */                                                                            \
+  X(HRESULT, GetX, (double& oX), (oX))                                                                                 \
+  /** The y position stored on the node. */                                                                            \
+  X(HRESULT, GetY, (double& oY), (oY))                                                                                 \
+  /** The positioning type stored on the node. */                                                                      \
+  X(HRESULT, GetPositioningType, (int& oType), (oType))                                                                \
+  /** Stores the x position on the node. */                                                                            \
+  X(HRESULT, SetX, (double iX), (iX))                                                                                  \
+  /** Stores the y position on the node. */                                                                            \
+  X(HRESULT, SetY, (double iY), (iY))                                                                                  \
+  /** Stores the positioning type on the node. */                                                                      \
+  X(HRESULT, SetPositioningType, (int iType), (iType))                                                                 \
+  /** The group capture that holds the node; a null handle when there is none. */                                      \
+  X(HRESULT, GetGroupCapture, (QorIVynGroupCapture_var & oGroup), (oGroup))                                            \
+  /** The capture instance the node links. */                                                                          \
+  X(HRESULT, GetCaptureInstance, (QorIVynCaptureInstance_var & oInstance), (oInstance))                                \
+  /** Links the node to the capture instance. */                                                                       \
+  X(HRESULT, SetCaptureInstance, (const QorBaseUnknown_var& iInstance), (iInstance))                                   \
+  /** The father node; a null handle for the root. */                                                                  \
+  X(HRESULT, GetFatherNode, (QorBaseUnknown_var & oFatherNode), (oFatherNode))                                         \
+  /** Moves the node under the father (a node, a capture instance in a group, or null). */                             \
+  X(HRESULT, SetFatherNode, (const QorBaseUnknown_var& iFather, bool iForce), (iFather, iForce))                       \
+  /** Detaches the node before its removal and drops its caches; the int is not used. */                               \
+  X(HRESULT, ResetCache, (int iUnused), (iUnused))                                                                     \
+  /** The node itself. */                                                                                              \
+  X(HRESULT, GetNodeCapture, (QorBaseUnknown_var & oNode), (oNode))                                                    \
+  /** True when the node lies on a sheet. */                                                                           \
+  X(unsigned char, IsOnSheet, (), ())                                                                                  \
+  /** The sheet that owns the node. */                                                                                 \
+  X(HRESULT, GetSheet, (QorIVynSheet_var & oSheet), (oSheet))                                                          \
+  /** The manager of the node's group; a null handle when the group or the manager is missing. */                      \
+  X(HRESULT, GetGroupCaptureManager, (QorIVynGroupCaptureManager_var & oManager), (oManager))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynNodeCapture, QorBaseUnknown, QorIVynNodeCapture_OPS)

@@ -6,10 +6,9 @@
 #include "QorMathPoint2D.h"
 #include "QorOMClassKit.h"
 
-#define QorIVynNodeCapturePositioning_OPS(X)                                     \
-  /** The requested point, snapped when the node is aligned with its father. */  \
-  X(HRESULT, PositionRelativeToFather,                                           \
-    (const QorMathPoint2D& iRequested, QorMathPoint2D& oResult),                 \
+#define QorIVynNodeCapturePositioning_OPS(X)                                                        \
+  /** The requested point, snapped when the node is aligned with its father. */                     \
+  X(HRESULT, PositionRelativeToFather, (const QorMathPoint2D& iRequested, QorMathPoint2D& oResult), \
     (iRequested, oResult))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynNodeCapturePositioning, QorBaseUnknown,

@@ -11,10 +11,9 @@ using QorIDOMDocument_var = QorHandle<QorIDOMDocument>;
 class QorIDOMNode;
 using QorIDOMNode_var = QorHandle<QorIDOMNode>;
 
-#define QorIVynSVGApplicativeOpeness_OPS(X)                                              \
-  /** Writes the application's content into the applicative element of the document. */  \
-  X(HRESULT, WriteApplicativeInfos,                                                      \
-    (QorIDOMDocument_var& iDocument, QorIDOMNode_var& iApplicativeElement),              \
+#define QorIVynSVGApplicativeOpeness_OPS(X)                                                                   \
+  /** Writes the application's content into the applicative element of the document. */                       \
+  X(HRESULT, WriteApplicativeInfos, (QorIDOMDocument_var & iDocument, QorIDOMNode_var & iApplicativeElement), \
     (iDocument, iApplicativeElement))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynSVGApplicativeOpeness, QorBaseUnknown,

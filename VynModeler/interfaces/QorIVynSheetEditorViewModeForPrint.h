@@ -5,8 +5,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynSheetEditorViewModeForPrint_OPS(X)        \
-  /** Stores the view mode used when printing. */        \
+#define QorIVynSheetEditorViewModeForPrint_OPS(X) \
+  /** Stores the view mode used when printing. */ \
   X(HRESULT, SetViewMode, (int iViewMode), (iViewMode))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynSheetEditorViewModeForPrint, QorBaseUnknown,

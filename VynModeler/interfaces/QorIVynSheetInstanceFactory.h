@@ -5,8 +5,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynSheetInstanceFactory_OPS(X)              \
-  /** Builds the instance; null on failure. */          \
+#define QorIVynSheetInstanceFactory_OPS(X)     \
+  /** Builds the instance; null on failure. */ \
   X(QorBaseUnknown_var, BuildVynSheetInstance, (), ())
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynSheetInstanceFactory, QorBaseUnknown,

@@ -6,10 +6,10 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#define QorIVynSheetsContainer_OPS(X)                         \
-  /** The sheet instances, in the layout's order. */          \
-  X(QorListValQorBaseUnknown_var, GetSheetInstances, (), ())  \
-  /** The sheets that those instances instantiate. */         \
+#define QorIVynSheetsContainer_OPS(X)                        \
+  /** The sheet instances, in the layout's order. */         \
+  X(QorListValQorBaseUnknown_var, GetSheetInstances, (), ()) \
+  /** The sheets that those instances instantiate. */        \
   X(QorListValQorBaseUnknown_var, GetSheets, (), ())
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynSheetsContainer, QorBaseUnknown, QorIVynSheetsContainer_OPS)

@@ -6,8 +6,8 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIVynStreamAuthoringVisuToGenerate_OPS(X)  \
-  /** The name of the display to generate. */        \
+#define QorIVynStreamAuthoringVisuToGenerate_OPS(X) \
+  /** The name of the display to generate. */       \
   X(QorUnicodeString, GetVisuToGenerate, (), ())
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynStreamAuthoringVisuToGenerate, QorBaseUnknown,

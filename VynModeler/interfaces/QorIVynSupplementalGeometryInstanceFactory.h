@@ -5,8 +5,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynSupplementalGeometryInstanceFactory_OPS(X)              \
-  /** Builds the instance; null on failure. */                         \
+#define QorIVynSupplementalGeometryInstanceFactory_OPS(X) \
+  /** Builds the instance; null on failure. */            \
   X(QorBaseUnknown_var, BuildVynSupplementalGeometryInstance, (), ())
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynSupplementalGeometryInstanceFactory, QorBaseUnknown,

@@ -10,17 +10,17 @@
 
 #define QorIVynViewAssocPlane_OPS(X)                                                                              \
   /** The identifier of the reference that positions the view. */                                                 \
-  X(HRESULT, GetViewPositionReferenceId, (QorIAdpPLMIdentificator_var& oId), (oId))                               \
+  X(HRESULT, GetViewPositionReferenceId, (QorIAdpPLMIdentificator_var & oId), (oId))                              \
   /** Links the plane; -10051 when the target is refused. */                                                      \
   X(HRESULT, SetPlane, (const PLMIOmbVirtualObjectDescriptor_var& iPlane), (iPlane))                              \
   /** Removes the plane link. */                                                                                  \
   X(HRESULT, RemovePlane, (), ())                                                                                 \
   /** The plane descriptor; S_FALSE with a null descriptor when there is no usable link. */                       \
-  X(HRESULT, GetPlane, (PLMIOmbVirtualObjectDescriptor_var& oPlane, unsigned char iResolve), (oPlane, iResolve))  \
+  X(HRESULT, GetPlane, (PLMIOmbVirtualObjectDescriptor_var & oPlane, unsigned char iResolve), (oPlane, iResolve)) \
   /** Follows a moved plane; S_FALSE when there was nothing to do. */                                             \
   X(HRESULT, SynchronizePlane, (), ())                                                                            \
   /** The 3D matrix of the view on its plane. */                                                                  \
-  X(HRESULT, ComputeViewMatrix, (QorMathTransformation& oMatrix), (oMatrix))                                      \
+  X(HRESULT, ComputeViewMatrix, (QorMathTransformation & oMatrix), (oMatrix))                                     \
   /** Sets whether the plane is inverted; -10050 without a plane link. */                                         \
   X(HRESULT, SetPlaneInversion, (unsigned char iInvert), (iInvert))                                               \
   /** Whether the plane is inverted; -10050 without a plane link. */                                              \

@@ -6,14 +6,14 @@
 #include "QorOMClassKit.h"
 #include "QorPathElement.h"
 
-#define QorIVynViewAssocPlaneListener_OPS(X)                                \
-  /** The context path changed. */                                          \
-  X(HRESULT, OnContextPathChanged, (const QorPathElement& iPath), (iPath))  \
-  /** The cut mode changed to the value given. */                           \
-  X(HRESULT, OnCutModeChanged, (unsigned char iMode), (iMode))              \
-  /** The selection mode changed to the value given. */                     \
-  X(HRESULT, OnSelectionModeChanged, (unsigned char iMode), (iMode))        \
-  /** The hide/show mode changed to the value given. */                     \
+#define QorIVynViewAssocPlaneListener_OPS(X)                               \
+  /** The context path changed. */                                         \
+  X(HRESULT, OnContextPathChanged, (const QorPathElement& iPath), (iPath)) \
+  /** The cut mode changed to the value given. */                          \
+  X(HRESULT, OnCutModeChanged, (unsigned char iMode), (iMode))             \
+  /** The selection mode changed to the value given. */                    \
+  X(HRESULT, OnSelectionModeChanged, (unsigned char iMode), (iMode))       \
+  /** The hide/show mode changed to the value given. */                    \
   X(HRESULT, OnHideShowModeChanged, (unsigned char iMode), (iMode))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynViewAssocPlaneListener, QorBaseUnknown,

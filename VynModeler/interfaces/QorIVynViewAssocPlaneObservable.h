@@ -7,10 +7,10 @@
 
 #include "QorIVynViewAssocPlaneListener.h"
 
-#define QorIVynViewAssocPlaneObservable_OPS(X)                                                   \
-  /** Adds a listener; E_UNEXPECTED on failure. */                                               \
-  X(HRESULT, AddListener, (const QorIVynViewAssocPlaneListener_var& iListener), (iListener))     \
-  /** Removes a listener; E_UNEXPECTED on failure. */                                            \
+#define QorIVynViewAssocPlaneObservable_OPS(X)                                               \
+  /** Adds a listener; E_UNEXPECTED on failure. */                                           \
+  X(HRESULT, AddListener, (const QorIVynViewAssocPlaneListener_var& iListener), (iListener)) \
+  /** Removes a listener; E_UNEXPECTED on failure. */                                        \
   X(HRESULT, RemoveListener, (const QorIVynViewAssocPlaneListener_var& iListener), (iListener))
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynViewAssocPlaneObservable, QorBaseUnknown,

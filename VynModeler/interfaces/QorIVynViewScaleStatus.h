@@ -5,10 +5,10 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynViewScaleStatus_OPS(X)                                              \
-  /** True when the view holds its own scale. */                                   \
-  X(unsigned char, GetScaleStatus, (), ())                                         \
-  /** Decides the status: S_OK when decided now, S_FALSE when decided already. */  \
+#define QorIVynViewScaleStatus_OPS(X)                                             \
+  /** True when the view holds its own scale. */                                  \
+  X(unsigned char, GetScaleStatus, (), ())                                        \
+  /** Decides the status: S_OK when decided now, S_FALSE when decided already. */ \
   X(HRESULT, UpdateScaleStatus, (), ())
 
 QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynViewScaleStatus, QorBaseUnknown, QorIVynViewScaleStatus_OPS)

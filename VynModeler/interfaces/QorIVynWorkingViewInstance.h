@@ -6,11 +6,10 @@
 #include "QorOMClassKit.h"
 #include "QorVynMakeup.h"
 
-#define QorIVynWorkingViewInstance_OPS(X)                          \
-  /** The instance's position, angle and scale. */                 \
-  X(QorVynMakeup, GetMakeup, (), ())                               \
-  /** Sets the instance's position, angle and scale. */            \
+#define QorIVynWorkingViewInstance_OPS(X)               \
+  /** The instance's position, angle and scale. */      \
+  X(QorVynMakeup, GetMakeup, (), ())                    \
+  /** Sets the instance's position, angle and scale. */ \
   X(HRESULT, SetMakeup, (const QorVynMakeup& iMakeup), (iMakeup))
 
-QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynWorkingViewInstance, QorBaseUnknown,
-                      QorIVynWorkingViewInstance_OPS)
+QOR_DECLARE_INTERFACE(ExportedByVynModeler, QorIVynWorkingViewInstance, QorBaseUnknown, QorIVynWorkingViewInstance_OPS)

@@ -102,9 +102,10 @@ class VynItfTestViewsHolder : public QorBaseUnknown {
 };
 QOR_IMPLEMENT_CLASS(VynItfTestViewsHolder, TypeOfClass_DataExtension, QorBaseUnknown, "VynItfTestHolder")
 QOR_OM_DEFINE_TIE(QorIVynViewsContainer, VynItfTestViewsHolder, TypeOfClass_LinkedTie)
-QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(
-    VynItfTestViewsHolder::MetaObject(), QorIVynViewsContainer::MetaObject(),
-    &CreateTIEQorIVynViewsContainerVynItfTestViewsHolder, nullptr, 1))
+QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(VynItfTestViewsHolder::MetaObject(),
+                                                       QorIVynViewsContainer::MetaObject(),
+                                                       &CreateTIEQorIVynViewsContainerVynItfTestViewsHolder, nullptr,
+                                                       1))
 
 // ---- a 2D side display answering QorIVyn2DSideVisu (the operations of QorIVisu) through a tie ----
 class VynItfTest2DSide : public QorBaseUnknown {
@@ -127,9 +128,8 @@ class VynItfTest2DSide : public QorBaseUnknown {
 };
 QOR_IMPLEMENT_CLASS(VynItfTest2DSide, TypeOfClass_DataExtension, QorBaseUnknown, "VynItfTestSheet")
 QOR_OM_DEFINE_TIE(QorIVyn2DSideVisu, VynItfTest2DSide, TypeOfClass_LinkedTie)
-QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(
-    VynItfTest2DSide::MetaObject(), QorIVyn2DSideVisu::MetaObject(),
-    &CreateTIEQorIVyn2DSideVisuVynItfTest2DSide, nullptr, 1))
+QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(VynItfTest2DSide::MetaObject(), QorIVyn2DSideVisu::MetaObject(),
+                                                       &CreateTIEQorIVyn2DSideVisuVynItfTest2DSide, nullptr, 1))
 
 namespace {
 
@@ -151,7 +151,8 @@ struct InterfaceRow {
   bool (*castLeavesNull)(QorBaseUnknown*);
 };
 
-#define VYN_ITF_ROW(I, BASE) {#I, &IID_##I, &I::MetaObject, &I::ClassName, &BASE::MetaObject, &CastLeavesNull<I>}
+#define VYN_ITF_ROW(I, BASE) \
+  { #I, &IID_##I, &I::MetaObject, &I::ClassName, &BASE::MetaObject, &CastLeavesNull < I> }
 
 const InterfaceRow kInterfaces[] = {
     VYN_ITF_ROW(QorIVynActivateLook, QorBaseUnknown),
@@ -249,10 +250,8 @@ TEST_F(InterfacesTest, IdentifiersAreDistinctAndTheSixFixedOnesHoldTheirValues) 
       {&IID_QorIVynGroupCaptureAccessor,
        {0x0555756F, 0xFEDF, 0x42BE, {0xBC, 0x15, 0x9A, 0x6D, 0x5D, 0xE7, 0xF3, 0x16}}},
       {&IID_QorIVynNodeCapture, {0xED00471B, 0xB4FA, 0x464F, {0x81, 0x11, 0xB2, 0xF6, 0x5A, 0xCB, 0xD8, 0x54}}},
-      {&IID_QorIVynGroupCaptureFactory,
-       {0x18328309, 0x8082, 0x41B4, {0xAB, 0xE7, 0x32, 0xB5, 0xE8, 0x77, 0x2A, 0x75}}},
-      {&IID_QorIVynGroupCaptureManager,
-       {0xD31738E0, 0x12A4, 0x41DA, {0x97, 0xA7, 0x08, 0x6B, 0xF3, 0xA6, 0x61, 0xF6}}},
+      {&IID_QorIVynGroupCaptureFactory, {0x18328309, 0x8082, 0x41B4, {0xAB, 0xE7, 0x32, 0xB5, 0xE8, 0x77, 0x2A, 0x75}}},
+      {&IID_QorIVynGroupCaptureManager, {0xD31738E0, 0x12A4, 0x41DA, {0x97, 0xA7, 0x08, 0x6B, 0xF3, 0xA6, 0x61, 0xF6}}},
   };
   for (const Fixed& f : fixed) EXPECT_EQ(*f.iid, f.value);
 }

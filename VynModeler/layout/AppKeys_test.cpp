@@ -122,7 +122,7 @@ TEST_F(AppKeysTest, NbSheetIsRefusedWhenTheKeyOrWhatItNeedsCannotBeHad) {
       {"a parameter that is no value", &QorZebSystemTestSwitches::ParameterWithoutValue, false, false, kNullHandler},
   };
   for (const Case& c : cases) {
-    QorIZebAppKey_var key = c.nullKey ? nullptr
+    QorIZebAppKey_var key = c.nullKey          ? nullptr
                             : c.noLayoutInPath ? KeyOf(layout, {instance1.Get(), sheetA.Get()})
                                                : KeyOf(layout, {layout.Get(), instance1.Get()});
     QorOMLog::Clear();
@@ -233,10 +233,10 @@ TEST_F(AppKeysTest, ASheetInstanceItsLayoutDoesNotListIsNumberedZero) {
 }
 
 TEST_F(AppKeysTest, NumSheetIsRefusedWhenWhatItNeedsCannotBeHad) {
-  QorFailureSwitch* switches[] = {&QorZebAppKeysTestSwitches::GetType, &QorZebAppKeysTestSwitches::NullType,
-                                  &QorZebAppKeysTestSwitches::GetDescription, &QorZebSystemTestSwitches::GetVolatileFactory,
-                                  &QorZebSystemTestSwitches::CreateParameter,
-                                  &QorZebSystemTestSwitches::ParameterWithoutValue};
+  QorFailureSwitch* switches[] = {
+      &QorZebAppKeysTestSwitches::GetType,        &QorZebAppKeysTestSwitches::NullType,
+      &QorZebAppKeysTestSwitches::GetDescription, &QorZebSystemTestSwitches::GetVolatileFactory,
+      &QorZebSystemTestSwitches::CreateParameter, &QorZebSystemTestSwitches::ParameterWithoutValue};
   for (QorFailureSwitch* failing : switches) {
     for (QorBaseUnknown* object : {sheetA.Get(), instance1.Get()}) {
       QorIZebAppKey_var key = KeyOf(object, {layout.Get(), instance1.Get(), sheetA.Get()});

@@ -135,8 +135,7 @@ TEST_F(AppViewTest, AnythingButOneInstanceUnderAViewConnectsNothing) {
          return t.AppViewUnder({sheet});
        },
        kBoolFalse},
-      {"under nothing",
-       [](AppViewTest& t) { return t.AppViewUnder({static_cast<QorBaseUnknown*>(nullptr)}); },
+      {"under nothing", [](AppViewTest& t) { return t.AppViewUnder({static_cast<QorBaseUnknown*>(nullptr)}); },
        kNullHandler},
       {"outside any representation",
        [](AppViewTest&) { return QorFeatObject::CreateFeature("VynApplicativeView", "ApplicativeView"); },

@@ -142,7 +142,8 @@ TEST_F(AuthoringVisuContextTest, TheDefinitionAppendsNothingWhenTheQualifiersCan
   struct Case {
     QorFailureSwitch* failing;
     const char* line;
-  } cases[] = {{&QorOmbTestSwitches::CreateQualifiers, kBoolFalse}, {&QorOmbTestSwitches::NullQualifiers, "ON POINTER :  ["}};
+  } cases[] = {{&QorOmbTestSwitches::CreateQualifiers, kBoolFalse},
+               {&QorOmbTestSwitches::NullQualifiers, "ON POINTER :  ["}};
   Qualifiers defined;
   for (const Case& c : cases) {
     QorOMLog::Clear();

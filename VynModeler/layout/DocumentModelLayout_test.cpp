@@ -210,8 +210,14 @@ TEST_F(DocumentTest, SetOrientationRespectsTheFixedOrientationAlsoForRefusedValu
     int after, illegal;
   };
   const Case cases[] = {
-      {0, 1, 0, E_FAIL, 0, 0},  {1, 0, 1, E_FAIL, 1, 0},  {0, 0, 0, S_OK, 0, 0},   {1, 1, 1, S_OK, 1, 0},
-      {-1, 1, 0, S_OK, 1, 0},   {2, 0, 1, S_OK, 0, 0},    {2, 1, 0, S_OK, 1, 0},   {-1, 5, 1, S_OK, 0, 1},
+      {0, 1, 0, E_FAIL, 0, 0},
+      {1, 0, 1, E_FAIL, 1, 0},
+      {0, 0, 0, S_OK, 0, 0},
+      {1, 1, 1, S_OK, 1, 0},
+      {-1, 1, 0, S_OK, 1, 0},
+      {2, 0, 1, S_OK, 0, 0},
+      {2, 1, 0, S_OK, 1, 0},
+      {-1, 5, 1, S_OK, 0, 1},
       {0, 5, 0, S_OK, 0, 1},
       // A value the converter refuses is written as 0: it may not turn a sheet fixed to 1.
       {1, 5, 1, E_FAIL, 1, 1},
@@ -500,7 +506,8 @@ TEST_F(DocumentTest, InstancesAnswerTheirReferenceViewAndTheirFather) {
   EXPECT_EQ(access->GetReferenceView()->GetImpl(), capture.Get());
   EXPECT_EQ(access->GetFather()->GetImpl(), set.Get());
   // An MBD view instance whose reference is no view: null without a check; no father: a check.
-  QorBaseUnknown_var odd = Session().CreateInstance("PCCMemMBDViewInstance", Session().CreateReference("PCCMemX"), nullptr);
+  QorBaseUnknown_var odd =
+      Session().CreateInstance("PCCMemMBDViewInstance", Session().CreateReference("PCCMemX"), nullptr);
   QorIVynFatherAccess_var oddAccess(odd);
   EXPECT_FALSE(oddAccess->GetReferenceView());
   EXPECT_TRUE(QorOMLog::Errors().empty());

@@ -87,11 +87,10 @@ TEST_F(LayersAndFiltersTest, OnceTheDocumentIsGoneTheSheetSearchesAgain) {
 }
 
 TEST_F(LayersAndFiltersTest, EveryMissingLinkGivesUnexpectedAndLeavesTheOutputAlone) {
-  using Setup = std::function<void(QorBaseUnknown* sheet)>;
+  using Setup = std::function<void(QorBaseUnknown * sheet)>;
   auto withholdOnFeature = [](const IID& iid) {
-    return [&iid](QorBaseUnknown* sheet) {
-      QorFeatObject::Of(QorCoreTestHooks::CoreViewFeatureOf(sheet))->Withhold(iid);
-    };
+    return
+        [&iid](QorBaseUnknown* sheet) { QorFeatObject::Of(QorCoreTestHooks::CoreViewFeatureOf(sheet))->Withhold(iid); };
   };
   struct Case {
     const char* what;
@@ -163,11 +162,10 @@ TEST_F(LayersAndFiltersTest, AnInstanceWithoutAnAnsweringReferenceGivesUnexpecte
     std::function<void(QorBaseUnknown* instance, QorBaseUnknown* sheet)> setup;
     int nullHandlers;
   } cases[] = {
-      {"no PLM instance",
-       [](QorBaseUnknown* instance, QorBaseUnknown*) { Withhold(instance, IID_QorIVynPLMInstance); }, 1},
-      {"no reference",
-       [](QorBaseUnknown* instance, QorBaseUnknown*) { QorPLMComponent::Of(instance)->SetReferenceLink(nullptr); },
+      {"no PLM instance", [](QorBaseUnknown* instance, QorBaseUnknown*) { Withhold(instance, IID_QorIVynPLMInstance); },
        1},
+      {"no reference",
+       [](QorBaseUnknown* instance, QorBaseUnknown*) { QorPLMComponent::Of(instance)->SetReferenceLink(nullptr); }, 1},
       {"reference without the access",
        [](QorBaseUnknown* instance, QorBaseUnknown* sheet) {
          QorPLMComponent::Of(instance)->SetReferenceLink(QorCoreTestHooks::FeatContainerOf(sheet));

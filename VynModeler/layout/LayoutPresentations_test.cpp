@@ -43,7 +43,9 @@ class PresentationsTest : public VynLayoutSessionTest {
       if (QorPLMComponent::Of(child)->LateType() == iLateType) ++count;
     return count;
   }
-  static int LayoutConnections(QorBaseUnknown* iLayout) { return Connections(iLayout, "PCCMemVYNAnnotatedVynLayoutCnt"); }
+  static int LayoutConnections(QorBaseUnknown* iLayout) {
+    return Connections(iLayout, "PCCMemVYNAnnotatedVynLayoutCnt");
+  }
   static int ProductConnections(QorBaseUnknown* iSet) { return Connections(iSet, "PCCMemVYNAnnotatedProductCnt"); }
   std::unique_ptr<VynAnnotationSetNeighbours> neighbours;
   QorBaseUnknown_var layout, set1, set2;

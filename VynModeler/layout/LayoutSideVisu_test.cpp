@@ -72,7 +72,8 @@ class SideVisuBagProviderDouble : public QorIVynSessionBagProvider {
     return &Bag();
   }
 };
-QOR_IMPLEMENT_CLASS(SideVisuBagProviderDouble, TypeOfClass_StatelessExtension, QorIVynSessionBagProvider, "SideVisuTestType")
+QOR_IMPLEMENT_CLASS(SideVisuBagProviderDouble, TypeOfClass_StatelessExtension, QorIVynSessionBagProvider,
+                    "SideVisuTestType")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynSessionBagProvider, SideVisuBagProviderDouble)
 
 namespace {
@@ -154,7 +155,8 @@ TEST_F(LayoutSideVisuTest, AChangeOfCurrentSheetRenewsTheSheetBagAndTheOldSideSt
   ASSERT_NE(secondBag, nullptr);
   EXPECT_EQ(Children(root), std::vector<QorRep*>{secondBag});
   EXPECT_EQ(Children(secondBag), std::vector<QorRep*>{SideRep(sheetInstance2)});
-  EXPECT_EQ(Children(extension->GetKeepAliveBag()), (std::vector<QorRep*>{SideRep(sheetInstance1), SideRep(sheetInstance2)}));
+  EXPECT_EQ(Children(extension->GetKeepAliveBag()),
+            (std::vector<QorRep*>{SideRep(sheetInstance1), SideRep(sheetInstance2)}));
   // The first sheet bag went; a new sheet bag and the second side came.
   EXPECT_EQ(QorRep::LiveReps(), reps + 1);
   EXPECT_FALSE(root->Contains(SideRep(sheetInstance1)));

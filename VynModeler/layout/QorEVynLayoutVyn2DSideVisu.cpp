@@ -21,7 +21,8 @@ QOR_IMPLEMENT_CLASS(QorEVynLayoutVyn2DSideVisu, TypeOfClass_DataExtension, QorBa
 
 // The tie of QorIVyn2DSideVisu, linked; its creator configures the extension's loader once the
 // extension belongs to its layout.
-using QorEVynLayoutVyn2DSideVisuTiePolicy = QorTiePolicy<QorIVyn2DSideVisu, QorEVynLayoutVyn2DSideVisu, TypeOfClass_LinkedTie>;
+using QorEVynLayoutVyn2DSideVisuTiePolicy =
+    QorTiePolicy<QorIVyn2DSideVisu, QorEVynLayoutVyn2DSideVisu, TypeOfClass_LinkedTie>;
 class ExportedByVynModeler TIEQorIVyn2DSideVisuQorEVynLayoutVyn2DSideVisu final
     : public QorTieFwd_QorIVyn2DSideVisu<QorIVyn2DSideVisu, QorEVynLayoutVyn2DSideVisuTiePolicy> {
  public:
@@ -29,8 +30,9 @@ class ExportedByVynModeler TIEQorIVyn2DSideVisuQorEVynLayoutVyn2DSideVisu final
 };
 extern "C" ExportedByVynModeler QorBaseUnknown* CreateTIEQorIVyn2DSideVisuQorEVynLayoutVyn2DSideVisu(
     QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  QorBaseUnknown* tie = QorOMCreateTie<TIEQorIVyn2DSideVisuQorEVynLayoutVyn2DSideVisu,
-                                       QorEVynLayoutVyn2DSideVisuTiePolicy>(iObject, iOuter);
+  QorBaseUnknown* tie =
+      QorOMCreateTie<TIEQorIVyn2DSideVisuQorEVynLayoutVyn2DSideVisu, QorEVynLayoutVyn2DSideVisuTiePolicy>(iObject,
+                                                                                                          iOuter);
   if (tie) static_cast<QorEVynLayoutVyn2DSideVisu*>(Tie_Target(tie))->ConfigureLoader();
   return tie;
 }

@@ -34,7 +34,9 @@ class LayoutSessionTest : public VynLayoutSessionTest {
     VynLayoutSessionTest::TearDown();
   }
   QorIVynLayoutSession_var SessionOf(QorBaseUnknown* iLayout) { return QorIVynLayoutSession_var(iLayout); }
-  static QorIVynSheetInstance_var SI(QorBaseUnknown* iSheetInstance) { return QorIVynSheetInstance_var(iSheetInstance); }
+  static QorIVynSheetInstance_var SI(QorBaseUnknown* iSheetInstance) {
+    return QorIVynSheetInstance_var(iSheetInstance);
+  }
   static QorIVynAnnotationSet_var AS(QorBaseUnknown* iSet) { return QorIVynAnnotationSet_var(iSet); }
   static std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
   QorBaseUnknown_var layout, sheet1, sheet2, sheetInstance1, sheetInstance2;

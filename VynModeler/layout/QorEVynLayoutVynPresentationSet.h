@@ -16,7 +16,8 @@ class ExportedByVynModeler QorEVynLayoutVynPresentationSet : public QorIVynPrese
   HRESULT AddPresentedComponent(const QorBaseUnknown_var& iComponent) override;
   /// Appends the presented components (the list is not emptied); S_FALSE when there is none, or at
   /// the first connection that gives none.
-  HRESULT GetPresentedComponentList(QorListValQorBaseUnknown_var& ioComponents, QorOmbLifeCycleRootsBag& ioBag) override;
+  HRESULT GetPresentedComponentList(QorListValQorBaseUnknown_var& ioComponents,
+                                    QorOmbLifeCycleRootsBag& ioBag) override;
   /// Detaches the component from every connection that presents it; S_OK also when none does.
   HRESULT RemovePresentedComponent(const QorBaseUnknown_var& iComponent) override;
   /// Loads and appends the presented components; E_UNEXPECTED when one cannot be loaded.

@@ -13,11 +13,10 @@ QOR_IMPLEMENT_CLASS(QorEVynModelerPLMMacroModelerAccess, TypeOfClass_StatelessEx
                     "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance", "PCCMemLocationPlanView",
                     "PCCMemLocationPlanViewInstance", "PCCMemVYNCapture", "PCCMemVYNCaptureInstance",
                     "PCCMemVYNTableTemplate", "PCCMemVYNTextTemplate", "PCCMemVYNLabelTemplate",
-                    "PCCMemVYNDetailTemplate", "PCCMemVYNSupplementalGeometry",
-                    "PCCMemVYNSupplementalGeometryInstance", "PCCMemVYN3DShape", "PCCMemVYN3DShapeInstance",
-                    "PCCMemVYNAnnotationSet", "PCCMemMBDView", "PCCMemMBDViewInstance", "PCCMemVYNViewStream",
-                    "PCCMemVYNStandardRep", "PCCMemVYNAnnotatedProduct", "PCCMemVYNIsAPresentationOf",
-                    "PCCMemVYNBackgroundViewRep")
+                    "PCCMemVYNDetailTemplate", "PCCMemVYNSupplementalGeometry", "PCCMemVYNSupplementalGeometryInstance",
+                    "PCCMemVYN3DShape", "PCCMemVYN3DShapeInstance", "PCCMemVYNAnnotationSet", "PCCMemMBDView",
+                    "PCCMemMBDViewInstance", "PCCMemVYNViewStream", "PCCMemVYNStandardRep", "PCCMemVYNAnnotatedProduct",
+                    "PCCMemVYNIsAPresentationOf", "PCCMemVYNBackgroundViewRep")
 VYN_REGISTER_BOA(PLMIMacroModelerAccess, QorEVynModelerPLMMacroModelerAccess)
 
 QorEVynModelerPLMMacroModelerAccess::QorEVynModelerPLMMacroModelerAccess() = default;

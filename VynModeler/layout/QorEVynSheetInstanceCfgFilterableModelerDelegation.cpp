@@ -14,7 +14,7 @@ QorEVynSheetInstanceCfgFilterableModelerDelegation::QorEVynSheetInstanceCfgFilte
 QorEVynSheetInstanceCfgFilterableModelerDelegation::~QorEVynSheetInstanceCfgFilterableModelerDelegation() = default;
 
 HRESULT QorEVynSheetInstanceCfgFilterableModelerDelegation::GetModelerKey(QorBaseUnknown* iComponent,
-                                                                         QorUnicodeString& oKey) {
+                                                                          QorUnicodeString& oKey) {
   if (VYN_NULL(iComponent, "")) return E_UNEXPECTED;
   QorIVynLayout_var layout(iComponent->GetImpl());
   if (VYN_NULL(layout, "NULL handler")) return E_UNEXPECTED;

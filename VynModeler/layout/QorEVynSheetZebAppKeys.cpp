@@ -1,6 +1,6 @@
 // The "numSheet" keys of sheets and of sheet instances.
-#include "QorEVynSheetInstanceZebAppKeys.h"
 #include "QorEVynSheetZebAppKeys.h"
+#include "QorEVynSheetInstanceZebAppKeys.h"
 
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"

@@ -22,8 +22,7 @@ QorListValQorBaseUnknown_var Filter(QorBaseUnknown* iSet, Source iSource) {
   QorListValQorBaseUnknown_var kept;
   QorIVynViewsContainer_var container(iSet);
   if (VYN_NULL(container, "NULL handler")) return kept;
-  QorListValQorBaseUnknown_var all =
-      iSource == Source::Views ? container->GetViews() : container->GetViewInstances();
+  QorListValQorBaseUnknown_var all = iSource == Source::Views ? container->GetViews() : container->GetViewInstances();
   for (const QorBaseUnknown_var& element : all) {
     QorHandle<I> typed(element);
     if (typed) kept.Append(typed);

@@ -1,8 +1,8 @@
 #include "QorVynAnnotationSetLoader.h"
 
 #include "QorVynCheck.h"
-#include "QorVynPLMOpening.h"
 #include "QorVynLayoutLoader.h"
+#include "QorVynPLMOpening.h"
 #include "QorVynRegistration.h"
 
 #include "QorAdpProtectedOpener.h"
@@ -21,10 +21,10 @@ QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorIAdpPLMIdentificat
     : m_annotationSetIdentifier(iAnnotationSetIdentifier) {}
 
 QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorIVynAnnotationSet_var& iAnnotationSet)
-    : m_annotationSet(iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr), m_annotationSetIdentifier(IdentifierOf(iAnnotationSet)) {}
+    : m_annotationSet(iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr),
+      m_annotationSetIdentifier(IdentifierOf(iAnnotationSet)) {}
 
-QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorVynAnnotationSetLoader& iOther)
-    : QorBaseUnknown(iOther) {
+QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorVynAnnotationSetLoader& iOther) : QorBaseUnknown(iOther) {
   CopyFields(iOther);
 }
 
@@ -107,7 +107,8 @@ QorListValQorBaseUnknown_var QorVynAnnotationSetLoader::LoadVynPresentationsList
   if (m_presentations.Size() > 0) return m_presentations;
   if (VYN_NULL(m_annotationSetIdentifier, "NULL handler")) return QorListValQorBaseUnknown_var();
   QorListVal<QorIAdpPLMIdentificator_var> identifiers;
-  if (VYN_FAILED_HR(QorZebPLMComponentsToolbox::GetPLMIDListOfPresentations(m_annotationSetIdentifier, identifiers), ""))
+  if (VYN_FAILED_HR(QorZebPLMComponentsToolbox::GetPLMIDListOfPresentations(m_annotationSetIdentifier, identifiers),
+                    ""))
     return QorListValQorBaseUnknown_var();
 
   QorOmbLifeCycleRootsBag& bag = BagOf(ioBag);

@@ -269,8 +269,8 @@ TEST_F(AnnotationSetLoaderTest, ThePresentingLayoutsAreOpenedKeptInTheBagAndReme
   EXPECT_EQ(Labels(layouts), (Strings{"Layout.2", "Layout.1"}));
   EXPECT_TRUE(bag.Contains(layout1));
   EXPECT_TRUE(bag.Contains(layout2));
-  EXPECT_EQ(QorOMRecorder::Texts("open"), (Strings{"CompleteAndOpen(Layout.2; mode 5; Authoring)",
-                                                   "CompleteAndOpen(Layout.1; mode 5; Authoring)"}));
+  EXPECT_EQ(QorOMRecorder::Texts("open"),
+            (Strings{"CompleteAndOpen(Layout.2; mode 5; Authoring)", "CompleteAndOpen(Layout.1; mode 5; Authoring)"}));
   EXPECT_TRUE(QorOMLog::Errors().empty());
   // Remembered: given again without asking, and the new bag is not touched.
   const int asked = QorZebPresentationsTestSwitches::GetPLMIDListOfPresentations.Calls();

@@ -26,11 +26,12 @@ const char kParameter[] = "RYXAuthoringVisuToGenerate";
 QorVynAuthoringVisuDefinitionContext::QorVynAuthoringVisuDefinitionContext() = default;
 QorVynAuthoringVisuDefinitionContext::~QorVynAuthoringVisuDefinitionContext() = default;
 
-QorBaseUnknown* QorVynAuthoringVisuDefinitionContext::CreateInstance() { return new QorVynAuthoringVisuDefinitionContext; }
+QorBaseUnknown* QorVynAuthoringVisuDefinitionContext::CreateInstance() {
+  return new QorVynAuthoringVisuDefinitionContext;
+}
 
-HRESULT QorVynAuthoringVisuDefinitionContext::RegisterAuthoringVisuToGenerate(QorBaseUnknown*,
-                                                                              QorOmbImportExportParameters*& ioParameters,
-                                                                              unsigned char& oRegistered) {
+HRESULT QorVynAuthoringVisuDefinitionContext::RegisterAuthoringVisuToGenerate(
+    QorBaseUnknown*, QorOmbImportExportParameters*& ioParameters, unsigned char& oRegistered) {
   oRegistered = 0;
   if (!ioParameters) {
     oRegistered = 1;
@@ -59,7 +60,7 @@ HRESULT QorVynAuthoringVisuDefinitionContext::DefineStreamDescriptorQualifiers(
   if (iParameters) iParameters->GetParameterValue(kParameter, value);
   QorOmbStreamDescriptorDefinitionQualifiers* created = nullptr;
   HRESULT hr = QorOmbStreamDescriptorDefinitionQualifiers::Create(created, QorOmbStreamDescriptorFormat_AuthoringVisu,
-                                                                   "", value, 1);
+                                                                  "", value, 1);
   std::unique_ptr<QorOmbStreamDescriptorDefinitionQualifiers> qualifiers(created);
   if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
   if (VYN_NULL(qualifiers, "")) return E_UNEXPECTED;

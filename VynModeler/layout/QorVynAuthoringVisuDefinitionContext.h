@@ -19,8 +19,9 @@ class ExportedByVynModeler QorVynAuthoringVisuDefinitionContext : public QorOmbS
   /// Appends the qualifiers of the authoring-visualisation descriptor whose kind is the parameter
   /// "RYXAuthoringVisuToGenerate", "BVK" when the parameters hold none (or none are given). E_UNEXPECTED after a check,
   /// nothing appended, when the qualifiers cannot be made.
-  HRESULT DefineStreamDescriptorQualifiers(QorBaseUnknown* iUnused, QorOmbImportExportParameters* iParameters,
-                                           QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers) override;
+  HRESULT DefineStreamDescriptorQualifiers(
+      QorBaseUnknown* iUnused, QorOmbImportExportParameters* iParameters,
+      QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers) override;
   /// Registers as "RYXAuthoringVisuToGenerate" what the streamed object generates. S_OK with the
   /// flag set when there are no parameters or no streamed object; E_UNEXPECTED after a check, the
   /// flag clear and nothing registered, for an object that does not tell or a failed registration.

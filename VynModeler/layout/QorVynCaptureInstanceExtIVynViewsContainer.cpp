@@ -5,8 +5,8 @@
 
 #include "QorIVynCaptureInstance.h"
 
-QOR_IMPLEMENT_CLASS(QorVynCaptureInstanceExtIVynViewsContainer, TypeOfClass_StatelessExtension,
-                    QorIVynViewsContainer, "PCCMemVYNCaptureInstance")
+QOR_IMPLEMENT_CLASS(QorVynCaptureInstanceExtIVynViewsContainer, TypeOfClass_StatelessExtension, QorIVynViewsContainer,
+                    "PCCMemVYNCaptureInstance")
 VYN_REGISTER_BOA(QorIVynViewsContainer, QorVynCaptureInstanceExtIVynViewsContainer)
 
 QorVynCaptureInstanceExtIVynViewsContainer::QorVynCaptureInstanceExtIVynViewsContainer() = default;

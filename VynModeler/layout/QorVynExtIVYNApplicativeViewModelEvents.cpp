@@ -11,8 +11,8 @@
 #include "QorIVynView.h"
 #include "QorZebPLMComponentsToolbox.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNApplicativeViewModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
-                    "VynApplicativeView")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNApplicativeViewModelEvents, TypeOfClass_DataExtension,
+                    QorZebModelEventsAutoConnectAdapt, "VynApplicativeView")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNApplicativeViewModelEvents)
 
 QorVynExtIVYNApplicativeViewModelEvents::QorVynExtIVYNApplicativeViewModelEvents() = default;

@@ -7,11 +7,11 @@ QOR_IMPLEMENT_CLASS(QorVynExtIZebView, TypeOfClass_StatelessExtension, QorIZebVi
                     "PCCMemSequenceDiagram", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagram",
                     "PCCMemStateMachineDiagram", "PCCMemContextDiagram", "PCCMemAllocationDiagram",
                     "PCCMemActivityDiagram", "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance",
-                    "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance",
-                    "PCCMemActivityDiagramInstance", "PCCMemLocationPlanView", "PCCMemLocationPlanViewInstance",
-                    "PCCMemVYNTextTemplate", "VYNTextTemplate", "PCCMemVYNTableTemplate", "VYNTableTemplate",
-                    "PCCMemVYNLabelTemplate", "VYNLabelTemplate", "PCCMemVYNDetailTemplate", "VYNDetailTemplate",
-                    "PCCMemVYNCapture", "PCCMemVYNCaptureInstance")
+                    "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance",
+                    "PCCMemLocationPlanView", "PCCMemLocationPlanViewInstance", "PCCMemVYNTextTemplate",
+                    "VYNTextTemplate", "PCCMemVYNTableTemplate", "VYNTableTemplate", "PCCMemVYNLabelTemplate",
+                    "VYNLabelTemplate", "PCCMemVYNDetailTemplate", "VYNDetailTemplate", "PCCMemVYNCapture",
+                    "PCCMemVYNCaptureInstance")
 VYN_REGISTER_BOA(QorIZebView, QorVynExtIZebView)
 
 QorVynExtIZebView::QorVynExtIZebView() = default;

@@ -12,15 +12,15 @@
 #include "QorIZebFormat.h"
 #include "QorIZebSheetFormat.h"
 
-QOR_IMPLEMENT_CLASS(QorVynLayoutExtICsvTableRootGenerator, TypeOfClass_StatelessExtension,
-                    QorIZebCsvTableRootGenerator, "PCCMemVYNLayout")
+QOR_IMPLEMENT_CLASS(QorVynLayoutExtICsvTableRootGenerator, TypeOfClass_StatelessExtension, QorIZebCsvTableRootGenerator,
+                    "PCCMemVYNLayout")
 VYN_REGISTER_BOA(QorIZebCsvTableRootGenerator, QorVynLayoutExtICsvTableRootGenerator)
 
 QorVynLayoutExtICsvTableRootGenerator::QorVynLayoutExtICsvTableRootGenerator() = default;
 QorVynLayoutExtICsvTableRootGenerator::~QorVynLayoutExtICsvTableRootGenerator() = default;
 
 HRESULT QorVynLayoutExtICsvTableRootGenerator::GenerateTableRoot(const QorBaseUnknown_var& iModel,
-                                                                  QorBaseUnknown_var& oRoot) {
+                                                                 QorBaseUnknown_var& oRoot) {
   // The new sheet and its instance in this layout.
   QorIVynSheetFactory_var sheetFactory = QorVynFactories::VynSheetFactory();
   if (VYN_NULL(sheetFactory, "NULL handler")) return E_UNEXPECTED;
@@ -77,7 +77,7 @@ HRESULT QorVynLayoutExtICsvTableRootGenerator::CopySheetFormat(QorBaseUnknown* i
 }
 
 QorIZebFormat_var QorVynLayoutExtICsvTableRootGenerator::OfferedFormat(QorIZebSheetFormat* iTarget,
-                                                                        QorIZebFormat* iFormat) {
+                                                                       QorIZebFormat* iFormat) {
   if (!iFormat) return QorIZebFormat_var();
   QorUnicodeString name;
   double width = 0.0, height = 0.0;
@@ -101,8 +101,8 @@ QorIZebFormat_var QorVynLayoutExtICsvTableRootGenerator::OfferedFormat(QorIZebSh
 }
 
 QorBaseUnknown_var QorVynLayoutExtICsvTableRootGenerator::CopyViewInstance(QorBaseUnknown* iModel,
-                                                                          QorBaseUnknown* iView,
-                                                                          QorBaseUnknown* iSheet) {
+                                                                           QorBaseUnknown* iView,
+                                                                           QorBaseUnknown* iSheet) {
   // The knowledge type of the model's view.
   QorIInstance_var knowledgeInstance(iView);
   if (VYN_NULL(knowledgeInstance, "NULL handler")) return QorBaseUnknown_var();

@@ -94,8 +94,8 @@ QorBaseUnknown_var QorVynLayoutLoader::LoadVynLayout(QorOmbLifeCycleRootsBag* io
   if (QorBaseUnknown_var known = m_layout.Get()) return known;
   QorIAdpPLMIdentificator_var identifier(m_layoutIdentifier.Get());
   if (VYN_NULL(identifier, "NULL handler")) return QorBaseUnknown_var();
-  QorBaseUnknown_var layout = QorVynPLMOpening::OpenOrFindInSession(identifier, m_layoutParameters, m_layoutRules,
-                                                                    BagOf(ioBag));
+  QorBaseUnknown_var layout =
+      QorVynPLMOpening::OpenOrFindInSession(identifier, m_layoutParameters, m_layoutRules, BagOf(ioBag));
   m_layout = layout;
   return layout;
 }

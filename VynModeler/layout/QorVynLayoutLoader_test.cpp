@@ -83,7 +83,8 @@ TEST_F(LayoutLoaderTest, AnIdentifiedLayoutIsOpenedWithItsRulesOnceAndThenKept) 
   EXPECT_EQ(loader.LoadVynLayout(&bag).Get(), layout.Get());
   EXPECT_EQ(QorOMRecorder::Texts("open"), Strings{"CompleteAndOpen(Layout.1; mode 0; Authoring)"});
   // The structure came with it, completed with the sheets.
-  for (QorBaseUnknown* opened : {layout.Get(), sheetInstance1.Get(), sheetInstance2.Get(), sheet1.Get(), sheet2.Get()}) {
+  for (QorBaseUnknown* opened :
+       {layout.Get(), sheetInstance1.Get(), sheetInstance2.Get(), sheet1.Get(), sheet2.Get()}) {
     EXPECT_TRUE(bag.Contains(opened)) << QorOMRecorder::Label(opened);
     EXPECT_TRUE(QorPLMComponent::Of(opened)->IsLoadedInSession()) << QorOMRecorder::Label(opened);
   }

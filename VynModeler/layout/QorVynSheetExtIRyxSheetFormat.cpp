@@ -53,10 +53,18 @@ HRESULT QorVynSheetFormatChangeOperation::Invoke(QorBaseUnknown* iObserver) {
   QorIRyxSheetFormatObserver_var observer(iObserver);
   if (VYN_NULL(observer, "NULL handler")) return E_UNEXPECTED;
   switch (m_kind) {
-    case kFrameModeChanged: observer->OnFrameModeChanged(m_sheet); break;
-    case kFormatChanged: observer->OnFormatChanged(m_sheet); break;
-    case kOrientationChanged: observer->OnOrientationChanged(m_sheet); break;
-    default: VYN_FAILED("Invalid enum value!"); return E_FAIL;
+    case kFrameModeChanged:
+      observer->OnFrameModeChanged(m_sheet);
+      break;
+    case kFormatChanged:
+      observer->OnFormatChanged(m_sheet);
+      break;
+    case kOrientationChanged:
+      observer->OnOrientationChanged(m_sheet);
+      break;
+    default:
+      VYN_FAILED("Invalid enum value!");
+      return E_FAIL;
   }
   return S_OK;
 }

@@ -6,8 +6,7 @@
 #include "QorIVynCoreContainers.h"
 #include "QorIVynViewInstance.h"
 
-QOR_IMPLEMENT_CLASS(QorVynSheetExtIVynViewsContainer, TypeOfClass_StatelessExtension, QorBaseUnknown,
-                    "PCCMemVYNSheet")
+QOR_IMPLEMENT_CLASS(QorVynSheetExtIVynViewsContainer, TypeOfClass_StatelessExtension, QorBaseUnknown, "PCCMemVYNSheet")
 VYN_REGISTER_BOA(QorIVynViewsContainer, QorVynSheetExtIVynViewsContainer)
 
 QorVynSheetExtIVynViewsContainer::QorVynSheetExtIVynViewsContainer() = default;

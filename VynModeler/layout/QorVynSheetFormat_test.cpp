@@ -61,7 +61,8 @@ struct Core {
            a.orientation == b.orientation;
   }
   friend std::ostream& operator<<(std::ostream& o, const Core& c) {
-    return o << c.name << " " << c.width << "x" << c.height << (c.custom ? " custom" : "") << " orientation " << c.orientation;
+    return o << c.name << " " << c.width << "x" << c.height << (c.custom ? " custom" : "") << " orientation "
+             << c.orientation;
   }
 };
 
@@ -138,10 +139,10 @@ TEST_F(SheetFormatTest, AnOfferedFormatIsWrittenInOrderThenAnnouncedThenToldToTh
   QorIZebFormat_var portrait = Offered(sheet, "ISO A2 Portrait");
   StartTracing();
   ASSERT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(portrait), S_OK);
-  EXPECT_EQ(Events(), (Strings{"trace SetFormatName(Sheet.1, ISO A2 Portrait)", "trace SetFormatSize(Sheet.1, 594, 420)",
-                               "trace SetCustomFormat(Sheet.1, false)", "trace SetOrientation(Sheet.1, 1)",
-                               "notify DispatchModifyFormat(Sheet.1)", "notify First OnFormatChanged(Sheet.1)",
-                               "notify Second OnFormatChanged(Sheet.1)"}));
+  EXPECT_EQ(Events(), (Strings{"trace SetFormatName(Sheet.1, ISO A2 Portrait)",
+                               "trace SetFormatSize(Sheet.1, 594, 420)", "trace SetCustomFormat(Sheet.1, false)",
+                               "trace SetOrientation(Sheet.1, 1)", "notify DispatchModifyFormat(Sheet.1)",
+                               "notify First OnFormatChanged(Sheet.1)", "notify Second OnFormatChanged(Sheet.1)"}));
   EXPECT_EQ(CoreOf(sheet), (Core{"ISO A2 Portrait", 594, 420, false, 1}));
   double w = 0, h = 0;
   QorIRyxSheetFormat_var(sheet)->GetSheetSize(w, h);
@@ -152,9 +153,9 @@ TEST_F(SheetFormatTest, AnOfferedFormatIsWrittenInOrderThenAnnouncedThenToldToTh
   EXPECT_EQ(observable->RemoveObserver(second), S_OK);
   StartTracing();
   ASSERT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormat(Offered(sheet, "ISO A2 Portrait")), S_OK);
-  EXPECT_EQ(Events(), (Strings{"trace SetFormatName(Sheet.1, ISO A2 Portrait)", "trace SetFormatSize(Sheet.1, 594, 420)",
-                               "trace SetCustomFormat(Sheet.1, false)", "notify DispatchModifyFormat(Sheet.1)",
-                               "notify First OnFormatChanged(Sheet.1)"}))
+  EXPECT_EQ(Events(), (Strings{"trace SetFormatName(Sheet.1, ISO A2 Portrait)",
+                               "trace SetFormatSize(Sheet.1, 594, 420)", "trace SetCustomFormat(Sheet.1, false)",
+                               "notify DispatchModifyFormat(Sheet.1)", "notify First OnFormatChanged(Sheet.1)"}))
       << "an orientation already the sheet's is not written";
 }
 
@@ -188,11 +189,13 @@ TEST_F(SheetFormatTest, AFormatIsAcceptedOnlyWhenTheManagerOffersItExactly) {
     EXPECT_EQ(CoreOf(sheet), (Core{"ISO A4 Landscape", 297, 210, false, 0})) << c.what;
   }
   StartTracing();
-  EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(make("ISO A3 Landscape", 420, 297, F::FmtStandard, F::FmtLandscape)),
+  EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(
+                make("ISO A3 Landscape", 420, 297, F::FmtStandard, F::FmtLandscape)),
             S_OK)
       << "an equal format made elsewhere is offered";
   // A format that leaves the orientation open matches the offer of its name, size and kind.
-  EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(make("ISO A4 Portrait", 297, 210, F::FmtStandard, F::FmtOrientationOpen)),
+  EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(
+                make("ISO A4 Portrait", 297, 210, F::FmtStandard, F::FmtOrientationOpen)),
             S_OK);
   EXPECT_EQ(CoreOf(sheet), (Core{"ISO A4 Portrait", 297, 210, false, 0})) << "the orientation stays";
 }
@@ -229,8 +232,9 @@ TEST_F(SheetFormatTest, ByNameAFormatOfTheStandardIsAppliedAndTheSheetKeepsItsOr
   StartTracing();
   EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("ISO A3 Portrait"), S_OK);
   EXPECT_EQ(DraftingCheckLines(), Strings{});
-  EXPECT_EQ(Events(), (Strings{"trace SetFormatName(Sheet.1, ISO A3 Portrait)", "trace SetFormatSize(Sheet.1, 420, 297)",
-                               "trace SetCustomFormat(Sheet.1, false)", "notify DispatchModifyFormat(Sheet.1)"}));
+  EXPECT_EQ(Events(),
+            (Strings{"trace SetFormatName(Sheet.1, ISO A3 Portrait)", "trace SetFormatSize(Sheet.1, 420, 297)",
+                     "trace SetCustomFormat(Sheet.1, false)", "notify DispatchModifyFormat(Sheet.1)"}));
   EXPECT_EQ(CoreOf(sheet), (Core{"ISO A3 Portrait", 420, 297, false, 0}));
 
   // A name the standard does not offer is refused and changes nothing.
@@ -300,7 +304,8 @@ TEST_F(SheetFormatTest, OrientationIsNumberedTheOtherWayRoundFromTheModelersShee
     int read = -1;
     EXPECT_EQ(ryx->GetOrientation(read), S_OK);
     EXPECT_EQ(read, c.read) << c.set;
-    EXPECT_EQ(Events(), (Strings{"notify DispatchModifyFormat(Sheet.1)", "notify Observer OnOrientationChanged(Sheet.1)"}));
+    EXPECT_EQ(Events(),
+              (Strings{"notify DispatchModifyFormat(Sheet.1)", "notify Observer OnOrientationChanged(Sheet.1)"}));
   }
   // And back: the modeler's sheet set directly reads inverted here.
   vyn->SetOrientation(QorIVynSheet::Portrait);
@@ -399,15 +404,17 @@ TEST_F(SheetFormatTest, TheChangeNotificationChecksItsSheetAndItsKind) {
 TEST_F(SheetFormatTest, AnInstanceActsOnItsSheet) {
   QorBaseUnknown_var sheet = MakeSheet();
   QorBaseUnknown_var first = MakeSheetInstance(sheet), second = MakeSheetInstance(sheet);
-  QorBaseUnknown_var onSheet = NewObserver("OnSheet"), onFirst = NewObserver("OnFirst"), onSecond = NewObserver("OnSecond");
+  QorBaseUnknown_var onSheet = NewObserver("OnSheet"), onFirst = NewObserver("OnFirst"),
+                     onSecond = NewObserver("OnSecond");
   QorIRyxSheetFormatObservable_var(sheet)->AddObserver(onSheet);
   EXPECT_EQ(QorIRyxSheetFormatObservable_var(first)->AddObserver(onFirst), S_OK);
   EXPECT_EQ(QorIRyxSheetFormatObservable_var(second)->AddObserver(onSecond), S_OK);
 
   ClearTraces();
   ASSERT_EQ(QorIRyxSheetFormat_var(sheet)->SetOrientation(0), S_OK);
-  EXPECT_EQ(Events(), (Strings{"notify DispatchModifyFormat(Sheet.1)", "notify OnSheet OnOrientationChanged(Sheet.1)",
-                               "notify OnFirst OnOrientationChanged(Sheet.1)", "notify OnSecond OnOrientationChanged(Sheet.1)"}))
+  EXPECT_EQ(Events(),
+            (Strings{"notify DispatchModifyFormat(Sheet.1)", "notify OnSheet OnOrientationChanged(Sheet.1)",
+                     "notify OnFirst OnOrientationChanged(Sheet.1)", "notify OnSecond OnOrientationChanged(Sheet.1)"}))
       << "observers added through instances hear a change made through the sheet, once each";
 
   ClearTraces();
@@ -452,14 +459,20 @@ TEST_F(SheetFormatTest, AnInstanceWithoutItsSheetFailsEveryOperation) {
   unsigned char f = 0;
   double w = 0, h = 0;
   void* raw = nullptr;
-  HRESULT results[] = {zeb->GetSheetFormat(IID_QorIZebFormat, &raw), zeb->SetSheetFormatByName("x"),
-                       zeb->GetOrientation(o), zeb->SetOrientation(0), zeb->GetFrameMode(f), zeb->SetFrameMode(0),
-                       zeb->GetSheetSize(w, h), ryx->SetSheetFormat(static_cast<QorBaseUnknown*>(nullptr)),
+  HRESULT results[] = {zeb->GetSheetFormat(IID_QorIZebFormat, &raw),
+                       zeb->SetSheetFormatByName("x"),
+                       zeb->GetOrientation(o),
+                       zeb->SetOrientation(0),
+                       zeb->GetFrameMode(f),
+                       zeb->SetFrameMode(0),
+                       zeb->GetSheetSize(w, h),
+                       ryx->SetSheetFormat(static_cast<QorBaseUnknown*>(nullptr)),
                        QorIRyxSheetFormatObservable_var(instance)->AddObserver(instance)};
   for (HRESULT hr : results) EXPECT_EQ(hr, E_UNEXPECTED);
   ClearTraces();
   EXPECT_TRUE(zeb->GetFormatsManager().IsNull());
-  EXPECT_EQ(DraftingCheckLines(), (Strings{"ON POINTER |NULL handler", "ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
+  EXPECT_EQ(DraftingCheckLines(),
+            (Strings{"ON POINTER |NULL handler", "ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
 }
 
 }  // namespace

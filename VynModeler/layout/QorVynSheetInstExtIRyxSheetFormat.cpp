@@ -27,9 +27,9 @@ QorIZebSheetFormat_var QorVynSheetInstExtIRyxSheetFormat::ReferenceSheetFormat()
 }
 
 // Every forwarding operation: the reference sheet's sheet format, or "NULL handler" and E_UNEXPECTED.
-#define QOR_VYN_FORWARD(CALL)                                     \
-  QorIZebSheetFormat_var target = ReferenceSheetFormat();         \
-  if (VYN_NULL(target, "NULL handler")) return E_UNEXPECTED;      \
+#define QOR_VYN_FORWARD(CALL)                                \
+  QorIZebSheetFormat_var target = ReferenceSheetFormat();    \
+  if (VYN_NULL(target, "NULL handler")) return E_UNEXPECTED; \
   return target->CALL
 
 HRESULT QorVynSheetInstExtIRyxSheetFormat::GetSheetFormat(const IID& iid, void** oFormat) {

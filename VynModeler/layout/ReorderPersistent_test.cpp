@@ -195,12 +195,13 @@ TEST_F(ReorderTest, WithoutAnAggregatingReferenceNothingIsListedOrReordered) {
       {"a layout without its PLM entity interface",
        [](ReorderTest& t) { QorPLMComponent::Of(t.layout)->Withhold(IID_QorIVynPLMEntity); },
        {kNullHandler, kBoolFalse}},
-      {"a layout whose entity is null", [](ReorderTest& t) { QorPLMComponent::Of(t.layout)->SetPLMComponent(nullptr); },
+      {"a layout whose entity is null",
+       [](ReorderTest& t) { QorPLMComponent::Of(t.layout)->SetPLMComponent(nullptr); },
        {kNullHandler, kBoolFalse}},
       {"an entity that is no client-core reference",
-       [](ReorderTest& t) { QorPLMComponent::Of(t.layout)->SetPLMComponent(t.a1); }, {kNullPointer}},
-      {"a layout without its client-core reference", [](ReorderTest& t) { t.withoutReference = true; },
+       [](ReorderTest& t) { QorPLMComponent::Of(t.layout)->SetPLMComponent(t.a1); },
        {kNullPointer}},
+      {"a layout without its client-core reference", [](ReorderTest& t) { t.withoutReference = true; }, {kNullPointer}},
   };
   for (const Case& test : cases) {
     TearDown();
@@ -283,15 +284,34 @@ TEST_F(ReorderTest, ABadElementInEitherListReordersNothing) {
     std::vector<std::string> lines;  // fragments, in order
   };
   const Case cases[] = {
-      {"null first element", [](ReorderTest& t) { return std::vector<QorBaseUnknown*>{nullptr, t.a1}; },
-       [](ReorderTest& t) { return std::vector<QorBaseUnknown*>{t.a1, t.b1}; }, {kNullPointer}},
+      {"null first element",
+       [](ReorderTest& t) {
+         return std::vector<QorBaseUnknown*>{nullptr, t.a1};
+       },
+       [](ReorderTest& t) {
+         return std::vector<QorBaseUnknown*>{t.a1, t.b1};
+       },
+       {kNullPointer}},
       {"null later element of the first list",
-       [](ReorderTest& t) { return std::vector<QorBaseUnknown*>{t.a1, nullptr}; },
-       [](ReorderTest& t) { return std::vector<QorBaseUnknown*>{t.b1, t.a1}; }, {kNullPointer, kBoolFalse}},
-      {"null element of the second list", [](ReorderTest& t) { return std::vector<QorBaseUnknown*>{t.a1, t.b1}; },
-       [](ReorderTest& t) { return std::vector<QorBaseUnknown*>{t.b1, nullptr}; }, {kNullPointer, kBoolFalse}},
+       [](ReorderTest& t) {
+         return std::vector<QorBaseUnknown*>{t.a1, nullptr};
+       },
+       [](ReorderTest& t) {
+         return std::vector<QorBaseUnknown*>{t.b1, t.a1};
+       },
+       {kNullPointer, kBoolFalse}},
+      {"null element of the second list",
+       [](ReorderTest& t) {
+         return std::vector<QorBaseUnknown*>{t.a1, t.b1};
+       },
+       [](ReorderTest& t) {
+         return std::vector<QorBaseUnknown*>{t.b1, nullptr};
+       },
+       {kNullPointer, kBoolFalse}},
       {"an element that is no specialised entity",
-       [](ReorderTest& t) { return std::vector<QorBaseUnknown*>{t.a1, t.b1}; },
+       [](ReorderTest& t) {
+         return std::vector<QorBaseUnknown*>{t.a1, t.b1};
+       },
        [](ReorderTest& t) {
          QorPLMComponent::Of(t.a1)->Withhold(IID_QorIPLMClientCoreSpecializedEntity);
          return std::vector<QorBaseUnknown*>{t.b1, t.a1};

@@ -342,23 +342,22 @@ TEST_F(TableRootTest, EveryFailureStopsWithWhatWasBuiltLeftInTheLayout) {
   struct Case {
     const char* what;
     void (*arrange)(TableRootTest&);
-    const char* line;                // what the generator logs
-    int sheetInstances;              // in the layout afterwards
+    const char* line;    // what the generator logs
+    int sheetInstances;  // in the layout afterwards
     int viewInstancesOnNewSheet;
   };
   const Case cases[] = {
       {"the sheet is not built", [](TableRootTest&) { QorZebTestSwitches::Build.FailNext(); }, kNullHandler, 0, 0},
-      {"the sheet instance is not built", [](TableRootTest&) { QorZebTestSwitches::Build.FailAfter(1); },
-       kNullHandler, 0, 0},
+      {"the sheet instance is not built", [](TableRootTest&) { QorZebTestSwitches::Build.FailAfter(1); }, kNullHandler,
+       0, 0},
       {"a custom format that the new sheet does not offer",
-       [](TableRootTest& t) { QorIVynCoreSheet_var(t.modelSheet)->SetCustomFormat(true); },
-       kBoolFalse, 1, 0},
+       [](TableRootTest& t) { QorIVynCoreSheet_var(t.modelSheet)->SetCustomFormat(true); }, kBoolFalse, 1, 0},
       {"the view has no knowledge instance", [](TableRootTest& t) { t.m_views.reset(); }, kNullHandler, 1, 0},
       {"the view has no knowledge type", [](TableRootTest&) { TableRootKnowledgeDouble::s_untyped = true; },
        kNullHandler, 1, 0},
       {"the view is not built", [](TableRootTest&) { QorZebTestSwitches::Build.FailAfter(2); }, kNullHandler, 1, 0},
-      {"the view instance is not built", [](TableRootTest&) { QorZebTestSwitches::Build.FailAfter(3); },
-       kNullHandler, 1, 0},
+      {"the view instance is not built", [](TableRootTest&) { QorZebTestSwitches::Build.FailAfter(3); }, kNullHandler,
+       1, 0},
       {"the new view instance has no positioning",
        [](TableRootTest& t) {
          g_positioningException = t.modelViewInstance;
@@ -366,12 +365,11 @@ TEST_F(TableRootTest, EveryFailureStopsWithWhatWasBuiltLeftInTheLayout) {
          t.extra = nullptr;
        },
        kNullHandler, 1, 1},
-      {"the origin cannot be written", [](TableRootTest&) { QorCoreTestSwitches::SetX.FailNext(); },
-       kBoolFalse, 1, 1},
+      {"the origin cannot be written", [](TableRootTest&) { QorCoreTestSwitches::SetX.FailNext(); }, kBoolFalse, 1, 1},
       {"the scale cannot be written", [](TableRootTest&) { QorCoreTestSwitches::SetInstanceScale.FailNext(); },
        kBoolFalse, 1, 1},
-      {"the angle cannot be written", [](TableRootTest&) { QorCoreTestSwitches::SetAngle.FailNext(); },
-       kBoolFalse, 1, 1},
+      {"the angle cannot be written", [](TableRootTest&) { QorCoreTestSwitches::SetAngle.FailNext(); }, kBoolFalse, 1,
+       1},
   };
   for (const Case& test : cases) {
     TearDown();

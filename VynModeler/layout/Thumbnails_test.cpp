@@ -64,8 +64,12 @@ QorBaseUnknown* CreateSheetVisuDouble(QorBaseUnknown* iObject, QorBaseUnknown* i
 
 struct Pixel {
   int red, green, blue;
-  friend bool operator==(const Pixel& a, const Pixel& b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
-  friend std::ostream& operator<<(std::ostream& o, const Pixel& p) { return o << p.red << "," << p.green << "," << p.blue; }
+  friend bool operator==(const Pixel& a, const Pixel& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+  }
+  friend std::ostream& operator<<(std::ostream& o, const Pixel& p) {
+    return o << p.red << "," << p.green << "," << p.blue;
+  }
 };
 
 /// The pixel of the image under a point of the sheet (the sheet's y goes up, the image's down).
@@ -124,8 +128,8 @@ TEST_F(ThumbnailTest, TheLayoutDrawsTheSheetOfTheNumberTheTextGives) {
     bool drawn;
     int width, height;
   } cases[] = {
-      {"1", true, 210, 297},   // 210.9 x 297.5 is truncated
-      {"2", true, 210, 297},   // a turned 297 x 210 sheet lies 210 x 297
+      {"1", true, 210, 297},  // 210.9 x 297.5 is truncated
+      {"2", true, 210, 297},  // a turned 297 x 210 sheet lies 210 x 297
       {" 2 sheets", true, 210, 297},
       {"0", false, 0, 0},
       {"3", false, 0, 0},
@@ -154,8 +158,8 @@ TEST_F(ThumbnailTest, TheLayoutsImageShowsTheSheetsRepresentationOnWhite) {
   SetBackground(0, 0, 255);  // the layout uses no background colour of its own
   std::unique_ptr<QorPixelImage> image = LayoutImage(layout, "1");
   ASSERT_TRUE(image);
-  EXPECT_EQ(At(*image, 40, 30), (Pixel{255, 0, 0}));   // inside the red area
-  EXPECT_EQ(At(*image, 5, 100), (Pixel{0, 0, 0}));     // on the frame
+  EXPECT_EQ(At(*image, 40, 30), (Pixel{255, 0, 0}));      // inside the red area
+  EXPECT_EQ(At(*image, 5, 100), (Pixel{0, 0, 0}));        // on the frame
   EXPECT_EQ(At(*image, 2, 100), (Pixel{255, 255, 255}));  // outside the frame
   EXPECT_EQ(At(*image, 100, 100), (Pixel{255, 255, 255}));
   // The attachment is undone: the sheet's visualisation forgot its representation.
@@ -232,7 +236,7 @@ TEST_F(ThumbnailTest, TheSheetGivesNoImageWithoutDraftingOptionsOrWithAPlacedVie
   QorOMLog::Clear();
   QorBaseUnknown_var view = NewView();
   QorBaseUnknown_var placed = NewViewInstance(view, sheet1);
-  EXPECT_TRUE(SheetImage(sheet1));  // a view instance is fine
+  EXPECT_TRUE(SheetImage(sheet1));                           // a view instance is fine
   QorCoreComponent::Of(sheet1)->AppendContainerEntry(view);  // a view is not
   EXPECT_FALSE(SheetImage(sheet1));
   EXPECT_EQ(CheckLines(kNullHandler), 1);
@@ -310,9 +314,10 @@ TEST_F(ThumbnailTest, AThumbnailWrittenAsPNGIsReadByOutsideTools) {
     EXPECT_EQ(std::system(command.c_str()), 0);
   }
   if (std::system("command -v python3 > /dev/null 2>&1") == 0) {
-    std::string command = "python3 -c \"import struct,sys; d=open(sys.argv[1],'rb').read(24); "
-                          "sys.exit(0 if d[:8]==b'\\x89PNG\\r\\n\\x1a\\n' and struct.unpack('>II', d[16:24])==(210,297) else 1)\" '" +
-                          path + "'";
+    std::string command =
+        "python3 -c \"import struct,sys; d=open(sys.argv[1],'rb').read(24); "
+        "sys.exit(0 if d[:8]==b'\\x89PNG\\r\\n\\x1a\\n' and struct.unpack('>II', d[16:24])==(210,297) else 1)\" '" +
+        path + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
   }
   std::remove(path.c_str());

@@ -217,7 +217,8 @@ TEST_F(GathererTest, ObjectsThatAreNoAtomsAreRefusedEachGathererInItsWay) {
     Kind kind;
     HRESULT add;
     int checkLines;  // for the add
-  } const cases[] = {{Kind::Shape3D, E_INVALIDARG, 1}, {Kind::ViewStream, S_FALSE, 0}, {Kind::BackgroundViewRep, S_FALSE, 0}};
+  } const cases[] = {
+      {Kind::Shape3D, E_INVALIDARG, 1}, {Kind::ViewStream, S_FALSE, 0}, {Kind::BackgroundViewRep, S_FALSE, 0}};
   QorBaseUnknown_var plain = Make<GathererTestPlain>("Plain.1");
   for (const Case& c : cases) {
     QorIZebUpdateStatusGatherer_var gatherer = ReadyGatherer(c.kind);
@@ -339,7 +340,7 @@ TEST_F(GathererTest, TheNotificationManagerIsKeptWeaklyAndOnlyWhenItIsOne) {
     QorBaseUnknown_var manager = Make<GathererTestManager>("Manager.7");
     EXPECT_EQ(gatherer->SetNotifManager(manager), S_OK);
     QorBaseUnknown_var plain = Make<GathererTestPlain>("Plain.1");
-    EXPECT_EQ(gatherer->SetNotifManager(plain), S_OK);  // ignored
+    EXPECT_EQ(gatherer->SetNotifManager(plain), S_OK);    // ignored
     EXPECT_EQ(gatherer->SetNotifManager(nullptr), S_OK);  // ignored
     EXPECT_EQ(managerGiven(), "SetNotifManager(Atom.1, Manager.7)");
   }
@@ -407,7 +408,8 @@ TEST_F(GathererTest, ARootThatAsksTheGathererWhileItIsActivatedIsActivatedOnce) 
   GathererTestReentrantRoot::s_shape = shape;
   QorOMRecorder::Clear();
   EXPECT_FALSE(QorIZebUpdateStatusGatherer_var(shape)->GetStatus(0));
-  EXPECT_EQ(QorOMRecorder::Texts("trace"), (std::vector<std::string>{"ActivateComponent(" + L(RootFeatureOf(shape)) + ")"}));
+  EXPECT_EQ(QorOMRecorder::Texts("trace"),
+            (std::vector<std::string>{"ActivateComponent(" + L(RootFeatureOf(shape)) + ")"}));
   GathererTestReentrantRoot::s_shape.Reset();
 }
 

@@ -87,15 +87,21 @@ TEST_F(AngleRuleTest, EveryWriterAndReaderOfAPlacedViewConvertsOnce) {
       ASSERT_TRUE(core && working && positioning && makeUp);
 
       switch (c.writer) {
-        case Writer::Positioning: ASSERT_EQ(positioning->SetAngle(c.written), S_OK); break;
-        case Writer::MakeUp: ASSERT_EQ(makeUp->SetAngle(c.written), S_OK); break;
+        case Writer::Positioning:
+          ASSERT_EQ(positioning->SetAngle(c.written), S_OK);
+          break;
+        case Writer::MakeUp:
+          ASSERT_EQ(makeUp->SetAngle(c.written), S_OK);
+          break;
         case Writer::WorkingViewInstance: {
           QorVynMakeup makeup = working->GetMakeup();
           makeup.angle = c.written;
           ASSERT_EQ(working->SetMakeup(makeup), S_OK);
           break;
         }
-        case Writer::CoreRadians: ASSERT_EQ(core->SetAngle(c.written), S_OK); break;
+        case Writer::CoreRadians:
+          ASSERT_EQ(core->SetAngle(c.written), S_OK);
+          break;
       }
       // The core keeps radians.
       EXPECT_DOUBLE_EQ(core->GetAngle(), c.radians);

@@ -42,9 +42,8 @@ HRESULT ReadViewType(QorBaseUnknown* iInstance, int& oViewType) {
 }  // namespace
 
 int QorEVynCaptureInstanceForVynNodeCapturePositioning::AutomaticPositioningType(int iFatherViewType,
-                                                                                int iOwnViewType) {
-  const std::initializer_list<int> diagonal = {VynIsometricView, VynAxonometricView, VynDimetricView,
-                                               VynTrimetricView};
+                                                                                 int iOwnViewType) {
+  const std::initializer_list<int> diagonal = {VynIsometricView, VynAxonometricView, VynDimetricView, VynTrimetricView};
   if (IsOneOf(iOwnViewType, diagonal) &&
       IsOneOf(iFatherViewType, {VynFrontView, VynLeftView, VynRightView, VynTopView, VynBottomView, VynRearView}))
     return 4;
@@ -73,7 +72,7 @@ int QorEVynCaptureInstanceForVynNodeCapturePositioning::AutomaticPositioningType
 }
 
 HRESULT QorEVynCaptureInstanceForVynNodeCapturePositioning::PositionRelativeToFather(const QorMathPoint2D& iRequested,
-                                                                                   QorMathPoint2D& oResult) {
+                                                                                     QorMathPoint2D& oResult) {
   oResult = iRequested;
   QorIVynNodeCapture_var node(this);
   if (VYN_NULL(node, "NULL handler")) return E_UNEXPECTED;

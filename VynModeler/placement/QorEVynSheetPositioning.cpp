@@ -6,7 +6,8 @@
 
 #include "QorMathConstants.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynSheetPositioning, TypeOfClass_DataExtension, QorIRyxViewPositioning, "PCCMemVYNSheetInstance")
+QOR_IMPLEMENT_CLASS(QorEVynSheetPositioning, TypeOfClass_DataExtension, QorIRyxViewPositioning,
+                    "PCCMemVYNSheetInstance")
 VYN_REGISTER_BOA(QorIRyxViewPositioning, QorEVynSheetPositioning)
 VYN_REGISTER_TIE(QorIZebPosition2D, QorEVynSheetPositioning)
 

@@ -129,7 +129,11 @@ TEST_F(SheetPositioningTest, LiteralsAreRefusedWithOneCheckEach) {
   auto errors = QorOMLog::Errors();
   ASSERT_EQ(errors.size(), 4u);
   for (const auto& line : errors)
-    EXPECT_EQ(line.rfind(">> ASSERTION FAILED BOOL IS FALSE: Should not be called [File: VynModeler/placement/QorEVynSheetPositioning.cpp:", 0), 0u) << line;
+    EXPECT_EQ(line.rfind(">> ASSERTION FAILED BOOL IS FALSE: Should not be called [File: "
+                         "VynModeler/placement/QorEVynSheetPositioning.cpp:",
+                         0),
+              0u)
+        << line;
 }
 
 TEST_F(SheetPositioningTest, EachSheetInstanceKeepsItsOwnNumbers) {

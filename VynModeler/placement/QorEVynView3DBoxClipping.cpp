@@ -133,7 +133,7 @@ HRESULT QorEVynView3DBoxClipping::RemoveAllVolumeResults() {
 // ---- QorIZebBreakoutClippingManager -----------------------------------------------------------------
 
 QorIZebBreakoutDescription_var QorEVynView3DBoxClipping::CreateBreakout(const QorMathPlane& iPlane,
-                                                                       const QorListPtrQorMathPoint2D& iProfile) {
+                                                                        const QorListPtrQorMathPoint2D& iProfile) {
   QorIZebBreakoutClippingManager_var target = Target<QorIZebBreakoutClippingManager_var>();
   if (!target) return QorIZebBreakoutDescription_var();
   return target->CreateBreakout(iPlane, iProfile);

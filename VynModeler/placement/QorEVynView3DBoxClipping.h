@@ -41,7 +41,7 @@ class QorEVynView3DBoxClipping : public QorVynView3DClippingAdapter {
   HRESULT RemoveAllVolumeResults() override;
   // QorIZebBreakoutClippingManager
   QorIZebBreakoutDescription_var CreateBreakout(const QorMathPlane& iPlane,
-                                               const QorListPtrQorMathPoint2D& iProfile) override;
+                                                const QorListPtrQorMathPoint2D& iProfile) override;
   HRESULT AddBreakout(const QorIZebBreakoutDescription_var& iBreakout) override;
   HRESULT RemoveBreakout(const QorIZebBreakoutDescription_var& iBreakout) override;
   HRESULT GetBreakoutDescriptions(QorListValQorBaseUnknown_var& oBreakouts) override;

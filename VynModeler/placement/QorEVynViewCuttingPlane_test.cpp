@@ -63,8 +63,8 @@ TEST_F(CuttingPlaneTest, ViewsAndTheirInstancesAnswerThePlaneOfTheViewMatrix) {
   struct Case {
     const char* kind;
     bool instance;
-  } cases[] = {{"", false}, {"", true}, {"VYNCapture", false}, {"VYNCapture", true}, {"MBDView", false},
-               {"MBDView", true}, {"LocationPlanView", false}, {"LocationPlanView", true}};
+  } cases[] = {{"", false},        {"", true},        {"VYNCapture", false},       {"VYNCapture", true},
+               {"MBDView", false}, {"MBDView", true}, {"LocationPlanView", false}, {"LocationPlanView", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + (c.instance ? " instance" : ""));
     QorBaseUnknown_var view = m_doc->NewView(c.kind);
@@ -111,5 +111,10 @@ TEST_F(CuttingPlaneTest, AnObjectThatIsNeitherViewNorInstanceGivesTheIdentityPla
   // The view is missing, then its core view.
   ASSERT_EQ(QorOMLog::Errors().size(), 2u);
   for (const std::string& line : QorOMLog::Errors())
-    EXPECT_EQ(line.rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/placement/QorEVynViewCuttingPlane.cpp:", 0), 0u) << line;
+    EXPECT_EQ(
+        line.rfind(
+            ">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/placement/QorEVynViewCuttingPlane.cpp:",
+            0),
+        0u)
+        << line;
 }

@@ -13,8 +13,8 @@
 #include "QorIVynScaleStatusAccess.h"
 #include "QorZebPLMComponentsToolbox.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynViewVynScaleStatus, TypeOfClass_StatelessExtension, QorIVynViewScaleStatus,
-                    "PCCMemVYNView", "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",
+QOR_IMPLEMENT_CLASS(QorEVynViewVynScaleStatus, TypeOfClass_StatelessExtension, QorIVynViewScaleStatus, "PCCMemVYNView",
+                    "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",
                     "PCCMemContextDiagram", "PCCMemAllocationDiagram", "PCCMemActivityDiagram", "PCCMemMBDView",
                     "PCCMemLocationPlanView", "PCCMemVYNCapture", "PCCMemRYXResultView")
 VYN_REGISTER_BOA(QorIVynViewScaleStatus, QorEVynViewVynScaleStatus)

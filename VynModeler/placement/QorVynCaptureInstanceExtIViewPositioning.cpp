@@ -140,16 +140,22 @@ HRESULT QorVynCaptureInstanceExtIViewPositioning::SetAngle(double iDegrees) {
   return S_OK;
 }
 
-QorMathTransformation2D QorVynCaptureInstanceExtIViewPositioning::Get2DObjectTransfo() { return QorVynPlacement2D::CoreTransformation(this); }
+QorMathTransformation2D QorVynCaptureInstanceExtIViewPositioning::Get2DObjectTransfo() {
+  return QorVynPlacement2D::CoreTransformation(this);
+}
 
 HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectPosition(double& oX, double& oY) {
   return QorVynPlacement2D::CorePosition(this, oX, oY);
 }
 
-HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectRotation(double& oRadians) { return QorVynPlacement2D::CoreRotation(this, oRadians); }
+HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectRotation(double& oRadians) {
+  return QorVynPlacement2D::CoreRotation(this, oRadians);
+}
 
 unsigned char QorVynCaptureInstanceExtIViewPositioning::ApplyRotation() { return 1; }
 
-HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectScale(double& oScale) { return QorVynPlacement2D::CoreScale(this, oScale); }
+HRESULT QorVynCaptureInstanceExtIViewPositioning::Get2DObjectScale(double& oScale) {
+  return QorVynPlacement2D::CoreScale(this, oScale);
+}
 
 unsigned char QorVynCaptureInstanceExtIViewPositioning::ApplyScale() { return 1; }

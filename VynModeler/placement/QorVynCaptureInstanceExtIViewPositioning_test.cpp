@@ -99,7 +99,10 @@ TEST_F(CaptureInstancePositioningTest, WithoutNodePositioningAPlacementIsRefused
   ExpectPlaced(instance, 10, 20, 0);
   ASSERT_EQ(QorOMLog::Errors().size(), 2u);
   for (const std::string& line : QorOMLog::Errors())
-    EXPECT_EQ(line.rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/placement/QorVynCaptureInstanceExtIViewPositioning.cpp:", 0), 0u);
+    EXPECT_EQ(line.rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: "
+                         "VynModeler/placement/QorVynCaptureInstanceExtIViewPositioning.cpp:",
+                         0),
+              0u);
   EXPECT_TRUE(QorVynPlacementMatrixDispatches().empty());
 }
 

@@ -57,8 +57,9 @@ class PositioningTest : public ::testing::Test {
     QorCoreTestSwitches::ResetAll();
     m_live = QorOMRuntime::LiveObjects();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_observerDouble = std::make_unique<QorOMScopedDouble>("PlacementTestObserver", IID_QorIRyxViewPositioningObserver,
-                                                           &CreateBOAQorIRyxViewPositioningObserverPlacementTestObserver);
+    m_observerDouble =
+        std::make_unique<QorOMScopedDouble>("PlacementTestObserver", IID_QorIRyxViewPositioningObserver,
+                                            &CreateBOAQorIRyxViewPositioningObserverPlacementTestObserver);
     m_doc = std::make_unique<QorVynPlacementDocument>();
     m_sheet = m_doc->NewSheet();
     m_view = m_doc->NewView();
@@ -122,7 +123,8 @@ TEST_F(PositioningTest, OnlyTheScaleIsNotifiedWithOneMatrixModificationOnTheCore
     HRESULT (*run)(QorIRyxViewPositioning*, QorIZebViewMakeUp*);
     size_t dispatches;
   } steps[] = {
-      {"SetOrigin", [](QorIRyxViewPositioning* p, QorIZebViewMakeUp*) { return p->SetOrigin(QorMathPoint2D(1, 2)); }, 0},
+      {"SetOrigin", [](QorIRyxViewPositioning* p, QorIZebViewMakeUp*) { return p->SetOrigin(QorMathPoint2D(1, 2)); },
+       0},
       {"SetPosition", [](QorIRyxViewPositioning* p, QorIZebViewMakeUp*) { return p->SetPosition(5, 6); }, 0},
       {"SetAngle", [](QorIRyxViewPositioning* p, QorIZebViewMakeUp*) { return p->SetAngle(30); }, 0},
       {"make-up SetAngle", [](QorIRyxViewPositioning*, QorIZebViewMakeUp* m) { return m->SetAngle(60); }, 0},

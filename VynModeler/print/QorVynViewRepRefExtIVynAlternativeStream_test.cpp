@@ -100,7 +100,8 @@ TEST_F(AlternativeStreamTest, TheSvgStreamIsAskedOncePerObject) {
 
 TEST_F(AlternativeStreamTest, OnlyTheLowerCaseFormatGenerates) {
   QorIVynAlternativeStream_var alternative(m_viewStream);
-  for (const char* format : {"SVG", "ksr", "Svg", ""}) EXPECT_EQ(alternative->GenerateAlternativeRep(format), E_FAIL) << format;
+  for (const char* format : {"SVG", "ksr", "Svg", ""})
+    EXPECT_EQ(alternative->GenerateAlternativeRep(format), E_FAIL) << format;
   EXPECT_TRUE(QorOMRecorder::Texts("stream").empty());
   EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_OK);
   EXPECT_TRUE(CheckLines().empty());

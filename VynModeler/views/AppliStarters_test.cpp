@@ -48,10 +48,8 @@ struct ViewKind {
   const char* creationType;  // of the core view factory
   const char* name;
 };
-const ViewKind kStarterFactoryKinds[] = {{nullptr, "view"},
-                                         {"MBDView", "MBD view"},
-                                         {"LocationPlanView", "location-plan view"},
-                                         {"VYNCapture", "capture"}};
+const ViewKind kStarterFactoryKinds[] = {
+    {nullptr, "view"}, {"MBDView", "MBD view"}, {"LocationPlanView", "location-plan view"}, {"VYNCapture", "capture"}};
 
 class StarterTest : public VynSessionTest {
  public:
@@ -68,7 +66,9 @@ class StarterTest : public VynSessionTest {
     VynSessionTest::TearDown();
   }
 
-  static QorBaseUnknown_var CoreFeature(QorBaseUnknown* iObject) { return QorCoreTestHooks::CoreViewFeatureOf(iObject); }
+  static QorBaseUnknown_var CoreFeature(QorBaseUnknown* iObject) {
+    return QorCoreTestHooks::CoreViewFeatureOf(iObject);
+  }
   static QorBaseUnknown_var Container(QorBaseUnknown* iObject) { return QorCoreTestHooks::FeatContainerOf(iObject); }
   static std::vector<QorBaseUnknown*> Members(QorBaseUnknown* iObject) {
     QorListValQorBaseUnknown_var members;
@@ -91,8 +91,9 @@ class StarterTest : public VynSessionTest {
   }
   static void Link(QorBaseUnknown* iObject, const QorBaseUnknown_var& iFeature) {
     QorISpecAttrAccess_var attributes(CoreFeature(iObject));
-    EXPECT_EQ(attributes->SetSpecObject(attributes->GetAttrKey("ApplicativeStarter"), QorISpecObject_var(iFeature), 0, 0),
-              S_OK);
+    EXPECT_EQ(
+        attributes->SetSpecObject(attributes->GetAttrKey("ApplicativeStarter"), QorISpecObject_var(iFeature), 0, 0),
+        S_OK);
   }
 
  private:
@@ -117,7 +118,8 @@ TEST_F(StarterTest, ANewStarterIsMadeInTheCoreContainerAndLinkedOnce) {
     EXPECT_EQ(Members(view), after) << k.name;
     // It carries the modes that the 3D background contexts store.
     QorISpecAttrAccess_var attributes(starter);
-    for (const char* mode : {"CutMode", "SelectionMode", "HideShowMode"}) EXPECT_TRUE(attributes->GetAttrKey(mode)) << mode;
+    for (const char* mode : {"CutMode", "SelectionMode", "HideShowMode"})
+      EXPECT_TRUE(attributes->GetAttrKey(mode)) << mode;
     // A second request finds it and makes nothing.
     QorBaseUnknown_var again;
     EXPECT_EQ(factory->CreateAppliStarter(again), S_FALSE) << k.name;

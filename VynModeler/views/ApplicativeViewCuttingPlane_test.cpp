@@ -35,7 +35,8 @@ class CuttingPlaneTestPositionPrivate : public QorIVynView3DPositionPrivate {
   HRESULT RemovePositionListener(const QorIVynView3DPositionListener_var&) override { return E_NOTIMPL; }
   QorBaseUnknown_var GetCoreViewFeature() override { return QorBaseUnknown_var(); }
 };
-QOR_IMPLEMENT_CLASS(CuttingPlaneTestPositionPrivate, TypeOfClass_StatelessExtension, QorIVynView3DPositionPrivate, "QorVynTestNone")
+QOR_IMPLEMENT_CLASS(CuttingPlaneTestPositionPrivate, TypeOfClass_StatelessExtension, QorIVynView3DPositionPrivate,
+                    "QorVynTestNone")
 QorBaseUnknown* CreateTestPositionPrivate(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
   return ToCreateBOA(iObject, iOuter, CuttingPlaneTestPositionPrivate::MetaObject(), IID_QorIVynView3DPositionPrivate,
                      &CuttingPlaneTestPositionPrivate::CreateItself);

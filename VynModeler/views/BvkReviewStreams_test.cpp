@@ -1,6 +1,7 @@
 // The review streams of stream objects (their carried BVK object, unchanged) and of 2D templates (a
 // BVK template built from the template's 2D display).
 #include "Qor2DRep.h"
+#include "QorEVynTemplateBvkReviewStream.h"
 #include "QorExtIVisu.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIVynBvkReviewStream.h"
@@ -16,7 +17,6 @@
 #include "QorPLMComponent.h"
 #include "QorVisuTestSwitches.h"
 #include "QorVynCoreTemplates.h"
-#include "QorEVynTemplateBvkReviewStream.h"
 #include "QorZebBvkObject.h"
 #include "QorZebBvkTestSwitches.h"
 #include "QorZebFeatPropertiesServices.h"
@@ -36,18 +36,18 @@ using namespace VynKit;
 
 // The 2D, print and review visualisations of templates are not built yet: stood in here. Each
 // builds a new 2D bag when its script says so.
-#define REVIEW_STREAM_VISU_DOUBLE(NAME)                                                             \
-  class NAME : public QorExtIVisu {                                                                 \
-    QOR_DECLARE_CLASS(NAME)                                                                         \
-   public:                                                                                          \
-    static bool& GivesRep() {                                                                       \
-      static bool gives = true;                                                                     \
-      return gives;                                                                                 \
-    }                                                                                               \
-    QorRep* BuildRep() override { return GivesRep() ? Qor2DBagRep::CreateRep() : nullptr; }         \
-  };                                                                                                \
-  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNTextTemplate",        \
-                      "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate", "PCCMemVYNDetailTemplate")
+#define REVIEW_STREAM_VISU_DOUBLE(NAME)                                                                                \
+  class NAME : public QorExtIVisu {                                                                                    \
+    QOR_DECLARE_CLASS(NAME)                                                                                            \
+   public:                                                                                                             \
+    static bool& GivesRep() {                                                                                          \
+      static bool gives = true;                                                                                        \
+      return gives;                                                                                                    \
+    }                                                                                                                  \
+    QorRep* BuildRep() override { return GivesRep() ? Qor2DBagRep::CreateRep() : nullptr; }                            \
+  };                                                                                                                   \
+  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", \
+                      "PCCMemVYNLabelTemplate", "PCCMemVYNDetailTemplate")
 
 REVIEW_STREAM_VISU_DOUBLE(ReviewStream2DVisuDouble)
 QOR_OM_DEFINE_TIE(QorI2DGeoVisu, ReviewStream2DVisuDouble, TypeOfClass_LinkedTie)
@@ -174,7 +174,9 @@ TEST_F(TemplateReviewStreamTest, EveryTemplateWritesABvkTemplateOfItsKindNamedAf
   const struct {
     const char* lateType;
     int kind;
-  } cases[] = {{"PCCMemVYNTextTemplate", 1}, {"PCCMemVYNTableTemplate", 2}, {"PCCMemVYNLabelTemplate", 3},
+  } cases[] = {{"PCCMemVYNTextTemplate", 1},
+               {"PCCMemVYNTableTemplate", 2},
+               {"PCCMemVYNLabelTemplate", 3},
                {"PCCMemVYNDetailTemplate", 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lateType);
@@ -279,7 +281,7 @@ TEST_F(TemplateReviewStreamTest, AttachedForReviewButWithoutA2DOrPrintRepresenta
 }
 
 TEST_F(TemplateReviewStreamTest, EveryFailedStepEndsTheStreamWithItsCode) {
-  using Setup = std::function<void(QorBaseUnknown* t)>;
+  using Setup = std::function<void(QorBaseUnknown * t)>;
   struct Case {
     const char* what;
     Setup setup;
@@ -300,19 +302,19 @@ TEST_F(TemplateReviewStreamTest, EveryFailedStepEndsTheStreamWithItsCode) {
        [](QorBaseUnknown* t) { Withhold(t, IID_QorIVynCoreViewStreamFeatContAccess); }, E_UNEXPECTED, kNullHandler},
       {"no feature UUID", [](QorBaseUnknown*) { QorZebBvkTestSwitches::GetFeatureUUID.FailNext(); }, E_UNEXPECTED,
        kBoolFalse},
-      {"no BVK template", [](QorBaseUnknown*) { QorZebBvkTestSwitches::CreateBvkVynTemplate.FailNext(); },
-       E_UNEXPECTED, kNullHandler},
+      {"no BVK template", [](QorBaseUnknown*) { QorZebBvkTestSwitches::CreateBvkVynTemplate.FailNext(); }, E_UNEXPECTED,
+       kNullHandler},
       {"type refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::SetTemplateType.FailNext(); }, E_UNEXPECTED,
        kBoolFalse},
-      {"no visualisation manager", [](QorBaseUnknown*) { QorVisuTestSwitches::GetVisManager.FailNext(); },
-       E_UNEXPECTED, kNullPointer},
+      {"no visualisation manager", [](QorBaseUnknown*) { QorVisuTestSwitches::GetVisManager.FailNext(); }, E_UNEXPECTED,
+       kNullPointer},
       {"attachment refused", [](QorBaseUnknown*) { QorVisuTestSwitches::AttachTo.FailNext(); }, E_FAIL,
        kFailedToBuildRep},
       {"transformation refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::SetTransformation.FailNext(); },
        E_UNEXPECTED, kBoolFalse},
       {"name refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::SetName.FailNext(); }, E_UNEXPECTED, kBoolFalse},
-      {"representation refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::SetGraphicRep.FailNext(); },
-       E_UNEXPECTED, kBoolFalse},
+      {"representation refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::SetGraphicRep.FailNext(); }, E_UNEXPECTED,
+       kBoolFalse},
       {"write refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::StreamInto.FailNext(); }, E_UNEXPECTED,
        kBoolFalse},
       {"detach refused, after the write", [](QorBaseUnknown*) { QorVisuTestSwitches::DetachFrom.FailNext(); },

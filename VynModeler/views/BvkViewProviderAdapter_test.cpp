@@ -165,7 +165,7 @@ TEST_F(BvkAdapterTest, AFailingFillGivesNullWhileTheFieldKeepsTheNewView) {
 }
 
 TEST_F(BvkAdapterTest, EveryFailedStepGivesNullAfterOneCheck) {
-  using Setup = std::function<void(QorBaseUnknown* view)>;
+  using Setup = std::function<void(QorBaseUnknown * view)>;
   struct Case {
     const char* what;
     Setup setup;
@@ -175,18 +175,28 @@ TEST_F(BvkAdapterTest, EveryFailedStepGivesNullAfterOneCheck) {
   } cases[] = {
       {"object without stream feature containers", [](QorBaseUnknown*) {}, kNullHandler, {}, true},
       {"provider without container information",
-       [](QorBaseUnknown* view) { Withhold(view, IID_QorIVynCoreFeatContainerInfo); }, kNullHandler, {}},
-      {"container information fails", [](QorBaseUnknown*) { QorCoreTestSwitches::GetFeatContainerInfo.FailNext(); },
-       kBoolFalse, {}},
-      {"no core view feature", [](QorBaseUnknown* view) { QorCoreTestHooks::RemoveCoreViewFeature(view); },
-       kNullHandler, {}},
+       [](QorBaseUnknown* view) { Withhold(view, IID_QorIVynCoreFeatContainerInfo); },
+       kNullHandler,
+       {}},
+      {"container information fails",
+       [](QorBaseUnknown*) { QorCoreTestSwitches::GetFeatContainerInfo.FailNext(); },
+       kBoolFalse,
+       {}},
+      {"no core view feature",
+       [](QorBaseUnknown* view) { QorCoreTestHooks::RemoveCoreViewFeature(view); },
+       kNullHandler,
+       {}},
       {"no feature UUID", [](QorBaseUnknown*) { QorZebBvkTestSwitches::GetFeatureUUID.FailNext(); }, kBoolFalse, {}},
       {"no BVK view", [](QorBaseUnknown*) { QorZebBvkTestSwitches::CreateVynBvkView.FailNext(); }, kNullHandler, {}},
       {"name refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::SetName.FailNext(); }, kBoolFalse, {}},
-      {"transformation refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::Set2DTransformation.FailNext(); },
-       kBoolFalse, {"BuildBvkViewRep"}},
-      {"representation refused", [](QorBaseUnknown*) { QorZebBvkTestSwitches::SetGraphicRep.FailNext(); },
-       kBoolFalse, {"BuildBvkViewRep"}},
+      {"transformation refused",
+       [](QorBaseUnknown*) { QorZebBvkTestSwitches::Set2DTransformation.FailNext(); },
+       kBoolFalse,
+       {"BuildBvkViewRep"}},
+      {"representation refused",
+       [](QorBaseUnknown*) { QorZebBvkTestSwitches::SetGraphicRep.FailNext(); },
+       kBoolFalse,
+       {"BuildBvkViewRep"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,8 +8,8 @@
 #include "QorIVynCaptureInstance.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
-#include "QorPathElement.h"
 #include "QorPLMSession.h"
+#include "QorPathElement.h"
 #include "VynKitBuilders.h"
 
 #include <gtest/gtest.h>
@@ -171,16 +171,19 @@ TEST_F(CaptureGraphicPropertiesTest, TheSixAttributeOperationsReachTheFeatureWit
     HRESULT result;
     std::string call_recorded;
   } cases[] = {
-      {"SetPropertiesAtt", [&](QorIVisProperties* p) { return p->SetPropertiesAtt(red, QorVisPropertyColor, 2, 3u, 4); },
-       11, "SetPropertiesAtt(1,2,3,4)red"},
+      {"SetPropertiesAtt",
+       [&](QorIVisProperties* p) { return p->SetPropertiesAtt(red, QorVisPropertyColor, 2, 3u, 4); }, 11,
+       "SetPropertiesAtt(1,2,3,4)red"},
       {"ResetPropertiesAtt", [&](QorIVisProperties* p) { return p->ResetPropertiesAtt(QorVisPropertyLayer, 5, 6u, 7); },
        12, "ResetPropertiesAtt(5,5,6,7)"},
       {"GetPropertiesAtt", [&](QorIVisProperties* p) { return p->GetPropertiesAtt(out, QorVisPropertyShow, 1, 2u, 3); },
        13, "GetPropertiesAtt(7,1,2,3)"},
-      {"GetStandardProperties", [&](QorIVisProperties* p) { return p->GetStandardProperties(out, QorVisPropertyWidth, 9); },
-       14, "GetStandardProperties(4,9,0,0)"},
-      {"GetSubTypeFromPath", [&](QorIVisProperties* p) { return p->GetSubTypeFromPath(path, QorVisPropertyPick, geom, sub); },
-       15, "GetSubTypeFromPath(6,2,0,0)"},
+      {"GetStandardProperties",
+       [&](QorIVisProperties* p) { return p->GetStandardProperties(out, QorVisPropertyWidth, 9); }, 14,
+       "GetStandardProperties(4,9,0,0)"},
+      {"GetSubTypeFromPath",
+       [&](QorIVisProperties* p) { return p->GetSubTypeFromPath(path, QorVisPropertyPick, geom, sub); }, 15,
+       "GetSubTypeFromPath(6,2,0,0)"},
       {"IsGeomTypeDefined", [&](QorIVisProperties* p) { return p->IsGeomTypeDefined(geom); }, 16,
        "IsGeomTypeDefined(0,0,0,0)"},
   };

@@ -27,7 +27,8 @@ class ViewNameCountingFeatAccess : public QorIVynCoreViewFeatAccess {
     return QorCoreTestHooks::CoreViewFeatureOf(GetImpl());
   }
 };
-QOR_IMPLEMENT_CLASS(ViewNameCountingFeatAccess, TypeOfClass_StatelessExtension, QorIVynCoreViewFeatAccess, "QorVynTestNone")
+QOR_IMPLEMENT_CLASS(ViewNameCountingFeatAccess, TypeOfClass_StatelessExtension, QorIVynCoreViewFeatAccess,
+                    "QorVynTestNone")
 QorBaseUnknown* CreateCountingFeatAccess(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
   return ToCreateBOA(iObject, iOuter, ViewNameCountingFeatAccess::MetaObject(), IID_QorIVynCoreViewFeatAccess,
                      &ViewNameCountingFeatAccess::CreateItself);

@@ -90,8 +90,8 @@ class DisplayTestBackgroundContext : public QorIVynViewAssocPlane3DBackgroundCon
  private:
   QorBaseUnknown_var m_background;
 };
-QOR_IMPLEMENT_CLASS(DisplayTestBackgroundContext, TypeOfClass_DataExtension, QorIVynViewAssocPlane3DBackgroundContextPriv,
-                    "DisplayTestNone")
+QOR_IMPLEMENT_CLASS(DisplayTestBackgroundContext, TypeOfClass_DataExtension,
+                    QorIVynViewAssocPlane3DBackgroundContextPriv, "DisplayTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynViewAssocPlane3DBackgroundContextPriv, DisplayTestBackgroundContext)
 
 constexpr const char* kConnect = "VYN_VIEW_CONNECT_QMV";
@@ -107,9 +107,9 @@ class PlaneDisplayTest : public VynSessionTest {
       unsetenv(name);
     }
     QorVynSettings::ResetForTests();
-    m_context = std::make_unique<QorOMScopedDouble>("PCCMemVYNCaptureInstance",
-                                                    IID_QorIVynViewAssocPlane3DBackgroundContextPriv,
-                                                    &CreateBOAQorIVynViewAssocPlane3DBackgroundContextPrivDisplayTestBackgroundContext);
+    m_context = std::make_unique<QorOMScopedDouble>(
+        "PCCMemVYNCaptureInstance", IID_QorIVynViewAssocPlane3DBackgroundContextPriv,
+        &CreateBOAQorIVynViewAssocPlane3DBackgroundContextPrivDisplayTestBackgroundContext);
     Deliveries().clear();
     QorZebVisuEventsToolbox::SetDelivery(&Deliver);
   }
@@ -212,9 +212,9 @@ TEST_F(PlaneDisplayTest, MostViewTypesShowAtMostOnePlaneOfAView) {
   struct Case {
     int viewType;
     bool severalPerView;
-  } const cases[] = {{1, false},  {2, false},  {3, false},  {4, false},  {5, false}, {6, false},
-                     {7, false},  {8, true},   {9, true},   {10, false}, {11, true}, {12, false},
-                     {15, true},  {16, true},  {17, true},  {18, true},  {19, false}, {20, false}};
+  } const cases[] = {{1, false}, {2, false}, {3, false}, {4, false},  {5, false},  {6, false},
+                     {7, false}, {8, true},  {9, true},  {10, false}, {11, true},  {12, false},
+                     {15, true}, {16, true}, {17, true}, {18, true},  {19, false}, {20, false}};
   for (const Case& c : cases) {
     std::vector<QorBaseUnknown_var> views;
     QorBaseUnknown_var capture = Capture(c.viewType, views);
@@ -232,7 +232,8 @@ TEST_F(PlaneDisplayTest, SheetMetalPlanesMustMatchTheCapture) {
     int kind;
     bool flag;  // the capture's operation-4 flag
     HRESULT expected;
-  } const cases[] = {{0, false, E_FAIL}, {0, true, S_OK}, {1, true, E_FAIL}, {1, false, S_OK}, {2, true, S_OK}, {2, false, S_OK}};
+  } const cases[] = {{0, false, E_FAIL}, {0, true, S_OK}, {1, true, E_FAIL},
+                     {1, false, S_OK},   {2, true, S_OK}, {2, false, S_OK}};
   for (const Case& c : cases) {
     std::vector<QorBaseUnknown_var> views;
     QorBaseUnknown_var capture = Capture(VynIsometricView, views, 1);
@@ -273,10 +274,10 @@ TEST_F(PlaneDisplayTest, WithTheSettingOnTheCaptureAndEachFatherAreTold) {
     QorBaseUnknown_var plane = Plane(views[0]);
     EXPECT_EQ(Add(capture, plane), S_OK);
     const char* added = "QorDbiModifyAddDisplayedSupportPlane";
-    EXPECT_EQ(Announced(), (std::vector<std::string>{Notify(capture, added), Undo(capture),
-                                                     Notify(s1, "QorDbiModifyAddChild"), Undo(s1), Notify(s1, added),
-                                                     Undo(s1), Notify(set, "QorDbiModifyAddChild"), Undo(set),
-                                                     Notify(set, added), Undo(set)}))
+    EXPECT_EQ(Announced(),
+              (std::vector<std::string>{Notify(capture, added), Undo(capture), Notify(s1, "QorDbiModifyAddChild"),
+                                        Undo(s1), Notify(s1, added), Undo(s1), Notify(set, "QorDbiModifyAddChild"),
+                                        Undo(set), Notify(set, added), Undo(set)}))
         << value;
     const std::string c = L(capture), p = L(plane);
     EXPECT_EQ(Deliveries(),
@@ -297,8 +298,7 @@ TEST_F(PlaneDisplayTest, AnInstanceWithABackgroundHasItToldWhateverTheSetting) {
     QorBaseUnknown_var capture = Capture(VynFrontView, views);
     QorBaseUnknown_var sheet = NewSheet();
     QorBaseUnknown_var instance = NewViewInstance(capture, sheet);
-    QorBaseUnknown_var background =
-        QorIVynViewAssocPlane3DBackgroundContextPriv_var(instance)->GetVisuBackground(0);
+    QorBaseUnknown_var background = QorIVynViewAssocPlane3DBackgroundContextPriv_var(instance)->GetVisuBackground(0);
     ASSERT_TRUE(background);
     QorBaseUnknown_var plane = Plane(views[0]);
     EXPECT_EQ(Add(capture, plane), S_OK);
@@ -398,7 +398,8 @@ TEST_F(PlaneDisplayTest, WhatCannotBeCheckedIsACheckBeforeAnythingChanges) {
     QorBaseUnknown_var (*plane)(std::vector<QorBaseUnknown_var>& views, QorBaseUnknown* capture);
     const char* fragment;
   } const cases[] = {
-      {"not a support plane", [](std::vector<QorBaseUnknown_var>&, QorBaseUnknown*) { return NewView(); }, kNullHandler},
+      {"not a support plane", [](std::vector<QorBaseUnknown_var>&, QorBaseUnknown*) { return NewView(); },
+       kNullHandler},
       {"a view of the capture that manages no planes",
        [](std::vector<QorBaseUnknown_var>& v, QorBaseUnknown* c) {
          NewViewInstance(NewView(), c);
@@ -469,7 +470,8 @@ TEST_F(PlaneDisplayTest, AFailureAfterTheAdditionLeavesThePlaneDisplayed) {
     QorBaseUnknown_var capture = Capture(VynFrontView, views);
     QorBaseUnknown_var sheet = NewSheet();
     NewViewInstance(capture, sheet);
-    QorBaseUnknown_var fatherless = QorPLMSession::Current()->CreateInstance("PCCMemVYNCaptureInstance", capture, nullptr);
+    QorBaseUnknown_var fatherless =
+        QorPLMSession::Current()->CreateInstance("PCCMemVYNCaptureInstance", capture, nullptr);
     QorBaseUnknown_var plane = Plane(views[0]);
     EXPECT_EQ(Add(capture, plane), E_UNEXPECTED);
     EXPECT_EQ(Displayed(capture), (std::vector<QorBaseUnknown*>{plane.Get()}));

@@ -10,6 +10,7 @@
 #include "QorIContainer.h"
 #include "QorIMBDView.h"
 #include "QorIMBDViewInstance.h"
+#include "QorIPLMNavReference.h"
 #include "QorIVyn3DShape.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetFeatAccess.h"
@@ -23,19 +24,18 @@
 #include "QorIVynCaptureVisu.h"
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreFeatContAccess.h"
-#include "QorIVynPLMInstance.h"
-#include "QorIVynPLMReference.h"
 #include "QorIVynCoreSheet.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynCoreViewFeatAccess.h"
+#include "QorIVynPLMInstance.h"
+#include "QorIVynPLMReference.h"
 #include "QorIVynSupplementalGeometriesContainer.h"
 #include "QorIVynSupplementalGeometry.h"
 #include "QorIVynView.h"
 #include "QorIVynView3DViewFrameComputation.h"
 #include "QorIVynViewInstance.h"
 #include "QorIZebPLMFeatAccess.h"
-#include "QorIPLMNavReference.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -234,9 +234,9 @@ TEST_F(DocumentTest, TheViewTypeTableRoundTripsEveryTextAndRefusesInvalidCodes) 
     int code;
     const char* text;
   };
-  const Row rows[] = {{1, "FrontView"},       {2, "LeftView"},       {3, "RightView"},     {4, "TopView"},
-                      {5, "BottomView"},      {6, "RearView"},       {7, "Auxiliary"},     {8, "IsometricView"},
-                      {9, "SectionView"},     {10, "CutView"},       {11, "DetailView"},   {12, "UntypedView"},
+  const Row rows[] = {{1, "FrontView"},        {2, "LeftView"},      {3, "RightView"},      {4, "TopView"},
+                      {5, "BottomView"},       {6, "RearView"},      {7, "Auxiliary"},      {8, "IsometricView"},
+                      {9, "SectionView"},      {10, "CutView"},      {11, "DetailView"},    {12, "UntypedView"},
                       {16, "AxonometricView"}, {17, "DimetricView"}, {18, "TrimetricView"}, {19, "FlattenView"},
                       {20, "NoteView"}};
   for (const Row& row : rows) {
@@ -264,9 +264,9 @@ TEST_F(DocumentTest, TheViewTypeOfACaptureWeighsTheAttributeAgainstTheCoreFeatur
     const char* attribute;  // null: never written
     int core, expected, checks;
   };
-  const Case cases[] = {{"FrontView", 4, 1, 0},  {"UntypedView", 4, 4, 0}, {"FrontView", 17, 17, 0},
-                        {"TopView", 18, 18, 0},  {nullptr, 4, 4, 0},       {"frontview", 4, 4, 1},
-                        {"", 5, 5, 1},           {"NoteView", 12, 20, 0}};
+  const Case cases[] = {{"FrontView", 4, 1, 0}, {"UntypedView", 4, 4, 0}, {"FrontView", 17, 17, 0},
+                        {"TopView", 18, 18, 0}, {nullptr, 4, 4, 0},       {"frontview", 4, 4, 1},
+                        {"", 5, 5, 1},          {"NoteView", 12, 20, 0}};
   for (const Case& c : cases) {
     QorBaseUnknown_var capture = NewView("VYNCapture");
     if (c.attribute) QorPLMComponent::Of(capture)->SetAttribute("V_ViewType", c.attribute);
@@ -366,8 +366,8 @@ TEST_F(DocumentTest, CaptureOperationsGoToTheCoreViewFeatureWithTheirArguments) 
   QorListValQorBaseUnknown_var planes, callouts;
   EXPECT_EQ(priv->CreateDrivenSupportPlanes(support, capture, planes), S_OK);
   EXPECT_EQ(vynCapture->ListCallouts(callouts), S_OK);
-  for (const char* call : {"SetViewMode(3)", "GetViewMode()", "SetVisuFlags(9)", "RefreshVisu()",
-                                  "IsVisuActive()", "ListCallouts()"})
+  for (const char* call :
+       {"SetViewMode(3)", "GetViewMode()", "SetVisuFlags(9)", "RefreshVisu()", "IsVisuActive()", "ListCallouts()"})
     EXPECT_TRUE(HasCall(capture, call)) << call;
   EXPECT_TRUE(HasCall(capture, "SetVisuContext(" + s + ", null, 7)"));
   EXPECT_TRUE(HasCall(capture, "CreateDrivenSupportPlanes(" + s + ", " + QorOMRecorder::Label(capture) + ")"));
@@ -498,8 +498,8 @@ TEST_F(DocumentTest, OwnersListTheirSupplementalGeometryAndInstancesAnswerForThe
   QorBaseUnknown_var g1 = NewSupplementalGeometry(), g2 = NewSupplementalGeometry();
   QorBaseUnknown_var i1 = NewSupplementalGeometryInstance(g1, set);
   // A child of the instance core type that is no supplemental-geometry instance is left out.
-  QorPLMComponent::Of(set)->AppendChildEntry(
-      VynModelerDefinitions::VYNSupplementalGeometryInstance.GetCoreType(), Session().CreateForeign("PCCMemX"));
+  QorPLMComponent::Of(set)->AppendChildEntry(VynModelerDefinitions::VYNSupplementalGeometryInstance.GetCoreType(),
+                                             Session().CreateForeign("PCCMemX"));
   QorBaseUnknown_var i2 = NewSupplementalGeometryInstance(g2, set);
   QorBaseUnknown_var i3 = NewSupplementalGeometryInstance(g1, set);
   EXPECT_EQ(ImplsOf(ofSet->ListSupplementalGeometryInstances()), (std::vector<QorBaseUnknown*>{i1, i2, i3}));

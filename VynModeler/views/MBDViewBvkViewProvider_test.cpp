@@ -34,21 +34,21 @@ using Strings = std::vector<std::string>;
 
 // The 3D and print visualisations of MBD views are not built yet: stood in here. Each gives a
 // new 3D bag while its script allows (a number of GiveRep calls, -1 for any).
-#define MBD_BVK_VISU_DOUBLE(NAME)                                                   \
-  class NAME : public QorExtIVisu {                                                 \
-    QOR_DECLARE_CLASS(NAME)                                                         \
-   public:                                                                          \
-    static int& Gives() {                                                           \
-      static int gives = -1;                                                        \
-      return gives;                                                                 \
-    }                                                                               \
-    QorRep* GiveRep() override {                                                    \
-      if (Gives() == 0) return nullptr;                                             \
-      if (Gives() > 0) --Gives();                                                   \
-      return QorExtIVisu::GiveRep();                                                \
-    }                                                                               \
-    QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); }                \
-  };                                                                                \
+#define MBD_BVK_VISU_DOUBLE(NAME)                                    \
+  class NAME : public QorExtIVisu {                                  \
+    QOR_DECLARE_CLASS(NAME)                                          \
+   public:                                                           \
+    static int& Gives() {                                            \
+      static int gives = -1;                                         \
+      return gives;                                                  \
+    }                                                                \
+    QorRep* GiveRep() override {                                     \
+      if (Gives() == 0) return nullptr;                              \
+      if (Gives() > 0) --Gives();                                    \
+      return QorExtIVisu::GiveRep();                                 \
+    }                                                                \
+    QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); } \
+  };                                                                 \
   QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemMBDView")
 
 MBD_BVK_VISU_DOUBLE(MBDBvk3DVisuDouble)

@@ -61,9 +61,9 @@ TEST_F(PresentedComponentTest, AViewPresentsNothingUntilALinkIsStored) {
 TEST_F(PresentedComponentTest, ASetComponentReadsBackAsANewDescriptorOfTheSameObject) {
   struct Case {
     const char* creationType;
-  } cases[] = {{nullptr},          {"VYNCapture"},     {"MBDView"},        {"LocationPlanView"},
-               {"SequenceDiagram"}, {"UseCaseDiagram"}, {"StateMachineDiagram"}, {"ContextDiagram"},
-               {"AllocationDiagram"}, {"ActivityDiagram"}};
+  } cases[] = {
+      {nullptr},          {"VYNCapture"},          {"MBDView"},        {"LocationPlanView"},  {"SequenceDiagram"},
+      {"UseCaseDiagram"}, {"StateMachineDiagram"}, {"ContextDiagram"}, {"AllocationDiagram"}, {"ActivityDiagram"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.creationType ? c.creationType : "VYNView");
     QorBaseUnknown_var view = VynKit::NewView(c.creationType);

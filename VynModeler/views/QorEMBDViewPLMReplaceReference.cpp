@@ -4,7 +4,8 @@
 
 #include "VynModelerDefinitions.h"
 
-QOR_IMPLEMENT_CLASS(QorEMBDViewPLMReplaceReference, TypeOfClass_StatelessExtension, PLMReplaceReferenceAdapter, "PCCMemMBDView")
+QOR_IMPLEMENT_CLASS(QorEMBDViewPLMReplaceReference, TypeOfClass_StatelessExtension, PLMReplaceReferenceAdapter,
+                    "PCCMemMBDView")
 VYN_REGISTER_BOA(PLMIReplaceReference, QorEMBDViewPLMReplaceReference)
 
 QorEMBDViewPLMReplaceReference::QorEMBDViewPLMReplaceReference() = default;

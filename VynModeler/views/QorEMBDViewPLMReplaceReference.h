@@ -1,4 +1,5 @@
-// Replacement of the MBD view that PLM instances reference: the platform's adapter does the work; an MBD view is of the PLM type of views.
+// Replacement of the MBD view that PLM instances reference: the platform's adapter does the work; an MBD view is of the
+// PLM type of views.
 #pragma once
 
 #include "QorVynExport.h"

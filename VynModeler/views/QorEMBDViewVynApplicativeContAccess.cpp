@@ -5,8 +5,8 @@
 
 #include "QorIVynCoreFeatContAccess.h"
 
-QOR_IMPLEMENT_CLASS(QorEMBDViewVynApplicativeContAccess, TypeOfClass_StatelessExtension,
-                    QorIVynApplicativeContAccess, "PCCMemMBDView", "PCCMemVYNSupplementalGeometry")
+QOR_IMPLEMENT_CLASS(QorEMBDViewVynApplicativeContAccess, TypeOfClass_StatelessExtension, QorIVynApplicativeContAccess,
+                    "PCCMemMBDView", "PCCMemVYNSupplementalGeometry")
 VYN_REGISTER_BOA(QorIVynApplicativeContAccess, QorEMBDViewVynApplicativeContAccess)
 
 QorEMBDViewVynApplicativeContAccess::QorEMBDViewVynApplicativeContAccess() = default;

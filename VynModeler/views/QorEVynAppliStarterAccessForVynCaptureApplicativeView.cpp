@@ -7,12 +7,14 @@
 #include "QorISpecAttrAccess.h"
 #include "QorZebAttrAccessToolbox.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynAppliStarterAccessForVynCaptureApplicativeView, TypeOfClass_StatelessExtension, QorBaseUnknown,
-                    "VynCaptureApplicativeView")
+QOR_IMPLEMENT_CLASS(QorEVynAppliStarterAccessForVynCaptureApplicativeView, TypeOfClass_StatelessExtension,
+                    QorBaseUnknown, "VynCaptureApplicativeView")
 VYN_REGISTER_TIE(QorIVynAppliStarterAccess, QorEVynAppliStarterAccessForVynCaptureApplicativeView)
 
-QorEVynAppliStarterAccessForVynCaptureApplicativeView::QorEVynAppliStarterAccessForVynCaptureApplicativeView() = default;
-QorEVynAppliStarterAccessForVynCaptureApplicativeView::~QorEVynAppliStarterAccessForVynCaptureApplicativeView() = default;
+QorEVynAppliStarterAccessForVynCaptureApplicativeView::QorEVynAppliStarterAccessForVynCaptureApplicativeView() =
+    default;
+QorEVynAppliStarterAccessForVynCaptureApplicativeView::~QorEVynAppliStarterAccessForVynCaptureApplicativeView() =
+    default;
 
 HRESULT QorEVynAppliStarterAccessForVynCaptureApplicativeView::GetAppliStarter(QorIVynAppliStarter_var& oStarter) {
   QorISpecAttrAccess_var attributes(GetImpl());

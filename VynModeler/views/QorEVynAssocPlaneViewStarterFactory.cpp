@@ -8,8 +8,8 @@
 #include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynAssocPlaneViewStarterFactory, TypeOfClass_StatelessExtension, QorIVynAssocPlaneViewStarterFactory,
-                    "PCCMemVYNView", "PCCMemMBDView", "PCCMemLocationPlanView")
+QOR_IMPLEMENT_CLASS(QorEVynAssocPlaneViewStarterFactory, TypeOfClass_StatelessExtension,
+                    QorIVynAssocPlaneViewStarterFactory, "PCCMemVYNView", "PCCMemMBDView", "PCCMemLocationPlanView")
 VYN_REGISTER_BOA(QorIVynAssocPlaneViewStarterFactory, QorEVynAssocPlaneViewStarterFactory)
 VYN_REGISTER_TIE(QorIVynAppliStarterAccess, QorEVynAssocPlaneViewStarterFactory)
 

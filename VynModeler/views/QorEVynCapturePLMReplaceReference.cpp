@@ -4,7 +4,8 @@
 
 #include "VynModelerDefinitions.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynCapturePLMReplaceReference, TypeOfClass_StatelessExtension, PLMReplaceReferenceAdapter, "PCCMemVYNCapture")
+QOR_IMPLEMENT_CLASS(QorEVynCapturePLMReplaceReference, TypeOfClass_StatelessExtension, PLMReplaceReferenceAdapter,
+                    "PCCMemVYNCapture")
 VYN_REGISTER_BOA(PLMIReplaceReference, QorEVynCapturePLMReplaceReference)
 
 QorEVynCapturePLMReplaceReference::QorEVynCapturePLMReplaceReference() = default;

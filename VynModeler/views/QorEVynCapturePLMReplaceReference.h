@@ -1,4 +1,5 @@
-// Replacement of the capture that PLM instances reference: the platform's adapter does the work, the capture names its PLM type.
+// Replacement of the capture that PLM instances reference: the platform's adapter does the work, the capture names its
+// PLM type.
 #pragma once
 
 #include "QorVynExport.h"

@@ -16,8 +16,8 @@
 #include "QorZebModifications.h"
 #include "QorZebVisuEventsToolbox.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynDisplayedSupportPlaneSetVynCapture, TypeOfClass_DataExtension, QorIVynDisplayedSupportPlaneSet,
-                    "PCCMemVYNCapture")
+QOR_IMPLEMENT_CLASS(QorEVynDisplayedSupportPlaneSetVynCapture, TypeOfClass_DataExtension,
+                    QorIVynDisplayedSupportPlaneSet, "PCCMemVYNCapture")
 VYN_REGISTER_BOA(QorIVynDisplayedSupportPlaneSet, QorEVynDisplayedSupportPlaneSetVynCapture)
 
 static QorVynSetting s_connect("VYN_VIEW_CONNECT_QMV");

@@ -2,8 +2,8 @@
 
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynSupplementalGeometryInstance, TypeOfClass_DataExtension,
-                    QorIVynSupplementalGeometryInstance, "PCCMemVYNSupplementalGeometryInstance")
+QOR_IMPLEMENT_CLASS(QorEVynSupplementalGeometryInstance, TypeOfClass_DataExtension, QorIVynSupplementalGeometryInstance,
+                    "PCCMemVYNSupplementalGeometryInstance")
 VYN_REGISTER_BOA(QorIVynSupplementalGeometryInstance, QorEVynSupplementalGeometryInstance)
 
 QorEVynSupplementalGeometryInstance::QorEVynSupplementalGeometryInstance() = default;

@@ -4,7 +4,8 @@
 
 #include "VynModelerDefinitions.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynSupplementalGeometryPLMReplaceReference, TypeOfClass_StatelessExtension, PLMReplaceReferenceAdapter, "PCCMemVYNSupplementalGeometry")
+QOR_IMPLEMENT_CLASS(QorEVynSupplementalGeometryPLMReplaceReference, TypeOfClass_StatelessExtension,
+                    PLMReplaceReferenceAdapter, "PCCMemVYNSupplementalGeometry")
 VYN_REGISTER_BOA(PLMIReplaceReference, QorEVynSupplementalGeometryPLMReplaceReference)
 
 QorEVynSupplementalGeometryPLMReplaceReference::QorEVynSupplementalGeometryPLMReplaceReference() = default;

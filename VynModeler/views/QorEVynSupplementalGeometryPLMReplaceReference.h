@@ -1,4 +1,5 @@
-// Replacement of the supplemental geometry that PLM instances reference: the platform's adapter does the work, the geometry names its PLM type.
+// Replacement of the supplemental geometry that PLM instances reference: the platform's adapter does the work, the
+// geometry names its PLM type.
 #pragma once
 
 #include "QorVynExport.h"

@@ -26,7 +26,8 @@
 #include "QorIZebSupportPlaneManager.h"
 #include "QorIZebUpdateStatusAtom.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynViewRootComponentActivation, TypeOfClass_DataExtension, QorIZebComponentActivation, "VynViewRoot")
+QOR_IMPLEMENT_CLASS(QorEVynViewRootComponentActivation, TypeOfClass_DataExtension, QorIZebComponentActivation,
+                    "VynViewRoot")
 VYN_REGISTER_BOA(QorIZebComponentActivation, QorEVynViewRootComponentActivation)
 
 namespace {

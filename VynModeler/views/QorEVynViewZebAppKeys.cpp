@@ -3,9 +3,9 @@
 #include "QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynViewZebAppKeys, TypeOfClass_StatelessExtension, QorZebAppKeysPLMAdapter, "PCCMemVYNView",
-                    "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram", "PCCMemContextDiagram",
-                    "PCCMemAllocationDiagram", "PCCMemActivityDiagram", "PCCMemMBDView", "PCCMemVYNCapture",
-                    "PCCMemLocationPlanView")
+                    "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",
+                    "PCCMemContextDiagram", "PCCMemAllocationDiagram", "PCCMemActivityDiagram", "PCCMemMBDView",
+                    "PCCMemVYNCapture", "PCCMemLocationPlanView")
 VYN_REGISTER_BOA(QorIZebAppKeys, QorEVynViewZebAppKeys)
 
 QorEVynViewZebAppKeys::QorEVynViewZebAppKeys() = default;

@@ -33,7 +33,8 @@ bool LinkStarter(const QorBaseUnknown_var& iCoreViewFeature, const QorBaseUnknow
 }
 }  // namespace
 
-QorBaseUnknown_var QorVynAppliStarterToolbox::LookUpStarter(QorBaseUnknown* iObject, QorBaseUnknown_var& oCoreViewFeature) {
+QorBaseUnknown_var QorVynAppliStarterToolbox::LookUpStarter(QorBaseUnknown* iObject,
+                                                            QorBaseUnknown_var& oCoreViewFeature) {
   oCoreViewFeature = nullptr;
   QorIVynCoreViewFeatAccess_var access(iObject);
   if (VYN_NULL(access, "NULL handler")) return nullptr;

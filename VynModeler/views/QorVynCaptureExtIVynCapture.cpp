@@ -26,11 +26,11 @@ const QorUnicodeString& ViewTypeAttribute() {
 }  // namespace
 
 // One forwarding operation: the core view feature as I, or "NULL handler" and E_UNEXPECTED.
-#define VYN_CAPTURE_FORWARD(I, CALL)                      \
-  do {                                                    \
-    QorHandle<I> target(FindCoreViewFeature());           \
+#define VYN_CAPTURE_FORWARD(I, CALL)                           \
+  do {                                                         \
+    QorHandle<I> target(FindCoreViewFeature());                \
     if (VYN_NULL(target, "NULL handler")) return E_UNEXPECTED; \
-    return target->CALL;                                  \
+    return target->CALL;                                       \
   } while (0)
 
 QorVynCaptureExtIVynCapture::QorVynCaptureExtIVynCapture() = default;

@@ -7,10 +7,9 @@
 
 QOR_IMPLEMENT_CLASS(QorVynViewInstExtIVynViewInstance, TypeOfClass_StatelessExtension, QorIVynViewInstance,
                     "PCCMemVYNViewInstance", "PCCMemVYNBackgroundViewRepInstance", "PCCMemSequenceDiagramInstance",
-                    "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance",
-                    "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance",
-                    "PCCMemActivityDiagramInstance", "PCCMemLocationPlanViewInstance", "PCCMemVYNCaptureInstance",
-                    "PCCMemRYXResultViewInstance")
+                    "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance", "PCCMemContextDiagramInstance",
+                    "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance",
+                    "PCCMemLocationPlanViewInstance", "PCCMemVYNCaptureInstance", "PCCMemRYXResultViewInstance")
 VYN_REGISTER_BOA(QorIVynViewInstance, QorVynViewInstExtIVynViewInstance)
 
 QorVynViewInstExtIVynViewInstance::QorVynViewInstExtIVynViewInstance() = default;

@@ -153,9 +153,11 @@ TEST_F(WorkingViewInstanceTest, TheWritesStopAtTheFirstFailureAndWhatWasWrittenS
     EXPECT_DOUBLE_EQ(core->GetAngle(), c.radians);
     EXPECT_EQ(core->GetScale(), c.scale);
     ASSERT_GE(QorOMLog::Errors().size(), 1u);
-    EXPECT_EQ(QorOMLog::Errors().back().rfind(
-                  ">> ASSERTION FAILED BOOL IS FALSE:  [File: VynModeler/views/QorVynViewInstExtIVynWorkingViewInstance.cpp:", 0),
-              0u);
+    EXPECT_EQ(
+        QorOMLog::Errors().back().rfind(
+            ">> ASSERTION FAILED BOOL IS FALSE:  [File: VynModeler/views/QorVynViewInstExtIVynWorkingViewInstance.cpp:",
+            0),
+        0u);
   }
 }
 

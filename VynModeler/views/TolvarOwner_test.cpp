@@ -43,7 +43,8 @@ class TolvarTestPosition : public QorIVynView3DPosition {
 };
 QOR_IMPLEMENT_CLASS(TolvarTestPosition, TypeOfClass_StatelessExtension, QorIVynView3DPosition, "QorVynTestNone")
 QorBaseUnknown* CreateTestPosition(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, TolvarTestPosition::MetaObject(), IID_QorIVynView3DPosition, &TolvarTestPosition::CreateItself);
+  return ToCreateBOA(iObject, iOuter, TolvarTestPosition::MetaObject(), IID_QorIVynView3DPosition,
+                     &TolvarTestPosition::CreateItself);
 }
 
 // A navigation reference of a foreign component (which has no PLM identifier).
@@ -103,8 +104,8 @@ TEST_F(TolvarOwnerTest, EveryInstanceKindNamesItsTolvarAndAnswersItsOwnComponent
   QorBaseUnknown_var plan = VynKit::NewView("LocationPlanView");
   QorBaseUnknown_var mbd = VynKit::NewView("MBDView");
   QorBaseUnknown_var set = VynKit::NewAnnotationSet();
-  QorBaseUnknown_var instances[] = {m_instance, VynKit::NewViewInstance(plan, m_sheet), VynKit::NewViewInstance(mbd, set),
-                                    VynKit::NewViewInstance(capture, m_sheet)};
+  QorBaseUnknown_var instances[] = {m_instance, VynKit::NewViewInstance(plan, m_sheet),
+                                    VynKit::NewViewInstance(mbd, set), VynKit::NewViewInstance(capture, m_sheet)};
   for (QorBaseUnknown_var& instance : instances) {
     SCOPED_TRACE(QorOMRecorder::Label(instance));
     QorIZebTolvarOwnerPriv_var owner(instance);

@@ -40,7 +40,8 @@ TEST_F(ViewAppKeysTest, ViewsAndTheirInstancesAddNoKeyOfTheirOwn) {
       {"LocationPlanView", "PCCMemLocationPlanView"},
   };
   QorIType_var type = QorKBEType::Make("AppKey");
-  QorIZebAppKey_var stranger = QorZebAppKeyFactory::CreateAppSpecialKey(type, QorAttributeInfos(type, "nbSheet", "", 1, 0, 1, ""));
+  QorIZebAppKey_var stranger =
+      QorZebAppKeyFactory::CreateAppSpecialKey(type, QorAttributeInfos(type, "nbSheet", "", 1, 0, 1, ""));
   for (const Case& c : cases) {
     QorBaseUnknown_var view = NewView(c.creationType);
     QorBaseUnknown_var instance = NewViewInstance(view, sheet);
@@ -82,7 +83,7 @@ TEST_F(ViewAppKeysTest, ThePreconditionKeepsItsFirstAnswer) {
   setenv(name, "0", 1);
   EXPECT_FALSE(VynappKeysPrecond());  // read once
   QorVynSettings::ResetForTests();
-  EXPECT_TRUE(VynappKeysPrecond());   // set to any value, "0" included
+  EXPECT_TRUE(VynappKeysPrecond());  // set to any value, "0" included
   unsetenv(name);
   EXPECT_TRUE(VynappKeysPrecond());
   if (saved) setenv(name, before.c_str(), 1);

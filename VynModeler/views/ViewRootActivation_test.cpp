@@ -55,11 +55,11 @@ struct RootWorld {
   QorBaseUnknown_WR planeFatherSet;  // the annotation set of the father given to planes by some tests
   HRESULT annotationSetResult = S_OK;
   QorBaseUnknown_var scaleParameter;
-  std::map<int, QorBaseUnknown_WR> captureFeatures;   // QorIVynCaptureFeatAccess, by position
-  QorBaseUnknown_WR clipping;                         // QorIVynCaptureClippingAccess, position 2
-  std::map<int, QorBaseUnknown_WR> clippingFeatures;  // QorIVynCaptureClippingPriv, by position
-  std::map<int, QorBaseUnknown_WR> sectionFeatures;   // QorIVynCaptureSectionPriv, by position
-  std::map<int, QorBaseUnknown_WR> auxiliaryFeatures; // QorIVynCaptureAuxiliary, by position
+  std::map<int, QorBaseUnknown_WR> captureFeatures;    // QorIVynCaptureFeatAccess, by position
+  QorBaseUnknown_WR clipping;                          // QorIVynCaptureClippingAccess, position 2
+  std::map<int, QorBaseUnknown_WR> clippingFeatures;   // QorIVynCaptureClippingPriv, by position
+  std::map<int, QorBaseUnknown_WR> sectionFeatures;    // QorIVynCaptureSectionPriv, by position
+  std::map<int, QorBaseUnknown_WR> auxiliaryFeatures;  // QorIVynCaptureAuxiliary, by position
   QorBaseUnknown_WR starter;
   QorListValQorBaseUnknown_var objectsOnPlane;
   // Neighbours every root has, taken away by some tests.
@@ -299,7 +299,8 @@ class RootTestObjectsOnPlane : public QorIZebObjectsOnSupportPlane {
     return World().objectsOnPlane;
   }
 };
-QOR_IMPLEMENT_CLASS(RootTestObjectsOnPlane, TypeOfClass_StatelessExtension, QorIZebObjectsOnSupportPlane, "RootTestNone")
+QOR_IMPLEMENT_CLASS(RootTestObjectsOnPlane, TypeOfClass_StatelessExtension, QorIZebObjectsOnSupportPlane,
+                    "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIZebObjectsOnSupportPlane, RootTestObjectsOnPlane)
 
 class RootTestPlanePositioning : public QorIRyxViewPositioning {
@@ -395,7 +396,8 @@ class RootTest : public VynSessionTest {
     World() = RootWorld();
     g_noObjectsOnPlane = g_noPlanePositioning = false;
     // The neighbours every root of these tests has.
-    Double(kRoot, IID_QorIVynAnnotationSetFeatAccess, &CreateBOAQorIVynAnnotationSetFeatAccessRootTestAnnotationSetAccess);
+    Double(kRoot, IID_QorIVynAnnotationSetFeatAccess,
+           &CreateBOAQorIVynAnnotationSetFeatAccessRootTestAnnotationSetAccess);
     Double(kRoot, IID_QorIModelEvents, &Unless<&CreateTIEQorIModelEventsRootTestChannel, &RootWorld::noChannel>);
     Double(kAtomFeature, IID_QorIModelEvents, &CreateTIEQorIModelEventsRootTestChannel);
     Double(kRoot, IID_QorIVynCoreAuthView,
@@ -404,11 +406,14 @@ class RootTest : public VynSessionTest {
            &Unless<&CreateBOAQorIRyxElementWithStandardRootTestElement, &RootWorld::noElementWithStandard>);
     for (const char* type : {kAtomFeature, "PCCMemVYNAnnotationSet", "VynSupportPlane"})
       Double(type, IID_QorIZebUpdateStatusAtom, &CreateBOAQorIZebUpdateStatusAtomRootTestAtom);
-    Double("PCCMemVYNAnnotationSet", IID_QorIZebComponentActivation, &CreateBOAQorIZebComponentActivationRootTestActivation);
+    Double("PCCMemVYNAnnotationSet", IID_QorIZebComponentActivation,
+           &CreateBOAQorIZebComponentActivationRootTestActivation);
     Double("PCCMemVYNAnnotationSet", IID_QorIZebObjectsOnSupportPlane, &ObjectsOnPlaneUnlessOff);
     Double("VynSupportPlane", IID_QorIRyxViewPositioning, &PlanePositioningUnlessOff);
-    Double(kObserver, IID_QorIRyxViewPositioningObserver, &CreateBOAQorIRyxViewPositioningObserverRootTestPositionObserver);
-    Double(kPlaneFather, IID_QorIVynAnnotationSetFeatAccess, &CreateBOAQorIVynAnnotationSetFeatAccessRootTestNoAnnotationSet);
+    Double(kObserver, IID_QorIRyxViewPositioningObserver,
+           &CreateBOAQorIRyxViewPositioningObserverRootTestPositionObserver);
+    Double(kPlaneFather, IID_QorIVynAnnotationSetFeatAccess,
+           &CreateBOAQorIVynAnnotationSetFeatAccessRootTestNoAnnotationSet);
     Double(kClipping, IID_QorIVynCaptureClippingPriv, &CreateBOAQorIVynCaptureClippingPrivRootTestClippingPriv);
     Double("RootTestPlaneFatherWithSet", IID_QorIVynAnnotationSetFeatAccess,
            &CreateBOAQorIVynAnnotationSetFeatAccessRootTestPlaneFatherAccess);
@@ -453,11 +458,14 @@ class RootTest : public VynSessionTest {
   }
   static std::vector<std::string> Traces() { return QorOMRecorder::Texts("trace"); }
   static std::vector<std::string> Connections() { return QorOMRecorder::Texts("modelevent"); }
-  static std::string Connect(QorBaseUnknown* iA, QorBaseUnknown* iB) { return "ConnectTo(" + L(iA) + ", " + L(iB) + ")"; }
+  static std::string Connect(QorBaseUnknown* iA, QorBaseUnknown* iB) {
+    return "ConnectTo(" + L(iA) + ", " + L(iB) + ")";
+  }
   static void SetBOMList(QorBaseUnknown* iRoot, const std::vector<QorBaseUnknown*>& iObjects) {
     QorISpecAttrAccess_var attributes(iRoot);
     QorISpecAttrKey_var key = attributes->GetAttrKey("BOMList");
-    for (QorBaseUnknown* object : iObjects) EXPECT_EQ(attributes->SetSpecObject(key, QorISpecObject_var(object), 0, 0), S_OK);
+    for (QorBaseUnknown* object : iObjects)
+      EXPECT_EQ(attributes->SetSpecObject(key, QorISpecObject_var(object), 0, 0), S_OK);
   }
 
  private:
@@ -577,7 +585,8 @@ TEST_F(RootTest, FailuresOfTheAnnotationStepAreChecks) {
        },
        kBoolFalse, true},
       {"no channel", [](RootTest&) { World().noChannel = true; }, kNullHandler, true},
-      {"no attribute access", [](RootTest& t) { t.Double(kRoot, IID_QorISpecAttrAccess, &NoAnswer); }, kNullHandler, false},
+      {"no attribute access", [](RootTest& t) { t.Double(kRoot, IID_QorISpecAttrAccess, &NoAnswer); }, kNullHandler,
+       false},
       {"the gatherer refuses a BOM atom",
        [](RootTest& t) {
          t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer,
@@ -681,12 +690,14 @@ TEST_F(RootTest, TheCaptureStepGathersThePartsOfACaptureInItsOrder) {
   Double(kRoot, IID_QorIVynCaptureClippingAccess, &CreateBOAQorIVynCaptureClippingAccessRootTestClippingAccess);
   Double(kRoot, IID_QorIVynCaptureSectionPriv, &CreateBOAQorIVynCaptureSectionPrivRootTestSection);
   RootWorld& w = World();
-  for (int position : {1, 2, 3, 4, 5, 10, 11}) w.captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));
+  for (int position : {1, 2, 3, 4, 5, 10, 11})
+    w.captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));
   QorBaseUnknown_var starter = Feature(kStarter, "Starter");
   w.starter = starter;
   QorBaseUnknown_var clipping = Feature(kClipping, "Clipping");
   w.clipping = clipping;
-  for (int position : {11, 12, 16}) w.clippingFeatures[position] = Feature(kAtomFeature, "C" + std::to_string(position));
+  for (int position : {11, 12, 16})
+    w.clippingFeatures[position] = Feature(kAtomFeature, "C" + std::to_string(position));
   QorBaseUnknown_var clippedCapture = NewView("VYNCapture");
   QorOMRecorder::SetLabel(clippedCapture, "ClippedCapture");
   w.clippingFeatures[13] = clippedCapture;
@@ -700,8 +711,8 @@ TEST_F(RootTest, TheCaptureStepGathersThePartsOfACaptureInItsOrder) {
   // The section's capture replaced the clipping's: the section's last feature listens to it.
   EXPECT_EQ(Connections(), (std::vector<std::string>{"ConnectTo(S19, SectionedCapture)"}));
   EXPECT_EQ(Gathered(stream),
-            (std::vector<std::string>{"F3", "F10", "F11", "F4", "F5", "F2", "F1", "Starter", "Clipping", "C12", "C16", "C11",
-                                      "ClippedCapture", "S20", "S24", "S19", "SectionedCapture", "Root.1"}));
+            (std::vector<std::string>{"F3", "F10", "F11", "F4", "F5", "F2", "F1", "Starter", "Clipping", "C12", "C16",
+                                      "C11", "ClippedCapture", "S20", "S24", "S19", "SectionedCapture", "Root.1"}));
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
@@ -744,13 +755,15 @@ TEST_F(RootTest, ARefusedAdditionEndsTheCaptureStepButNotTheActivation) {
   Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &CreateBOAQorIZebUpdateStatusGathererRootTestGatherer);
   Double(kRoot, IID_QorIVynCaptureFeatAccess, &CreateBOAQorIVynCaptureFeatAccessRootTestFeatAccess);
   Double(kRoot, IID_QorIZebUpdateStatusAtom, &CreateBOAQorIZebUpdateStatusAtomRootTestAtom);
-  for (int position : {1, 2, 3, 4, 5, 10, 11}) World().captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));
+  for (int position : {1, 2, 3, 4, 5, 10, 11})
+    World().captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));
   World().gathererFailsAt = 3;  // F11
   QorBaseUnknown_var root = Root();
   QorIZebSupportPlane_var plane = QorIZebSupportPlaneManager_var(root)->AddSupportPlane(nullptr);
   EXPECT_EQ(Activate(root), S_OK);
   // Neither the other features nor the root: the plane step comes next.
-  EXPECT_EQ(Traces(), (std::vector<std::string>{"AddStatusAtom(F3)", "AddStatusAtom(F10)", "AddStatusAtom(" + L(plane) + ")"}));
+  EXPECT_EQ(Traces(),
+            (std::vector<std::string>{"AddStatusAtom(F3)", "AddStatusAtom(F10)", "AddStatusAtom(" + L(plane) + ")"}));
   EXPECT_EQ(CheckLines(kBoolFalse), 1);
 }
 
@@ -781,7 +794,9 @@ TEST_F(RootTest, PlanesThatCannotBeRegisteredAreChecks) {
     void (*prepare)(RootTest& t, QorBaseUnknown* iPlane);
   } const cases[] = {
       {"no gatherer",
-       [](RootTest& t, QorBaseUnknown*) { t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &NoAnswer); }},
+       [](RootTest& t, QorBaseUnknown*) {
+         t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &NoAnswer);
+       }},
       {"the gatherer refuses the plane",
        [](RootTest& t, QorBaseUnknown*) {
          t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer,
@@ -789,8 +804,11 @@ TEST_F(RootTest, PlanesThatCannotBeRegisteredAreChecks) {
          World().gathererFailsAt = 1;
        }},
       {"a father that knows no annotation set",
-       [](RootTest& t, QorBaseUnknown* iPlane) { QorFeatObject::Of(iPlane)->SetFather(t.Feature(kPlainFeature, "F")); }},
-      {"an annotation set that knows no objects on planes", [](RootTest&, QorBaseUnknown*) { g_noObjectsOnPlane = true; }},
+       [](RootTest& t, QorBaseUnknown* iPlane) {
+         QorFeatObject::Of(iPlane)->SetFather(t.Feature(kPlainFeature, "F"));
+       }},
+      {"an annotation set that knows no objects on planes",
+       [](RootTest&, QorBaseUnknown*) { g_noObjectsOnPlane = true; }},
       {"a plane without positioning", [](RootTest&, QorBaseUnknown*) { g_noPlanePositioning = true; }},
   };
   for (const Case& c : cases) {

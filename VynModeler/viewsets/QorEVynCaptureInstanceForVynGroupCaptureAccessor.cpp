@@ -9,8 +9,8 @@
 #include "QorIVynGroupCaptureAccessor.h"
 #include "QorIVynGroupCapturePriv.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynCaptureInstanceForVynGroupCaptureAccessor, TypeOfClass_DataExtension, QorVynViewSetFeatAdapter,
-                    "PCCMemVYNCaptureInstance")
+QOR_IMPLEMENT_CLASS(QorEVynCaptureInstanceForVynGroupCaptureAccessor, TypeOfClass_DataExtension,
+                    QorVynViewSetFeatAdapter, "PCCMemVYNCaptureInstance")
 VYN_REGISTER_TIE(QorIVynGroupCaptureAccessor, QorEVynCaptureInstanceForVynGroupCaptureAccessor)
 VYN_REGISTER_TIE(QorIVynNodeCapture, QorEVynCaptureInstanceForVynGroupCaptureAccessor)
 VYN_REGISTER_TIE(LifeCycleObject, QorEVynCaptureInstanceForVynGroupCaptureAccessor)
@@ -20,12 +20,12 @@ QorEVynCaptureInstanceForVynGroupCaptureAccessor::~QorEVynCaptureInstanceForVynG
 
 // One forwarded operation: the node's own answer, S_FALSE without node, E_UNEXPECTED when the
 // lookup fails.
-#define VYN_FORWARD_TO_NODE(CALL)                      \
-  do {                                                 \
-    QorIVynNodeCapture_var node;                       \
-    HRESULT found = NodeForForwarding(node);           \
-    if (found != S_OK) return found;                   \
-    return node->CALL;                                 \
+#define VYN_FORWARD_TO_NODE(CALL)            \
+  do {                                       \
+    QorIVynNodeCapture_var node;             \
+    HRESULT found = NodeForForwarding(node); \
+    if (found != S_OK) return found;         \
+    return node->CALL;                       \
   } while (0)
 
 HRESULT QorEVynCaptureInstanceForVynGroupCaptureAccessor::ReadFather(QorBaseUnknown_var& oFather) {
@@ -96,12 +96,13 @@ unsigned char QorEVynCaptureInstanceForVynGroupCaptureAccessor::IsInGroupCapture
   return node ? 1 : 0;
 }
 
-HRESULT QorEVynCaptureInstanceForVynGroupCaptureAccessor::GetFatherCaptureInstance(QorIVynCaptureInstance_var& oFather) {
+HRESULT QorEVynCaptureInstanceForVynGroupCaptureAccessor::GetFatherCaptureInstance(
+    QorIVynCaptureInstance_var& oFather) {
   VYN_FORWARD_TO_NODE(GetFatherCaptureInstance(oFather));
 }
 
-HRESULT QorEVynCaptureInstanceForVynGroupCaptureAccessor::GetChildNodeCaptures(int iRecursive,
-                                                                             QorListValQorBaseUnknown_var& oChildren) {
+HRESULT QorEVynCaptureInstanceForVynGroupCaptureAccessor::GetChildNodeCaptures(
+    int iRecursive, QorListValQorBaseUnknown_var& oChildren) {
   oChildren.RemoveAll();
   QorBaseUnknown_var node;
   if (VYN_FAILED_HR(FindNode(node), "")) return E_UNEXPECTED;
@@ -140,7 +141,8 @@ HRESULT QorEVynCaptureInstanceForVynGroupCaptureAccessor::GetFatherNode(QorBaseU
   VYN_FORWARD_TO_NODE(GetFatherNode(oFatherNode));
 }
 
-HRESULT QorEVynCaptureInstanceForVynGroupCaptureAccessor::SetFatherNode(const QorBaseUnknown_var& iFather, bool iForce) {
+HRESULT QorEVynCaptureInstanceForVynGroupCaptureAccessor::SetFatherNode(const QorBaseUnknown_var& iFather,
+                                                                        bool iForce) {
   VYN_FORWARD_TO_NODE(SetFatherNode(iFather, iForce));
 }
 

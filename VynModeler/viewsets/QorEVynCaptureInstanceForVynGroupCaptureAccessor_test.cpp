@@ -32,8 +32,8 @@ struct StandIns {
   bool groupAnswersPriv = true;
   HRESULT findNodeResult = S_OK;
   QorBaseUnknown_WR nodeFound;
-  HRESULT nodeResult = S_OK;           // what every forwarded node operation answers
-  QorBaseUnknown_WR nodeInstance;      // the instance the node links
+  HRESULT nodeResult = S_OK;       // what every forwarded node operation answers
+  QorBaseUnknown_WR nodeInstance;  // the instance the node links
   bool sheetAnswersManager = true;
   std::vector<std::string> calls;
 };
@@ -55,7 +55,9 @@ class F2AccessorTestManager : public QorIVynGroupCaptureManager {
     return Stand().findGroupsResult;
   }
   HRESULT GetGroupCaptures(QorListValQorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GroupCaptureInstance(const QorBaseUnknown_var&, double, QorIVynGroupCapture_var&) override { return E_NOTIMPL; }
+  HRESULT GroupCaptureInstance(const QorBaseUnknown_var&, double, QorIVynGroupCapture_var&) override {
+    return E_NOTIMPL;
+  }
   HRESULT GroupCaptureInstances(QorListValQorBaseUnknown_var, double, QorIVynGroupCapture_var&) override {
     return E_NOTIMPL;
   }
@@ -71,7 +73,9 @@ class F2AccessorTestGroup : public QorIVynGroupCapture {
                              QorIVynCaptureInstance_var&) override {
     return E_NOTIMPL;
   }
-  HRESULT AddCaptureInstanceToRoot(const QorBaseUnknown_var&, QorIVynCaptureInstance_var&) override { return E_NOTIMPL; }
+  HRESULT AddCaptureInstanceToRoot(const QorBaseUnknown_var&, QorIVynCaptureInstance_var&) override {
+    return E_NOTIMPL;
+  }
   HRESULT GetCaptureInstances(QorListValQorBaseUnknown_var&) override { return E_NOTIMPL; }
   HRESULT RemoveCaptureInstance(const QorBaseUnknown_var& iObject) override {
     Called("RemoveCaptureInstance(" + Name(iObject) + ")");
@@ -92,19 +96,43 @@ QOR_OM_DEFINE_TIE(QorIVynGroupCapturePriv, F2AccessorTestGroup, TypeOfClass_Link
 class F2AccessorTestNode : public QorIVynNodeCapture {
   QOR_DECLARE_CLASS(F2AccessorTestNode)
  public:
-  unsigned char IsRootNode() override { Called("IsRootNode"); return 1; }
-  unsigned char IsInGroupCapture() override { Called("IsInGroupCapture"); return 1; }
+  unsigned char IsRootNode() override {
+    Called("IsRootNode");
+    return 1;
+  }
+  unsigned char IsInGroupCapture() override {
+    Called("IsInGroupCapture");
+    return 1;
+  }
   HRESULT GetFatherCaptureInstance(QorIVynCaptureInstance_var& oFather) override {
     Called("GetFatherCaptureInstance");
     oFather = QorIVynCaptureInstance_var(Stand().nodeInstance.Get());
     return Stand().nodeResult;
   }
   HRESULT GetChildNodeCaptures(int, QorListValQorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetX(double& oX) override { Called("GetX"); oX = 12.5; return Stand().nodeResult; }
-  HRESULT GetY(double& oY) override { Called("GetY"); oY = -4.0; return Stand().nodeResult; }
-  HRESULT GetPositioningType(int& oType) override { Called("GetPositioningType"); oType = 3; return Stand().nodeResult; }
-  HRESULT SetX(double iX) override { Called("SetX(" + std::to_string(iX) + ")"); return Stand().nodeResult; }
-  HRESULT SetY(double iY) override { Called("SetY(" + std::to_string(iY) + ")"); return Stand().nodeResult; }
+  HRESULT GetX(double& oX) override {
+    Called("GetX");
+    oX = 12.5;
+    return Stand().nodeResult;
+  }
+  HRESULT GetY(double& oY) override {
+    Called("GetY");
+    oY = -4.0;
+    return Stand().nodeResult;
+  }
+  HRESULT GetPositioningType(int& oType) override {
+    Called("GetPositioningType");
+    oType = 3;
+    return Stand().nodeResult;
+  }
+  HRESULT SetX(double iX) override {
+    Called("SetX(" + std::to_string(iX) + ")");
+    return Stand().nodeResult;
+  }
+  HRESULT SetY(double iY) override {
+    Called("SetY(" + std::to_string(iY) + ")");
+    return Stand().nodeResult;
+  }
   HRESULT SetPositioningType(int iType) override {
     Called("SetPositioningType(" + std::to_string(iType) + ")");
     return Stand().nodeResult;
@@ -115,7 +143,10 @@ class F2AccessorTestNode : public QorIVynNodeCapture {
     oInstance = QorIVynCaptureInstance_var(Stand().nodeInstance.Get());
     return Stand().nodeResult;
   }
-  HRESULT SetCaptureInstance(const QorBaseUnknown_var&) override { Called("SetCaptureInstance"); return S_OK; }
+  HRESULT SetCaptureInstance(const QorBaseUnknown_var&) override {
+    Called("SetCaptureInstance");
+    return S_OK;
+  }
   HRESULT GetFatherNode(QorBaseUnknown_var& oFather) override {
     Called("GetFatherNode");
     oFather = Stand().nodeInstance.Get();
@@ -125,7 +156,10 @@ class F2AccessorTestNode : public QorIVynNodeCapture {
     Called("SetFatherNode(" + Name(iFather) + ", " + (iForce ? "force" : "keep") + ")");
     return Stand().nodeResult;
   }
-  HRESULT ResetCache(int) override { Called("ResetCache"); return S_OK; }
+  HRESULT ResetCache(int) override {
+    Called("ResetCache");
+    return S_OK;
+  }
   HRESULT GetNodeCapture(QorBaseUnknown_var& oNode) override {
     Called("GetNodeCapture");
     oNode = GetImpl();
@@ -332,7 +366,8 @@ TEST_F(CaptureInstanceFacadeTest, EveryNodeOperationIsForwardedWithTheCallersArg
       {"SetX", [&] { return facade->SetX(2.5); }, "SetX(2.500000)"},
       {"SetY", [&] { return accessor->SetY(-1.25); }, "SetY(-1.250000)"},
       {"SetPositioningType", [&] { return facade->SetPositioningType(6); }, "SetPositioningType(6)"},
-      {"GetFatherCaptureInstance", [&] { return facade->GetFatherCaptureInstance(father); }, "GetFatherCaptureInstance"},
+      {"GetFatherCaptureInstance", [&] { return facade->GetFatherCaptureInstance(father); },
+       "GetFatherCaptureInstance"},
       {"GetFatherNode", [&] { return facade->GetFatherNode(handle); }, "GetFatherNode"},
       {"SetFatherNode", [&] { return facade->SetFatherNode(m_group, false); }, "SetFatherNode(Group, keep)"},
       {"GetNodeCapture", [&] { return facade->GetNodeCapture(handle); }, "GetNodeCapture"},
@@ -390,10 +425,25 @@ TEST_F(CaptureInstanceFacadeTest, WhatTheGroupLookupCannotTellEndsWithoutNode) {
   };
   const Case cases[] = {
       {"no group", [] {}, E_FAIL, 0},
-      {"two groups", [this] { Stand().groupsFound.Append(m_group); Stand().groupsFound.Append(m_group); }, E_FAIL, 0},
-      {"the search fails", [this] { PutInGroup(); Stand().findGroupsResult = E_FAIL; }, E_UNEXPECTED, 1},
+      {"two groups",
+       [this] {
+         Stand().groupsFound.Append(m_group);
+         Stand().groupsFound.Append(m_group);
+       },
+       E_FAIL, 0},
+      {"the search fails",
+       [this] {
+         PutInGroup();
+         Stand().findGroupsResult = E_FAIL;
+       },
+       E_UNEXPECTED, 1},
       {"the group is no group", [this] { Stand().groupsFound.Append(m_node); }, E_UNEXPECTED, 1},
-      {"the group has no private side", [this] { PutInGroup(); Stand().groupAnswersPriv = false; }, S_OK, 0},
+      {"the group has no private side",
+       [this] {
+         PutInGroup();
+         Stand().groupAnswersPriv = false;
+       },
+       S_OK, 0},
   };
   for (const Case& c : cases) {
     Stand() = StandIns();
@@ -431,7 +481,8 @@ TEST_F(CaptureInstanceFacadeTest, AGroupThatCannotGiveTheNodeMakesEveryForwardUn
     HRESULT findNode;
     bool giveNode;
   };
-  const Case cases[] = {{"the node search fails", E_FAIL, true}, {"the group finds no node", S_FALSE, false},
+  const Case cases[] = {{"the node search fails", E_FAIL, true},
+                        {"the group finds no node", S_FALSE, false},
                         {"a success without node", S_OK, false}};
   for (const Case& c : cases) {
     Stand() = StandIns();
@@ -506,7 +557,9 @@ TEST_F(CaptureInstanceFacadeTest, RemovalWithFlagZeroTakesAGroupedInstanceOutOfI
   };
   const std::string find = "FindGroupCapture(" + Name(m_instance) + ")";
   const Case cases[] = {
-      {"in a group, flag 0", true, 0,
+      {"in a group, flag 0",
+       true,
+       0,
        {find, "FindNodeCapture(" + Name(m_instance) + ")", find, "RemoveCaptureInstance(" + Name(m_instance) + ")"}},
       {"in a group, flag 1", true, 1, {}},
       {"outside any group, flag 0", false, 0, {find}},

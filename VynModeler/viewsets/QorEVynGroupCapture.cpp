@@ -70,7 +70,8 @@ HRESULT QorEVynGroupCapture::GetRootNodeCapture(QorIVynNodeCapture_var& oRoot) {
   return E_FAIL;
 }
 
-HRESULT QorEVynGroupCapture::FindNodeCapture(const QorIVynCaptureInstance_var& iInstance, QorIVynNodeCapture_var& oNode) {
+HRESULT QorEVynGroupCapture::FindNodeCapture(const QorIVynCaptureInstance_var& iInstance,
+                                             QorIVynNodeCapture_var& oNode) {
   oNode = nullptr;
   QorListValQorBaseUnknown_var nodes;
   if (!CopyNodes(nodes)) return E_UNEXPECTED;

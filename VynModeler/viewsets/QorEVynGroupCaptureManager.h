@@ -31,7 +31,8 @@ class QorEVynGroupCaptureManager : public QorVynViewSetFeatAdapter {
   /// on a sheet, gets a new instance on the manager's sheet) and lays them out: each instance is
   /// placed at its father's origin plus or minus (spacing, spacing). -10057 (nothing made) when the
   /// capture of the root is not groupable.
-  HRESULT GroupCaptureInstances(QorListValQorBaseUnknown_var iObjects, double iSpacing, QorIVynGroupCapture_var& oGroup);
+  HRESULT GroupCaptureInstances(QorListValQorBaseUnknown_var iObjects, double iSpacing,
+                                QorIVynGroupCapture_var& oGroup);
   /// Drops the group-list cache (the object is not used). S_OK.
   HRESULT ReleaseCache(QorBaseUnknown_var iObject);
   /// Drops the group-list cache. S_OK.

@@ -170,7 +170,7 @@ HRESULT QorEVynNodeCapture::SetFatherNode(const QorBaseUnknown_var& iFather, boo
   QorBaseUnknown_var current;
   if (VYN_FAILED_HR(GetFatherNode(current), "")) return E_UNEXPECTED;
   if (newFather) return current ? WriteFatherNode(newFather) : E_FAIL;  // a root stays a root
-  return current ? E_FAIL : S_OK;                                        // a non-root stays a non-root
+  return current ? E_FAIL : S_OK;                                       // a non-root stays a non-root
 }
 
 // ---- link to the capture instance ---------------------------------------------------------------------
@@ -208,8 +208,8 @@ HRESULT QorEVynNodeCapture::ReadLinkDescriptor(PLMIOmbVirtualObjectDescriptor_va
   QorISpecAttrKey_var key;
   GetAttributeKey(key, access, VynName_VYNViewSetNodeLink);
   if (!key || !access->IsValuated(key)) return S_FALSE;
-  HRESULT hr = QorSpecLinkServices::GetVODescriptor(GetImpl(), VynName_VYNViewSetNodeLink, 1, oDescriptor, 1, nullptr,
-                                                    nullptr);
+  HRESULT hr =
+      QorSpecLinkServices::GetVODescriptor(GetImpl(), VynName_VYNViewSetNodeLink, 1, oDescriptor, 1, nullptr, nullptr);
   if (hr == 0 && !oDescriptor) {
     VYN_FAILED_POINTER("NULL handler");
     return iStrict ? E_UNEXPECTED : S_FALSE;

@@ -36,11 +36,16 @@ std::unique_ptr<QorPLMCommonPrivateEventServices> EventServiceOf(QorBaseUnknown*
 
 int QorEVynPCCInformSEOnActionForCaptureInstance::EventEntityType(int iEntityKindCode) {
   switch (iEntityKindCode) {
-    case 0: return 1;
-    case 1: return 3;
-    case 2: return 2;
-    case 3: return 4;
-    default: return 0;
+    case 0:
+      return 1;
+    case 1:
+      return 3;
+    case 2:
+      return 2;
+    case 3:
+      return 4;
+    default:
+      return 0;
   }
 }
 

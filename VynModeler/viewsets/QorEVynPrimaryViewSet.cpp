@@ -89,8 +89,8 @@ HRESULT QorEVynPrimaryViewSet::BuildBoxFromAttributes(QorIZebViewBox_var& oBox) 
   if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
 
   double coefficients[kMatrixCount] = {};
-  if (VYN_FAILED_HR(ReadDoubleList(access, KeyOf(access, VynName_ViewBoxOrientationMatrix), coefficients,
-                                   kMatrixCount), ""))
+  if (VYN_FAILED_HR(ReadDoubleList(access, KeyOf(access, VynName_ViewBoxOrientationMatrix), coefficients, kMatrixCount),
+                    ""))
     return E_UNEXPECTED;
   QorMath3x3Matrix orientation;
   orientation.SetCoef(coefficients);
@@ -128,8 +128,8 @@ HRESULT QorEVynPrimaryViewSet::StoreBox(const QorIZebViewBox_var& iBox) {
   if (VYN_FAILED_HR(iBox->GetOrientation(orientation), "")) return E_UNEXPECTED;
   double coefficients[kMatrixCount] = {};
   orientation.GetCoef(coefficients);
-  if (VYN_FAILED_HR(WriteDoubleList(access, KeyOf(access, VynName_ViewBoxOrientationMatrix), coefficients,
-                                    kMatrixCount), ""))
+  if (VYN_FAILED_HR(
+          WriteDoubleList(access, KeyOf(access, VynName_ViewBoxOrientationMatrix), coefficients, kMatrixCount), ""))
     return E_UNEXPECTED;
 
   QorMathPoint position;

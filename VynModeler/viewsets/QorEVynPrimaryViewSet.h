@@ -59,8 +59,8 @@ class ExportedByVynModeler QorEVynPrimaryViewSet : public QorVynViewSetFeatAdapt
   HRESULT PlaceCaptureOnPrimaryView();
   HRESULT ReadDoubleList(const QorISpecAttrAccess_var& iAccess, const QorISpecAttrKey_var& iKey, double* oValues,
                          int iCount);
-  HRESULT WriteDoubleList(const QorISpecAttrAccess_var& iAccess, const QorISpecAttrKey_var& iKey,
-                          const double* iValues, int iCount);
+  HRESULT WriteDoubleList(const QorISpecAttrAccess_var& iAccess, const QorISpecAttrKey_var& iKey, const double* iValues,
+                          int iCount);
   QorISpecAttrKey_var KeyOf(const QorISpecAttrAccess_var& iAccess, const QorUnicodeString& iName);
 
   QorIZebViewBox_var m_viewBox;  // the cached box: set once, kept while the extension lives

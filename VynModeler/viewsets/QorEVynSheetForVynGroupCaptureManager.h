@@ -22,7 +22,8 @@ class QorEVynSheetForVynGroupCaptureManager : public QorVynViewSetFeatAdapter {
   HRESULT FindGroupCapture(const QorBaseUnknown_var& iObject, QorListValQorBaseUnknown_var& ioGroups);
   HRESULT GetGroupCaptures(QorListValQorBaseUnknown_var& oGroups);
   HRESULT GroupCaptureInstance(const QorBaseUnknown_var& iObject, double iSpacing, QorIVynGroupCapture_var& oGroup);
-  HRESULT GroupCaptureInstances(QorListValQorBaseUnknown_var iObjects, double iSpacing, QorIVynGroupCapture_var& oGroup);
+  HRESULT GroupCaptureInstances(QorListValQorBaseUnknown_var iObjects, double iSpacing,
+                                QorIVynGroupCapture_var& oGroup);
   HRESULT ReleaseCache(QorBaseUnknown_var iObject);
   HRESULT ResetCache();
 

@@ -89,12 +89,14 @@ HRESULT QorVynViewSetFeatAdapter::Instantiate(const char* iStartup, const QorBas
   return S_OK;
 }
 
-HRESULT QorVynViewSetFeatAdapter::InstantiateMainViewSet(const QorBaseUnknown_var& iObject, QorBaseUnknown_var& oFeature) {
+HRESULT QorVynViewSetFeatAdapter::InstantiateMainViewSet(const QorBaseUnknown_var& iObject,
+                                                         QorBaseUnknown_var& oFeature) {
   static const std::string startup(VynName_VynMainViewSet.ConvertToChar());
   return Instantiate(startup.c_str(), iObject, oFeature);
 }
 
-HRESULT QorVynViewSetFeatAdapter::InstantiateLinkedViewSet(const QorBaseUnknown_var& iObject, QorBaseUnknown_var& oFeature) {
+HRESULT QorVynViewSetFeatAdapter::InstantiateLinkedViewSet(const QorBaseUnknown_var& iObject,
+                                                           QorBaseUnknown_var& oFeature) {
   static const std::string startup(VynName_VynLinkedViewSet.ConvertToChar());
   return Instantiate(startup.c_str(), iObject, oFeature);
 }
@@ -105,12 +107,14 @@ HRESULT QorVynViewSetFeatAdapter::InstantiateGroupManagerViewSet(const QorBaseUn
   return Instantiate(startup.c_str(), iObject, oFeature);
 }
 
-HRESULT QorVynViewSetFeatAdapter::InstantiateGroupViewSet(const QorBaseUnknown_var& iObject, QorBaseUnknown_var& oFeature) {
+HRESULT QorVynViewSetFeatAdapter::InstantiateGroupViewSet(const QorBaseUnknown_var& iObject,
+                                                          QorBaseUnknown_var& oFeature) {
   static const std::string startup(VynName_VynGroupViewSet.ConvertToChar());
   return Instantiate(startup.c_str(), iObject, oFeature);
 }
 
-HRESULT QorVynViewSetFeatAdapter::InstantiateNodeViewSet(const QorBaseUnknown_var& iObject, QorBaseUnknown_var& oFeature) {
+HRESULT QorVynViewSetFeatAdapter::InstantiateNodeViewSet(const QorBaseUnknown_var& iObject,
+                                                         QorBaseUnknown_var& oFeature) {
   static const std::string startup(VynName_VynNodeViewSet.ConvertToChar());
   return Instantiate(startup.c_str(), iObject, oFeature);
 }
@@ -175,7 +179,8 @@ HRESULT QorVynViewSetFeatAdapter::SetIntegerAttribute(QorISpecAttrAccess_var iAc
 
 // ---- navigation ------------------------------------------------------------------------------------------
 
-HRESULT QorVynViewSetFeatAdapter::GetFeatureContainer(QorIContainer_var& oContainer, const QorBaseUnknown_var& iObject) {
+HRESULT QorVynViewSetFeatAdapter::GetFeatureContainer(QorIContainer_var& oContainer,
+                                                      const QorBaseUnknown_var& iObject) {
   oContainer = nullptr;
   if (VYN_NULL(iObject, "NULL handler")) return E_UNEXPECTED;
   QorISpecObject_var feature(iObject);
@@ -234,7 +239,8 @@ QorBaseUnknown_var QorVynViewSetFeatAdapter::GetFatherFeature() {
   return impl;
 }
 
-HRESULT QorVynViewSetFeatAdapter::GetRepReference(QorIPLMNavRepReference_var& oReference, const QorBaseUnknown_var& iObject) {
+HRESULT QorVynViewSetFeatAdapter::GetRepReference(QorIPLMNavRepReference_var& oReference,
+                                                  const QorBaseUnknown_var& iObject) {
   oReference = nullptr;
   QorBaseUnknown_var object = iObject ? iObject : GetFatherFeature();
   QorIPLMNavRepReference_var reference(QorZebPLMComponentsToolbox::GetPLMRepresentation(object));
@@ -243,7 +249,8 @@ HRESULT QorVynViewSetFeatAdapter::GetRepReference(QorIPLMNavRepReference_var& oR
   return S_OK;
 }
 
-HRESULT QorVynViewSetFeatAdapter::GetRepInstance(QorIPLMNavRepInstance_var& oInstance, const QorBaseUnknown_var& iObject) {
+HRESULT QorVynViewSetFeatAdapter::GetRepInstance(QorIPLMNavRepInstance_var& oInstance,
+                                                 const QorBaseUnknown_var& iObject) {
   oInstance = nullptr;
   QorIPLMNavRepReference_var reference(iObject);
   if (!reference) GetRepReference(reference, iObject);
@@ -294,7 +301,8 @@ HRESULT QorVynViewSetFeatAdapter::GetSheet(QorIVynSheet_var& oSheet, const QorBa
     }
     QorListPtrQorIPLMNavInstance instances;
     HRESULT hr = QorIPLMNavReference_var(reference)->ListNavInstances(instances);
-    if (SUCCEEDED(hr) && instances.Size() == 1) instance = QorBaseUnknown_var(static_cast<QorBaseUnknown*>(instances[1]));
+    if (SUCCEEDED(hr) && instances.Size() == 1)
+      instance = QorBaseUnknown_var(static_cast<QorBaseUnknown*>(instances[1]));
     ReleaseEntries(instances);
     if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
   }
@@ -347,11 +355,13 @@ HRESULT QorVynViewSetFeatAdapter::GetMainViewSet(QorISpecObject_var& oViewSet, c
   return ReadRootLink(oViewSet, iObject, VynName_MainViewSet);
 }
 
-HRESULT QorVynViewSetFeatAdapter::GetApplicativeStarter(QorISpecObject_var& oStarter, const QorBaseUnknown_var& iObject) {
+HRESULT QorVynViewSetFeatAdapter::GetApplicativeStarter(QorISpecObject_var& oStarter,
+                                                        const QorBaseUnknown_var& iObject) {
   return ReadRootLink(oStarter, iObject, VynName_ApplicativeStarter);
 }
 
-HRESULT QorVynViewSetFeatAdapter::GetGroupViewSetManager(QorISpecObject_var& oManager, const QorBaseUnknown_var& iObject) {
+HRESULT QorVynViewSetFeatAdapter::GetGroupViewSetManager(QorISpecObject_var& oManager,
+                                                         const QorBaseUnknown_var& iObject) {
   oManager = nullptr;
   if (VYN_NULL(iObject, "NULL handler")) return E_UNEXPECTED;
   QorISpecObject_var feature(iObject);
@@ -379,7 +389,8 @@ HRESULT QorVynViewSetFeatAdapter::WriteLink(const QorBaseUnknown_var& iHolder, c
   return S_OK;
 }
 
-HRESULT QorVynViewSetFeatAdapter::SetMainViewSet(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iViewSet) {
+HRESULT QorVynViewSetFeatAdapter::SetMainViewSet(const QorBaseUnknown_var& iObject,
+                                                 const QorBaseUnknown_var& iViewSet) {
   if (VYN_NULL(iObject, "NULL handler")) return E_UNEXPECTED;
   if (VYN_NULL(iViewSet, "NULL handler")) return E_UNEXPECTED;
   QorBaseUnknown_var root;
@@ -387,7 +398,8 @@ HRESULT QorVynViewSetFeatAdapter::SetMainViewSet(const QorBaseUnknown_var& iObje
   return WriteLink(root, iViewSet, VynName_MainViewSet);
 }
 
-HRESULT QorVynViewSetFeatAdapter::SetApplicativeStarter(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iStarter) {
+HRESULT QorVynViewSetFeatAdapter::SetApplicativeStarter(const QorBaseUnknown_var& iObject,
+                                                        const QorBaseUnknown_var& iStarter) {
   if (VYN_NULL(iObject, "NULL handler")) return E_UNEXPECTED;
   if (VYN_NULL(iStarter, "NULL handler")) return E_UNEXPECTED;
   QorBaseUnknown_var root;
@@ -428,7 +440,7 @@ HRESULT QorVynViewSetFeatAdapter::UnsetApplicativeStarter(const QorBaseUnknown_v
 // ---- lists ------------------------------------------------------------------------------------------------
 
 std::optional<QorListValQorBaseUnknown_var> QorVynViewSetFeatAdapter::ReadList(const QorBaseUnknown_var& iHolder,
-                                                                              const QorUnicodeString& iLink) {
+                                                                               const QorUnicodeString& iLink) {
   QorISpecAttrAccess_var access(iHolder);
   if (!access) return std::nullopt;
   QorISpecAttrKey_var key = access->GetAttrKey(iLink);
@@ -436,7 +448,8 @@ std::optional<QorListValQorBaseUnknown_var> QorVynViewSetFeatAdapter::ReadList(c
   return access->GetSpecObjectList(key, 0);
 }
 
-std::optional<QorListValQorBaseUnknown_var> QorVynViewSetFeatAdapter::GetGroupsViewSetList(const QorBaseUnknown_var& iObject) {
+std::optional<QorListValQorBaseUnknown_var> QorVynViewSetFeatAdapter::GetGroupsViewSetList(
+    const QorBaseUnknown_var& iObject) {
   if (VYN_NULL(iObject, "NULL handler")) return std::nullopt;
   QorISpecObject_var manager;
   GetGroupViewSetManager(manager, iObject);
@@ -451,7 +464,8 @@ HRESULT QorVynViewSetFeatAdapter::AddGroupViewSet(const QorBaseUnknown_var& iObj
   return WriteLink(QorBaseUnknown_var(manager), iGroup, VynName_GroupsViewSet);
 }
 
-std::optional<QorListValQorBaseUnknown_var> QorVynViewSetFeatAdapter::GetNodesViewSetList(const QorBaseUnknown_var& iGroup) {
+std::optional<QorListValQorBaseUnknown_var> QorVynViewSetFeatAdapter::GetNodesViewSetList(
+    const QorBaseUnknown_var& iGroup) {
   if (VYN_NULL(iGroup, "NULL handler")) return std::nullopt;
   return ReadList(iGroup, VynName_NodesViewSet);
 }
@@ -483,7 +497,8 @@ std::optional<QorListValQorBaseUnknown_var> QorVynViewSetFeatAdapter::CopyGroupN
   return copy;
 }
 
-HRESULT QorVynViewSetFeatAdapter::ListChildNodes(int iRecursive, QorBaseUnknown_var iNode, QorListValQorBaseUnknown_var& oList) {
+HRESULT QorVynViewSetFeatAdapter::ListChildNodes(int iRecursive, QorBaseUnknown_var iNode,
+                                                 QorListValQorBaseUnknown_var& oList) {
   oList.RemoveAll();
   std::optional<QorListValQorBaseUnknown_var> all = CopyGroupNodeList();
   if (!all) return S_OK;

@@ -90,7 +90,8 @@ class ExportedByVynModeler QorVynViewSetFeatAdapter : public QorBaseUnknown {
   // ---- attribute access ---------------------------------------------------------------------------
   /// The key of the named attribute: S_OK with it; S_FALSE and a null key when the feature has no such
   /// attribute; E_UNEXPECTED and a null key for a null access (logged).
-  HRESULT GetAttributeKey(QorISpecAttrKey_var& oKey, const QorISpecAttrAccess_var& iAccess, const QorUnicodeString& iName);
+  HRESULT GetAttributeKey(QorISpecAttrKey_var& oKey, const QorISpecAttrAccess_var& iAccess,
+                          const QorUnicodeString& iName);
   /// The single value (index 0): S_OK; E_UNEXPECTED for a null access or key ("NULL handler"); E_FAIL
   /// when the feature has no such attribute ("This feature doesnt have the requested attribute", empty
   /// kind). The output is unchanged on failure.
@@ -182,7 +183,8 @@ class ExportedByVynModeler QorVynViewSetFeatAdapter : public QorBaseUnknown {
   /// Writes a feature value into an attribute of a holder (checks 2 to 6 of the writers).
   HRESULT WriteLink(const QorBaseUnknown_var& iHolder, const QorBaseUnknown_var& iValue, const QorUnicodeString& iLink);
   HRESULT UnsetRootLink(const QorBaseUnknown_var& iObject, const QorUnicodeString& iLink);
-  std::optional<QorListValQorBaseUnknown_var> ReadList(const QorBaseUnknown_var& iHolder, const QorUnicodeString& iLink);
+  std::optional<QorListValQorBaseUnknown_var> ReadList(const QorBaseUnknown_var& iHolder,
+                                                       const QorUnicodeString& iLink);
   HRESULT Instantiate(const char* iStartup, const QorBaseUnknown_var& iObject, QorBaseUnknown_var& oFeature);
 
   QorBaseUnknown_WR m_fatherFeature;  // the cached father of the extended feature

@@ -27,9 +27,7 @@ R VynStubAnswer() {
   RET NAME PARAMS override { return VynStubAnswer<RET>(); }
 
 /// Every operation of the interface, answering neutrally (parameters unused).
-#define VYN_STUB_OPERATIONS(I)                                     \
- public:                                                           \
-  _Pragma("GCC diagnostic push")                                   \
-  _Pragma("GCC diagnostic ignored \"-Wunused-parameter\"")         \
-  I##_OPS(VYN_STUB_OP)                                             \
-  _Pragma("GCC diagnostic pop")
+#define VYN_STUB_OPERATIONS(I)                                                                                 \
+ public:                                                                                                       \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wunused-parameter\"") I##_OPS(VYN_STUB_OP) \
+      _Pragma("GCC diagnostic pop")

@@ -156,7 +156,8 @@ TEST_F(DocumentTest, AViewInstanceOnASheetIsConnectedThroughItsDelegatedObject) 
   // Without delegate visualisation nothing is connected.
   EXPECT_TRUE(Wire(instance).empty());
   EXPECT_EQ(CheckLines(kNullHandler), 1);
-  QorOMScopedDouble delegate("PCCMemVYNViewInstance", IID_QorIZebDelegateVisu, &CreateBOAQorIZebDelegateVisuDelegateVisuDouble);
+  QorOMScopedDouble delegate("PCCMemVYNViewInstance", IID_QorIZebDelegateVisu,
+                             &CreateBOAQorIZebDelegateVisuDelegateVisuDouble);
   QorBaseUnknown_var placed = NewViewInstance(NewView(), sheet);
   g_delegated.Reset();
   EXPECT_EQ(Wire(placed), std::vector<std::string>{Connect(sheet, placed)});

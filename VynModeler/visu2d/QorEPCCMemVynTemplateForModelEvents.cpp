@@ -3,7 +3,9 @@
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS(QorEPCCMemVynTemplateForModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate", "PCCMemVYNDetailTemplate")
+QOR_IMPLEMENT_CLASS(QorEPCCMemVynTemplateForModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
+                    "PCCMemVYNDetailTemplate")
 VYN_REGISTER_TIE(QorIModelEvents, QorEPCCMemVynTemplateForModelEvents)
 
 QorEPCCMemVynTemplateForModelEvents::QorEPCCMemVynTemplateForModelEvents() = default;

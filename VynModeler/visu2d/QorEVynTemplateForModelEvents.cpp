@@ -6,7 +6,8 @@
 #include "QorIModelEvents.h"
 #include "QorZebPLMComponentsToolbox.h"
 
-QOR_IMPLEMENT_CLASS(QorEVynTemplateForModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "VYNTextTemplate", "VYNTableTemplate", "VYNLabelTemplate", "VYNDetailTemplate")
+QOR_IMPLEMENT_CLASS(QorEVynTemplateForModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "VYNTextTemplate", "VYNTableTemplate", "VYNLabelTemplate", "VYNDetailTemplate")
 VYN_REGISTER_TIE(QorIModelEvents, QorEVynTemplateForModelEvents)
 
 QorEVynTemplateForModelEvents::QorEVynTemplateForModelEvents() = default;

@@ -1,7 +1,7 @@
 // Scale status of a view as a boolean, read from and written to its core view.
+#include "QorCoreTestSwitches.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynScaleStatusAccess.h"
-#include "QorCoreTestSwitches.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
 #include "QorWithholdingComponent.h"
@@ -41,10 +41,10 @@ class ViewScaleStatusAccessTest : public VynKitTest {
 TEST_F(ViewScaleStatusAccessTest, ADecidedViewAnswersFromItsCoreViewAndMovesOnlyToHeldByTheView) {
   struct Case {
     int core;
-    bool expected;       // what GetScaleStatus answers
-    HRESULT setTrue;     // result of SetScaleStatus(true)
-    int coreAfterTrue;   // core status after it
-    const char* check;   // the check line's text, when one is written
+    bool expected;      // what GetScaleStatus answers
+    HRESULT setTrue;    // result of SetScaleStatus(true)
+    int coreAfterTrue;  // core status after it
+    const char* check;  // the check line's text, when one is written
   } cases[] = {
       {1, true, S_OK, 1, nullptr},
       {2, false, E_FAIL, 2, "Unexpected set we are already on instance"},

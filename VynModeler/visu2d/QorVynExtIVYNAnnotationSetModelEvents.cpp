@@ -3,7 +3,8 @@
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNAnnotationSetModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNAnnotationSet")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNAnnotationSetModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "PCCMemVYNAnnotationSet")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNAnnotationSetModelEvents)
 
 QorVynExtIVYNAnnotationSetModelEvents::QorVynExtIVYNAnnotationSetModelEvents() = default;

@@ -8,7 +8,8 @@
 #include "QorIVynPLMReference.h"
 #include "QorIVynSheet.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNBackgroundViewRepModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNBackgroundViewRep")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNBackgroundViewRepModelEvents, TypeOfClass_DataExtension,
+                    QorZebModelEventsAutoConnectAdapt, "PCCMemVYNBackgroundViewRep")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNBackgroundViewRepModelEvents)
 
 QorVynExtIVYNBackgroundViewRepModelEvents::QorVynExtIVYNBackgroundViewRepModelEvents() = default;

@@ -1,4 +1,5 @@
-// The notification channel of a background view representation: the sheet that holds its single instance is connected to it.
+// The notification channel of a background view representation: the sheet that holds its single instance is connected
+// to it.
 #pragma once
 
 #include "QorVynExport.h"

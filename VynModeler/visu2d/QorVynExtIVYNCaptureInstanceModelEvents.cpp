@@ -7,7 +7,8 @@
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNCaptureInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNCaptureInstance")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNCaptureInstanceModelEvents, TypeOfClass_DataExtension,
+                    QorZebModelEventsAutoConnectAdapt, "PCCMemVYNCaptureInstance")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNCaptureInstanceModelEvents)
 
 QorVynExtIVYNCaptureInstanceModelEvents::QorVynExtIVYNCaptureInstanceModelEvents() = default;

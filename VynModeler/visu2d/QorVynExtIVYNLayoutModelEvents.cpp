@@ -3,7 +3,8 @@
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNLayoutModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNLayout")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNLayoutModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "PCCMemVYNLayout")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNLayoutModelEvents)
 
 QorVynExtIVYNLayoutModelEvents::QorVynExtIVYNLayoutModelEvents() = default;

@@ -7,7 +7,9 @@
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNMBDViewInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemMBDViewInstance", "PCCMemVYNSupplementalGeometryInstance", "PCCMemVYN3DShapeInstance", "PCCMemVYNViewStreamInstance")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNMBDViewInstanceModelEvents, TypeOfClass_DataExtension,
+                    QorZebModelEventsAutoConnectAdapt, "PCCMemMBDViewInstance", "PCCMemVYNSupplementalGeometryInstance",
+                    "PCCMemVYN3DShapeInstance", "PCCMemVYNViewStreamInstance")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNMBDViewInstanceModelEvents)
 
 QorVynExtIVYNMBDViewInstanceModelEvents::QorVynExtIVYNMBDViewInstanceModelEvents() = default;

@@ -1,4 +1,5 @@
-// The notification channel of the instances placed in an annotation set (MBD view, supplemental geometry, 3D shape and view stream instances): the father is connected to the instance.
+// The notification channel of the instances placed in an annotation set (MBD view, supplemental geometry, 3D shape and
+// view stream instances): the father is connected to the instance.
 #pragma once
 
 #include "QorVynExport.h"

@@ -8,7 +8,8 @@
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNMBDViewModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemMBDView", "PCCMemVYNSupplementalGeometry")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNMBDViewModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "PCCMemMBDView", "PCCMemVYNSupplementalGeometry")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNMBDViewModelEvents)
 
 QorVynExtIVYNMBDViewModelEvents::QorVynExtIVYNMBDViewModelEvents() = default;

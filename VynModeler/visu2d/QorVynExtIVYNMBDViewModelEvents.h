@@ -1,4 +1,5 @@
-// The notification channel of an MBD view or supplemental geometry: the father of each of its instances is connected to it.
+// The notification channel of an MBD view or supplemental geometry: the father of each of its instances is connected to
+// it.
 #pragma once
 
 #include "QorVynExport.h"

@@ -7,7 +7,8 @@
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNSheetInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNSheetInstance")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNSheetInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "PCCMemVYNSheetInstance")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNSheetInstanceModelEvents)
 
 QorVynExtIVYNSheetInstanceModelEvents::QorVynExtIVYNSheetInstanceModelEvents() = default;

@@ -7,7 +7,8 @@
 #include "QorIVynPLMReference.h"
 #include "QorIVynSheetInstance.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNSheetModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNSheet")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNSheetModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "PCCMemVYNSheet")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNSheetModelEvents)
 
 QorVynExtIVYNSheetModelEvents::QorVynExtIVYNSheetModelEvents() = default;

@@ -3,14 +3,18 @@
 #include "QorVynCheck.h"
 #include "QorVynRegistration.h"
 
-#include "QorVynSettings.h"
 #include "QorIModelEvents.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 #include "QorIVynSheet.h"
 #include "QorIZebDelegateVisu.h"
+#include "QorVynSettings.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNViewInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagramInstance", "PCCMemStateMachineDiagramInstance", "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance", "PCCMemLocationPlanViewInstance", "PCCMemRYXResultViewInstance")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNViewInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagramInstance",
+                    "PCCMemStateMachineDiagramInstance", "PCCMemContextDiagramInstance",
+                    "PCCMemAllocationDiagramInstance", "PCCMemActivityDiagramInstance",
+                    "PCCMemLocationPlanViewInstance", "PCCMemRYXResultViewInstance")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNViewInstanceModelEvents)
 
 QorVynExtIVYNViewInstanceModelEvents::QorVynExtIVYNViewInstanceModelEvents() = default;

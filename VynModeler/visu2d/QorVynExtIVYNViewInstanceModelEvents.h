@@ -1,4 +1,5 @@
-// The notification channel of a view instance: its father is connected to it, on a sheet through the instance's delegated object unless "QOR_VYN_EDITOR" is set.
+// The notification channel of a view instance: its father is connected to it, on a sheet through the instance's
+// delegated object unless "QOR_VYN_EDITOR" is set.
 #pragma once
 
 #include "QorVynExport.h"

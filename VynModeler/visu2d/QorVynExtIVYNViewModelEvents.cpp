@@ -7,7 +7,11 @@
 #include "QorIVynPLMEntity.h"
 #include "QorIVynPLMReference.h"
 
-QOR_IMPLEMENT_CLASS(QorVynExtIVYNViewModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt, "PCCMemVYNView", "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram", "PCCMemContextDiagram", "PCCMemAllocationDiagram", "PCCMemActivityDiagram", "PCCMemLocationPlanView", "PCCMemVYNCapture", "PCCMemVYNViewStream", "PCCMemVYN3DShape", "PCCMemRYXResultView")
+QOR_IMPLEMENT_CLASS(QorVynExtIVYNViewModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
+                    "PCCMemVYNView", "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",
+                    "PCCMemContextDiagram", "PCCMemAllocationDiagram", "PCCMemActivityDiagram",
+                    "PCCMemLocationPlanView", "PCCMemVYNCapture", "PCCMemVYNViewStream", "PCCMemVYN3DShape",
+                    "PCCMemRYXResultView")
 VYN_REGISTER_TIE(QorIModelEvents, QorVynExtIVYNViewModelEvents)
 
 QorVynExtIVYNViewModelEvents::QorVynExtIVYNViewModelEvents() = default;

@@ -22,13 +22,13 @@ HRESULT GeometryOf(const QorBaseUnknown* iExtension, QorUnicodeString& oGeometry
 }  // namespace
 
 // One extension per kind of shape: it answers its kind's interface and the common one.
-#define QOR_CORE_2DSHAPE_KIND(C, I, LATE_TYPE)                                                           \
-  class C : public I {                                                                                   \
-    QOR_DECLARE_CLASS(C)                                                                                 \
-   public:                                                                                               \
-    HRESULT GetGeometry(QorUnicodeString& oGeometry) override { return GeometryOf(this, oGeometry); }    \
-  };                                                                                                     \
-  QOR_IMPLEMENT_CLASS(C, TypeOfClass_StatelessExtension, I, LATE_TYPE)                                  \
+#define QOR_CORE_2DSHAPE_KIND(C, I, LATE_TYPE)                                                        \
+  class C : public I {                                                                                \
+    QOR_DECLARE_CLASS(C)                                                                              \
+   public:                                                                                            \
+    HRESULT GetGeometry(QorUnicodeString& oGeometry) override { return GeometryOf(this, oGeometry); } \
+  };                                                                                                  \
+  QOR_IMPLEMENT_CLASS(C, TypeOfClass_StatelessExtension, I, LATE_TYPE)                                \
   QOR_PLATFORM_REGISTER_BOA(I, C)
 
 QOR_CORE_2DSHAPE_KIND(QorCore2DShapeExt, QorIVyn2DShape, "QorVyn2DShapeFeature")
@@ -95,18 +95,16 @@ class QorCoreView2DShapeFactoryExt : public QorIVyn2DShapeFactory {
     if (!iCenter) return Refuse("CreateArcEllipse");
     return QorIVynArcEllipse_var(Make("CreateArcEllipse", "QorVynArcEllipseFeature",
                                       "ArcEllipse(center=" + Pair(iCenter) + " radii=" + N(iMajorRadius) + "," +
-                                          N(iMinorRadius) + " angles=" + N(iStartAngle) + "," + N(iEndAngle) +
-                                          ")"));
+                                          N(iMinorRadius) + " angles=" + N(iStartAngle) + "," + N(iEndAngle) + ")"));
   }
   QorIVynLine_var CreateLine(const double* iStart, const double* iEnd) override {
     if (!iStart || !iEnd) return Refuse("CreateLine");
-    return QorIVynLine_var(
-        Make("CreateLine", "QorVynLineFeature", "Line(" + Pair(iStart) + " " + Pair(iEnd) + ")"));
+    return QorIVynLine_var(Make("CreateLine", "QorVynLineFeature", "Line(" + Pair(iStart) + " " + Pair(iEnd) + ")"));
   }
   QorIVynLine_var CreateLine(QorIVynPoint* iStart, QorIVynPoint* iEnd) override {
     if (!iStart || !iEnd) return Refuse("CreateLine");
-    return QorIVynLine_var(Make("CreateLine", "QorVynLineFeature",
-                                "Line(" + GeometryText(iStart) + " " + GeometryText(iEnd) + ")"));
+    return QorIVynLine_var(
+        Make("CreateLine", "QorVynLineFeature", "Line(" + GeometryText(iStart) + " " + GeometryText(iEnd) + ")"));
   }
   QorIVynPoint_var CreatePoint(const double* iPosition) override {
     if (!iPosition) return Refuse("CreatePoint");

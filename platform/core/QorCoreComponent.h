@@ -115,7 +115,10 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     m_targetSet = iTarget != nullptr;
   }
   bool HasConnectionTarget() const { return m_targetSet && !m_target.IsNull(); }
-  void ClearConnectionTarget() { m_target.Reset(); m_targetSet = false; }
+  void ClearConnectionTarget() {
+    m_target.Reset();
+    m_targetSet = false;
+  }
 
  private:
   struct Entry {

@@ -1,8 +1,8 @@
 // Content loading of the core's references and the presentation relation of annotated-layout
 // connections.
+#include "QorCoreContentLoading.h"
 #include "QorAdpProtectedOpener.h"
 #include "QorCoreComponent.h"
-#include "QorCoreContentLoading.h"
 #include "QorCoreTestSwitches.h"
 #include "QorFailureSwitch.h"
 #include "QorIContainer.h"
@@ -143,7 +143,7 @@ TEST_F(ContentLoadingTest, TheComponentsThatPresentAnObjectAreTheOwnersOfItsAnno
   Present(layout2, set);
   Present(layout1, other);
   Present(layout1, set);
-  Present(layout2, set);  // twice presented, once listed
+  Present(layout2, set);                                                            // twice presented, once listed
   QorVynCoreAnnotatedVynLayoutCntFactory(layout3).BuildVynAnnotatedVynLayoutCnt();  // presents nothing
   QorListValQorBaseUnknown_var presenting;
   presenting.Append(layout3);
@@ -160,9 +160,9 @@ TEST_F(ContentLoadingTest, TheComponentsThatPresentAnObjectAreTheOwnersOfItsAnno
   ASSERT_EQ(identifiers.Size(), 2);
   EXPECT_EQ(QorZebPLMComponentsToolbox::FindInSession(identifiers[1]).Get(), layout2.Get());
   EXPECT_EQ(QorZebPLMComponentsToolbox::FindInSession(identifiers[2]).Get(), layout1.Get());
-  EXPECT_EQ(QorZebPLMPresentations::GetPLMIDListOfPresentations(QorZebPLMComponentsToolbox::GetAdpId(layout3),
-                                                                identifiers),
-            S_OK);
+  EXPECT_EQ(
+      QorZebPLMPresentations::GetPLMIDListOfPresentations(QorZebPLMComponentsToolbox::GetAdpId(layout3), identifiers),
+      S_OK);
   EXPECT_EQ(identifiers.Size(), 0);
 }
 

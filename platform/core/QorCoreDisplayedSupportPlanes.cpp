@@ -5,7 +5,8 @@
 
 #include <vector>
 
-QorFailureSwitch QorCoreSupportPlaneTestSwitches::AddDisplayedSupportPlane("QorIVynDisplayedSupportPlaneSet::AddDisplayedSupportPlane");
+QorFailureSwitch QorCoreSupportPlaneTestSwitches::AddDisplayedSupportPlane(
+    "QorIVynDisplayedSupportPlaneSet::AddDisplayedSupportPlane");
 QorFailureSwitch QorCoreSupportPlaneTestSwitches::RemoveDisplayedSupportPlane(
     "QorIVynDisplayedSupportPlaneSet::RemoveDisplayedSupportPlane");
 QorFailureSwitch QorCoreSupportPlaneTestSwitches::DisplayedSupportPlanesOperation4(

@@ -52,7 +52,8 @@ TEST_F(CorePlanesTest, ACaptureFeatureKeepsTheDisplayedPlanesWeakly) {
     EXPECT_EQ(set->AddDisplayedSupportPlane(nullptr), E_INVALIDARG);
     EXPECT_EQ(Impls(set->ListDisplayedSupportPlanes()), (std::vector<QorBaseUnknown*>{p1.Get(), p2.Get()}));
   }
-  EXPECT_EQ(Impls(set->ListDisplayedSupportPlanes()), (std::vector<QorBaseUnknown*>{p1.Get()})) << "a gone plane is left out";
+  EXPECT_EQ(Impls(set->ListDisplayedSupportPlanes()), (std::vector<QorBaseUnknown*>{p1.Get()}))
+      << "a gone plane is left out";
   EXPECT_EQ(set->RemoveDisplayedSupportPlane(p1), S_OK);
   EXPECT_EQ(set->RemoveDisplayedSupportPlane(p1), S_FALSE);
   EXPECT_EQ(set->ListDisplayedSupportPlanes().Size(), 0);

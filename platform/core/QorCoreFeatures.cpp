@@ -59,7 +59,8 @@ class QorCoreRefWithStreamExt : public QorIVynCoreRefWithStream {
     return c ? c->GetStream() : QorBaseUnknown_var();
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreRefWithStreamExt, TypeOfClass_StatelessExtension, QorIVynCoreRefWithStream, QOR_CORE_REFERENCE_TYPES)
+QOR_IMPLEMENT_CLASS(QorCoreRefWithStreamExt, TypeOfClass_StatelessExtension, QorIVynCoreRefWithStream,
+                    QOR_CORE_REFERENCE_TYPES)
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreRefWithStream, QorCoreRefWithStreamExt)
 
 class QorCoreStreamFeatContExt : public QorIVynCoreViewStreamFeatContAccess {
@@ -120,7 +121,8 @@ class QorCoreContainerFeatAccessExt : public QorIVynCoreViewFeatAccess {
     return container->GetSlot("CoreViewFeature");
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreContainerFeatAccessExt, TypeOfClass_StatelessExtension, QorIVynCoreViewFeatAccess, "QorVynFeatCont")
+QOR_IMPLEMENT_CLASS(QorCoreContainerFeatAccessExt, TypeOfClass_StatelessExtension, QorIVynCoreViewFeatAccess,
+                    "QorVynFeatCont")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreViewFeatAccess, QorCoreContainerFeatAccessExt)
 
 class QorCoreAuthViewsContainerExt : public QorIVynCoreAuthViewsContainer {
@@ -148,7 +150,8 @@ class QorCoreAuthViewsContainerExt : public QorIVynCoreAuthViewsContainer {
     return container->GetSlot("AuthView");
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreAuthViewsContainerExt, TypeOfClass_StatelessExtension, QorIVynCoreAuthViewsContainer, "QorVynFeatCont")
+QOR_IMPLEMENT_CLASS(QorCoreAuthViewsContainerExt, TypeOfClass_StatelessExtension, QorIVynCoreAuthViewsContainer,
+                    "QorVynFeatCont")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreAuthViewsContainer, QorCoreAuthViewsContainerExt)
 
 // ---- core view features ------------------------------------------------------------------------
@@ -172,7 +175,8 @@ class QorCoreScaleStatusAccessExt : public QorIVynScaleStatusAccess {
     return S_OK;
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreScaleStatusAccessExt, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess, QOR_CORE_FEATURE_TYPES)
+QOR_IMPLEMENT_CLASS(QorCoreScaleStatusAccessExt, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
+                    QOR_CORE_FEATURE_TYPES)
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynScaleStatusAccess, QorCoreScaleStatusAccessExt)
 
 class QorCoreAuthViewExt : public QorIVynCoreAuthView {
@@ -259,7 +263,9 @@ class QorCoreCaptureFeatureExt : public QorIVynCapture {
   HRESULT GetPlaneObjectsOption(int& oOption) {
     return GiveInt("GetPlaneObjectsOption", &QorCoreFeature::planeObjectsOption, oOption);
   }
-  HRESULT SetPlaneObjectsOption(int iOption) { return TakeInt("SetPlaneObjectsOption", &QorCoreFeature::planeObjectsOption, iOption); }
+  HRESULT SetPlaneObjectsOption(int iOption) {
+    return TakeInt("SetPlaneObjectsOption", &QorCoreFeature::planeObjectsOption, iOption);
+  }
   HRESULT SetViewMode(int iMode) { return TakeInt("SetViewMode", &QorCoreFeature::viewMode, iMode); }
   HRESULT SetRepViewMode(int iMode) { return TakeInt("SetRepViewMode", &QorCoreFeature::repViewMode, iMode); }
   HRESULT SetVisuOrigin(QorBaseUnknown* iSupport, double iX, double iY) {
@@ -270,7 +276,9 @@ class QorCoreCaptureFeatureExt : public QorIVynCapture {
   }
   HRESULT ResetVisu() { return Call("ResetVisu", ""); }
   HRESULT SetVisuFlags(int iFlags) { return Call("SetVisuFlags", std::to_string(iFlags)); }
-  HRESULT GetVisuBackground(QorBaseUnknown_var& oBackground) { return Give("GetVisuBackground", "VisuBackground", oBackground); }
+  HRESULT GetVisuBackground(QorBaseUnknown_var& oBackground) {
+    return Give("GetVisuBackground", "VisuBackground", oBackground);
+  }
   HRESULT GetFrameVisibility(unsigned char& oFlag) {
     QorCoreFeature* f = Feature(this);
     if (!f) return E_UNEXPECTED;
@@ -346,7 +354,8 @@ class QorCoreMBDRootExt : public QorIVynAnnotationSetFeatAccess {
     return f->annotationSetResult;
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreMBDRootExt, TypeOfClass_StatelessExtension, QorIVynAnnotationSetFeatAccess, "QorVynCoreMBDViewFeature")
+QOR_IMPLEMENT_CLASS(QorCoreMBDRootExt, TypeOfClass_StatelessExtension, QorIVynAnnotationSetFeatAccess,
+                    "QorVynCoreMBDViewFeature")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynAnnotationSetFeatAccess, QorCoreMBDRootExt)
 
 // ---- detail captures ---------------------------------------------------------------------------
@@ -358,8 +367,8 @@ class QorCoreCaptureDetailAccessExt : public QorIVynCaptureDetailAccess {
     QorCoreComponent* c = Core(this);
     if (!c) return E_UNEXPECTED;
     if (!iParentCapture) return E_INVALIDARG;
-    QorBaseUnknown_var detail = QorCoreFeature::Create("QorVynCoreCaptureDetail", "CaptureDetail",
-                                                       QorOMRecorder::Label(c) + ".Detail");
+    QorBaseUnknown_var detail =
+        QorCoreFeature::Create("QorVynCoreCaptureDetail", "CaptureDetail", QorOMRecorder::Label(c) + ".Detail");
     QorCoreFeature* d = QorCoreFeature::Of(detail);
     if (!d) return E_FAIL;
     d->parentObject = iParentCapture->GetImpl();
@@ -381,7 +390,8 @@ class QorCoreCaptureDetailAccessExt : public QorIVynCaptureDetailAccess {
     return S_OK;
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreCaptureDetailAccessExt, TypeOfClass_StatelessExtension, QorIVynCaptureDetailAccess, "PCCMemVYNCapture")
+QOR_IMPLEMENT_CLASS(QorCoreCaptureDetailAccessExt, TypeOfClass_StatelessExtension, QorIVynCaptureDetailAccess,
+                    "PCCMemVYNCapture")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCaptureDetailAccess, QorCoreCaptureDetailAccessExt)
 
 class QorCoreCaptureDetailExt : public QorIVynCaptureDetail {

@@ -19,7 +19,8 @@ class QorCoreGapPropertiesExt : public QorIVynGapProperties {
  public:
   int GetGapType() override { return m_type; }
   HRESULT SetGapType(int iType) override {
-    return Write("SetGapType", std::to_string(iType), iType >= 0 && iType <= 2, m_type == iType, [&] { m_type = iType; });
+    return Write("SetGapType", std::to_string(iType), iType >= 0 && iType <= 2, m_type == iType,
+                 [&] { m_type = iType; });
   }
   double GetGapSize() override { return m_size; }
   HRESULT SetGapSize(double iSize) override {

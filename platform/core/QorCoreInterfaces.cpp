@@ -9,7 +9,7 @@
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynScaleStatusAccess.h"
 
-#define QOR_CORE_INTERFACE(I, N)                                              \
+#define QOR_CORE_INTERFACE(I, N)                                                \
   QOR_DEFINE_INTERFACE(I, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_CORE_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)
 

@@ -1,7 +1,10 @@
 // Internal helpers of the core stand-in (not installed).
 #pragma once
 
-#define QOR_CORE_IID(n) {0x75A00000u + (n), 0x5172, 0x4F4D, {0x9C, 0x11, 0x05, 0x00, 0x00, 0x00, 0x00, (n)}}
+#define QOR_CORE_IID(n)                                                                  \
+  {                                                                                      \
+    0x75A00000u + (n), 0x5172, 0x4F4D, { 0x9C, 0x11, 0x05, 0x00, 0x00, 0x00, 0x00, (n) } \
+  }
 
 #include "QorCoreTestSwitches.h"
 #include "QorOMRecorder.h"
@@ -9,23 +12,23 @@
 #include <string>
 
 // Late types the core's extensions serve.
-#define QOR_CORE_VIEW_REFERENCE_TYPES                                                                   \
-  "PCCMemVYNView", "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",       \
+#define QOR_CORE_VIEW_REFERENCE_TYPES                                                                       \
+  "PCCMemVYNView", "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",            \
       "PCCMemContextDiagram", "PCCMemAllocationDiagram", "PCCMemActivityDiagram", "PCCMemLocationPlanView", \
       "PCCMemVYNCapture", "PCCMemMBDView", "PCCMemRYXResultView"
-#define QOR_CORE_VIEW_INSTANCE_TYPES                                                                    \
-  "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagramInstance",            \
+#define QOR_CORE_VIEW_INSTANCE_TYPES                                                                          \
+  "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagramInstance",                   \
       "PCCMemStateMachineDiagramInstance", "PCCMemContextDiagramInstance", "PCCMemAllocationDiagramInstance", \
-      "PCCMemActivityDiagramInstance", "PCCMemLocationPlanViewInstance", "PCCMemVYNCaptureInstance",   \
+      "PCCMemActivityDiagramInstance", "PCCMemLocationPlanViewInstance", "PCCMemVYNCaptureInstance",          \
       "PCCMemMBDViewInstance", "PCCMemRYXResultViewInstance"
-#define QOR_CORE_REFERENCE_TYPES                                                                        \
+#define QOR_CORE_REFERENCE_TYPES                                                                                  \
   QOR_CORE_VIEW_REFERENCE_TYPES, "PCCMemVYNSheet", "PCCMemRYXSheet", "PCCMemVYNLayout", "PCCMemVYNAnnotationSet", \
       "PCCMemVYNSupplementalGeometry", "PCCMemVYNSymbolLibrary"
-#define QOR_CORE_STREAM_TYPES                                                                           \
-  "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep", "PCCMemVYNStream", "PCCMemVYN3DShape",          \
-      "PCCMemRYXSheetStream", "PCCMemVYNShapeRep"
-#define QOR_CORE_STREAM_INSTANCE_TYPES                                                                  \
-  "PCCMemVYNViewStreamInstance", "PCCMemVYNBackgroundViewRepInstance", "PCCMemVYNStreamInstance",      \
+#define QOR_CORE_STREAM_TYPES                                                                                         \
+  "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep", "PCCMemVYNStream", "PCCMemVYN3DShape", "PCCMemRYXSheetStream", \
+      "PCCMemVYNShapeRep"
+#define QOR_CORE_STREAM_INSTANCE_TYPES                                                            \
+  "PCCMemVYNViewStreamInstance", "PCCMemVYNBackgroundViewRepInstance", "PCCMemVYNStreamInstance", \
       "PCCMemVYN3DShapeInstance", "PCCMemRYXSheetStreamInstance", "PCCMemVYNShapeRepInstance"
 #define QOR_CORE_FEATURE_TYPES "QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature"
 

@@ -16,8 +16,9 @@ QorCoreComponent* Core(const QorBaseUnknown* iExtension) { return QorCoreCompone
 HRESULT AddObserver(std::vector<QorBaseUnknown_WR>& ioObservers, QorBaseUnknown* iObserver) {
   if (!iObserver) return E_INVALIDARG;
   QorBaseUnknown* impl = iObserver->GetImpl();
-  ioObservers.erase(std::remove_if(ioObservers.begin(), ioObservers.end(), [](const QorBaseUnknown_WR& w) { return w.IsNull(); }),
-                    ioObservers.end());
+  ioObservers.erase(
+      std::remove_if(ioObservers.begin(), ioObservers.end(), [](const QorBaseUnknown_WR& w) { return w.IsNull(); }),
+      ioObservers.end());
   for (const QorBaseUnknown_WR& w : ioObservers)
     if (w.Get().Get() == impl) return S_FALSE;
   ioObservers.emplace_back(impl);
@@ -198,7 +199,8 @@ class QorCoreSheetExt : public QorIVynCoreSheet {
     return S_OK;
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreSheetExt, TypeOfClass_StatelessExtension, QorIVynCoreSheet, "PCCMemVYNSheet", "PCCMemRYXSheet")
+QOR_IMPLEMENT_CLASS(QorCoreSheetExt, TypeOfClass_StatelessExtension, QorIVynCoreSheet, "PCCMemVYNSheet",
+                    "PCCMemRYXSheet")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreSheet, QorCoreSheetExt)
 
 // ---- core view ---------------------------------------------------------------------------------
@@ -410,7 +412,8 @@ class QorCoreSheetsContainerExt : public QorIVynCoreSheetsContainer {
     return c->RemoveContainerEntries(iSheetInstance) ? S_OK : S_FALSE;
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreSheetsContainerExt, TypeOfClass_StatelessExtension, QorIVynCoreSheetsContainer, "PCCMemVYNLayout")
+QOR_IMPLEMENT_CLASS(QorCoreSheetsContainerExt, TypeOfClass_StatelessExtension, QorIVynCoreSheetsContainer,
+                    "PCCMemVYNLayout")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreSheetsContainer, QorCoreSheetsContainerExt)
 
 class QorCoreViewsContainerExt : public QorIVynCoreViewsContainer {
@@ -432,8 +435,8 @@ class QorCoreViewsContainerExt : public QorIVynCoreViewsContainer {
     return c->RemoveContainerEntries(iViewInstance) ? S_OK : S_FALSE;
   }
 };
-QOR_IMPLEMENT_CLASS(QorCoreViewsContainerExt, TypeOfClass_StatelessExtension, QorIVynCoreViewsContainer, "PCCMemVYNSheet",
-                    "PCCMemRYXSheet", "PCCMemVYNAnnotationSet", "PCCMemVYNCapture")
+QOR_IMPLEMENT_CLASS(QorCoreViewsContainerExt, TypeOfClass_StatelessExtension, QorIVynCoreViewsContainer,
+                    "PCCMemVYNSheet", "PCCMemRYXSheet", "PCCMemVYNAnnotationSet", "PCCMemVYNCapture")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreViewsContainer, QorCoreViewsContainerExt)
 
 class QorCoreLayoutExt : public QorIVynCoreLayout {
@@ -445,5 +448,6 @@ QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreLayout, QorCoreLayoutExt)
 class QorCoreAnnotationSetExt : public QorIVynCoreAnnotationSet {
   QOR_DECLARE_CLASS(QorCoreAnnotationSetExt)
 };
-QOR_IMPLEMENT_CLASS(QorCoreAnnotationSetExt, TypeOfClass_StatelessExtension, QorIVynCoreAnnotationSet, "PCCMemVYNAnnotationSet")
+QOR_IMPLEMENT_CLASS(QorCoreAnnotationSetExt, TypeOfClass_StatelessExtension, QorIVynCoreAnnotationSet,
+                    "PCCMemVYNAnnotationSet")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreAnnotationSet, QorCoreAnnotationSetExt)

@@ -1,9 +1,9 @@
 // What the core's data gives to the client core: the presentation relations of annotated-layout
 // connections, the move of connection targets in a DAG replace, and the data version of annotation
 // sets.
+#include "QorCoreRelations.h"
 #include "QorCoreAnnotationSetData.h"
 #include "QorCoreComponent.h"
-#include "QorCoreRelations.h"
 #include "QorCoreTestSwitches.h"
 #include "QorFailureSwitch.h"
 #include "QorIPLMComponent.h"
@@ -54,7 +54,8 @@ class CoreRelationsTest : public ::testing::Test {
   static QorBaseUnknown_var Present(QorBaseUnknown* iLayout, QorBaseUnknown* iPresented) {
     QorVynCoreAnnotatedVynLayoutCntFactory factory(iLayout);
     QorBaseUnknown_var connection = factory.BuildVynAnnotatedVynLayoutCnt();
-    if (iPresented) QorIVynCoreAnnotatedVynLayoutCnt_var(connection)->AttachPresentedComponent(QorBaseUnknown_var(iPresented));
+    if (iPresented)
+      QorIVynCoreAnnotatedVynLayoutCnt_var(connection)->AttachPresentedComponent(QorBaseUnknown_var(iPresented));
     return connection;
   }
   static Strings Relations(QorBaseUnknown* iTarget, const char* iName) {
@@ -66,7 +67,8 @@ class CoreRelationsTest : public ::testing::Test {
     while (QorIOmbRelation* relation = snapshot->Next()) {
       QorBaseUnknown_var from;
       relation->GetOtherEnd(from);
-      labels.push_back(QorOMRecorder::Label(from) + " of " + QorOMRecorder::Label(QorPLMComponent::Of(from)->GetFather()));
+      labels.push_back(QorOMRecorder::Label(from) + " of " +
+                       QorOMRecorder::Label(QorPLMComponent::Of(from)->GetFather()));
       relation->Release();
     }
     return labels;
@@ -113,7 +115,8 @@ TEST_F(CoreRelationsTest, ADAGReplaceRetargetsTheConnectionsOfItsNodes) {
   QorIVynCoreAnnotatedProductCnt_var(otherProduct)->SetProduct(oldProduct);
 
   QorUFOServiceOutput* output = nullptr;
-  EXPECT_EQ(QorPLMClientCoreSimulationDAGReplaceManager::ReplaceDAG(annotationSet, oldProduct, newProduct, &output), S_OK);
+  EXPECT_EQ(QorPLMClientCoreSimulationDAGReplaceManager::ReplaceDAG(annotationSet, oldProduct, newProduct, &output),
+            S_OK);
   ASSERT_TRUE(output);
   EXPECT_EQ(output->GetMovedLinks(), 1);
   output->Release();
@@ -137,7 +140,8 @@ TEST_F(CoreRelationsTest, TheDataVersionOfACoreAnnotationSetIsKeptWithIt) {
   EXPECT_EQ(QorCoreAnnotationSetData::SetDataVersion(annotationSet, 5), E_FAIL);
   QorCoreAnnotationSetData::GetDataVersion(annotationSet, version);
   EXPECT_EQ(version, 2);
-  EXPECT_EQ(QorOMRecorder::Texts("trace"), (Strings{"SetDataVersion(AnnotationSet.1, 2)", "SetDataVersion(AnnotationSet.1, 5)"}));
+  EXPECT_EQ(QorOMRecorder::Texts("trace"),
+            (Strings{"SetDataVersion(AnnotationSet.1, 2)", "SetDataVersion(AnnotationSet.1, 5)"}));
   QorCoreTestSwitches::TraceCalls(false);
 
   EXPECT_EQ(QorCoreAnnotationSetData::SetDataVersion(layout1, 2), E_INVALIDARG);

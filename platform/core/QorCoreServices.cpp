@@ -15,9 +15,9 @@ const VynModelerTypeDescription VynModelerDefinitions::VYNView("VYNView", QorPLM
 const VynModelerTypeDescription VynModelerDefinitions::VYNCapture("VYNCapture", QorPLMCoreType::Reference);
 const VynModelerTypeDescription VynModelerDefinitions::VYNAnnotationSet("VYNAnnotationSet", QorPLMCoreType::Reference);
 const VynModelerTypeDescription VynModelerDefinitions::VYNSupplementalGeometry("VYNSupplementalGeometry",
-                                                                                QorPLMCoreType::Reference);
-const VynModelerTypeDescription VynModelerDefinitions::VYNSupplementalGeometryInstance("VYNSupplementalGeometryInstance",
-                                                                                        QorPLMCoreType::Instance);
+                                                                               QorPLMCoreType::Reference);
+const VynModelerTypeDescription VynModelerDefinitions::VYNSupplementalGeometryInstance(
+    "VYNSupplementalGeometryInstance", QorPLMCoreType::Instance);
 const QorUnicodeString VynModelerDefinitions::VynModeler01Key("VYNModeler01");
 const QorUnicodeString VynModelerDefinitions::VynModeler02Key("VYNModeler02");
 const QorString VynModelerDefinitions::VYNModelerName("VYNModeler");
@@ -170,8 +170,12 @@ QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCoreAnnotatedProductCnt, QorCoreAn
 class QorCoreAnnotatedVynLayoutCntExt : public QorIVynCoreAnnotatedVynLayoutCnt {
   QOR_DECLARE_CLASS(QorCoreAnnotatedVynLayoutCntExt)
  public:
-  HRESULT AttachPresentedComponent(const QorBaseUnknown_var& iComponent) override { return SetTarget(Core(this), iComponent); }
-  QorBaseUnknown_var GetPresentedComponent(QorOmbLifeCycleRootsBag& ioBag) override { return GetTarget(Core(this), ioBag); }
+  HRESULT AttachPresentedComponent(const QorBaseUnknown_var& iComponent) override {
+    return SetTarget(Core(this), iComponent);
+  }
+  QorBaseUnknown_var GetPresentedComponent(QorOmbLifeCycleRootsBag& ioBag) override {
+    return GetTarget(Core(this), ioBag);
+  }
   HRESULT DetachPresentedComponent(const QorBaseUnknown_var& iComponent) override {
     QorCoreComponent* c = Core(this);
     if (!c) return E_UNEXPECTED;

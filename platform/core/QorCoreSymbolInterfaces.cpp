@@ -17,8 +17,11 @@
 #include "QorOsmSUHandler.h"
 #include "QorVynSymbolTestSwitches.h"
 
-#define QOR_CORE_SYMBOL_IID(n) {0x75A5D000u + (n), 0x5359, 0x4D42, {0x9C, 0x11, 0x05, 0x53, 0x59, 0x4D, 0x00, (n)}}
-#define QOR_CORE_SYMBOL_INTERFACE(I, BASE, N)                                        \
+#define QOR_CORE_SYMBOL_IID(n)                                                           \
+  {                                                                                      \
+    0x75A5D000u + (n), 0x5359, 0x4D42, { 0x9C, 0x11, 0x05, 0x53, 0x59, 0x4D, 0x00, (n) } \
+  }
+#define QOR_CORE_SYMBOL_INTERFACE(I, BASE, N)                                \
   QOR_DEFINE_INTERFACE(I, BASE, QOR_OM_LIBRARY_NAME, QOR_CORE_SYMBOL_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)
 

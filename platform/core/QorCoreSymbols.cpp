@@ -114,7 +114,8 @@ class QorCoreSymbolExt : public QorIVynSymbol {
   QorBaseUnknown_WR m_reference;
   double m_placement[6] = {0.0, 0.0, 1.0, 0.0, 0.0, 1.0};
 };
-QOR_IMPLEMENT_CLASS(QorCoreSymbolExt, TypeOfClass_DataExtension, QorIVynSymbol, "VynSymbolInstance", "VynSymbolReference")
+QOR_IMPLEMENT_CLASS(QorCoreSymbolExt, TypeOfClass_DataExtension, QorIVynSymbol, "VynSymbolInstance",
+                    "VynSymbolReference")
 QOR_PLATFORM_REGISTER_BOA(QorIVynSymbol, QorCoreSymbolExt)
 
 /// What a route feature keeps: the two objects it connects (weakly), or the values of its arrays.
@@ -282,9 +283,7 @@ QorIVynSymbolRefFactoryPriv_var QorCreateQorIVynSymbolRefFactoryPriv() {
 class QorCoreViewSymbolSetExt : public QorIVynSymbolSet {
   QOR_DECLARE_CLASS(QorCoreViewSymbolSetExt)
  public:
-  HRESULT ListSymbols(QorListValQorBaseUnknown_var& ioSymbols) override {
-    return List(IID_QorIVynSymbol, ioSymbols);
-  }
+  HRESULT ListSymbols(QorListValQorBaseUnknown_var& ioSymbols) override { return List(IID_QorIVynSymbol, ioSymbols); }
   HRESULT GetSymbol(int iPosition, QorIVynSymbol_var& oSymbol) override {
     oSymbol = nullptr;
     if (QorVynSymbolTestSwitches::SymbolSet.ShouldFail()) return E_FAIL;

@@ -114,8 +114,8 @@ TEST_F(CoreTemplatesTest, ATemplateMayLoseItsFeatureAndHaveALibrary) {
 
 TEST_F(CoreTemplatesTest, ATemplateCanWithholdWhatItAnswers) {
   QorPLMSession session;
-  for (const IID* iid : {&IID_QorIVynCoreFeatContAccess, &IID_QorIVynCoreViewStreamFeatContAccess,
-                         &IID_QorIVynTemplateLibraryAccess}) {
+  for (const IID* iid :
+       {&IID_QorIVynCoreFeatContAccess, &IID_QorIVynCoreViewStreamFeatContAccess, &IID_QorIVynTemplateLibraryAccess}) {
     QorBaseUnknown_var t = QorVynCoreTemplates::CreateTemplate("PCCMemVYNTextTemplate");
     QorPLMComponent::Of(t)->Withhold(*iid);
     void* answer = nullptr;

@@ -10,10 +10,13 @@
 
 #include <vector>
 
-QorFailureSwitch QorCoreView3DPositionSwitches::SetPositionReferenceId("QorIVynView3DPositionPrivate::SetPositionReferenceId");
+QorFailureSwitch QorCoreView3DPositionSwitches::SetPositionReferenceId(
+    "QorIVynView3DPositionPrivate::SetPositionReferenceId");
 QorFailureSwitch QorCoreView3DPositionSwitches::Set3DMatrix("QorIVynView3DPositionPrivate::Set3DMatrix");
-QorFailureSwitch QorCoreView3DPositionSwitches::AddPositionListener("QorIVynView3DPositionPrivate::AddPositionListener");
-QorFailureSwitch QorCoreView3DPositionSwitches::RemovePositionListener("QorIVynView3DPositionPrivate::RemovePositionListener");
+QorFailureSwitch QorCoreView3DPositionSwitches::AddPositionListener(
+    "QorIVynView3DPositionPrivate::AddPositionListener");
+QorFailureSwitch QorCoreView3DPositionSwitches::RemovePositionListener(
+    "QorIVynView3DPositionPrivate::RemovePositionListener");
 
 void QorCoreView3DPositionSwitches::ResetAll() {
   for (QorFailureSwitch* s : {&SetPositionReferenceId, &Set3DMatrix, &AddPositionListener, &RemovePositionListener})
@@ -105,10 +108,14 @@ class QorCoreFeatureTolerancesExt : public QorIZebTolerancesManager {
  public:
   double GetTolerance(int iKind) override {
     switch (iKind) {
-      case 1: return 0.001;
-      case 2: return 1e-6;
-      case 3: return 1e-6;
-      default: return 0.0;
+      case 1:
+        return 0.001;
+      case 2:
+        return 1e-6;
+      case 3:
+        return 1e-6;
+      default:
+        return 0.0;
     }
   }
 };

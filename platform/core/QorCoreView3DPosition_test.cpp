@@ -1,7 +1,7 @@
 // The 3D position that core view features keep: the position reference, the matrix of the view's
 // core view, the listeners told of a write, and the tolerances.
-#include "QorCoreTestSwitches.h"
 #include "QorCoreView3DPosition.h"
+#include "QorCoreTestSwitches.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynView3DPositionPrivate.h"
 #include "QorIZebTolerancesManager.h"
@@ -34,8 +34,8 @@ class PositionTestListener : public QorIVynView3DPositionListener {
   HRESULT Tell(const char* iWhat) {
     QorMathTransformation matrix;
     if (QorIVynView3DPositionPrivate_var position{watched.Get()}) position->Get3DMatrix(matrix);
-    QorOMRecorder::Record("trace", QorOMRecorder::Label(GetImpl()) + " " + iWhat + " x=" +
-                                       std::to_string(static_cast<int>(matrix.GetTranslation().GetX())));
+    QorOMRecorder::Record("trace", QorOMRecorder::Label(GetImpl()) + " " + iWhat +
+                                       " x=" + std::to_string(static_cast<int>(matrix.GetTranslation().GetX())));
     return S_OK;
   }
 };

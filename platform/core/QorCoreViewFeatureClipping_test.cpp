@@ -35,9 +35,9 @@ class CoreViewFeatureClippingTest : public ::testing::Test {
   std::unique_ptr<QorPLMSession> m_session;
 };
 
-const IID* const kClippingInterfaces[] = {&IID_QorIZeb3DClipping,           &IID_QorIZeb3DBoxClipping,
-                                          &IID_QorIZeb3DClippingObservable, &IID_QorIZeb3DClippingPrivate,
-                                          &IID_QorIZebBreakoutClippingManager, &IID_QorIZebBreakoutModificationSender};
+const IID* const kClippingInterfaces[] = {
+    &IID_QorIZeb3DClipping,        &IID_QorIZeb3DBoxClipping,           &IID_QorIZeb3DClippingObservable,
+    &IID_QorIZeb3DClippingPrivate, &IID_QorIZebBreakoutClippingManager, &IID_QorIZebBreakoutModificationSender};
 
 TEST_F(CoreViewFeatureClippingTest, EveryKindOfCoreViewFeatureKeepsItsClippingUnderTheModelersName) {
   for (const char* type : {static_cast<const char*>(nullptr), "VYNCapture", "MBDView"}) {

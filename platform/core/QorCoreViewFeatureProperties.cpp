@@ -11,7 +11,10 @@
 #include "QorIVynView3DPositionPrivate.h"
 #include "QorWithholdingComponent.h"
 
-#define QOR_CORE_FEATURE_IID(n) {0x7C2F5000u + (n), 0x4732, 0x4705, {0x9C, 0x22, 0x05, 0x00, 0x00, 0x00, 0x00, (n)}}
+#define QOR_CORE_FEATURE_IID(n)                                                          \
+  {                                                                                      \
+    0x7C2F5000u + (n), 0x4732, 0x4705, { 0x9C, 0x22, 0x05, 0x00, 0x00, 0x00, 0x00, (n) } \
+  }
 
 QOR_DEFINE_INTERFACE(QorIVynView3DPosition, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_CORE_FEATURE_IID(0x01))
 QOR_PLATFORM_REGISTER_INTERFACE(QorIVynView3DPosition)

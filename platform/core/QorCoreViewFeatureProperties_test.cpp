@@ -3,10 +3,10 @@
 #include "QorCoreTestSwitches.h"
 #include "QorFeatAttributes.h"
 #include "QorFeatObject.h"
+#include "QorISpecAttrAccess.h"
 #include "QorIViewNameOwner.h"
 #include "QorIVisProperties.h"
 #include "QorIVynCoreView.h"
-#include "QorISpecAttrAccess.h"
 #include "QorKBEObjects.h"
 #include "QorPLMSession.h"
 #include "QorVynCoreFactories.h"
@@ -82,8 +82,8 @@ TEST_F(CoreViewFeaturePropertiesTest, TheViewNameAndItsParameterAreMadeTogether)
   EXPECT_EQ(owner->CreateViewName("Top view"), S_FALSE);
   EXPECT_EQ(owner->GetViewName().Get(), name.Get());
   EXPECT_EQ(owner->GetViewNameParameter().Get(), parameter.Get());
-  QorIHvlParm_var another = QorIViewNameOwner_var(QorCoreTestHooks::CoreViewFeatureOf(NewView(nullptr)))
-                                ->GetViewNameParameter();
+  QorIHvlParm_var another =
+      QorIViewNameOwner_var(QorCoreTestHooks::CoreViewFeatureOf(NewView(nullptr)))->GetViewNameParameter();
   EXPECT_FALSE(another);
   EXPECT_EQ(owner->SetViewNameParameter(name), E_INVALIDARG);  // a name is no parameter
   EXPECT_EQ(owner->DeleteViewName(), S_OK);

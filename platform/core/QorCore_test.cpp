@@ -88,17 +88,28 @@ TEST_F(CoreTest, EveryReferenceFactoryBuildsItsKindWithStreamContainerAndFeature
     const char* featureType;
     int repInstances;
   } cases[] = {
-      {[] { return std::make_unique<QorVynCoreLayoutFactory>(); }, nullptr, "PCCMemVYNLayout", "PCCMemVYNStream", "QorVynCoreViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreSheetFactory>(); }, nullptr, "PCCMemVYNSheet", "PCCMemVYNBackgroundViewRep", "QorVynCoreViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, nullptr, "PCCMemVYNView", "PCCMemVYNViewStream", "QorVynCoreViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, "MBDView", "PCCMemMBDView", "PCCMemVYNViewStream", "QorVynCoreMBDViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, "VYNCapture", "PCCMemVYNCapture", "PCCMemVYNViewStream", "QorVynCoreCaptureFeature", 1},
-      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, "SequenceDiagram", "PCCMemSequenceDiagram", "PCCMemVYNViewStream", "QorVynCoreViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, "VYNView", "PCCMemVYNView", "PCCMemVYNViewStream", "QorVynCoreViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreAnnotationSetFactory>(); }, nullptr, "PCCMemVYNAnnotationSet", "PCCMemVYNStream", "QorVynCoreViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreSupplementalGeometryFactory>(); }, nullptr, "PCCMemVYNSupplementalGeometry", "PCCMemVYN3DShape", "QorVynCoreViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreSymbolLibraryFactory>(); }, nullptr, "PCCMemVYNSymbolLibrary", "PCCMemVYNShapeRep", "QorVynCoreViewFeature", 0},
-      {[] { return std::make_unique<QorVynCoreRYXResultViewFactory>(); }, nullptr, "PCCMemRYXResultView", "PCCMemVYNViewStream", "QorVynCoreViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreLayoutFactory>(); }, nullptr, "PCCMemVYNLayout", "PCCMemVYNStream",
+       "QorVynCoreViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreSheetFactory>(); }, nullptr, "PCCMemVYNSheet",
+       "PCCMemVYNBackgroundViewRep", "QorVynCoreViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, nullptr, "PCCMemVYNView", "PCCMemVYNViewStream",
+       "QorVynCoreViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, "MBDView", "PCCMemMBDView", "PCCMemVYNViewStream",
+       "QorVynCoreMBDViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, "VYNCapture", "PCCMemVYNCapture",
+       "PCCMemVYNViewStream", "QorVynCoreCaptureFeature", 1},
+      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, "SequenceDiagram", "PCCMemSequenceDiagram",
+       "PCCMemVYNViewStream", "QorVynCoreViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreViewFactory>(); }, "VYNView", "PCCMemVYNView", "PCCMemVYNViewStream",
+       "QorVynCoreViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreAnnotationSetFactory>(); }, nullptr, "PCCMemVYNAnnotationSet",
+       "PCCMemVYNStream", "QorVynCoreViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreSupplementalGeometryFactory>(); }, nullptr,
+       "PCCMemVYNSupplementalGeometry", "PCCMemVYN3DShape", "QorVynCoreViewFeature", 1},
+      {[] { return std::make_unique<QorVynCoreSymbolLibraryFactory>(); }, nullptr, "PCCMemVYNSymbolLibrary",
+       "PCCMemVYNShapeRep", "QorVynCoreViewFeature", 0},
+      {[] { return std::make_unique<QorVynCoreRYXResultViewFactory>(); }, nullptr, "PCCMemRYXResultView",
+       "PCCMemVYNViewStream", "QorVynCoreViewFeature", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lateType);
@@ -153,11 +164,13 @@ TEST_F(CoreTest, InstanceFactoriesPlaceUnderTheParentReferenceAndFillItsContaine
   EXPECT_EQ(QorIVynPLMInstance_var(throughInstance)->GetFather().Get(), sheet.Get());
   EXPECT_EQ(QorIVynPLMInstance_var(mi)->GetFather().Get(), capture.Get());
   EXPECT_EQ(Labels(QorIVynCoreSheetsContainer_var(layout)->ListSheetInstances()), (Strings{"SheetInstance.1"}));
-  EXPECT_EQ(Labels(QorIVynCoreViewsContainer_var(sheet)->ListViewInstances()), (Strings{"ViewInstance.1", "ViewInstance.2"}));
+  EXPECT_EQ(Labels(QorIVynCoreViewsContainer_var(sheet)->ListViewInstances()),
+            (Strings{"ViewInstance.1", "ViewInstance.2"}));
   // Supplemental-geometry instances are children of the set but stay out of its views container.
   EXPECT_EQ(Labels(QorIVynCoreViewsContainer_var(set)->ListViewInstances()), (Strings{"CaptureInstance.1"}));
   QorListValQorBaseUnknown_var children;
-  QorIVynPLMReference_var(set)->ListChildren(VynModelerDefinitions::VYNSupplementalGeometryInstance.GetCoreType(), children);
+  QorIVynPLMReference_var(set)->ListChildren(VynModelerDefinitions::VYNSupplementalGeometryInstance.GetCoreType(),
+                                             children);
   EXPECT_EQ(Labels(children), (Strings{"CaptureInstance.1", "SupplementalGeometryInstance.1"}));
 
   QorVynCoreViewInstFactory noReference(nullptr, sheet), noParent(view, nullptr);
@@ -198,7 +211,8 @@ TEST_F(CoreTest, EveryFactorySetterKeepsItsValueOrFailsOnItsSwitch) {
   } cases[] = {
       {QorCoreTestSwitches::SetParamStandard, [&] { return sheets.SetParamStandard(standard); }},
       {QorCoreTestSwitches::SetParamStandardRuntime, [&] { return views.SetParamStandardRuntime("ISO", -1); }},
-      {QorCoreTestSwitches::SetParamViewFrame, [&] { return views.SetParamViewFrame(QorIVynCoreView::ViewFrameHidden); }},
+      {QorCoreTestSwitches::SetParamViewFrame,
+       [&] { return views.SetParamViewFrame(QorIVynCoreView::ViewFrameHidden); }},
       {QorCoreTestSwitches::SetSupplementalGeometryScale,
        [&] { return geometries.SetScale(QorHvlScale(QorHvlScale::Large)); }},
       {QorCoreTestSwitches::SetParamScale, [&] { return instances.SetParamScale(2.0); }},
@@ -341,7 +355,11 @@ TEST_F(CoreTest, TheCoreViewStoresFrameScaleStatusObserversAndMatrix) {
       {QorCoreTestSwitches::SetScaleStatus, [&] { return core->SetScaleStatus(status); }},
       {QorCoreTestSwitches::GetScaleStatus, [&] { return core->GetScaleStatus(read); }},
       {QorCoreTestSwitches::SetViewScale, [&] { return core->SetScale(2.0); }},
-      {QorCoreTestSwitches::GetViewScale, [&] { double s; return core->GetScale(s); }},
+      {QorCoreTestSwitches::GetViewScale,
+       [&] {
+         double s;
+         return core->GetScale(s);
+       }},
       {QorCoreTestSwitches::AddViewObserver, [&] { return core->AddPositionObserver(observer); }},
       {QorCoreTestSwitches::RemoveViewObserver, [&] { return core->RemovePositionObserver(observer); }},
       {QorCoreTestSwitches::Get3DMatrix, [&] { return core->Get3DMatrix(back); }},
@@ -383,7 +401,11 @@ TEST_F(CoreTest, TheCoreViewInstanceStoresPlacementObserversAndModes) {
       {QorCoreTestSwitches::SetInstanceScale, [&] { return core->SetScale(0.25); }},
       {QorCoreTestSwitches::SetAngle, [&] { return core->SetAngle(3.0); }},
       {QorCoreTestSwitches::AddInstanceObserver, [&] { return core->AddPositionObserver(observer); }},
-      {QorCoreTestSwitches::ListPositionObservers, [&] { QorListValQorBaseUnknown_var l; return core->ListPositionObservers(l); }},
+      {QorCoreTestSwitches::ListPositionObservers,
+       [&] {
+         QorListValQorBaseUnknown_var l;
+         return core->ListPositionObservers(l);
+       }},
       {QorCoreTestSwitches::RemoveInstanceObserver, [&] { return core->RemovePositionObserver(observer); }},
       {QorCoreTestSwitches::SetMode, [&] { return core->SetCutMode(true); }},
   };
@@ -546,7 +568,8 @@ TEST_F(CoreTest, TheRootOfAnMBDViewGivesTheAnnotationSetThatHoldsIt) {
   QorVynCoreAnnotationSetFactory sets;
   QorBaseUnknown_var set = Build(sets), mbd = View("MBDView");
   Place(mbd, set);
-  QorIVynAnnotationSetFeatAccess_var access(QorIVynCoreAuthViewsContainer_var(QorIVynCoreFeatContAccess_var(mbd)->GetFeatContainer())->GetAuthView());
+  QorIVynAnnotationSetFeatAccess_var access(
+      QorIVynCoreAuthViewsContainer_var(QorIVynCoreFeatContAccess_var(mbd)->GetFeatContainer())->GetAuthView());
   ASSERT_TRUE(access);
   QorIVynAnnotationSet_var answer;
   EXPECT_EQ(access->GetAnnotationSet(answer), S_OK);
@@ -566,7 +589,8 @@ TEST_F(CoreTest, ConnectionsAreTypeFourChildrenListedByInterfaceAndCleanedUp) {
   ASSERT_TRUE(first && second && annotated);
   QorIVynCorePresentationCnt_var(first)->SetPresentation(QorIVynPLMReference_var(layout));
   QorListValQorBaseUnknown_var connections;
-  ASSERT_EQ(QorVynCoreProtectedServices::ListPLMChildren(product, 4, IID_QorIVynCorePresentationCnt, connections), S_OK);
+  ASSERT_EQ(QorVynCoreProtectedServices::ListPLMChildren(product, 4, IID_QorIVynCorePresentationCnt, connections),
+            S_OK);
   EXPECT_EQ(Labels(connections), (Strings{"PresentationCnt.1", "PresentationCnt.2"}));
   QorOmbLifeCycleRootsBag bag;
   QorBaseUnknown_var presentation;
@@ -588,11 +612,14 @@ TEST_F(CoreTest, ConnectionsAreTypeFourChildrenListedByInterfaceAndCleanedUp) {
     std::function<bool()> fails;
   } cases[] = {
       {QorCoreTestSwitches::ListPLMChildren,
-       [&] { return QorVynCoreProtectedServices::ListPLMChildren(product, 4, IID_QorBaseUnknown, connections) == E_FAIL; }},
+       [&] {
+         return QorVynCoreProtectedServices::ListPLMChildren(product, 4, IID_QorBaseUnknown, connections) == E_FAIL;
+       }},
       {QorCoreTestSwitches::BuildConnection, [&] { return !factory.BuildVynPresentationCnt(); }},
       {QorCoreTestSwitches::SetConnectionTarget,
        [&] { return QorIVynCoreAnnotatedProductCnt_var(annotated)->SetProduct(layout) == E_FAIL; }},
-      {QorCoreTestSwitches::CleanUpConnection, [&] { return QorIVynCoreAnnotatedProductCnt_var(annotated)->CleanUp() == E_FAIL; }},
+      {QorCoreTestSwitches::CleanUpConnection,
+       [&] { return QorIVynCoreAnnotatedProductCnt_var(annotated)->CleanUp() == E_FAIL; }},
       {QorCoreTestSwitches::RemoveConnection,
        [&] { return QorIVynCoreAnnotatedProductCnt_var(annotated)->RemoveProduct() == E_FAIL; }},
   };

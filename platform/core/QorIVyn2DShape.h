@@ -13,8 +13,8 @@ class QOR_OM_EXPORT QorListOfPoint2D : public QorListVal<QorMathPoint2D> {
   QorListOfPoint2D() = default;
 };
 
-#define QorIVyn2DShape_OPS(X)                                                                      \
-  /** position 1: the shape's geometry as text, e.g. "Line(0,0 10,0)" or "Point(1,2)". */           \
+#define QorIVyn2DShape_OPS(X)                                                             \
+  /** position 1: the shape's geometry as text, e.g. "Line(0,0 10,0)" or "Point(1,2)". */ \
   X(HRESULT, GetGeometry, (QorUnicodeString & oGeometry), (oGeometry))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVyn2DShape, QorBaseUnknown, QorIVyn2DShape_OPS)

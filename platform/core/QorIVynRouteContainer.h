@@ -3,7 +3,7 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynRouteContainer_OPS(X)                                                              \
+#define QorIVynRouteContainer_OPS(X)                                                               \
   /** position 1: takes a route out of the view: S_OK; S_FALSE when it is no route of the view. */ \
   X(HRESULT, RemoveRoute, (QorBaseUnknown * iRoute), (iRoute))
 

@@ -9,22 +9,23 @@
 //   CreateRoute(RouteFactoryPriv, <view feature>, arrays a1,a2 b1,b2 c1,c2 d1,d2)
 #pragma once
 
-#include "QorIVynSymbol.h"
 #include "QorISpecObject.h"
+#include "QorIVynSymbol.h"
 #include "QorUnicodeString.h"
 
-#define QorIVynRouteFactoryPriv_OPS(X)                                                                  \
-  /** position 1: the startup (and its catalog) of the routes to make; S_OK. */                         \
-  X(HRESULT, SetStartupNames, (const QorUnicodeString& iStartup, const QorUnicodeString& iCatalog),      \
-    (iStartup, iCatalog))                                                                               \
-  /** position 2: a route between two objects (kept weakly); null for a null view feature or object,   \
-      or when the startup cannot be made or gives no route. */                                          \
+#define QorIVynRouteFactoryPriv_OPS(X)                                                                                 \
+  /** position 1: the startup (and its catalog) of the routes to make; S_OK. */                                        \
+  X(HRESULT, SetStartupNames, (const QorUnicodeString& iStartup, const QorUnicodeString& iCatalog),                    \
+    (iStartup, iCatalog))                                                                                              \
+  /** position 2: a route between two objects (kept weakly); null for a null view feature or object,                   \
+      or when the startup cannot be made or gives no route. */                                                         \
   X(QorIVynRoute_var, CreateRoute, (QorISpecObject * iViewFeature, QorBaseUnknown * iFirst, QorBaseUnknown * iSecond), \
-    (iViewFeature, iFirst, iSecond))                                                                    \
-  /** position 3: a route along four arrays of two values each (copied); null for a null view feature  \
-      or array, or as above. */                                                                         \
-  X(QorIVynRoute_var, CreateRoute, (QorISpecObject * iViewFeature, const double* iFirst, const double* iSecond, \
-                                    const double* iThird, const double* iFourth),                       \
+    (iViewFeature, iFirst, iSecond))                                                                                   \
+  /** position 3: a route along four arrays of two values each (copied); null for a null view feature                  \
+      or array, or as above. */                                                                                        \
+  X(QorIVynRoute_var, CreateRoute,                                                                                     \
+    (QorISpecObject * iViewFeature, const double* iFirst, const double* iSecond, const double* iThird,                 \
+     const double* iFourth),                                                                                           \
     (iViewFeature, iFirst, iSecond, iThird, iFourth))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynRouteFactoryPriv, QorBaseUnknown, QorIVynRouteFactoryPriv_OPS)

@@ -4,10 +4,10 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynScaleStatusAccess_OPS(X)                                                        \
-  /** Failure switch QorCoreTestSwitches::SetScaleStatusAccess. */                             \
-  X(HRESULT, SetScaleStatus, (const bool& iOnView), (iOnView))                                 \
-  /** Failure switch QorCoreTestSwitches::GetScaleStatusAccess. */                             \
+#define QorIVynScaleStatusAccess_OPS(X)                            \
+  /** Failure switch QorCoreTestSwitches::SetScaleStatusAccess. */ \
+  X(HRESULT, SetScaleStatus, (const bool& iOnView), (iOnView))     \
+  /** Failure switch QorCoreTestSwitches::GetScaleStatusAccess. */ \
   X(HRESULT, GetScaleStatus, (bool& oOnView), (oOnView))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynScaleStatusAccess, QorBaseUnknown, QorIVynScaleStatusAccess_OPS)

@@ -5,9 +5,9 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#define QorIVynShapeContainer_OPS(X)                                                                \
-  /** position 1: appends the view's shapes, symbols and routes in creation order: S_OK, S_FALSE    \
-      when it has none. */                                                                          \
+#define QorIVynShapeContainer_OPS(X)                                                             \
+  /** position 1: appends the view's shapes, symbols and routes in creation order: S_OK, S_FALSE \
+      when it has none. */                                                                       \
   X(HRESULT, ListShapes, (QorListValQorBaseUnknown_var & ioShapes), (ioShapes))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynShapeContainer, QorBaseUnknown, QorIVynShapeContainer_OPS)

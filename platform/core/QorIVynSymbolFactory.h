@@ -4,12 +4,12 @@
 #include "QorIVynSymbol.h"
 #include "QorMathTransformation2D.h"
 
-#define QorIVynSymbolFactory_OPS(X)                                                                 \
-  /** position 1: an instance of the reference at six placement values (origin x and y, then the    \
-      images of X and Y); null on failure. */                                                        \
-  X(QorIVynSymbol_var, CreateSymbolFromRef, (QorBaseUnknown * iReference, const double* iPlacement), \
-    (iReference, iPlacement))                                                                        \
-  /** position 2: the same placed by a transformation. */                                            \
+#define QorIVynSymbolFactory_OPS(X)                                                                                   \
+  /** position 1: an instance of the reference at six placement values (origin x and y, then the                      \
+      images of X and Y); null on failure. */                                                                         \
+  X(QorIVynSymbol_var, CreateSymbolFromRef, (QorBaseUnknown * iReference, const double* iPlacement),                  \
+    (iReference, iPlacement))                                                                                         \
+  /** position 2: the same placed by a transformation. */                                                             \
   X(QorIVynSymbol_var, CreateSymbolFromRef, (QorBaseUnknown * iReference, const QorMathTransformation2D& iPlacement), \
     (iReference, iPlacement))
 

@@ -6,9 +6,9 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynSymbolRefFactoryPriv_OPS(X)                                                          \
-  /** position 1: a new symbol reference in the feature container; null for no container or while  \
-      QorVynSymbolTestSwitches::CreateSymbolReference is set. */                                    \
+#define QorIVynSymbolRefFactoryPriv_OPS(X)                                                        \
+  /** position 1: a new symbol reference in the feature container; null for no container or while \
+      QorVynSymbolTestSwitches::CreateSymbolReference is set. */                                  \
   X(QorBaseUnknown_var, CreateSymbolReference, (QorBaseUnknown * iFeatContainer), (iFeatContainer))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynSymbolRefFactoryPriv, QorBaseUnknown, QorIVynSymbolRefFactoryPriv_OPS)

@@ -3,11 +3,11 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynView3DPositionListener_OPS(X)                             \
-  /** position 1: the position is about to change. */                    \
-  X(HRESULT, On3DPositionAboutToChange, (), ())                          \
-  X(HRESULT, On3DPositionModified, (), ())                               \
-  X(HRESULT, On3DPositionDisconnected, (), ())                           \
+#define QorIVynView3DPositionListener_OPS(X)          \
+  /** position 1: the position is about to change. */ \
+  X(HRESULT, On3DPositionAboutToChange, (), ())       \
+  X(HRESULT, On3DPositionModified, (), ())            \
+  X(HRESULT, On3DPositionDisconnected, (), ())        \
   X(HRESULT, On3DPositionReconnected, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynView3DPositionListener, QorBaseUnknown, QorIVynView3DPositionListener_OPS)

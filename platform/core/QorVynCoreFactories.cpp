@@ -41,7 +41,8 @@ bool AttachStream(const QorBaseUnknown_var& iReference, const char* iStreamLateT
   }
   reference->SetStream(stream);
   const std::string label = QorOMRecorder::Label(reference);
-  QorBaseUnknown_var container = QorFeatObject::CreateContainer("QorVynFeatCont", stream, (label + ".FeatCont").c_str());
+  QorBaseUnknown_var container =
+      QorFeatObject::CreateContainer("QorVynFeatCont", stream, (label + ".FeatCont").c_str());
   QorFeatObject* box = QorFeatObject::Of(container);
   if (!box) return false;
   s->SetOwnContainer(container);

@@ -14,5 +14,6 @@ class QOR_OM_EXPORT QorVynCorePLMAttributeServices {
   static HRESULT GetString(QorBaseUnknown* iComponent, const QorUnicodeString& iAttribute, QorUnicodeString& oValue);
   /// Writes the attribute. E_INVALIDARG / E_FAIL as above; failure switch
   /// QorCoreTestSwitches::SetStringAttribute (nothing written).
-  static HRESULT SetString(QorBaseUnknown* iComponent, const QorUnicodeString& iAttribute, const QorUnicodeString& iValue);
+  static HRESULT SetString(QorBaseUnknown* iComponent, const QorUnicodeString& iAttribute,
+                           const QorUnicodeString& iValue);
 };

@@ -145,7 +145,8 @@ TEST_F(DraftingPlatformTest, SheetFormatsAreACallerOwnedCopy) {
   QorDrwStandardDefinition empty;
   empty.Name = "EMPTY";
   QorDrwStandardCatalog::Define(empty);
-  ASSERT_EQ(QorRyxStandardServices::GetSheetFormats(QorDrwStandardCatalog::GetStandard("EMPTY", -1), formats, count), S_OK);
+  ASSERT_EQ(QorRyxStandardServices::GetSheetFormats(QorDrwStandardCatalog::GetStandard("EMPTY", -1), formats, count),
+            S_OK);
   EXPECT_NE(formats, nullptr) << "an empty array, not none";
   EXPECT_EQ(count, 0);
   QorRyxStandardServices::ReleaseSheetFormats(formats);
@@ -327,7 +328,8 @@ TEST_F(DraftingPlatformTest, TheRootOfAnAnnotationSetGivesTheStandardItsFactoryW
   EXPECT_TRUE(QorIVynAnnotationSetRootAccess_var(QorCoreTestHooks::CoreViewFeatureOf(MakeSheet())).IsNull())
       << "only the feature of an annotation set has an annotation-set root";
   QorBaseUnknown_var bare = QorVynCoreAnnotationSetFactory().BuildComponent(nullptr, nullptr);
-  EXPECT_EQ(QorIVynAnnotationSetRootAccess_var(QorCoreTestHooks::CoreViewFeatureOf(bare))->GetRootStandard(raw), S_FALSE);
+  EXPECT_EQ(QorIVynAnnotationSetRootAccess_var(QorCoreTestHooks::CoreViewFeatureOf(bare))->GetRootStandard(raw),
+            S_FALSE);
   EXPECT_EQ(raw, nullptr);
 }
 

@@ -31,8 +31,9 @@ QOR_IMPLEMENT_CLASS(QorDrwFeatureExtIVynAnnotationSetRootAccess, TypeOfClass_Sta
                     QorIVynAnnotationSetRootAccess, "QorVynCoreViewFeature")
 
 // Only the core view feature of an annotation set has an annotation-set root.
-extern "C" QOR_OM_EXPORT QorBaseUnknown* CreateBOAQorIVynAnnotationSetRootAccessQorDrwFeatureExtIVynAnnotationSetRootAccess(
-    QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+extern "C" QOR_OM_EXPORT QorBaseUnknown*
+CreateBOAQorIVynAnnotationSetRootAccessQorDrwFeatureExtIVynAnnotationSetRootAccess(QorBaseUnknown* iObject,
+                                                                                   QorBaseUnknown* iOuter) {
   QorCoreFeature* feature = QorCoreFeature::Of(iObject);
   QorPLMComponent* owner = feature ? QorPLMComponent::Of(feature->GetOwnerObject()) : nullptr;
   if (!owner || owner->LateType() != "PCCMemVYNAnnotationSet") return nullptr;

@@ -1,7 +1,7 @@
 // The client core's reference, transaction and components cleaner, over the PLM session.
+#include "QorDraftingInternal.h"
 #include "QorDrwStandardRep.h"
 #include "QorDrwTestSwitches.h"
-#include "QorDraftingInternal.h"
 #include "QorIPLMClientCoreReference.h"
 #include "QorIPLMClientCoreTransaction.h"
 #include "QorOMRecorder.h"

@@ -17,9 +17,9 @@ QorFailureSwitch QorDrwTestSwitches::InstantiateRepresentationNull(
 QorFailureSwitch QorDrwTestSwitches::CreateViewText("QorIAnnViewTextFactory::CreateViewText");
 
 void QorDrwTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s : {&GetSheetFormats, &GetVersion, &GetAvailableSheetStyles, &SetStandardInfo,
-                              &GetCurrentTransaction, &DeleteEntities, &InstantiateRepresentation,
-                              &InstantiateRepresentationNull, &CreateViewText})
+  for (QorFailureSwitch* s :
+       {&GetSheetFormats, &GetVersion, &GetAvailableSheetStyles, &SetStandardInfo, &GetCurrentTransaction,
+        &DeleteEntities, &InstantiateRepresentation, &InstantiateRepresentationNull, &CreateViewText})
     s->Reset();
 }
 

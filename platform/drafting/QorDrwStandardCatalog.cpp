@@ -135,8 +135,10 @@ void QorDrwStandardCatalog::ResetToBuiltIns() {
     std::lock_guard guard(c.lock);
     std::vector<Entry> kept;
     for (Entry& e : c.entries) {
-      if (e.definition.Name == "ISO" || e.definition.Name == "ANSI") kept.push_back(e);
-      else dropped.push_back(e);
+      if (e.definition.Name == "ISO" || e.definition.Name == "ANSI")
+        kept.push_back(e);
+      else
+        dropped.push_back(e);
     }
     c.entries = kept;
     AddOrReplace(c, BuiltInISO());

@@ -33,8 +33,8 @@ void QorDrwStandardRep::DeclareLateTypeBases() {
   QorOMRuntime::DeclareLateTypeBase(kInstanceLateType, "PCCMemVYNViewStreamInstance");
 }
 
-QorBaseUnknown_var QorDrwStandardRep::Create(QorPLMSession& session, const QorUnicodeString& standardName,
-                                             int version, const char* label) {
+QorBaseUnknown_var QorDrwStandardRep::Create(QorPLMSession& session, const QorUnicodeString& standardName, int version,
+                                             const char* label) {
   auto* rep = new QorDrwStandardRep;
   if (!rep) return nullptr;
   rep->m_standardName = standardName;
@@ -112,10 +112,10 @@ HRESULT QorDrwStandardLinks::SetStandardRep(QorBaseUnknown* object, QorBaseUnkno
   QorCoreComponent* component = QorCoreComponent::Of(object);
   if (!component) return E_INVALIDARG;
   if (standardRep && !QorDrwStandardRep::Of(standardRep)) return E_INVALIDARG;
-  component->SetStandardRepLink(standardRep ? static_cast<QorBaseUnknown*>(QorDrwStandardRep::Of(standardRep)) : nullptr);
+  component->SetStandardRepLink(standardRep ? static_cast<QorBaseUnknown*>(QorDrwStandardRep::Of(standardRep))
+                                            : nullptr);
   return S_OK;
 }
-
 
 // ---- the client-core side of standard-representation instances ------------------------------------
 
@@ -136,7 +136,8 @@ class QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity : public QorIP
 
 QOR_IMPLEMENT_CLASS(QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity, TypeOfClass_StatelessExtension,
                     QorIPLMClientCoreSpecializedEntity, "PCCMemVYNStandardRepInstance")
-QOR_PLATFORM_REGISTER_BOA(QorIPLMClientCoreSpecializedEntity, QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity)
+QOR_PLATFORM_REGISTER_BOA(QorIPLMClientCoreSpecializedEntity,
+                          QorDrwStandardRepInstanceExtIPLMClientCoreSpecializedEntity)
 
 // ---- the standard representation of a new annotation set ---------------------------------------
 
@@ -162,4 +163,5 @@ QorBaseUnknown_var InstantiateStandardOfAnnotationSet(QorBaseUnknown* iStandard,
 }
 }  // namespace
 
-QOR_OM_STATIC_REGISTRATION(QorVynCoreAnnotationSetFactory::SetStandardRepresentationMaker(&InstantiateStandardOfAnnotationSet))
+QOR_OM_STATIC_REGISTRATION(
+    QorVynCoreAnnotationSetFactory::SetStandardRepresentationMaker(&InstantiateStandardOfAnnotationSet))

@@ -27,8 +27,8 @@ class QOR_OM_EXPORT QorDrwStandardRep : public QorPLMComponent {
 
   /// A new standard representation in the session, carrying the standard of that name and version
   /// (-1: the catalog's version).
-  static QorBaseUnknown_var Create(QorPLMSession& ioSession, const QorUnicodeString& iStandardName,
-                                   int iVersion = -1, const char* iLabel = nullptr);
+  static QorBaseUnknown_var Create(QorPLMSession& ioSession, const QorUnicodeString& iStandardName, int iVersion = -1,
+                                   const char* iLabel = nullptr);
   /// A new instance of the standard representation aggregated under the father (core type 3).
   static QorBaseUnknown_var Instantiate(QorPLMSession& ioSession, QorBaseUnknown* iStandardRep, QorBaseUnknown* iFather,
                                         const char* iLabel = nullptr);

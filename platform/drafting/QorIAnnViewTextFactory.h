@@ -16,9 +16,9 @@ class QOR_OM_EXPORT QorAnnViewKind {
   static constexpr int Axonometric = 7;
 };
 
-#define QorIAnnViewTextFactory_OPS(X)                                                          \
-  /* makes the annotation text of a view: the text, the new text object, and the annotation */ \
-  /* view kind of the view (an object that knows its view kind may replace the one given) */   \
+#define QorIAnnViewTextFactory_OPS(X)                                                                       \
+  /* makes the annotation text of a view: the text, the new text object, and the annotation */              \
+  /* view kind of the view (an object that knows its view kind may replace the one given) */                \
   X(HRESULT, CreateViewText, (const QorUnicodeString& iText, QorBaseUnknown_var& oViewText, int iViewKind), \
     (iText, oViewText, iViewKind))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIAnnViewTextFactory, QorBaseUnknown, QorIAnnViewTextFactory_OPS)

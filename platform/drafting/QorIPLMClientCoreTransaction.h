@@ -10,7 +10,7 @@ class QorListPtrQorIPLMClientCoreSpecializedEntity : public QorListPtr<QorIPLMCl
 #define QorIPLMClientCoreTransaction_OPS(X)                                                          \
   /* the platform's twelfth operation: takes the entities out of their session (recorded as */       \
   /* "plm DeleteEntities(<labels>)"). Failure switch: QorDrwTestSwitches::DeleteEntities (E_FAIL, */ \
-  /* nothing deleted). */                                                                           \
+  /* nothing deleted). */                                                                            \
   X(HRESULT, DeleteEntities, (QorListPtrQorIPLMClientCoreSpecializedEntity & iEntities), (iEntities))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMClientCoreTransaction, QorBaseUnknown, QorIPLMClientCoreTransaction_OPS)
 

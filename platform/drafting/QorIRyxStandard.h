@@ -6,9 +6,9 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIRyxStandard_OPS(X)                                      \
-  /* the standard's name ("ISO") */                                 \
-  X(HRESULT, GetStandardName, (QorUnicodeString & oName), (oName))  \
-  /* the standard's version number */                               \
+#define QorIRyxStandard_OPS(X)                                     \
+  /* the standard's name ("ISO") */                                \
+  X(HRESULT, GetStandardName, (QorUnicodeString & oName), (oName)) \
+  /* the standard's version number */                              \
   X(HRESULT, GetStandardVersion, (int& oVersion), (oVersion))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIRyxStandard, QorBaseUnknown, QorIRyxStandard_OPS)

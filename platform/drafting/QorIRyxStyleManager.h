@@ -4,9 +4,9 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIRyxStyleManager_OPS(X)                                      \
-  /* number of sheet formats the standard offers */                     \
-  X(int, GetSheetFormatCount, (), ())                                   \
-  /* number of sheet styles the standard offers */                      \
+#define QorIRyxStyleManager_OPS(X)                  \
+  /* number of sheet formats the standard offers */ \
+  X(int, GetSheetFormatCount, (), ())               \
+  /* number of sheet styles the standard offers */  \
   X(int, GetSheetStyleCount, (), ())
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIRyxStyleManager, QorBaseUnknown, QorIRyxStyleManager_OPS)

@@ -5,8 +5,8 @@
 #include "QorIDrwStandard.h"
 #include "QorOMClassKit.h"
 
-#define QorIVynLogicalStandardProvider_OPS(X)                     \
-  /** The logical standard; null when no standard is found. */   \
+#define QorIVynLogicalStandardProvider_OPS(X)                  \
+  /** The logical standard; null when no standard is found. */ \
   X(QorIDrwStandard_var, GetLogicalStandard, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynLogicalStandardProvider, QorBaseUnknown, QorIVynLogicalStandardProvider_OPS)

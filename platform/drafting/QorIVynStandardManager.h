@@ -3,6 +3,6 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynStandardManager_OPS(X)                                                        \
+#define QorIVynStandardManager_OPS(X) \
   X(HRESULT, SetVynStandardRep, (QorBaseUnknown * iStandardRep, bool iFlag), (iStandardRep, iFlag))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynStandardManager, QorBaseUnknown, QorIVynStandardManager_OPS)

@@ -4,7 +4,7 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIVynStandardRuntime_OPS(X)                                                                   \
-  X(HRESULT, GetStandardInfo, (QorUnicodeString & oName, int& oNumber), (oName, oNumber))              \
+#define QorIVynStandardRuntime_OPS(X)                                                     \
+  X(HRESULT, GetStandardInfo, (QorUnicodeString & oName, int& oNumber), (oName, oNumber)) \
   X(HRESULT, SetStandardInfo, (const QorUnicodeString& iName, int iNumber), (iName, iNumber))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynStandardRuntime, QorBaseUnknown, QorIVynStandardRuntime_OPS)

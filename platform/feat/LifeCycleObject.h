@@ -5,7 +5,7 @@
 
 #define LifeCycleObject_OPS(X)                                                                       \
   /** position 1: takes the feature out of its container (it is gone once nobody holds it); the flag \
-      is the platform's (0: plain removal). S_OK; S_FALSE when it lies in no container; E_FAIL     \
+      is the platform's (0: plain removal). S_OK; S_FALSE when it lies in no container; E_FAIL       \
       while QorOsmTestSwitches::Remove is set. */                                                    \
   X(HRESULT, Remove, (int iFlag), (iFlag))
 

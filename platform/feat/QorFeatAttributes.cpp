@@ -11,22 +11,34 @@
 #include <mutex>
 #include <vector>
 
-#define QOR_FEAT_ATTR_IID(n) {0x7C2F0000u + (n), 0x4732, 0x4702, {0x9C, 0x22, 0x02, 0x00, 0x00, 0x00, 0x00, (n)}}
+#define QOR_FEAT_ATTR_IID(n)                                                             \
+  {                                                                                      \
+    0x7C2F0000u + (n), 0x4732, 0x4702, { 0x9C, 0x22, 0x02, 0x00, 0x00, 0x00, 0x00, (n) } \
+  }
 
 QOR_DEFINE_INTERFACE(QorISpecAttrAccess, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_FEAT_ATTR_IID(0x01))
 QOR_PLATFORM_REGISTER_INTERFACE(QorISpecAttrAccess)
 
 const char* QorSpecAttrKindName(QorSpecAttrKind iKind) {
   switch (iKind) {
-    case QorSpecAttrKind::Double: return "Double";
-    case QorSpecAttrKind::Integer: return "Integer";
-    case QorSpecAttrKind::Boolean: return "Boolean";
-    case QorSpecAttrKind::String: return "String";
-    case QorSpecAttrKind::SpecObject: return "SpecObject";
-    case QorSpecAttrKind::Component: return "Component";
-    case QorSpecAttrKind::SpecObjectList: return "SpecObjectList";
-    case QorSpecAttrKind::ComponentList: return "ComponentList";
-    case QorSpecAttrKind::ExternalLink: return "ExternalLink";
+    case QorSpecAttrKind::Double:
+      return "Double";
+    case QorSpecAttrKind::Integer:
+      return "Integer";
+    case QorSpecAttrKind::Boolean:
+      return "Boolean";
+    case QorSpecAttrKind::String:
+      return "String";
+    case QorSpecAttrKind::SpecObject:
+      return "SpecObject";
+    case QorSpecAttrKind::Component:
+      return "Component";
+    case QorSpecAttrKind::SpecObjectList:
+      return "SpecObjectList";
+    case QorSpecAttrKind::ComponentList:
+      return "ComponentList";
+    case QorSpecAttrKind::ExternalLink:
+      return "ExternalLink";
   }
   return "Unknown";
 }
@@ -108,8 +120,8 @@ struct Value {
   double number = 0.0;
   int integer = 0;
   QorUnicodeString text;
-  QorBaseUnknown_var held;      // aggregated features and links
-  QorBaseUnknown_WR referred;   // features held by reference
+  QorBaseUnknown_var held;     // aggregated features and links
+  QorBaseUnknown_WR referred;  // features held by reference
 
   QorBaseUnknown_var Object() const { return held ? held : referred.Get(); }
 };

@@ -113,7 +113,8 @@ TEST_F(FeatAttributesTest, ScalarValuesAreTypedAndSingle) {
       {"wrong kind", [&] { return m_access->SetDouble(Key("Count"), 1.0, 0); }},
       {"index 2 of a single value", [&] { return m_access->SetInteger(Key("Count"), 1, 2); }},
       {"null key", [&] { return m_access->SetInteger(nullptr, 1, 0); }},
-      {"undeclared key", [&] { return m_access->SetInteger(QorISpecAttrAccess_var(m_feature)->GetAttrKey("Nope"), 1, 0); }},
+      {"undeclared key",
+       [&] { return m_access->SetInteger(QorISpecAttrAccess_var(m_feature)->GetAttrKey("Nope"), 1, 0); }},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.what);
@@ -134,7 +135,7 @@ TEST_F(FeatAttributesTest, FeaturesByReferenceDoNotLiveLongerThanTheirHolders) {
   EXPECT_EQ(m_access->SetSpecObject(Key("Ref"), QorISpecObject_var(target), 0, 0), S_OK);
   EXPECT_EQ(m_access->GetSpecObject(Key("Ref"), 0).Get()->GetImpl(), target.Get());
   EXPECT_EQ(QorFeatObject::Of(target)->GetFather().Get(), nullptr);  // not aggregated
-  target = nullptr;  // the attribute does not keep it
+  target = nullptr;                                                  // the attribute does not keep it
   EXPECT_FALSE(m_access->GetSpecObject(Key("Ref"), 0));
   EXPECT_EQ(m_access->IsValuated(Key("Ref")), 0);
 
@@ -231,8 +232,9 @@ TEST_F(FeatAttributesTest, ALinkGivesBackADescriptorOfTheSameObject) {
 TEST_F(FeatAttributesTest, LinksAreMadeOnlyFromDescriptorsOfLoadedObjects) {
   QorBaseUnknown_var link;
   EXPECT_EQ(QorOmbCuteUniversalLink::Create(nullptr, link), E_INVALIDARG);
-  EXPECT_EQ(QorOmbCuteUniversalLink::Create(QorPLMVirtualObjectDescriptor::Create(QorListValQorBaseUnknown_var()), link),
-            E_INVALIDARG);
+  EXPECT_EQ(
+      QorOmbCuteUniversalLink::Create(QorPLMVirtualObjectDescriptor::Create(QorListValQorBaseUnknown_var()), link),
+      E_INVALIDARG);
   EXPECT_FALSE(link);
   QorBaseUnknown_var product = m_session->CreateReference("PCCMemTestProduct");
   EXPECT_EQ(m_access->SetExternalObject(Key("Link"), product, 0, 0), E_INVALIDARG);  // no link
@@ -260,9 +262,11 @@ TEST_F(FeatAttributesTest, EverySwitchFailsItsOperationAndWritesNothing) {
   } cases[] = {
       {QorFeatTestSwitches::SetValue, [&] { return m_access->SetInteger(Key("Count"), 2, 0); },
        [&] { return m_access->GetInteger(Key("Count"), 0) == 1; }},
-      {QorFeatTestSwitches::SetSpecObject, [&] { return m_access->SetSpecObject(Key("Ref"), QorISpecObject_var(target), 0, 0); },
+      {QorFeatTestSwitches::SetSpecObject,
+       [&] { return m_access->SetSpecObject(Key("Ref"), QorISpecObject_var(target), 0, 0); },
        [&] { return m_access->IsValuated(Key("Ref")) == 0; }},
-      {QorFeatTestSwitches::RemoveSpecObject, [&] { return m_access->RemoveSpecObject(Key("Refs"), QorISpecObject_var(target)); },
+      {QorFeatTestSwitches::RemoveSpecObject,
+       [&] { return m_access->RemoveSpecObject(Key("Refs"), QorISpecObject_var(target)); },
        [&] { return m_access->GetListSize(Key("Refs")) == 1; }},
       {QorFeatTestSwitches::RemoveFromList, [&] { return m_access->ClearList(Key("Refs")); },
        [&] { return m_access->GetListSize(Key("Refs")) == 1; }},
@@ -275,9 +279,10 @@ TEST_F(FeatAttributesTest, EverySwitchFailsItsOperationAndWritesNothing) {
       {QorFeatTestSwitches::GetExternalObject, [&] { return m_access->GetExternalObject(Key("Link"), out, 0); },
        [&] { return !out; }},
       {QorFeatTestSwitches::GetVODescriptor,
-       [&] { return QorSpecLinkServices::GetVODescriptor(m_feature, "Link", 1, descriptor); }, [&] { return !descriptor; }},
-      {QorFeatTestSwitches::CreateUniversalLink, [&] { return QorOmbCuteUniversalLink::Create(DescriptorOf(product), another); },
-       [&] { return !another; }},
+       [&] { return QorSpecLinkServices::GetVODescriptor(m_feature, "Link", 1, descriptor); },
+       [&] { return !descriptor; }},
+      {QorFeatTestSwitches::CreateUniversalLink,
+       [&] { return QorOmbCuteUniversalLink::Create(DescriptorOf(product), another); }, [&] { return !another; }},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.which.Name());

@@ -108,7 +108,9 @@ bool QorFeatObject::GetAttribute(const std::string& iName, QorUnicodeString& oVa
   return true;
 }
 
-void QorFeatObject::SetAttribute(const std::string& iName, const QorUnicodeString& iValue) { m_attributes[iName] = iValue; }
+void QorFeatObject::SetAttribute(const std::string& iName, const QorUnicodeString& iValue) {
+  m_attributes[iName] = iValue;
+}
 
 // ---- the feature modeler's interfaces on features and containers --------------------------------
 

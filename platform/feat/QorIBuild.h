@@ -3,8 +3,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIBuild_OPS(X)                                                                       \
-  /** Recomputes the feature from what it depends on; a failure leaves it not up to date. */    \
+#define QorIBuild_OPS(X)                                                                     \
+  /** Recomputes the feature from what it depends on; a failure leaves it not up to date. */ \
   X(HRESULT, Build, (), ())
 
 /// Answered by the features whose type has an update behaviour (through extensions of that type).

@@ -5,7 +5,7 @@
 #include "QorOMClassKit.h"
 
 #define QorIContainer_OPS(X)                                                                   \
-  /** position 1: appends the container's features in the order they were added. */           \
+  /** position 1: appends the container's features in the order they were added. */            \
   X(HRESULT, ListMembers, (QorListValQorBaseUnknown_var & ioMembers), (ioMembers))             \
   /** position 2: the PLM object that owns the container (a reference or a representation). */ \
   X(QorBaseUnknown_var, GetContainerOwner, (), ())

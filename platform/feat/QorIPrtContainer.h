@@ -3,7 +3,7 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIPrtContainer_OPS(X)                                        \
+#define QorIPrtContainer_OPS(X)                                         \
   /** position 1: the root feature of the container; null when none. */ \
   X(QorBaseUnknown_var, GetRootFeature, (), ())
 

@@ -4,7 +4,7 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorISpecAttrKey_OPS(X) \
+#define QorISpecAttrKey_OPS(X)             \
   /** position 1: the attribute's name. */ \
   X(HRESULT, GetAttributeName, (QorUnicodeString & oName), (oName))
 

@@ -4,9 +4,9 @@
 #include "QorISpecAttrKey.h"
 #include "QorOMClassKit.h"
 
-#define QorISynchronizeExternal_OPS(X)                                                            \
-  /** The link held by the attribute of the key was synchronised (the flag is the platform's,     \
-      0 by default). */                                                                           \
+#define QorISynchronizeExternal_OPS(X)                                                        \
+  /** The link held by the attribute of the key was synchronised (the flag is the platform's, \
+      0 by default). */                                                                       \
   X(HRESULT, Synchronize, (QorISpecAttrKey * iKey, int iFlag), (iKey, iFlag))
 
 /// Answered by the features that follow what their external links designate.

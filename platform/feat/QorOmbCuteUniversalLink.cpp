@@ -8,8 +8,8 @@ QOR_IMPLEMENT_CLASS(QorOmbCuteUniversalLink, TypeOfClass_Implementation, QorBase
 QorOmbCuteUniversalLink::QorOmbCuteUniversalLink() = default;
 QorOmbCuteUniversalLink::~QorOmbCuteUniversalLink() = default;
 
-HRESULT QorOmbCuteUniversalLink::Create(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor, QorBaseUnknown_var& oLink,
-                                        void*, void*, void*) {
+HRESULT QorOmbCuteUniversalLink::Create(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor,
+                                        QorBaseUnknown_var& oLink, void*, void*, void*) {
   oLink = nullptr;
   if (!iDescriptor) return E_INVALIDARG;
   // What the descriptor designates: its whole path when it is the client core's, else its object.

@@ -87,7 +87,8 @@ HRESULT QorOsmExternalServices::Synchronize(QorISpecAttrAccess* iAccess, QorISpe
 }
 
 HRESULT QorOsmExternalServices::MarkOutOfDate(QorBaseUnknown* iFeature, const QorUnicodeString& iAttribute) {
-  QorOmbCuteUniversalLink* universal = QorOmbCuteUniversalLink::Of(QorFeatAttributes::GetStoredLink(iFeature, iAttribute, 1));
+  QorOmbCuteUniversalLink* universal =
+      QorOmbCuteUniversalLink::Of(QorFeatAttributes::GetStoredLink(iFeature, iAttribute, 1));
   if (!universal) return E_INVALIDARG;
   OutOfDateLinks::Get().Add(universal);
   return S_OK;

@@ -1,11 +1,11 @@
 // The synchronisation of external links: statuses, the refresh and the holder told afterwards.
+#include "QorOsmExternalServices.h"
 #include "QorFeatAttributes.h"
 #include "QorFeatObject.h"
 #include "QorISpecAttrAccess.h"
 #include "QorISynchronizeExternal.h"
 #include "QorOMRecorder.h"
 #include "QorOmbCuteUniversalLink.h"
-#include "QorOsmExternalServices.h"
 #include "QorPLMSession.h"
 #include "QorPLMVirtualObjectDescriptor.h"
 
@@ -87,9 +87,9 @@ TEST_F(ExternalServicesTest, AChangedTargetIsSynchronisedAndTheHolderToldOnce) {
   EXPECT_EQ(QorOsmExternalServices::Synchronize(access, access->GetAttrKey("Target"), 0), S_OK);
   EXPECT_EQ(Status(access), QorOsmExternalServices::kUpToDate);
   EXPECT_EQ(QorOMRecorder::Texts("sync"),
-            (std::vector<std::string>{"SynchronizeStatus(Holder.1, Target) = 1", "SynchronizeStatus(Holder.1, Target) = 0",
-                                      "Synchronize(Holder.1, Target)", "told(Target, 0)",
-                                      "SynchronizeStatus(Holder.1, Target) = 1"}));
+            (std::vector<std::string>{"SynchronizeStatus(Holder.1, Target) = 1",
+                                      "SynchronizeStatus(Holder.1, Target) = 0", "Synchronize(Holder.1, Target)",
+                                      "told(Target, 0)", "SynchronizeStatus(Holder.1, Target) = 1"}));
 }
 
 TEST_F(ExternalServicesTest, StatusesOfMissingLinksAndTargets) {

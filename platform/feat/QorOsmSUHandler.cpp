@@ -49,8 +49,9 @@ class QorOsmStartupFeature : public QorFeatObject {
 /// The meta object of a startup: an implementation class of that name over QorFeatObject.
 QorMetaClass* StartupMeta(const std::string& iStartup) {
   pvk::internal::om_guard guard;
-  return pvk::internal::fct_RetrieveMetaObject(iStartup.c_str(), TypeOfClass_Implementation, QorFeatObject::MetaObject(),
-                                               "QorNull", "QorFeat", sizeof(QorOsmStartupFeature));
+  return pvk::internal::fct_RetrieveMetaObject(iStartup.c_str(), TypeOfClass_Implementation,
+                                               QorFeatObject::MetaObject(), "QorNull", "QorFeat",
+                                               sizeof(QorOsmStartupFeature));
 }
 
 void DeclareOne(const QorUnicodeString& iCatalog, const QorUnicodeString& iStartup,
@@ -110,8 +111,8 @@ HRESULT QorOsmSUHandler::Instanciate(QorISpecObject_var& oFeature, const QorBase
     if (it == catalogs.startups.end()) return E_FAIL;
     startup = it->second;
   }
-  QorBaseUnknown_var feature =
-      QorFeatObject::Adopt(new QorOsmStartupFeature(startup.meta), false, m_startup.ConvertToChar(), "", nullptr, nullptr);
+  QorBaseUnknown_var feature = QorFeatObject::Adopt(new QorOsmStartupFeature(startup.meta), false,
+                                                    m_startup.ConvertToChar(), "", nullptr, nullptr);
   QorFeatObject* object = QorFeatObject::Of(feature);
   if (!object) return E_FAIL;
   if (!iName.IsEmpty()) object->SetAttribute("Name", iName);

@@ -37,7 +37,8 @@ class QOR_OM_EXPORT QorOsmSUHandler {
   /// the feature's text attribute "Name"): S_OK with the feature; E_INVALIDARG and null when the
   /// container is none; E_FAIL and null when the catalog or the startup is unknown, or while
   /// QorOsmTestSwitches::Instanciate is set.
-  HRESULT Instanciate(QorISpecObject_var& oFeature, const QorBaseUnknown_var& iContainer, const QorUnicodeString& iName);
+  HRESULT Instanciate(QorISpecObject_var& oFeature, const QorBaseUnknown_var& iContainer,
+                      const QorUnicodeString& iName);
 
  private:
   QorUnicodeString m_startup;

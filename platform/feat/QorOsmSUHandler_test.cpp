@@ -1,5 +1,6 @@
 // Feature startups and the life cycle of features: what a startup makes, where it goes, what it is a
 // kind of, and its removal.
+#include "QorOsmSUHandler.h"
 #include "LifeCycleObject.h"
 #include "QorFeatAttributes.h"
 #include "QorFeatObject.h"
@@ -7,7 +8,6 @@
 #include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"
 #include "QorOMRecorder.h"
-#include "QorOsmSUHandler.h"
 
 #include <gtest/gtest.h>
 

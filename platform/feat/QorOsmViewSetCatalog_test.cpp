@@ -1,12 +1,12 @@
 // The view-set startups of the core catalog: what each makes, the attributes every feature of a type
 // has, the holders on captures and sheets, and which attributes aggregate what they hold.
+#include "QorOsmViewSetCatalog.h"
 #include "QorFeatAttributes.h"
 #include "QorFeatObject.h"
 #include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"
 #include "QorOsmQualifiedStartup.h"
 #include "QorOsmSUHandler.h"
-#include "QorOsmViewSetCatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,11 @@ HRESULT QorSpecLinkServices::GetVODescriptor(QorBaseUnknown* iFeature, const Qor
                                              void*) {
   oDescriptor = nullptr;
   QorSpecAttrKind kind;
-  if (!QorFeatAttributes::KindOf(iFeature, iLinkName, kind) || kind != QorSpecAttrKind::ExternalLink) return E_INVALIDARG;
+  if (!QorFeatAttributes::KindOf(iFeature, iLinkName, kind) || kind != QorSpecAttrKind::ExternalLink)
+    return E_INVALIDARG;
   if (QorFeatTestSwitches::GetVODescriptor.ShouldFail()) return E_FAIL;
-  QorOmbCuteUniversalLink* link = QorOmbCuteUniversalLink::Of(QorFeatAttributes::GetStoredLink(iFeature, iLinkName, iPosition));
+  QorOmbCuteUniversalLink* link =
+      QorOmbCuteUniversalLink::Of(QorFeatAttributes::GetStoredLink(iFeature, iLinkName, iPosition));
   if (!link) return S_FALSE;
   oDescriptor = link->MakeDescriptor();
   return oDescriptor ? S_OK : E_FAIL;

@@ -30,7 +30,8 @@ bool UpToDate(const QorFeatObject* iFeature) {
 HRESULT QorSpecObjectUpdates::SetUpToDate(QorBaseUnknown* iFeature, int iUpToDate) {
   QorFeatObject* feature = FeatureOf(iFeature);
   if (!feature) return E_INVALIDARG;
-  QorOMRecorder::Record("update", "SetUpToDate(" + QorOMRecorder::Label(feature) + ", " + (iUpToDate ? "1" : "0") + ")");
+  QorOMRecorder::Record("update",
+                        "SetUpToDate(" + QorOMRecorder::Label(feature) + ", " + (iUpToDate ? "1" : "0") + ")");
   if (SetUpToDateSwitch.ShouldFail()) return E_FAIL;
   Keep(feature, iUpToDate != 0);
   return S_OK;
@@ -63,11 +64,20 @@ QorISpecAttrKey_var QorSpecObjectUpdates::AddAttribute(QorBaseUnknown* iFeature,
   if (AddAttributeSwitch.ShouldFail()) return QorISpecAttrKey_var();
   QorSpecAttrKind kind;
   switch (iKind) {
-    case tk_boolean: kind = QorSpecAttrKind::Boolean; break;
-    case tk_long: kind = QorSpecAttrKind::Integer; break;
-    case tk_double: kind = QorSpecAttrKind::Double; break;
-    case tk_string: kind = QorSpecAttrKind::String; break;
-    default: return QorISpecAttrKey_var();
+    case tk_boolean:
+      kind = QorSpecAttrKind::Boolean;
+      break;
+    case tk_long:
+      kind = QorSpecAttrKind::Integer;
+      break;
+    case tk_double:
+      kind = QorSpecAttrKind::Double;
+      break;
+    case tk_string:
+      kind = QorSpecAttrKind::String;
+      break;
+    default:
+      return QorISpecAttrKey_var();
   }
   if (FAILED(QorFeatAttributes::DeclareOn(feature, iName.ConvertToChar(), kind))) return QorISpecAttrKey_var();
   QorISpecAttrAccess_var access{static_cast<QorBaseUnknown*>(feature)};

@@ -1,5 +1,6 @@
 // The feature modeler's update of features, attributes added to one feature, the removal after a
 // type's hook, and the attributes of the associative-plane starter.
+#include "QorSpecObjectUpdates.h"
 #include "QorFeatAttributes.h"
 #include "QorFeatObject.h"
 #include "QorIBuild.h"
@@ -8,7 +9,6 @@
 #include "QorOMRecorder.h"
 #include "QorOsmFeatureRemoval.h"
 #include "QorOsmSUHandler.h"
-#include "QorSpecObjectUpdates.h"
 
 #include <gtest/gtest.h>
 

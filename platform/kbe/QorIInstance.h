@@ -7,9 +7,9 @@
 
 #include "QorIType.h"
 
-#define QorIInstance_OPS(X)                                                      \
-  X(QorUnicodeString, GetLogicalName, (), ())                                    \
-  X(HRESULT, SetLogicalName, (const QorUnicodeString& iName), (iName))           \
-  X(int, IsPublic, (), ())                                                       \
+#define QorIInstance_OPS(X)                                            \
+  X(QorUnicodeString, GetLogicalName, (), ())                          \
+  X(HRESULT, SetLogicalName, (const QorUnicodeString& iName), (iName)) \
+  X(int, IsPublic, (), ())                                             \
   X(QorIType_var, Type, (), ())
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIInstance, QorBaseUnknown, QorIInstance_OPS)

@@ -4,9 +4,9 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIParmFormat_OPS(X)                                                        \
-  /** position 1: the kind of format ("Scale", ...). */                              \
-  X(QorUnicodeString, GetFormatName, (), ())                                         \
+#define QorIParmFormat_OPS(X)                                                          \
+  /** position 1: the kind of format ("Scale", ...). */                                \
+  X(QorUnicodeString, GetFormatName, (), ())                                           \
   /** position 2: the object the format takes its rules from (may be null or gone). */ \
   X(QorBaseUnknown_var, GetFormatContext, (), ())
 

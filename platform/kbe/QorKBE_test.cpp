@@ -52,10 +52,10 @@ TEST_F(KbeTest, ContextArgumentsAnswerPresentAbsentOrTheirSwitchedResult) {
     bool hasValue;
   } cases[] = {
       {-1, &QorZebKBENewAttributes::ZEB_STANDARD, S_OK, true},
-      {-1, &QorZebKBENewAttributes::ZEB_SHEETSTYLE, S_OK, false},       // present, no value
-      {-1, &QorZebKBENewAttributes::ZEB_SHEETORIENT, S_FALSE, false},   // switched result
-      {-1, &QorZebKBENewAttributes::ZEB_STANDARDREP, E_FAIL, false},    // absent
-      {0, &QorZebKBENewAttributes::ZEB_STANDARDREP, S_OK, true},        // by position: the first
+      {-1, &QorZebKBENewAttributes::ZEB_SHEETSTYLE, S_OK, false},      // present, no value
+      {-1, &QorZebKBENewAttributes::ZEB_SHEETORIENT, S_FALSE, false},  // switched result
+      {-1, &QorZebKBENewAttributes::ZEB_STANDARDREP, E_FAIL, false},   // absent
+      {0, &QorZebKBENewAttributes::ZEB_STANDARDREP, S_OK, true},       // by position: the first
       {3, &QorZebKBENewAttributes::ZEB_STANDARD, E_INVALIDARG, false},
       {-2, &QorZebKBENewAttributes::ZEB_STANDARD, E_INVALIDARG, false},
   };

@@ -60,18 +60,13 @@ double QorMathLine2D::GetParameter(const QorMathPoint2D& iPoint) const {
   return (iPoint - m_origin).Dot(m_direction);
 }
 
-QorMathPoint2D QorMathLine2D::Projection(const QorMathPoint2D& iPoint) const {
-  return GetPoint(GetParameter(iPoint));
-}
+QorMathPoint2D QorMathLine2D::Projection(const QorMathPoint2D& iPoint) const { return GetPoint(GetParameter(iPoint)); }
 
-double QorMathLine2D::DistanceTo(const QorMathPoint2D& iPoint) const {
-  return iPoint.DistanceTo(Projection(iPoint));
-}
+double QorMathLine2D::DistanceTo(const QorMathPoint2D& iPoint) const { return iPoint.DistanceTo(Projection(iPoint)); }
 
 // ---- transformations --------------------------------------------------------------------------
 
-QorMathTransformation2D::QorMathTransformation2D(double iC1, double iC2, double iC3, double iC4, double iC5,
-                                                 double iC6)
+QorMathTransformation2D::QorMathTransformation2D(double iC1, double iC2, double iC3, double iC4, double iC5, double iC6)
     : m_c{iC1, iC2, iC3, iC4, iC5, iC6} {}
 
 HRESULT QorMathTransformation2D::GetCoef(double* oCoef) const {
@@ -120,12 +115,8 @@ QorMathTransformation2D QorMathTransformation2D::Scaling(const QorMathPoint2D& i
 QorMathTransformation2D QorMathTransformation2D::operator*(const QorMathTransformation2D& b) const {
   const double* a = m_c;
   const double* c = b.m_c;
-  return {a[0] * c[0] + a[2] * c[1],
-          a[1] * c[0] + a[3] * c[1],
-          a[0] * c[2] + a[2] * c[3],
-          a[1] * c[2] + a[3] * c[3],
-          a[0] * c[4] + a[2] * c[5] + a[4],
-          a[1] * c[4] + a[3] * c[5] + a[5]};
+  return {a[0] * c[0] + a[2] * c[1], a[1] * c[0] + a[3] * c[1],        a[0] * c[2] + a[2] * c[3],
+          a[1] * c[2] + a[3] * c[3], a[0] * c[4] + a[2] * c[5] + a[4], a[1] * c[4] + a[3] * c[5] + a[5]};
 }
 
 QorMathPoint2D QorMathTransformation2D::operator*(const QorMathPoint2D& p) const {

@@ -18,10 +18,14 @@ const QorMathPointf QorMathOf(0.0f, 0.0f, 0.0f);
 
 double QorMathVector::GetCoord(int iIndex) const {
   switch (iIndex) {
-    case 0: return m_x;
-    case 1: return m_y;
-    case 2: return m_z;
-    default: return 0.0;
+    case 0:
+      return m_x;
+    case 1:
+      return m_y;
+    case 2:
+      return m_z;
+    default:
+      return 0.0;
   }
 }
 
@@ -67,8 +71,8 @@ QorMathPoint2Df::QorMathPoint2Df(const QorMathPoint2D& p)
 
 // ---- 3x3 matrices ---------------------------------------------------------------------------------
 
-QorMath3x3Matrix::QorMath3x3Matrix(double a11, double a12, double a13, double a21, double a22, double a23,
-                                   double a31, double a32, double a33)
+QorMath3x3Matrix::QorMath3x3Matrix(double a11, double a12, double a13, double a21, double a22, double a23, double a31,
+                                   double a32, double a33)
     : m_a{{a11, a12, a13}, {a21, a22, a23}, {a31, a32, a33}} {}
 
 QorMath3x3Matrix QorMath3x3Matrix::FromColumns(const QorMathVector& c1, const QorMathVector& c2,
@@ -108,7 +112,8 @@ QorMathVector QorMath3x3Matrix::GetColumn(int iColumn) const {
 QorMath3x3Matrix QorMath3x3Matrix::operator*(const QorMath3x3Matrix& b) const {
   QorMath3x3Matrix product;
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) product.m_a[r][c] = m_a[r][0] * b.m_a[0][c] + m_a[r][1] * b.m_a[1][c] + m_a[r][2] * b.m_a[2][c];
+    for (int c = 0; c < 3; ++c)
+      product.m_a[r][c] = m_a[r][0] * b.m_a[0][c] + m_a[r][1] * b.m_a[1][c] + m_a[r][2] * b.m_a[2][c];
   return product;
 }
 
@@ -122,9 +127,7 @@ QorMath3x3Matrix QorMath3x3Matrix::GetTranspose() const {
   return {m_a[0][0], m_a[1][0], m_a[2][0], m_a[0][1], m_a[1][1], m_a[2][1], m_a[0][2], m_a[1][2], m_a[2][2]};
 }
 
-double QorMath3x3Matrix::GetDeterminant() const {
-  return GetColumn(0).Dot(GetColumn(1).Cross(GetColumn(2)));
-}
+double QorMath3x3Matrix::GetDeterminant() const { return GetColumn(0).Dot(GetColumn(1).Cross(GetColumn(2))); }
 
 HRESULT QorMath3x3Matrix::ComputeInverse(QorMath3x3Matrix& oInverse) const {
   QorMathVector c0 = GetColumn(0), c1 = GetColumn(1), c2 = GetColumn(2);
@@ -162,8 +165,8 @@ QorMathPlane::QorMathPlane(const QorMathPoint& iOrigin, const QorMathVector& iNo
   // The coordinate axis least aligned with the normal gives a stable first direction.
   double ax = std::fabs(normal.GetX()), ay = std::fabs(normal.GetY()), az = std::fabs(normal.GetZ());
   QorMathVector axis = (ax <= ay && ax <= az) ? QorMathVector(1, 0, 0)
-                       : (ay <= az)            ? QorMathVector(0, 1, 0)
-                                               : QorMathVector(0, 0, 1);
+                       : (ay <= az)           ? QorMathVector(0, 1, 0)
+                                              : QorMathVector(0, 0, 1);
   QorMathVector first = axis.Cross(normal);
   m_valid = SUCCEEDED(SetDirections(first, normal.Cross(first)));
 }
@@ -240,9 +243,8 @@ QorMathTransformation QorMathTransformation::Rotation(const QorMathPoint& iAxisP
   // Rodrigues: R = cos·I + sin·[k]x + (1 − cos)·k kᵀ.
   double c = std::cos(iRadians), s = std::sin(iRadians), t = 1.0 - c;
   double x = k.GetX(), y = k.GetY(), z = k.GetZ();
-  QorMath3x3Matrix r(c + t * x * x, t * x * y - s * z, t * x * z + s * y,
-                     t * x * y + s * z, c + t * y * y, t * y * z - s * x,
-                     t * x * z - s * y, t * y * z + s * x, c + t * z * z);
+  QorMath3x3Matrix r(c + t * x * x, t * x * y - s * z, t * x * z + s * y, t * x * y + s * z, c + t * y * y,
+                     t * y * z - s * x, t * x * z - s * y, t * y * z + s * x, c + t * z * z);
   QorMathVector p = iAxisPoint - QorMathO;
   return QorMathTransformation(r, p - r * p);
 }
@@ -276,9 +278,12 @@ HRESULT QorMathTransformation::ComputeInverse(QorMathTransformation& oInverse) c
 }
 
 bool QorMathTransformation::IsEqualTo(const QorMathTransformation& o, double iTolerance) const {
-  return m_linear.IsEqualTo(o.m_linear, iTolerance) && std::fabs(m_translation.GetX() - o.m_translation.GetX()) <= iTolerance &&
+  return m_linear.IsEqualTo(o.m_linear, iTolerance) &&
+         std::fabs(m_translation.GetX() - o.m_translation.GetX()) <= iTolerance &&
          std::fabs(m_translation.GetY() - o.m_translation.GetY()) <= iTolerance &&
          std::fabs(m_translation.GetZ() - o.m_translation.GetZ()) <= iTolerance;
 }
 
-bool QorMathTransformation::IsIdentity(double iTolerance) const { return IsEqualTo(QorMathTransformation(), iTolerance); }
+bool QorMathTransformation::IsIdentity(double iTolerance) const {
+  return IsEqualTo(QorMathTransformation(), iTolerance);
+}

@@ -12,7 +12,9 @@ class QOR_OM_EXPORT QorMathPointf {
   QorMathPointf(float iX, float iY, float iZ) : x(iX), y(iY), z(iZ) {}
   explicit QorMathPointf(const QorMathPoint& iPoint);
   QorMathPoint ToPoint() const { return {x, y, z}; }
-  friend bool operator==(const QorMathPointf& a, const QorMathPointf& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+  friend bool operator==(const QorMathPointf& a, const QorMathPointf& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+  }
   friend bool operator!=(const QorMathPointf& a, const QorMathPointf& b) { return !(a == b); }
   float x = 0.0f;
   float y = 0.0f;
@@ -25,7 +27,9 @@ class QOR_OM_EXPORT QorMathVectorf {
   QorMathVectorf(float iX, float iY, float iZ) : x(iX), y(iY), z(iZ) {}
   explicit QorMathVectorf(const QorMathVector& iVector);
   QorMathVector ToVector() const { return {x, y, z}; }
-  friend bool operator==(const QorMathVectorf& a, const QorMathVectorf& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+  friend bool operator==(const QorMathVectorf& a, const QorMathVectorf& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+  }
   friend bool operator!=(const QorMathVectorf& a, const QorMathVectorf& b) { return !(a == b); }
   float x = 0.0f;
   float y = 0.0f;

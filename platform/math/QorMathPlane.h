@@ -21,7 +21,10 @@ class QOR_OM_EXPORT QorMathPlane {
   const QorMathPoint& GetOrigin() const { return m_origin; }
   const QorMathDirection& GetFirstDirection() const { return m_first; }
   const QorMathDirection& GetSecondDirection() const { return m_second; }
-  void GetDirections(QorMathDirection& oFirst, QorMathDirection& oSecond) const { oFirst = m_first; oSecond = m_second; }
+  void GetDirections(QorMathDirection& oFirst, QorMathDirection& oSecond) const {
+    oFirst = m_first;
+    oSecond = m_second;
+  }
   /// The unit normal, first direction × second direction.
   QorMathDirection GetNormal() const;
   bool IsValid() const { return m_valid; }

@@ -11,8 +11,16 @@ class QOR_OM_EXPORT QorMathPoint {
   double GetX() const { return m_x; }
   double GetY() const { return m_y; }
   double GetZ() const { return m_z; }
-  void GetCoord(double& oX, double& oY, double& oZ) const { oX = m_x; oY = m_y; oZ = m_z; }
-  void SetCoord(double iX, double iY, double iZ) { m_x = iX; m_y = iY; m_z = iZ; }
+  void GetCoord(double& oX, double& oY, double& oZ) const {
+    oX = m_x;
+    oY = m_y;
+    oZ = m_z;
+  }
+  void SetCoord(double iX, double iY, double iZ) {
+    m_x = iX;
+    m_y = iY;
+    m_z = iZ;
+  }
 
   double DistanceTo(const QorMathPoint& iOther) const;
 

@@ -51,14 +51,19 @@ class QOR_OM_EXPORT QorMathTransformation2D {
   QorMathVector2D GetTranslation() const { return {m_c[4], m_c[5]}; }
   QorMathVector2D GetFirstAxis() const { return {m_c[0], m_c[1]}; }
   QorMathVector2D GetSecondAxis() const { return {m_c[2], m_c[3]}; }
-  void SetTranslation(const QorMathVector2D& iOffset) { m_c[4] = iOffset.GetX(); m_c[5] = iOffset.GetY(); }
+  void SetTranslation(const QorMathVector2D& iOffset) {
+    m_c[4] = iOffset.GetX();
+    m_c[5] = iOffset.GetY();
+  }
 
   /// True when every coefficient is within iTolerance of the identity's.
   bool IsIdentity(double iTolerance = 0.0) const;
   /// True when every coefficient is within iTolerance of the other's.
   bool IsEqualTo(const QorMathTransformation2D& iOther, double iTolerance) const;
   /// Exact comparison of the six coefficients.
-  friend bool operator==(const QorMathTransformation2D& a, const QorMathTransformation2D& b) { return a.IsEqualTo(b, 0.0); }
+  friend bool operator==(const QorMathTransformation2D& a, const QorMathTransformation2D& b) {
+    return a.IsEqualTo(b, 0.0);
+  }
   friend bool operator!=(const QorMathTransformation2D& a, const QorMathTransformation2D& b) { return !(a == b); }
 
  private:

@@ -12,8 +12,14 @@ class QOR_OM_EXPORT QorMathVector2D {
   double GetY() const { return m_y; }
   void SetX(double iX) { m_x = iX; }
   void SetY(double iY) { m_y = iY; }
-  void GetCoord(double& oX, double& oY) const { oX = m_x; oY = m_y; }
-  void SetCoord(double iX, double iY) { m_x = iX; m_y = iY; }
+  void GetCoord(double& oX, double& oY) const {
+    oX = m_x;
+    oY = m_y;
+  }
+  void SetCoord(double iX, double iY) {
+    m_x = iX;
+    m_y = iY;
+  }
 
   double Norm() const;
   double SquareNorm() const { return m_x * m_x + m_y * m_y; }
@@ -31,11 +37,25 @@ class QOR_OM_EXPORT QorMathVector2D {
   QorMathVector2D operator-() const { return {-m_x, -m_y}; }
   QorMathVector2D operator*(double s) const { return {m_x * s, m_y * s}; }
   friend QorMathVector2D operator*(double s, const QorMathVector2D& v) { return v * s; }
-  QorMathVector2D& operator+=(const QorMathVector2D& o) { m_x += o.m_x; m_y += o.m_y; return *this; }
-  QorMathVector2D& operator-=(const QorMathVector2D& o) { m_x -= o.m_x; m_y -= o.m_y; return *this; }
-  QorMathVector2D& operator*=(double s) { m_x *= s; m_y *= s; return *this; }
+  QorMathVector2D& operator+=(const QorMathVector2D& o) {
+    m_x += o.m_x;
+    m_y += o.m_y;
+    return *this;
+  }
+  QorMathVector2D& operator-=(const QorMathVector2D& o) {
+    m_x -= o.m_x;
+    m_y -= o.m_y;
+    return *this;
+  }
+  QorMathVector2D& operator*=(double s) {
+    m_x *= s;
+    m_y *= s;
+    return *this;
+  }
   /// Exact comparison of the coordinates.
-  friend bool operator==(const QorMathVector2D& a, const QorMathVector2D& b) { return a.m_x == b.m_x && a.m_y == b.m_y; }
+  friend bool operator==(const QorMathVector2D& a, const QorMathVector2D& b) {
+    return a.m_x == b.m_x && a.m_y == b.m_y;
+  }
   friend bool operator!=(const QorMathVector2D& a, const QorMathVector2D& b) { return !(a == b); }
 
  private:

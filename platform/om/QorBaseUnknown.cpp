@@ -1,8 +1,8 @@
 // Base operations of every object, component records, weak references and the allocator.
 #include "QorBaseUnknown.h"
 
-#include "QorOMClassKit.h"
 #include "QorListVal.h"
+#include "QorOMClassKit.h"
 #include "QorOMHandle.h"
 #include "QorOMInternal.h"
 #include "QorOMRecorder.h"
@@ -125,11 +125,8 @@ HRESULT QorBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void** oInfo) {
   if (oInfo) *oInfo = nullptr;
   return E_NOTIMPL;
 }
-HRESULT QorBaseUnknown::GetIDsOfNames(const IID&, char**, unsigned int, unsigned long, long*) {
-  return E_NOTIMPL;
-}
-HRESULT QorBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*,
-                               unsigned int*) {
+HRESULT QorBaseUnknown::GetIDsOfNames(const IID&, char**, unsigned int, unsigned long, long*) { return E_NOTIMPL; }
+HRESULT QorBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*, unsigned int*) {
   return E_NOTIMPL;
 }
 
@@ -191,7 +188,8 @@ QorBaseUnknown* QorHandleBase::CastTo(QorBaseUnknown* object, const IID& iid) {
 
 QorBaseUnknown_WR::QorBaseUnknown_WR(QorBaseUnknown* object) { *this = object; }
 
-QorBaseUnknown_WR::QorBaseUnknown_WR(const QorBaseUnknown_WR& other) : m_block(other.m_block), m_object(other.m_object) {
+QorBaseUnknown_WR::QorBaseUnknown_WR(const QorBaseUnknown_WR& other)
+    : m_block(other.m_block), m_object(other.m_object) {
   if (m_block) m_block->references.fetch_add(1, std::memory_order_relaxed);
 }
 

@@ -33,10 +33,9 @@ class QOR_OM_EXPORT QorBaseUnknown {
   // 4-7: automation; not provided by this runtime.
   virtual HRESULT GetTypeInfoCount(unsigned int* oCount);
   virtual HRESULT GetTypeInfo(unsigned int iIndex, unsigned long iLocale, void** oInfo);
-  virtual HRESULT GetIDsOfNames(const IID& iIID, char** iNames, unsigned int iCount,
-                                unsigned long iLocale, long* oIds);
-  virtual HRESULT Invoke(long iId, const IID& iIID, unsigned long iLocale, unsigned short iFlags,
-                         void* iParams, void* oResult, void* oException, unsigned int* oArgError);
+  virtual HRESULT GetIDsOfNames(const IID& iIID, char** iNames, unsigned int iCount, unsigned long iLocale, long* oIds);
+  virtual HRESULT Invoke(long iId, const IID& iIID, unsigned long iLocale, unsigned short iFlags, void* iParams,
+                         void* oResult, void* oException, unsigned int* oArgError);
   // 8
   /// QueryInterface by interface name.
   virtual HRESULT QueryInterface(const char* iInterfaceName, void** oObject);

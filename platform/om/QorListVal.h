@@ -51,8 +51,14 @@ class QorListVal {
     Check(iIndex2, Size());
     std::swap(m_items[iIndex1 - 1], m_items[iIndex2 - 1]);
   }
-  T& operator[](int iIndex) { Check(iIndex, Size()); return m_items[iIndex - 1]; }
-  const T& operator[](int iIndex) const { Check(iIndex, Size()); return m_items[iIndex - 1]; }
+  T& operator[](int iIndex) {
+    Check(iIndex, Size());
+    return m_items[iIndex - 1];
+  }
+  const T& operator[](int iIndex) const {
+    Check(iIndex, Size());
+    return m_items[iIndex - 1];
+  }
 
   auto begin() { return m_items.begin(); }
   auto end() { return m_items.end(); }

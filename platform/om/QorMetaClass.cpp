@@ -29,8 +29,8 @@ struct QorMetaRegistry {
     if (!slot) slot = new QorMetaClass(name);
     return slot;
   }
-  static void Fill(QorMetaClass* m, const IID& id, ENUMTypeOfClass kind, QorMetaClass* base,
-                   const char* lateType, const char* library, std::size_t size) {
+  static void Fill(QorMetaClass* m, const IID& id, ENUMTypeOfClass kind, QorMetaClass* base, const char* lateType,
+                   const char* library, std::size_t size) {
     m->m_classId = id;
     m->m_kind = kind;
     m->m_base = base;
@@ -122,8 +122,7 @@ QorMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass kind
     // A placeholder made for a late type of this name: it becomes the class, keeping any base that
     // was declared for the late type.
     QorMetaClass* keptBase = base ? base : meta->GetBase();
-    QorMetaRegistry::Fill(meta, QorOMMeta::ClassIdFromName(className), kind, keptBase, lateType,
-                          libraryName, size);
+    QorMetaRegistry::Fill(meta, QorOMMeta::ClassIdFromName(className), kind, keptBase, lateType, libraryName, size);
     if (!QorMetaClass::IsNullLateType(lateType)) meta->SetExtensionOf(fct_FindMetaObject(lateType));
   }
   return meta;
@@ -165,9 +164,8 @@ QorMetaClass* Tie_InitMetaObject(const IID& iid, const char* interfaceName, QorM
 
 }  // namespace pvk::internal
 
-QorMetaClass* QorOMBuildClassMeta(std::atomic<QorMetaClass*>& cache, const char* className,
-                                  ENUMTypeOfClass kind, QorMetaClass* (*baseMeta)(),
-                                  const char* const* lateTypes, int lateTypeCount,
+QorMetaClass* QorOMBuildClassMeta(std::atomic<QorMetaClass*>& cache, const char* className, ENUMTypeOfClass kind,
+                                  QorMetaClass* (*baseMeta)(), const char* const* lateTypes, int lateTypeCount,
                                   const char* libraryName, std::size_t size) {
   pvk::internal::om_guard guard;
   if (!cache.load(std::memory_order_relaxed)) {
@@ -180,9 +178,8 @@ QorMetaClass* QorOMBuildClassMeta(std::atomic<QorMetaClass*>& cache, const char*
   return cache.load(std::memory_order_relaxed);
 }
 
-QorMetaClass* QorOMBuildInterfaceMeta(std::atomic<QorMetaClass*>& cache, const IID& iid,
-                                      const char* interfaceName, QorMetaClass* (*baseMeta)(),
-                                      const char* libraryName) {
+QorMetaClass* QorOMBuildInterfaceMeta(std::atomic<QorMetaClass*>& cache, const IID& iid, const char* interfaceName,
+                                      QorMetaClass* (*baseMeta)(), const char* libraryName) {
   pvk::internal::om_guard guard;
   if (!cache.load(std::memory_order_relaxed)) {
     QorMetaClass* base = baseMeta ? baseMeta() : nullptr;
@@ -194,8 +191,7 @@ QorMetaClass* QorOMBuildInterfaceMeta(std::atomic<QorMetaClass*>& cache, const I
 }
 
 QorMetaClass* QorOMBuildTieMeta(std::atomic<QorMetaClass*>& cache, const IID& iid, const char* interfaceName,
-                                QorMetaClass* interfaceMeta, QorMetaClass* (*classMeta)(),
-                                ENUMTypeOfClass tieKind) {
+                                QorMetaClass* interfaceMeta, QorMetaClass* (*classMeta)(), ENUMTypeOfClass tieKind) {
   pvk::internal::om_guard guard;
   if (!cache.load(std::memory_order_relaxed)) {
     QorMetaClass* meta = pvk::internal::Tie_InitMetaObject(iid, interfaceName, interfaceMeta, classMeta(), tieKind);

@@ -64,21 +64,18 @@ class QOR_OM_EXPORT om_guard {
 };
 
 /// Finds or makes the meta object of a class.
-QOR_OM_EXPORT QorMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass kind,
-                                                   QorMetaClass* base, const char* lateType,
-                                                   const char* libraryName, std::size_t size);
+QOR_OM_EXPORT QorMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass kind, QorMetaClass* base,
+                                                   const char* lateType, const char* libraryName, std::size_t size);
 /// Finds the meta object of a name (class or late type); makes a late-type placeholder when unknown.
 QOR_OM_EXPORT QorMetaClass* fct_FindMetaObject(const char* name);
 /// Makes the meta object of an interface.
-QOR_OM_EXPORT QorMetaClass* fct_InitMetaObjectItf(const IID& iid, QorMetaClass* base,
-                                                  const char* interfaceName, const char* libraryName);
+QOR_OM_EXPORT QorMetaClass* fct_InitMetaObjectItf(const IID& iid, QorMetaClass* base, const char* interfaceName,
+                                                  const char* libraryName);
 /// Completes an interface meta object: makes it findable by its identifier.
-QOR_OM_EXPORT void fct_InitMetaObjectItfEpilog(QorMetaClass* meta, const char* libraryName,
-                                               const IID& iid);
+QOR_OM_EXPORT void fct_InitMetaObjectItfEpilog(QorMetaClass* meta, const char* libraryName, const IID& iid);
 /// Makes the meta object of a tie class.
-QOR_OM_EXPORT QorMetaClass* Tie_InitMetaObject(const IID& iid, const char* interfaceName,
-                                               QorMetaClass* interfaceMeta, QorMetaClass* classMeta,
-                                               ENUMTypeOfClass tieKind);
+QOR_OM_EXPORT QorMetaClass* Tie_InitMetaObject(const IID& iid, const char* interfaceName, QorMetaClass* interfaceMeta,
+                                               QorMetaClass* classMeta, ENUMTypeOfClass tieKind);
 
 }  // namespace pvk::internal
 

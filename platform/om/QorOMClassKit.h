@@ -2,8 +2,8 @@
 //
 // An interface is declared from one list of its operations, in order:
 //
-//   #define QorIFoo_OPS(X)  X(HRESULT, GetBar, (int iIndex, QorBaseUnknown*& oBar), (iIndex, oBar))  X(int, IsEmpty, (), ())
-//   QOR_DECLARE_INTERFACE(ExportMark, QorIFoo, QorBaseUnknown, QorIFoo_OPS)      // header
+//   #define QorIFoo_OPS(X)  X(HRESULT, GetBar, (int iIndex, QorBaseUnknown*& oBar), (iIndex, oBar))  X(int, IsEmpty,
+//   (), ()) QOR_DECLARE_INTERFACE(ExportMark, QorIFoo, QorBaseUnknown, QorIFoo_OPS)      // header
 //   QOR_DEFINE_INTERFACE(QorIFoo, QorBaseUnknown, "LibName", {0x..., 0x..., 0x..., {...}})  // source
 //
 // The list gives both the pure virtual operations and the forwarders of every tie of the interface,
@@ -51,29 +51,30 @@ QOR_OM_EXPORT QorMetaClass* QorOMBuildTieMeta(std::atomic<QorMetaClass*>& ioCach
 #define QOR_OM_PURE_OP(RET, NAME, PARAMS, ARGS) virtual RET NAME PARAMS = 0;
 
 /// Opens the class of an interface; nested types may follow before QOR_INTERFACE_CLASS_END.
-#define QOR_INTERFACE_CLASS_BEGIN(EXPORT_MARK, I, BASE)        \
-  extern EXPORT_MARK const IID IID_##I;                        \
-  class EXPORT_MARK I : public BASE {                          \
-   public:                                                     \
-    static const IID& ClassId();                               \
-    static const char* ClassName();                            \
-    static QorMetaClass* MetaObject();                         \
-    I() = default;                                             \
-    I(const I&) = default;                                     \
-    I(I&&) = default;                                          \
-    I& operator=(const I&) = default;                          \
-    I& operator=(I&&) = default;                               \
+#define QOR_INTERFACE_CLASS_BEGIN(EXPORT_MARK, I, BASE) \
+  extern EXPORT_MARK const IID IID_##I;                 \
+  class EXPORT_MARK I : public BASE {                   \
+   public:                                              \
+    static const IID& ClassId();                        \
+    static const char* ClassName();                     \
+    static QorMetaClass* MetaObject();                  \
+    I() = default;                                      \
+    I(const I&) = default;                              \
+    I(I&&) = default;                                   \
+    I& operator=(const I&) = default;                   \
+    I& operator=(I&&) = default;                        \
     ~I() override = default;
 
 /// Closes the class of an interface: its operations, its handle and its tie forwarders.
-#define QOR_INTERFACE_CLASS_END(EXPORT_MARK, I, BASE, OPS)                 \
-    OPS(QOR_OM_PURE_OP)                                                    \
-  };                                                                       \
-  QOR_DECLARE_HANDLE(EXPORT_MARK, I);                                      \
-  template <class Top, class Policy>                                       \
-  class QorTieFwd_##I : public QorTieFwd_##BASE<Top, Policy> {             \
-   public:                                                                 \
-    OPS(QOR_OM_TIE_FORWARDER)                                              \
+#define QOR_INTERFACE_CLASS_END(EXPORT_MARK, I, BASE, OPS)     \
+  OPS(QOR_OM_PURE_OP)                                          \
+  }                                                            \
+  ;                                                            \
+  QOR_DECLARE_HANDLE(EXPORT_MARK, I);                          \
+  template <class Top, class Policy>                           \
+  class QorTieFwd_##I : public QorTieFwd_##BASE<Top, Policy> { \
+   public:                                                     \
+    OPS(QOR_OM_TIE_FORWARDER)                                  \
   };
 
 #define QOR_DECLARE_INTERFACE(EXPORT_MARK, I, BASE, OPS) \
@@ -82,7 +83,7 @@ QOR_OM_EXPORT QorMetaClass* QorOMBuildTieMeta(std::atomic<QorMetaClass*>& ioCach
 
 /// Defines the identifier, the class queries, the meta builder and the handle cast of an interface.
 /// The last argument is the identifier's initialiser: {Data1, Data2, Data3, {8 bytes}}.
-#define QOR_DEFINE_INTERFACE(I, BASE, LIBRARY_NAME, ...)                                  \
+#define QOR_DEFINE_INTERFACE(I, BASE, LIBRARY_NAME, ...)                                 \
   const IID IID_##I = __VA_ARGS__;                                                       \
   const IID& I::ClassId() { return IID_##I; }                                            \
   const char* I::ClassName() { return I::MetaObject()->GetName(); }                      \
@@ -116,8 +117,7 @@ struct QorTiePolicy {
 template <class Policy, bool CallContext = Policy::kCallContext>
 class QorTieAccess {
  public:
-  explicit QorTieAccess(QorBaseUnknown* iTie)
-      : m_target(static_cast<typename Policy::Class*>(Tie_Target(iTie))) {}
+  explicit QorTieAccess(QorBaseUnknown* iTie) : m_target(static_cast<typename Policy::Class*>(Tie_Target(iTie))) {}
   typename Policy::Class* Target() const { return m_target; }
 
  private:
@@ -139,10 +139,10 @@ class QorTieAccess<Policy, true> {
   typename Policy::Class* m_target;
 };
 
-#define QOR_OM_TIE_FORWARDER(RET, NAME, PARAMS, ARGS)      \
-  RET NAME PARAMS override {                               \
-    QorTieAccess<Policy> qorAccess(this);                  \
-    return qorAccess.Target()->NAME ARGS;                  \
+#define QOR_OM_TIE_FORWARDER(RET, NAME, PARAMS, ARGS) \
+  RET NAME PARAMS override {                          \
+    QorTieAccess<Policy> qorAccess(this);             \
+    return qorAccess.Target()->NAME ARGS;             \
   }
 
 /// The base operations of every tie, over the platform's tie functions.
@@ -178,8 +178,8 @@ QorBaseUnknown* QorOMCreateTie(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) 
   try {
     QorMetaClass* classMeta = Policy::Class::MetaObject();
     QorMetaClass* tieMeta = Policy::TieMeta();
-    if (!Tie_Construct(tie, tieMeta, iObject, classMeta->GetClassId(), classMeta->GetTypeOfClass(),
-                       Policy::s_slot, &Policy::Class::CreateItself, iOuter)) {
+    if (!Tie_Construct(tie, tieMeta, iObject, classMeta->GetClassId(), classMeta->GetTypeOfClass(), Policy::s_slot,
+                       &Policy::Class::CreateItself, iOuter)) {
       delete tie;
       return nullptr;
     }
@@ -191,65 +191,64 @@ QorBaseUnknown* QorOMCreateTie(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) 
 }
 
 /// Defines the tie class TIE<I><C>, its exported meta object and its creator CreateTIE<I><C>.
-#define QOR_OM_DEFINE_TIE(I, C, TIE_KIND)                                                     \
-  class QOR_OM_EXPORT TIE##I##C final : public QorTieFwd_##I<I, QorTiePolicy<I, C, TIE_KIND>> { \
-   public:                                                                                   \
-    static QorMetaClass* MetaObject() { return QorTiePolicy<I, C, TIE_KIND>::TieMeta(); }    \
-  };                                                                                         \
-  extern "C" QOR_OM_EXPORT QorBaseUnknown* CreateTIE##I##C(QorBaseUnknown* iObject,           \
-                                                           QorBaseUnknown* iOuter) {         \
-    return QorOMCreateTie<TIE##I##C, QorTiePolicy<I, C, TIE_KIND>>(iObject, iOuter);         \
+#define QOR_OM_DEFINE_TIE(I, C, TIE_KIND)                                                                     \
+  class QOR_OM_EXPORT TIE##I##C final : public QorTieFwd_##I<I, QorTiePolicy<I, C, TIE_KIND>> {               \
+   public:                                                                                                    \
+    static QorMetaClass* MetaObject() { return QorTiePolicy<I, C, TIE_KIND>::TieMeta(); }                     \
+  };                                                                                                          \
+  extern "C" QOR_OM_EXPORT QorBaseUnknown* CreateTIE##I##C(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) { \
+    return QorOMCreateTie<TIE##I##C, QorTiePolicy<I, C, TIE_KIND>>(iObject, iOuter);                          \
   }
 
 /// Defines the creator CreateBOA<I><C> of a class that is its own object for the interface.
-#define QOR_OM_DEFINE_BOA_CREATOR(I, C)                                                       \
-  extern "C" QOR_OM_EXPORT QorBaseUnknown* CreateBOA##I##C(QorBaseUnknown* iObject,           \
-                                                           QorBaseUnknown* iOuter) {         \
-    static_assert(std::is_base_of_v<I, C>, #C " must derive from " #I " to answer it itself"); \
-    return ToCreateBOA(iObject, iOuter, C::MetaObject(), IID_##I, &C::CreateItself);         \
+#define QOR_OM_DEFINE_BOA_CREATOR(I, C)                                                                       \
+  extern "C" QOR_OM_EXPORT QorBaseUnknown* CreateBOA##I##C(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) { \
+    static_assert(std::is_base_of_v<I, C>, #C " must derive from " #I " to answer it itself");                \
+    return ToCreateBOA(iObject, iOuter, C::MetaObject(), IID_##I, &C::CreateItself);                          \
   }
 
 // ---------------------------------------------------------------------------------------------
 // Classes
 
-#define QOR_OM_CLASS_QUERIES(C)                                 \
- public:                                                        \
-  [[maybe_unused]] static QorMetaClass* MetaObject();           \
-  [[maybe_unused]] static const char* ClassName();              \
-  [[maybe_unused]] static const IID& ClassId();                 \
-  /** New object of the class, or null. */                      \
-  [[maybe_unused]] static QorBaseUnknown* CreateItself();       \
-  QorMetaClass* GetMetaObject() const override;                 \
-  const char* IsA() const override;                             \
+#define QOR_OM_CLASS_QUERIES(C)                           \
+ public:                                                  \
+  [[maybe_unused]] static QorMetaClass* MetaObject();     \
+  [[maybe_unused]] static const char* ClassName();        \
+  [[maybe_unused]] static const IID& ClassId();           \
+  /** New object of the class, or null. */                \
+  [[maybe_unused]] static QorBaseUnknown* CreateItself(); \
+  QorMetaClass* GetMetaObject() const override;           \
+  const char* IsA() const override;                       \
   int IsAKindOf(const char* iClassName) const override;
 
 /// First line of a class body. Leaves the class body in private access.
-#define QOR_DECLARE_CLASS(C)                    \
-  QOR_OM_CLASS_QUERIES(C)                       \
+#define QOR_DECLARE_CLASS(C)                     \
+  QOR_OM_CLASS_QUERIES(C)                        \
   static constexpr bool kQorCallContext = false; \
+                                                 \
  private:
 
 /// First line of the body of a call-context class, whose ties reach it through the call context.
 #define QOR_DECLARE_CALL_CONTEXT_CLASS(C)       \
   QOR_OM_CLASS_QUERIES(C)                       \
-  static constexpr bool kQorCallContext = true;  \
+  static constexpr bool kQorCallContext = true; \
+                                                \
  private:
 
-#define QOR_OM_CLASS_DEFINITIONS(C, KIND, BASE, LIBRARY_NAME, ...)                                  \
-  static_assert((KIND) != TypeOfClass_CallContextExtension || C::kQorCallContext,                  \
-                #C ": a call-context class is declared with QOR_DECLARE_CALL_CONTEXT_CLASS");      \
-  QorMetaClass* C::MetaObject() {                                                                  \
-    static std::atomic<QorMetaClass*> cache{nullptr};                                              \
-    if (QorMetaClass* meta = cache.load(std::memory_order_acquire)) return meta;                   \
-    static const char* const lateTypes[] = {__VA_ARGS__};                                          \
-    return QorOMBuildClassMeta(cache, #C, KIND, &BASE::MetaObject, lateTypes,                      \
-                               static_cast<int>(sizeof(lateTypes) / sizeof(lateTypes[0])),          \
-                               LIBRARY_NAME, sizeof(C));                                            \
-  }                                                                                                \
-  const char* C::ClassName() { return C::MetaObject()->GetName(); }                                \
-  const IID& C::ClassId() { return C::MetaObject()->GetClassId(); }                                \
-  QorMetaClass* C::GetMetaObject() const { return C::MetaObject(); }                               \
-  const char* C::IsA() const { return C::MetaObject()->GetName(); }                                \
+#define QOR_OM_CLASS_DEFINITIONS(C, KIND, BASE, LIBRARY_NAME, ...)                                                   \
+  static_assert((KIND) != TypeOfClass_CallContextExtension || C::kQorCallContext,                                    \
+                #C ": a call-context class is declared with QOR_DECLARE_CALL_CONTEXT_CLASS");                        \
+  QorMetaClass* C::MetaObject() {                                                                                    \
+    static std::atomic<QorMetaClass*> cache{nullptr};                                                                \
+    if (QorMetaClass* meta = cache.load(std::memory_order_acquire)) return meta;                                     \
+    static const char* const lateTypes[] = {__VA_ARGS__};                                                            \
+    return QorOMBuildClassMeta(cache, #C, KIND, &BASE::MetaObject, lateTypes,                                        \
+                               static_cast<int>(sizeof(lateTypes) / sizeof(lateTypes[0])), LIBRARY_NAME, sizeof(C)); \
+  }                                                                                                                  \
+  const char* C::ClassName() { return C::MetaObject()->GetName(); }                                                  \
+  const IID& C::ClassId() { return C::MetaObject()->GetClassId(); }                                                  \
+  QorMetaClass* C::GetMetaObject() const { return C::MetaObject(); }                                                 \
+  const char* C::IsA() const { return C::MetaObject()->GetName(); }                                                  \
   int C::IsAKindOf(const char* iClassName) const { return C::MetaObject()->IsAKindOf(iClassName); }
 
 /// Defines the glue of a class: kind, meta base, late types (an implementation class gives "QorNull").
@@ -275,11 +274,13 @@ QorBaseUnknown* QorOMCreateTie(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) 
 
 #define QOR_PLATFORM_REGISTER_BOA(I, C) \
   QOR_OM_DEFINE_BOA_CREATOR(I, C)       \
-  QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(C::MetaObject(), I::MetaObject(), &CreateBOA##I##C, nullptr, 1))
+  QOR_OM_STATIC_REGISTRATION(           \
+      QorFillDictionary::Register(C::MetaObject(), I::MetaObject(), &CreateBOA##I##C, nullptr, 1))
 
 #define QOR_PLATFORM_REGISTER_TIE(I, C)          \
   QOR_OM_DEFINE_TIE(I, C, TypeOfClass_LinkedTie) \
-  QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(C::MetaObject(), I::MetaObject(), &CreateTIE##I##C, nullptr, 1))
+  QOR_OM_STATIC_REGISTRATION(                    \
+      QorFillDictionary::Register(C::MetaObject(), I::MetaObject(), &CreateTIE##I##C, nullptr, 1))
 
 #define QOR_PLATFORM_REGISTER_INTERFACE(I) \
   QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(IID_##I, I::MetaObject()))

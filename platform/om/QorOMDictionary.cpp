@@ -71,8 +71,8 @@ struct Dictionary {
 // ---------------------------------------------------------------------------------------------
 // Registration
 
-HRESULT QorFillDictionary::Register(QorMetaClass* classMeta, QorMetaClass* interfaceMeta, QorOMCreator creator,
-                                    void*, int) {
+HRESULT QorFillDictionary::Register(QorMetaClass* classMeta, QorMetaClass* interfaceMeta, QorOMCreator creator, void*,
+                                    int) {
   if (!classMeta || !interfaceMeta || !creator) return E_INVALIDARG;
   std::lock_guard guard(QorOMInternal::Lock());
   Dictionary& d = Dictionary::Get();
@@ -81,8 +81,8 @@ HRESULT QorFillDictionary::Register(QorMetaClass* classMeta, QorMetaClass* inter
   // An implementation class serves itself; an extension serves each late type it extends.
   if (QorMetaClass::IsNullLateType(classMeta->GetLateType())) d.AddEntry(classMeta, e);
   for (QorMetaClass* lateType : classMeta->GetExtensionOf()) d.AddEntry(lateType, e);
-  d.registrations.push_back({QorOMRegistration::Extension, d.currentModule, d.currentSlot, classMeta,
-                             interfaceMeta, reinterpret_cast<void*>(creator), ""});
+  d.registrations.push_back({QorOMRegistration::Extension, d.currentModule, d.currentSlot, classMeta, interfaceMeta,
+                             reinterpret_cast<void*>(creator), ""});
   return S_OK;
 }
 
@@ -91,8 +91,8 @@ HRESULT QorFillDictionary::Register(const IID& iid, QorMetaClass* interfaceMeta)
   std::lock_guard guard(QorOMInternal::Lock());
   Dictionary& d = Dictionary::Get();
   pvk::internal::fct_InitMetaObjectItfEpilog(interfaceMeta, interfaceMeta->GetLibraryName(), iid);
-  d.registrations.push_back({QorOMRegistration::Interface, d.currentModule, d.currentSlot, nullptr,
-                             interfaceMeta, nullptr, ""});
+  d.registrations.push_back(
+      {QorOMRegistration::Interface, d.currentModule, d.currentSlot, nullptr, interfaceMeta, nullptr, ""});
   return S_OK;
 }
 
@@ -334,8 +334,7 @@ QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid
 }
 
 int Tie_Construct(QorBaseUnknown* tie, QorMetaClass* tieMeta, QorBaseUnknown* object, const CLSID& classId,
-                  ENUMTypeOfClass classKind, QorTieClassSlot*& slot, QorOMClassCreator classCreator,
-                  QorBaseUnknown*) {
+                  ENUMTypeOfClass classKind, QorTieClassSlot*& slot, QorOMClassCreator classCreator, QorBaseUnknown*) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!tie || !tieMeta || !impl) return 0;
   if (!slot) {

@@ -47,9 +47,8 @@ class QOR_OM_EXPORT QorFillDictionary {
 };
 
 /// Creation of an extension that is its own interface object.
-QOR_OM_EXPORT QorBaseUnknown* ToCreateBOA(QorBaseUnknown* iObject, QorBaseUnknown* iOuter,
-                                          QorMetaClass* iClassMeta, const IID& iIID,
-                                          QorOMClassCreator iClassCreator);
+QOR_OM_EXPORT QorBaseUnknown* ToCreateBOA(QorBaseUnknown* iObject, QorBaseUnknown* iOuter, QorMetaClass* iClassMeta,
+                                          const IID& iIID, QorOMClassCreator iClassCreator);
 
 /// Platform data kept in a tie class's slot.
 struct QorTieClassSlot;
@@ -59,9 +58,8 @@ QOR_OM_EXPORT QorBaseUnknown* Tie_Link(QorBaseUnknown* iObject, QorBaseUnknown* 
 /// Binds a new tie to the extension of its class on the object's component (made when missing).
 /// Answers 0 when the extension cannot be made.
 QOR_OM_EXPORT int Tie_Construct(QorBaseUnknown* iTie, QorMetaClass* iTieMeta, QorBaseUnknown* iObject,
-                                const CLSID& iClassId, ENUMTypeOfClass iClassKind,
-                                QorTieClassSlot*& ioSlot, QorOMClassCreator iClassCreator,
-                                QorBaseUnknown* iOuter);
+                                const CLSID& iClassId, ENUMTypeOfClass iClassKind, QorTieClassSlot*& ioSlot,
+                                QorOMClassCreator iClassCreator, QorBaseUnknown* iOuter);
 QOR_OM_EXPORT HRESULT Tie_Query(QorBaseUnknown* iTie, QorMetaClass* iTieMeta, int iFlag, const IID& iIID,
                                 void** oObject);
 QOR_OM_EXPORT ULONG Tie_AddRef(QorBaseUnknown* iTarget, ENUMTypeOfClass iTieKind, std::atomic<ULONG>& ioCount);
@@ -95,12 +93,12 @@ class QOR_OM_EXPORT Tie_StackCtx {
 struct QorOMRegistration {
   enum Kind { Extension, Interface, Function };
   Kind kind;
-  int module;              ///< 0-based index of the module among loaded modules
-  int slot;                ///< 0-based slot of the entry in its table
-  QorMetaClass* classMeta; ///< Extension
-  QorMetaClass* interfaceMeta; ///< Extension and Interface
-  void* creator;           ///< Extension: the creator; Function: the class creator
-  std::string name;        ///< Function: the registered name
+  int module;                   ///< 0-based index of the module among loaded modules
+  int slot;                     ///< 0-based slot of the entry in its table
+  QorMetaClass* classMeta;      ///< Extension
+  QorMetaClass* interfaceMeta;  ///< Extension and Interface
+  void* creator;                ///< Extension: the creator; Function: the class creator
+  std::string name;             ///< Function: the registered name
 };
 
 /// The platform side of the dictionary: load step, lookups, and test doubles.

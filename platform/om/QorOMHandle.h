@@ -37,26 +37,49 @@ class QorHandle : public QorHandleBase {
   QorHandle() = default;
   QorHandle(std::nullptr_t) {}
   template <class J>
-  QorHandle(J* iObject) { Take(iObject); }
-  QorHandle(const QorHandle& iOther) : m_p(iOther.m_p) { if (m_p) m_p->AddRef(); }
+  QorHandle(J* iObject) {
+    Take(iObject);
+  }
+  QorHandle(const QorHandle& iOther) : m_p(iOther.m_p) {
+    if (m_p) m_p->AddRef();
+  }
   QorHandle(QorHandle&& iOther) noexcept : m_p(std::exchange(iOther.m_p, nullptr)) {}
   template <class J>
-  QorHandle(const QorHandle<J>& iOther) { Take(iOther.Get()); }
+  QorHandle(const QorHandle<J>& iOther) {
+    Take(iOther.Get());
+  }
   ~QorHandle() { Reset(); }
 
   QorHandle& operator=(const QorHandle& iOther) {
-    if (this != &iOther) { QorHandle copy(iOther); Swap(copy); }
+    if (this != &iOther) {
+      QorHandle copy(iOther);
+      Swap(copy);
+    }
     return *this;
   }
   QorHandle& operator=(QorHandle&& iOther) noexcept {
-    if (this != &iOther) { Reset(); m_p = std::exchange(iOther.m_p, nullptr); }
+    if (this != &iOther) {
+      Reset();
+      m_p = std::exchange(iOther.m_p, nullptr);
+    }
     return *this;
   }
   template <class J>
-  QorHandle& operator=(const QorHandle<J>& iOther) { QorHandle copy(iOther); Swap(copy); return *this; }
+  QorHandle& operator=(const QorHandle<J>& iOther) {
+    QorHandle copy(iOther);
+    Swap(copy);
+    return *this;
+  }
   template <class J>
-  QorHandle& operator=(J* iObject) { QorHandle copy(iObject); Swap(copy); return *this; }
-  QorHandle& operator=(std::nullptr_t) { Reset(); return *this; }
+  QorHandle& operator=(J* iObject) {
+    QorHandle copy(iObject);
+    Swap(copy);
+    return *this;
+  }
+  QorHandle& operator=(std::nullptr_t) {
+    Reset();
+    return *this;
+  }
 
   /// The held pointer; raises `QorNullHandleError` when null.
   I* operator->() const {
@@ -68,7 +91,9 @@ class QorHandle : public QorHandleBase {
   I* Get() const { return m_p; }
   bool operator!() const { return m_p == nullptr; }
   bool IsNull() const { return m_p == nullptr; }
-  void Reset() { if (I* p = std::exchange(m_p, nullptr)) p->Release(); }
+  void Reset() {
+    if (I* p = std::exchange(m_p, nullptr)) p->Release();
+  }
   void Swap(QorHandle& iOther) noexcept { std::swap(m_p, iOther.m_p); }
 
   /// Holds the object's answer for I; stays null when it does not answer.
@@ -119,7 +144,9 @@ class QOR_OM_EXPORT QorBaseUnknown_WR {
   QorBaseUnknown_WR& operator=(const QorBaseUnknown_WR& iOther);
   QorBaseUnknown_WR& operator=(QorBaseUnknown* iObject);
   template <class I>
-  QorBaseUnknown_WR& operator=(const QorHandle<I>& iHandle) { return *this = static_cast<QorBaseUnknown*>(iHandle.Get()); }
+  QorBaseUnknown_WR& operator=(const QorHandle<I>& iHandle) {
+    return *this = static_cast<QorBaseUnknown*>(iHandle.Get());
+  }
   ~QorBaseUnknown_WR();
 
   /// A counted handle on the object, or null once its component is gone.
@@ -136,14 +163,14 @@ class QOR_OM_EXPORT QorBaseUnknown_WR {
 };
 
 /// Declares the handle of an interface; the interface's source defines its `__CastTo`.
-#define QOR_DECLARE_HANDLE(EXPORT_MARK, I)               \
-  using I##_var = QorHandle<I>;                          \
-  template <>                                            \
+#define QOR_DECLARE_HANDLE(EXPORT_MARK, I) \
+  using I##_var = QorHandle<I>;            \
+  template <>                              \
   EXPORT_MARK void QorHandle<I>::__CastTo(QorBaseUnknown* iObject)
 
-#define QOR_DEFINE_HANDLE(I)                                      \
-  template <>                                                     \
-  void QorHandle<I>::__CastTo(QorBaseUnknown* iObject) {          \
-    Reset();                                                      \
+#define QOR_DEFINE_HANDLE(I)                                        \
+  template <>                                                       \
+  void QorHandle<I>::__CastTo(QorBaseUnknown* iObject) {            \
+    Reset();                                                        \
     m_p = static_cast<I*>(QorHandleBase::CastTo(iObject, IID_##I)); \
   }

@@ -67,9 +67,7 @@ struct QorOMRuntimeAccess {
   static QorBaseUnknown* ComponentOf(const QorBaseUnknown* o);
   /// The component's record, made when missing.
   static QorOMComponentRecord* ComponentRecord(QorBaseUnknown* impl);
-  static QorOMTieRecord* TieRecord(const QorBaseUnknown* tie) {
-    return static_cast<QorOMTieRecord*>(Record(tie));
-  }
+  static QorOMTieRecord* TieRecord(const QorBaseUnknown* tie) { return static_cast<QorOMTieRecord*>(Record(tie)); }
   /// Called when the component's count drops to zero.
   static void DestroyComponent(QorBaseUnknown* impl);
   /// Destroys the extensions of a component and clears its weak references.

@@ -66,7 +66,8 @@ class ExtC : public QorBaseUnknown {
 };
 QOR_IMPLEMENT_CLASS(ExtC, TypeOfClass_StatelessExtension, QorBaseUnknown, "TestSheet")
 QOR_OM_DEFINE_TIE(QorITestC, ExtC, TypeOfClass_UnlinkedTie)
-QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(ExtC::MetaObject(), QorITestC::MetaObject(), &CreateTIEQorITestCExtC, nullptr, 1))
+QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(ExtC::MetaObject(), QorITestC::MetaObject(),
+                                                       &CreateTIEQorITestCExtC, nullptr, 1))
 
 // Call-context tie for D: the class is reached through the call context of each call.
 class ExtD : public QorBaseUnknown {
@@ -94,7 +95,8 @@ QOR_PLATFORM_REGISTER_TIE(QorITestE, ExtE)
 class ExtMany : public QorBaseUnknown {
   QOR_DECLARE_CLASS(ExtMany)
 };
-QOR_IMPLEMENT_CLASS(ExtMany, TypeOfClass_StatelessExtension, QorBaseUnknown, "M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8")
+QOR_IMPLEMENT_CLASS(ExtMany, TypeOfClass_StatelessExtension, QorBaseUnknown, "M1", "M2", "M3", "M4", "M5", "M6", "M7",
+                    "M8")
 
 class OmTest : public ::testing::Test {
  protected:

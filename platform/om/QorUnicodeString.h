@@ -19,7 +19,10 @@ class QOR_OM_EXPORT QorUnicodeString {
   int GetLengthInChar() const { return static_cast<int>(m_text.size()); }
   bool IsEmpty() const { return m_text.empty(); }
 
-  QorUnicodeString& Append(const QorUnicodeString& iOther) { m_text += iOther.m_text; return *this; }
+  QorUnicodeString& Append(const QorUnicodeString& iOther) {
+    m_text += iOther.m_text;
+    return *this;
+  }
   QorUnicodeString& operator+=(const QorUnicodeString& iOther) { return Append(iOther); }
   friend QorUnicodeString operator+(QorUnicodeString a, const QorUnicodeString& b) { return a.Append(b); }
 

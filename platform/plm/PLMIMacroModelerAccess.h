@@ -4,8 +4,8 @@
 #include "QorOMClassKit.h"
 #include "QorString.h"
 
-#define PLMIMacroModelerAccess_OPS(X)                        \
-  /** The name of the modeler that owns the object. */       \
+#define PLMIMacroModelerAccess_OPS(X)                  \
+  /** The name of the modeler that owns the object. */ \
   X(QorString, GetModelerName, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, PLMIMacroModelerAccess, QorBaseUnknown, PLMIMacroModelerAccess_OPS)

@@ -5,16 +5,17 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define PLMIReplaceReference_OPS(X)                                                                     \
-  /** Points one instance at a new reference. */                                                       \
-  X(HRESULT, ReplaceReference, (QorBaseUnknown * iInstance, QorBaseUnknown * iNewReference), (iInstance, iNewReference)) \
-  /** Points every instance of the extended reference at a new reference. */                           \
-  X(HRESULT, ReplaceReference, (QorBaseUnknown * iNewReference), (iNewReference))                      \
-  X(HRESULT, GetModelerKey, (QorUnicodeString & oKey), (oKey))                                          \
-  X(HRESULT, GetPLMTypeName, (QorUnicodeString & oTypeName), (oTypeName))                                \
-  X(HRESULT, GetEquivalence, (QorBaseUnknown * iOther, int& oEquivalent), (iOther, oEquivalent))          \
-  X(HRESULT, DoPreOperation, (QorBaseUnknown * iNewReference), (iNewReference))                         \
-  X(HRESULT, FinalOperation, (QorBaseUnknown * iNewReference), (iNewReference))                         \
+#define PLMIReplaceReference_OPS(X)                                                              \
+  /** Points one instance at a new reference. */                                                 \
+  X(HRESULT, ReplaceReference, (QorBaseUnknown * iInstance, QorBaseUnknown * iNewReference),     \
+    (iInstance, iNewReference))                                                                  \
+  /** Points every instance of the extended reference at a new reference. */                     \
+  X(HRESULT, ReplaceReference, (QorBaseUnknown * iNewReference), (iNewReference))                \
+  X(HRESULT, GetModelerKey, (QorUnicodeString & oKey), (oKey))                                   \
+  X(HRESULT, GetPLMTypeName, (QorUnicodeString & oTypeName), (oTypeName))                        \
+  X(HRESULT, GetEquivalence, (QorBaseUnknown * iOther, int& oEquivalent), (iOther, oEquivalent)) \
+  X(HRESULT, DoPreOperation, (QorBaseUnknown * iNewReference), (iNewReference))                  \
+  X(HRESULT, FinalOperation, (QorBaseUnknown * iNewReference), (iNewReference))                  \
   X(HRESULT, FinalOperation, (const QorListValQorBaseUnknown_var& iInstances), (iInstances))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, PLMIReplaceReference, QorBaseUnknown, PLMIReplaceReference_OPS)

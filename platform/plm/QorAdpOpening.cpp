@@ -11,7 +11,10 @@
 
 #include <mutex>
 
-#define QOR_ADP_IID(n) {0x47310100u + (n), 0x2D5E, 0x4A90, {0xB3, 0x47, 0x31, 0x4F, 0x00, 0x00, 0x00, (n)}}
+#define QOR_ADP_IID(n)                                                                   \
+  {                                                                                      \
+    0x47310100u + (n), 0x2D5E, 0x4A90, { 0xB3, 0x47, 0x31, 0x4F, 0x00, 0x00, 0x00, (n) } \
+  }
 
 QOR_DEFINE_INTERFACE(QorIAdpProtectedCompletionParameters, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_ADP_IID(0x01))
 QOR_PLATFORM_REGISTER_INTERFACE(QorIAdpProtectedCompletionParameters)
@@ -193,8 +196,8 @@ HRESULT QorAdpProtectedOpener::CompleteAndOpen(QorPLMComponentData& oData, QorOm
       elements.Append(component);
     }
   }
-  QorOMRecorder::Record("open", "CompleteAndOpen(" + labels + "; " + iRules.Describe() + "; " +
-                                    parametersName.str() + ")");
+  QorOMRecorder::Record("open",
+                        "CompleteAndOpen(" + labels + "; " + iRules.Describe() + "; " + parametersName.str() + ")");
   if (QorAdpTestSwitches::CompleteAndOpen.ShouldFail()) {
     Report("opening failed");
     return E_FAIL;

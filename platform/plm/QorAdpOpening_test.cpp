@@ -63,8 +63,8 @@ class OpeningTest : public ::testing::Test {
     }
   }
   void TearDown() override {
-    for (QorBaseUnknown_var* h : {&layout, &sheet, &sheetInstance1, &sheetInstance2, &stream, &streamInstance,
-                                  &connection})
+    for (QorBaseUnknown_var* h :
+         {&layout, &sheet, &sheetInstance1, &sheetInstance2, &stream, &streamInstance, &connection})
       *h = nullptr;
     m_session.reset();
     QorFailureSwitch::ResetEverySwitch();
@@ -145,12 +145,17 @@ TEST_F(OpeningTest, RulesAndParametersDecideWhatIsOpenedBesideTheElement) {
   const Case cases[] = {
       {"layout alone", QorOmbLoadingModeRuleSet::kNoRule, false, layout.Get(), {"Layout.1"}},
       {"layout structure", 0, false, layout.Get(), {"Layout.1", "SheetInstance.1", "SheetInstance.2"}},
-      {"layout structure, authoring", 0, true, layout.Get(),
+      {"layout structure, authoring",
+       0,
+       true,
+       layout.Get(),
        {"Layout.1", "SheetInstance.1", "SheetInstance.2", "Sheet.1"}},
-      {"layout content", 5, false, layout.Get(),
+      {"layout content",
+       5,
+       false,
+       layout.Get(),
        {"Layout.1", "SheetInstance.1", "SheetInstance.2", "StreamInstance.1", "AnnotatedVynLayoutCnt.1"}},
-      {"sheet instance alone", QorOmbLoadingModeRuleSet::kNoRule, false, sheetInstance2.Get(),
-       {"SheetInstance.2"}},
+      {"sheet instance alone", QorOmbLoadingModeRuleSet::kNoRule, false, sheetInstance2.Get(), {"SheetInstance.2"}},
       {"sheet instance, authoring", 5, true, sheetInstance2.Get(), {"SheetInstance.2", "Sheet.1"}},
   };
   for (const Case& c : cases) {

@@ -4,7 +4,7 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIAdpErrorMonitor_OPS(X) \
+#define QorIAdpErrorMonitor_OPS(X)             \
   /** position 1: one error of the opening. */ \
   X(HRESULT, AddError, (const QorUnicodeString& iMessage), (iMessage))
 

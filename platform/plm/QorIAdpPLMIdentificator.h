@@ -4,13 +4,13 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIAdpPLMIdentificator_OPS(X)                                                                      \
-  /** position 1: compares with another identifier: S_OK and ioSame 1 when both name the same PLM object,    \
+#define QorIAdpPLMIdentificator_OPS(X)                                                                           \
+  /** position 1: compares with another identifier: S_OK and ioSame 1 when both name the same PLM object,        \
       S_FALSE and ioSame 0 when not; E_INVALIDARG when the other is none (QorPLMIdentifierServices::Compare). */ \
-  X(HRESULT, CompareIdentifier, (QorBaseUnknown * iOther, unsigned char& ioSame), (iOther, ioSame))           \
-  /** the identifier's text ("PLMID-<n>"). */                                                              \
-  X(HRESULT, GetIdentifierText, (QorUnicodeString & oText), (oText))                                        \
-  /** 1 when the other identifier names the same PLM object. */                                            \
+  X(HRESULT, CompareIdentifier, (QorBaseUnknown * iOther, unsigned char& ioSame), (iOther, ioSame))              \
+  /** the identifier's text ("PLMID-<n>"). */                                                                    \
+  X(HRESULT, GetIdentifierText, (QorUnicodeString & oText), (oText))                                             \
+  /** 1 when the other identifier names the same PLM object. */                                                  \
   X(int, IsSameAs, (QorBaseUnknown * iOther), (iOther))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIAdpPLMIdentificator, QorBaseUnknown, QorIAdpPLMIdentificator_OPS)

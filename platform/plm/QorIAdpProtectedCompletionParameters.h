@@ -4,10 +4,10 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIAdpProtectedCompletionParameters_OPS(X)                                                 \
-  /** position 1: the name of the parameter set ("Authoring"). */                                   \
-  X(HRESULT, GetName, (QorUnicodeString & oName), (oName))                                          \
-  /** position 2: 1 when every opened instance is completed with the reference it instantiates. */  \
+#define QorIAdpProtectedCompletionParameters_OPS(X)                                                \
+  /** position 1: the name of the parameter set ("Authoring"). */                                  \
+  X(HRESULT, GetName, (QorUnicodeString & oName), (oName))                                         \
+  /** position 2: 1 when every opened instance is completed with the reference it instantiates. */ \
   X(int, CompletesInstantiatedReferences, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIAdpProtectedCompletionParameters, QorBaseUnknown,

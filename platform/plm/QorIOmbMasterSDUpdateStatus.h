@@ -3,8 +3,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIOmbMasterSDUpdateStatus_OPS(X)                                         \
-  X(HRESULT, GetUpdateStatus, (int& oValue), (oValue))                             \
+#define QorIOmbMasterSDUpdateStatus_OPS(X)             \
+  X(HRESULT, GetUpdateStatus, (int& oValue), (oValue)) \
   X(int, GetUpdateStatusValue, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIOmbMasterSDUpdateStatus, QorBaseUnknown, QorIOmbMasterSDUpdateStatus_OPS)

@@ -9,7 +9,7 @@
   /** position 1: the relation's name ("VYNIsAPresentationOf", "Default", ...). Failure switch:       \
       QorOmbRelationTestSwitches::GetRelationName (E_FAIL, the name unchanged). */                    \
   X(HRESULT, GetRelationName, (QorUnicodeString & oName), (oName))                                    \
-  /** position 2: the object at the other end, the one the relation comes from; S_FALSE and null once  \
+  /** position 2: the object at the other end, the one the relation comes from; S_FALSE and null once \
       it is gone. Failure switch: QorOmbRelationTestSwitches::GetOtherEnd (E_FAIL, null). */          \
   X(HRESULT, GetOtherEnd, (QorBaseUnknown_var & oObject), (oObject))
 

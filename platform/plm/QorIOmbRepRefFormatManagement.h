@@ -37,12 +37,12 @@ class QOR_OM_EXPORT QorOmbLoadableDataUniqueKey {
   int m_flag = 0;
 };
 
-#define QorIOmbRepRefFormatManagement_OPS(X)                                                          \
-  /** Generates the stream of a format under a key. The request is recorded (kind "stream",            \
-      "GenerateStream(<rep>, <key name>, <key format>, <format>)") and kept on the representation     \
-      (QorPLMComponent::GeneratedStreams). E_INVALIDARG for a null key; failure switch               \
-      QorPLMTestSwitches::GenerateStream (E_FAIL). */                                                 \
-  X(HRESULT, GenerateStream,                                                                          \
+#define QorIOmbRepRefFormatManagement_OPS(X)                                                                \
+  /** Generates the stream of a format under a key. The request is recorded (kind "stream",                 \
+      "GenerateStream(<rep>, <key name>, <key format>, <format>)") and kept on the representation           \
+      (QorPLMComponent::GeneratedStreams). E_INVALIDARG for a null key; failure switch                      \
+      QorPLMTestSwitches::GenerateStream (E_FAIL). */                                                       \
+  X(HRESULT, GenerateStream,                                                                                \
     (const QorOmbLoadableDataUniqueKey* iKey, const QorUnicodeString& iFormat, int iOption1, int iOption2), \
     (iKey, iFormat, iOption1, iOption2))
 

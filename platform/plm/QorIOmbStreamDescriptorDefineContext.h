@@ -7,27 +7,28 @@
 #include "QorOmbImportExportParameters.h"
 #include "QorOmbStreamDescriptorDefinitionQualifiers.h"
 
-#define QorIOmbStreamDescriptorDefineContext_OPS(X)                                                           \
-  /** position 1: whether the object's descriptors are synchronous. */                                        \
-  X(HRESULT, DefineAsSynchronous, (QorBaseUnknown * iObject, unsigned char& oSynchronous), (iObject, oSynchronous)) \
-  /** position 2: the descriptors to load in a loading mode. */                                              \
-  X(HRESULT, SetSDsToBeLoadedForGivenMode,                                                                    \
-    (QorBaseUnknown * iObject, int iLoadingMode, QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioDescriptors), \
-    (iObject, iLoadingMode, ioDescriptors))                                                                   \
-  /** position 3: appends the qualifiers of the descriptors to define. */                                    \
-  X(HRESULT, DefineStreamDescriptorQualifiers,                                                                \
-    (QorBaseUnknown * iObject, QorOmbImportExportParameters* iParameters,                                     \
-     QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers),                                 \
-    (iObject, iParameters, ioQualifiers))                                                                     \
-  /** position 4: registers in the parameters what the definition will need; the flag tells it is done. */   \
-  X(HRESULT, RegisterAuthoringVisuToGenerate,                                                                 \
-    (QorBaseUnknown * iObject, QorOmbImportExportParameters*& ioParameters, unsigned char& oDone),            \
-    (iObject, ioParameters, oDone))                                                                           \
-  /** position 5: whether alternative synchronous descriptors are declared. */                                \
+#define QorIOmbStreamDescriptorDefineContext_OPS(X)                                                                    \
+  /** position 1: whether the object's descriptors are synchronous. */                                                 \
+  X(HRESULT, DefineAsSynchronous, (QorBaseUnknown * iObject, unsigned char& oSynchronous), (iObject, oSynchronous))    \
+  /** position 2: the descriptors to load in a loading mode. */                                                        \
+  X(HRESULT, SetSDsToBeLoadedForGivenMode,                                                                             \
+    (QorBaseUnknown * iObject, int iLoadingMode,                                                                       \
+     QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioDescriptors),                                         \
+    (iObject, iLoadingMode, ioDescriptors))                                                                            \
+  /** position 3: appends the qualifiers of the descriptors to define. */                                              \
+  X(HRESULT, DefineStreamDescriptorQualifiers,                                                                         \
+    (QorBaseUnknown * iObject, QorOmbImportExportParameters * iParameters,                                             \
+     QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*> & ioQualifiers),                                         \
+    (iObject, iParameters, ioQualifiers))                                                                              \
+  /** position 4: registers in the parameters what the definition will need; the flag tells it is done. */             \
+  X(HRESULT, RegisterAuthoringVisuToGenerate,                                                                          \
+    (QorBaseUnknown * iObject, QorOmbImportExportParameters * &ioParameters, unsigned char& oDone),                    \
+    (iObject, ioParameters, oDone))                                                                                    \
+  /** position 5: whether alternative synchronous descriptors are declared. */                                         \
   X(HRESULT, IsAlternativeSynchroDeclared, (QorBaseUnknown * iObject, unsigned char& oDeclared), (iObject, oDeclared)) \
-  /** position 6: the alternative synchronous descriptors. */                                                \
-  X(HRESULT, ProvideAlternativeSynchronousSDs,                                                                \
-    (QorBaseUnknown * iObject, QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioDescriptors),      \
+  /** position 6: the alternative synchronous descriptors. */                                                          \
+  X(HRESULT, ProvideAlternativeSynchronousSDs,                                                                         \
+    (QorBaseUnknown * iObject, QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*> & ioDescriptors),              \
     (iObject, ioDescriptors))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIOmbStreamDescriptorDefineContext, QorBaseUnknown,
                       QorIOmbStreamDescriptorDefineContext_OPS)
@@ -40,15 +41,17 @@ class QOR_OM_EXPORT QorOmbStreamDescriptorDefineContextAdapter : public QorIOmbS
   QorOmbStreamDescriptorDefineContextAdapter();
   ~QorOmbStreamDescriptorDefineContextAdapter() override;
   HRESULT DefineAsSynchronous(QorBaseUnknown* iObject, unsigned char& oSynchronous) override;
-  HRESULT SetSDsToBeLoadedForGivenMode(QorBaseUnknown* iObject, int iLoadingMode,
-                                       QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioDescriptors) override;
-  HRESULT DefineStreamDescriptorQualifiers(QorBaseUnknown* iObject, QorOmbImportExportParameters* iParameters,
-                                           QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers) override;
+  HRESULT SetSDsToBeLoadedForGivenMode(
+      QorBaseUnknown* iObject, int iLoadingMode,
+      QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioDescriptors) override;
+  HRESULT DefineStreamDescriptorQualifiers(
+      QorBaseUnknown* iObject, QorOmbImportExportParameters* iParameters,
+      QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers) override;
   HRESULT RegisterAuthoringVisuToGenerate(QorBaseUnknown* iObject, QorOmbImportExportParameters*& ioParameters,
                                           unsigned char& oDone) override;
   HRESULT IsAlternativeSynchroDeclared(QorBaseUnknown* iObject, unsigned char& oDeclared) override;
-  HRESULT ProvideAlternativeSynchronousSDs(QorBaseUnknown* iObject,
-                                           QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioDescriptors) override;
+  HRESULT ProvideAlternativeSynchronousSDs(
+      QorBaseUnknown* iObject, QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioDescriptors) override;
 };
 
 /// The object modeler's side of a save.

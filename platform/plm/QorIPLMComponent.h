@@ -3,9 +3,9 @@
 
 #include "QorIAdpPLMIdentificator.h"
 
-#define QorIPLMComponent_OPS(X)                                                                   \
+#define QorIPLMComponent_OPS(X)                                                                       \
   /** position 1: the component's PLM identifier object. Failure switch: QorPLMTestSwitches::GetAdpID \
-      (E_FAIL, the handle stays null). */                                                         \
+      (E_FAIL, the handle stays null). */                                                             \
   X(HRESULT, GetAdpID, (QorIAdpPLMIdentificator_var & oIdentifier), (oIdentifier))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMComponent, QorBaseUnknown, QorIPLMComponent_OPS)

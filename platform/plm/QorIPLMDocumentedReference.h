@@ -7,19 +7,23 @@
 
 class QorPLMDocumentEnvironment;
 
-#define QorIPLMDocumentedReference_OPS(X)                                                                \
-  X(HRESULT, HasDocuments, (int& oHasDocuments), (oHasDocuments))                                       \
-  X(HRESULT, GetAttachedDocuments, (QorListValQorBaseUnknown_var & oDocuments), (oDocuments))            \
-  X(HRESULT, GetAttachedDocumentsSize, (int& oSize), (oSize))                                           \
-  X(HRESULT, AddDocument, (QorBaseUnknown * iLinkable, QorUnicodeString & oPLMIdentifier, QorPLMDocumentEnvironment * iEnvironment), \
-    (iLinkable, oPLMIdentifier, iEnvironment))                                                          \
-  X(HRESULT, AddDocument, (QorBaseUnknown * iLinkable, QorPLMDocumentEnvironment * iEnvironment), (iLinkable, iEnvironment)) \
-  X(HRESULT, AddDocumentPC, (QorBaseUnknown * iPLMComponent, QorPLMDocumentEnvironment * iEnvironment), (iPLMComponent, iEnvironment)) \
+#define QorIPLMDocumentedReference_OPS(X)                                                                        \
+  X(HRESULT, HasDocuments, (int& oHasDocuments), (oHasDocuments))                                                \
+  X(HRESULT, GetAttachedDocuments, (QorListValQorBaseUnknown_var & oDocuments), (oDocuments))                    \
+  X(HRESULT, GetAttachedDocumentsSize, (int& oSize), (oSize))                                                    \
+  X(HRESULT, AddDocument,                                                                                        \
+    (QorBaseUnknown * iLinkable, QorUnicodeString & oPLMIdentifier, QorPLMDocumentEnvironment * iEnvironment),   \
+    (iLinkable, oPLMIdentifier, iEnvironment))                                                                   \
+  X(HRESULT, AddDocument, (QorBaseUnknown * iLinkable, QorPLMDocumentEnvironment * iEnvironment),                \
+    (iLinkable, iEnvironment))                                                                                   \
+  X(HRESULT, AddDocumentPC, (QorBaseUnknown * iPLMComponent, QorPLMDocumentEnvironment * iEnvironment),          \
+    (iPLMComponent, iEnvironment))                                                                               \
   X(HRESULT, RemoveDocument, (QorBaseUnknown * iPLMComponent, const QorListVal<QorUnicodeString>& iIdentifiers), \
-    (iPLMComponent, iIdentifiers))                                                                      \
-  X(HRESULT, RemoveDocument, (QorBaseUnknown * iLinkable, const QorUnicodeString& iIdentifier), (iLinkable, iIdentifier)) \
-  X(HRESULT, RemoveDocument, (QorBaseUnknown * iLinkable), (iLinkable))                                  \
-  X(HRESULT, RunCheckDetach, (int& oCanDetach), (oCanDetach))                                           \
+    (iPLMComponent, iIdentifiers))                                                                               \
+  X(HRESULT, RemoveDocument, (QorBaseUnknown * iLinkable, const QorUnicodeString& iIdentifier),                  \
+    (iLinkable, iIdentifier))                                                                                    \
+  X(HRESULT, RemoveDocument, (QorBaseUnknown * iLinkable), (iLinkable))                                          \
+  X(HRESULT, RunCheckDetach, (int& oCanDetach), (oCanDetach))                                                    \
   X(HRESULT, HasDocumentOnServer, (int& oOnServer), (oOnServer))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMDocumentedReference, QorBaseUnknown, QorIPLMDocumentedReference_OPS)

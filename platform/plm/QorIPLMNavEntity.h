@@ -5,12 +5,12 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIPLMNavEntity_OPS(X)                                                                     \
-  /** position 1: the entity's PLM core type. */                                                    \
-  X(HRESULT, GetCoreType, (int& oCoreType), (oCoreType))                                            \
-  /** position 2: hands two navigation arguments to the entity's client-core object. */              \
-  X(HRESULT, SetNavigationContext, (void* iFirst, void* iSecond), (iFirst, iSecond))                 \
-  /** position 3: the entity's PLM type name (answered by QorPLMNavEntityAdapter). */               \
+#define QorIPLMNavEntity_OPS(X)                                                         \
+  /** position 1: the entity's PLM core type. */                                        \
+  X(HRESULT, GetCoreType, (int& oCoreType), (oCoreType))                                \
+  /** position 2: hands two navigation arguments to the entity's client-core object. */ \
+  X(HRESULT, SetNavigationContext, (void* iFirst, void* iSecond), (iFirst, iSecond))    \
+  /** position 3: the entity's PLM type name (answered by QorPLMNavEntityAdapter). */   \
   X(HRESULT, GetPLMType, (QorUnicodeString & oType), (oType))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMNavEntity, QorBaseUnknown, QorIPLMNavEntity_OPS)

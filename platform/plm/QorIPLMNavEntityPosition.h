@@ -5,7 +5,7 @@
 
 class QorMathTransformation;
 
-#define QorIPLMNavEntityPosition_OPS(X)                                                           \
+#define QorIPLMNavEntityPosition_OPS(X)                                                              \
   /** The transformation that places the entity in the space of the reference that aggregates it. */ \
   X(HRESULT, GetPosition, (QorMathTransformation & oPosition), (oPosition))
 

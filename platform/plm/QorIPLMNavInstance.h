@@ -5,14 +5,14 @@
 
 class QorIPLMNavReference;
 
-#define QorIPLMNavInstance_OPS(X)                                                                      \
-  /** position 1: the reference that aggregates the instance, with a reference for the caller. */      \
-  X(HRESULT, GetAggregatingReference, (QorIPLMNavReference * *oFather), (oFather))                     \
-  /** position 2: the reference the instance instantiates, with a reference for the caller. */          \
-  X(HRESULT, GetInstantiatedReference, (QorIPLMNavReference * *oReference), (oReference))              \
-  /** position 3: an instance query of the platform's (pointer argument). */                           \
-  X(HRESULT, InstanceOperation3, (void* ioArgument), (ioArgument))                                     \
-  /** position 4: an instance query of the platform's (pointer argument). */                           \
+#define QorIPLMNavInstance_OPS(X)                                                                 \
+  /** position 1: the reference that aggregates the instance, with a reference for the caller. */ \
+  X(HRESULT, GetAggregatingReference, (QorIPLMNavReference * *oFather), (oFather))                \
+  /** position 2: the reference the instance instantiates, with a reference for the caller. */    \
+  X(HRESULT, GetInstantiatedReference, (QorIPLMNavReference * *oReference), (oReference))         \
+  /** position 3: an instance query of the platform's (pointer argument). */                      \
+  X(HRESULT, InstanceOperation3, (void* ioArgument), (ioArgument))                                \
+  /** position 4: an instance query of the platform's (pointer argument). */                      \
   X(HRESULT, InstanceOperation4, (void* ioArgument), (ioArgument))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMNavInstance, QorBaseUnknown, QorIPLMNavInstance_OPS)

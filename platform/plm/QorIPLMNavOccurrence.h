@@ -3,8 +3,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIPLMNavOccurrence_OPS(X)                                            \
-  /** The instance this occurrence stands for; null for a root occurrence. */  \
+#define QorIPLMNavOccurrence_OPS(X)                                           \
+  /** The instance this occurrence stands for; null for a root occurrence. */ \
   X(QorBaseUnknown_var, GetOccurrenceInstance, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMNavOccurrence, QorBaseUnknown, QorIPLMNavOccurrence_OPS)

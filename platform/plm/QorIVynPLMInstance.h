@@ -3,9 +3,9 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynPLMInstance_OPS(X)                                                        \
-  /** position 1: the reference the instance instantiates; null when none. */            \
-  X(QorBaseUnknown_var, GetReference, (), ())                                            \
+#define QorIVynPLMInstance_OPS(X)                                                            \
+  /** position 1: the reference the instance instantiates; null when none. */                \
+  X(QorBaseUnknown_var, GetReference, (), ())                                                \
   /** position 2: the father, the reference that aggregates the instance; null when none. */ \
   X(QorBaseUnknown_var, GetFather, (), ())
 

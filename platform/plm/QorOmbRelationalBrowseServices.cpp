@@ -9,7 +9,8 @@ QOR_DEFINE_INTERFACE(QorIOmbRelation, QorBaseUnknown, QOR_OM_LIBRARY_NAME,
                      {0x5B3E0001u, 0x6B31, 0x4B02, {0x9A, 0xB3, 0x57, 0x33, 0x00, 0x00, 0x00, 0x01}})
 QOR_PLATFORM_REGISTER_INTERFACE(QorIOmbRelation)
 
-QorFailureSwitch QorOmbRelationTestSwitches::GetInverseRelationsSnapshot("QorOmbRelationalBrowseServices::GetInverseRelationsSnapshot");
+QorFailureSwitch QorOmbRelationTestSwitches::GetInverseRelationsSnapshot(
+    "QorOmbRelationalBrowseServices::GetInverseRelationsSnapshot");
 QorFailureSwitch QorOmbRelationTestSwitches::GetRelationName("QorIOmbRelation::GetRelationName");
 QorFailureSwitch QorOmbRelationTestSwitches::GetOtherEnd("QorIOmbRelation::GetOtherEnd");
 
@@ -120,7 +121,7 @@ QorOmbRelationSnapshotIterator* QorOmbRelationalBrowseServices::GetInverseRelati
 }
 
 HRESULT QorOmbRelationalBrowseServices::AddRelation(const QorUnicodeString& iName, QorBaseUnknown* iFrom,
-                                                     QorBaseUnknown* iTo) {
+                                                    QorBaseUnknown* iTo) {
   if (!iFrom || !iTo) return E_INVALIDARG;
   QorBaseUnknown* from = ImplOf(iFrom);
   QorBaseUnknown* to = ImplOf(iTo);
@@ -128,9 +129,10 @@ HRESULT QorOmbRelationalBrowseServices::AddRelation(const QorUnicodeString& iNam
   std::lock_guard guard(registry.lock);
   auto& relations = registry.relations;
   // Relations whose ends are gone are dropped here, so the record does not grow with dead entries.
-  relations.erase(std::remove_if(relations.begin(), relations.end(),
-                                 [](const Recorded& recorded) { return recorded.from.IsNull() || recorded.to.IsNull(); }),
-                  relations.end());
+  relations.erase(
+      std::remove_if(relations.begin(), relations.end(),
+                     [](const Recorded& recorded) { return recorded.from.IsNull() || recorded.to.IsNull(); }),
+      relations.end());
   for (const Recorded& recorded : relations)
     if (Same(recorded, iName, from, to)) return S_FALSE;
   relations.push_back({iName, QorBaseUnknown_WR(from), QorBaseUnknown_WR(to)});
@@ -138,7 +140,7 @@ HRESULT QorOmbRelationalBrowseServices::AddRelation(const QorUnicodeString& iNam
 }
 
 HRESULT QorOmbRelationalBrowseServices::RemoveRelation(const QorUnicodeString& iName, QorBaseUnknown* iFrom,
-                                                        QorBaseUnknown* iTo) {
+                                                       QorBaseUnknown* iTo) {
   if (!iFrom || !iTo) return E_INVALIDARG;
   QorBaseUnknown* from = ImplOf(iFrom);
   QorBaseUnknown* to = ImplOf(iTo);

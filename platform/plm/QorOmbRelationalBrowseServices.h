@@ -8,8 +8,8 @@
 // connection to the component it presents). Targets are compared by component.
 #pragma once
 
-#include "QorIOmbRelation.h"
 #include "QorFailureSwitch.h"
+#include "QorIOmbRelation.h"
 #include "QorListVal.h"
 
 #include <vector>
@@ -68,7 +68,7 @@ class QOR_OM_EXPORT QorOmbRelationalBrowseServices {
   /// when the filter is null). Null for a null component and while the switch
   /// QorOmbRelationTestSwitches::GetInverseRelationsSnapshot is set. The caller deletes it.
   static QorOmbRelationSnapshotIterator* GetInverseRelationsSnapshot(QorIPLMComponent* iComponent,
-                                                                    const QorOmbRelationsFilter* iFilter);
+                                                                     const QorOmbRelationsFilter* iFilter);
 
   /// Records a relation of a name from an object to a component (held weakly; a second record of the
   /// same relation is kept once). E_INVALIDARG when an end is null.

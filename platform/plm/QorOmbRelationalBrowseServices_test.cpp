@@ -1,12 +1,12 @@
 // The client core's relation browsing (recorded relations, providers, filters, snapshots), the base
 // entities and connections of the PLM modeler core, and the navigation of product references.
+#include "QorOmbRelationalBrowseServices.h"
 #include "PLMModelerCoreServices.h"
 #include "QorFailureSwitch.h"
 #include "QorIPLMClientCoreConnection.h"
 #include "QorIPLMComponent.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
-#include "QorOmbRelationalBrowseServices.h"
 #include "QorPLMComponent.h"
 #include "QorPLMProductNavigation.h"
 #include "QorPLMSession.h"
@@ -89,8 +89,9 @@ TEST_F(RelationBrowseTest, RecordedRelationsPointAtTheirTargetInRecordOrderAndEa
   EXPECT_EQ(QorOmbRelationalBrowseServices::AddRelation("Default", layout, target), S_OK);
   EXPECT_EQ(QorOmbRelationalBrowseServices::AddRelation(kPresentation, connection1, other), S_OK);
 
-  EXPECT_EQ(Browse(target, nullptr), (Strings{"VYNIsAPresentationOf <- AnnotatedVynLayoutCnt.2",
-                                              "VYNIsAPresentationOf <- AnnotatedVynLayoutCnt.1", "Default <- Layout.1"}));
+  EXPECT_EQ(Browse(target, nullptr),
+            (Strings{"VYNIsAPresentationOf <- AnnotatedVynLayoutCnt.2",
+                     "VYNIsAPresentationOf <- AnnotatedVynLayoutCnt.1", "Default <- Layout.1"}));
   QorOmbRelationsFilter presentations(QorOmbRelationFilterOnName, kPresentation);
   EXPECT_EQ(Browse(target, &presentations), (Strings{"VYNIsAPresentationOf <- AnnotatedVynLayoutCnt.2",
                                                      "VYNIsAPresentationOf <- AnnotatedVynLayoutCnt.1"}));
@@ -201,8 +202,9 @@ TEST_F(RelationBrowseTest, FailuresOfTheBrowseAndOfTheRelationsAreReported) {
 
 TEST_F(RelationBrowseTest, TheBaseEntityOfAConnectionGivesTheComponentThatHoldsIt) {
   void* entity = nullptr;
-  EXPECT_EQ(PLMModelerCoreServices::GetBaseEntity(connection1, "VYNModeler03", IID_QorIPLMClientCoreConnection, &entity),
-            S_OK);
+  EXPECT_EQ(
+      PLMModelerCoreServices::GetBaseEntity(connection1, "VYNModeler03", IID_QorIPLMClientCoreConnection, &entity),
+      S_OK);
   ASSERT_TRUE(entity);
   QorIPLMClientCoreConnection_var connection(static_cast<QorBaseUnknown*>(entity));
   static_cast<QorBaseUnknown*>(entity)->Release();
@@ -246,12 +248,14 @@ TEST_F(RelationBrowseTest, BaseEntitiesAreRefusedForWhatIsNoModelerEntityOrDoesN
         << c.what;
     EXPECT_EQ(entity, nullptr) << c.what;
   }
-  EXPECT_EQ(PLMModelerCoreServices::GetBaseEntity(connection1, "VYNModeler03", IID_QorIPLMClientCoreConnection, nullptr),
-            E_INVALIDARG);
+  EXPECT_EQ(
+      PLMModelerCoreServices::GetBaseEntity(connection1, "VYNModeler03", IID_QorIPLMClientCoreConnection, nullptr),
+      E_INVALIDARG);
   QorPLMConnectionTestSwitches::GetBaseEntity.FailNext();
   void* entity = nullptr;
-  EXPECT_EQ(PLMModelerCoreServices::GetBaseEntity(connection1, "VYNModeler03", IID_QorIPLMClientCoreConnection, &entity),
-            E_FAIL);
+  EXPECT_EQ(
+      PLMModelerCoreServices::GetBaseEntity(connection1, "VYNModeler03", IID_QorIPLMClientCoreConnection, &entity),
+      E_FAIL);
   EXPECT_EQ(entity, nullptr);
 }
 

@@ -50,9 +50,8 @@ class QOR_OM_EXPORT QorOmbStreamDescriptorDefinitionQualifiers {
   /// A new set of qualifiers (deleted by the caller): the descriptor's format, a role, a kind and a
   /// flag. E_FAIL and null under the failure switch QorOmbTestSwitches::CreateQualifiers; S_OK and
   /// null under QorOmbTestSwitches::NullQualifiers.
-  static HRESULT Create(QorOmbStreamDescriptorDefinitionQualifiers*& oQualifiers,
-                        QorOmbStreamDescriptorFormat iFormat, const QorUnicodeString& iRole,
-                        const QorUnicodeString& iKind, int iFlag);
+  static HRESULT Create(QorOmbStreamDescriptorDefinitionQualifiers*& oQualifiers, QorOmbStreamDescriptorFormat iFormat,
+                        const QorUnicodeString& iRole, const QorUnicodeString& iKind, int iFlag);
   QorOmbStreamDescriptorDefinitionQualifiers(const QorOmbStreamDescriptorDefinitionQualifiers& iOther);
   QorOmbStreamDescriptorDefinitionQualifiers& operator=(const QorOmbStreamDescriptorDefinitionQualifiers&) = default;
   ~QorOmbStreamDescriptorDefinitionQualifiers();

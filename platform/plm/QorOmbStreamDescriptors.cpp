@@ -64,8 +64,8 @@ int QorOmbStreamDescriptorDefinitionQualifiers::Live() { return g_liveQualifiers
 
 HRESULT QorOmbStreamDescriptorDefinitionQualifiers::Create(QorOmbStreamDescriptorDefinitionQualifiers*& oQualifiers,
                                                            QorOmbStreamDescriptorFormat iFormat,
-                                                           const QorUnicodeString& iRole,
-                                                           const QorUnicodeString& iKind, int iFlag) {
+                                                           const QorUnicodeString& iRole, const QorUnicodeString& iKind,
+                                                           int iFlag) {
   oQualifiers = nullptr;
   if (QorOmbTestSwitches::CreateQualifiers.ShouldFail()) return E_FAIL;
   if (QorOmbTestSwitches::NullQualifiers.ShouldFail()) return S_OK;
@@ -122,8 +122,9 @@ HRESULT QorOmbStreamDescriptorDefineContextAdapter::ProvideAlternativeSynchronou
   return S_OK;
 }
 
-HRESULT QorOmbStreamDescriptorServices::DefineForSave(QorBaseUnknown* iObject, const char* iContextName,
-                                                      QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers) {
+HRESULT QorOmbStreamDescriptorServices::DefineForSave(
+    QorBaseUnknown* iObject, const char* iContextName,
+    QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers) {
   if (!iObject) return E_INVALIDARG;
   QorBaseUnknown* made = iContextName ? QorOMRuntime::CreateByName(iContextName) : nullptr;
   QorIOmbStreamDescriptorDefineContext_var context(made);

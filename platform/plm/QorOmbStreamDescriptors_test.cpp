@@ -32,12 +32,15 @@ class OmbTestLabelContext : public QorOmbStreamDescriptorDefineContextAdapter {
     oDone = 1;
     return S_OK;
   }
-  HRESULT DefineStreamDescriptorQualifiers(QorBaseUnknown*, QorOmbImportExportParameters* iParameters,
-                                           QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers) override {
+  HRESULT DefineStreamDescriptorQualifiers(
+      QorBaseUnknown*, QorOmbImportExportParameters* iParameters,
+      QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*>& ioQualifiers) override {
     QorUnicodeString kind = "none";
     iParameters->GetParameterValue("Kind", kind);
     QorOmbStreamDescriptorDefinitionQualifiers* q = nullptr;
-    if (FAILED(QorOmbStreamDescriptorDefinitionQualifiers::Create(q, QorOmbStreamDescriptorFormat_AuthoringVisu, "", kind, 1)) || !q)
+    if (FAILED(QorOmbStreamDescriptorDefinitionQualifiers::Create(q, QorOmbStreamDescriptorFormat_AuthoringVisu, "",
+                                                                  kind, 1)) ||
+        !q)
       return E_UNEXPECTED;
     ioQualifiers.Append(q);
     delete q;
@@ -97,7 +100,9 @@ TEST_F(OmbStreamTest, ParametersHoldObjectsAndTexts) {
 
 TEST_F(OmbStreamTest, ArraysKeepTheirOwnCopiesOfQualifiers) {
   QorOmbStreamDescriptorDefinitionQualifiers* q = nullptr;
-  ASSERT_EQ(QorOmbStreamDescriptorDefinitionQualifiers::Create(q, QorOmbStreamDescriptorFormat_AuthoringVisu, "", "BVK", 1), S_OK);
+  ASSERT_EQ(
+      QorOmbStreamDescriptorDefinitionQualifiers::Create(q, QorOmbStreamDescriptorFormat_AuthoringVisu, "", "BVK", 1),
+      S_OK);
   ASSERT_NE(q, nullptr);
   {
     QorOmxArray<QorOmbStreamDescriptorDefinitionQualifiers*> array;
@@ -110,10 +115,14 @@ TEST_F(OmbStreamTest, ArraysKeepTheirOwnCopiesOfQualifiers) {
     EXPECT_EQ(array[1], nullptr);
   }
   QorOmbTestSwitches::CreateQualifiers.FailNext();
-  EXPECT_EQ(QorOmbStreamDescriptorDefinitionQualifiers::Create(q, QorOmbStreamDescriptorFormat_AuthoringVisu, "", "x", 1), E_FAIL);
+  EXPECT_EQ(
+      QorOmbStreamDescriptorDefinitionQualifiers::Create(q, QorOmbStreamDescriptorFormat_AuthoringVisu, "", "x", 1),
+      E_FAIL);
   EXPECT_EQ(q, nullptr);
   QorOmbTestSwitches::NullQualifiers.FailNext();
-  EXPECT_EQ(QorOmbStreamDescriptorDefinitionQualifiers::Create(q, QorOmbStreamDescriptorFormat_AuthoringVisu, "", "x", 1), S_OK);
+  EXPECT_EQ(
+      QorOmbStreamDescriptorDefinitionQualifiers::Create(q, QorOmbStreamDescriptorFormat_AuthoringVisu, "", "x", 1),
+      S_OK);
   EXPECT_EQ(q, nullptr);
 }
 

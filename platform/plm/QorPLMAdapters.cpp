@@ -7,10 +7,14 @@
 // ---- navigation ---------------------------------------------------------------------------------
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavEntityAdapter, TypeOfClass_StatelessExtension, QorIPLMNavEntity, "QorNull")
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavInstanceAdapter, TypeOfClass_StatelessExtension, QorIPLMNavInstance, "QorNull")
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavReferenceAdapter, TypeOfClass_StatelessExtension, QorIPLMNavReference, "QorNull")
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavRepInstanceAdapter, TypeOfClass_StatelessExtension, QorIPLMNavRepInstance, "QorNull")
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavRepReferenceAdapter, TypeOfClass_StatelessExtension, QorIPLMNavRepReference, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavInstanceAdapter, TypeOfClass_StatelessExtension, QorIPLMNavInstance,
+                                 "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavReferenceAdapter, TypeOfClass_StatelessExtension, QorIPLMNavReference,
+                                 "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavRepInstanceAdapter, TypeOfClass_StatelessExtension, QorIPLMNavRepInstance,
+                                 "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorPLMNavRepReferenceAdapter, TypeOfClass_StatelessExtension, QorIPLMNavRepReference,
+                                 "QorNull")
 
 QorPLMNavEntityAdapter::QorPLMNavEntityAdapter() = default;
 QorPLMNavEntityAdapter::~QorPLMNavEntityAdapter() = default;
@@ -118,7 +122,8 @@ HRESULT QorPLMDocumentedReferenceAdapter::HasDocumentOnServer(int& oOnServer) {
 
 // ---- replace reference ----------------------------------------------------------------------
 
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(PLMReplaceReferenceAdapter, TypeOfClass_StatelessExtension, PLMIReplaceReference, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(PLMReplaceReferenceAdapter, TypeOfClass_StatelessExtension, PLMIReplaceReference,
+                                 "QorNull")
 
 PLMReplaceReferenceAdapter::PLMReplaceReferenceAdapter() = default;
 PLMReplaceReferenceAdapter::~PLMReplaceReferenceAdapter() = default;

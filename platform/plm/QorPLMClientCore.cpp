@@ -2,9 +2,9 @@
 #include "QorIAdpPLMIdentificator.h"
 #include "QorIOmbRepRefFormatManagement.h"
 #include "QorIPLMComponent.h"
-#include "QorPLMIdentifierServices.h"
 #include "QorOmbLifeCycleRootsBag.h"
 #include "QorPLMClientCoreKeyRegistration.h"
+#include "QorPLMIdentifierServices.h"
 #include "QorPLMTestSwitches.h"
 
 #include <atomic>
@@ -101,9 +101,12 @@ namespace {
 std::atomic<QorPLMComponentInterfacesServices::HolderResolver> g_holderResolver{nullptr};
 }
 
-void QorPLMComponentInterfacesServices::SetHolderResolver(HolderResolver iResolver) { g_holderResolver.store(iResolver); }
+void QorPLMComponentInterfacesServices::SetHolderResolver(HolderResolver iResolver) {
+  g_holderResolver.store(iResolver);
+}
 
-HRESULT QorPLMComponentInterfacesServices::GetPLMComponentOf(QorBaseUnknown* iObject, QorIPLMComponent_var& oComponent) {
+HRESULT QorPLMComponentInterfacesServices::GetPLMComponentOf(QorBaseUnknown* iObject,
+                                                             QorIPLMComponent_var& oComponent) {
   oComponent = nullptr;
   if (QorPLMTestSwitches::GetPLMComponentOf.ShouldFail()) return E_FAIL;
   oComponent = QorIPLMComponent_var(iObject);
@@ -135,8 +138,10 @@ namespace {
 std::atomic<int> g_liveKeys{0};
 }
 
-HRESULT QorOmbLoadableDataUniqueKey::Create(QorOmbLoadableDataUniqueKey*& oKey, QorOmbStreamDescriptorFormat iDescriptorFormat,
-                                            const QorUnicodeString& iKeyName, const QorUnicodeString& iFormat, int iFlag) {
+HRESULT QorOmbLoadableDataUniqueKey::Create(QorOmbLoadableDataUniqueKey*& oKey,
+                                            QorOmbStreamDescriptorFormat iDescriptorFormat,
+                                            const QorUnicodeString& iKeyName, const QorUnicodeString& iFormat,
+                                            int iFlag) {
   oKey = nullptr;
   if (QorPLMTestSwitches::CreateLoadableDataKey.ShouldFail()) return E_FAIL;
   auto* key = new QorOmbLoadableDataUniqueKey;

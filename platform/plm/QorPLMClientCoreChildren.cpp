@@ -77,8 +77,8 @@ HRESULT QorPLMClientCoreChildren::ReorderChildren(QorBaseUnknown* iReference,
   if (!reference) return E_INVALIDARG;
   const std::vector<QorBaseUnknown*> moved = DistinctComponents(iChildren);
   const std::vector<QorBaseUnknown*> newOrder = DistinctComponents(iNewOrder);
-  if (moved.empty() || moved.size() != static_cast<std::size_t>(iChildren.Size()) ||
-      newOrder.size() != moved.size() || !std::is_permutation(moved.begin(), moved.end(), newOrder.begin()))
+  if (moved.empty() || moved.size() != static_cast<std::size_t>(iChildren.Size()) || newOrder.size() != moved.size() ||
+      !std::is_permutation(moved.begin(), moved.end(), newOrder.begin()))
     return E_INVALIDARG;
 
   // The core type under which the first child is aggregated; every other must be there too.

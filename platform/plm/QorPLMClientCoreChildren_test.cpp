@@ -1,6 +1,7 @@
 // The client core's stored order of the children of a reference: listing them as specialised
 // entities and moving them to a new order; and the interfaces of reorder, configuration filters and
 // macro-modeler access.
+#include "QorPLMClientCoreChildren.h"
 #include "PLMIMacroModelerAccess.h"
 #include "PLMIReorderPersistent.h"
 #include "PLMModelerPerformCloneAdapter2.h"
@@ -8,7 +9,6 @@
 #include "QorIPLMClientCoreSpecializedEntity.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
-#include "QorPLMClientCoreChildren.h"
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorPLMTypes.h"

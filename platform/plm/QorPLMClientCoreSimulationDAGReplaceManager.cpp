@@ -56,7 +56,7 @@ int ReplaceUnder(QorBaseUnknown* iNode, QorBaseUnknown* iOld, QorBaseUnknown* iN
 }  // namespace
 
 HRESULT QorPLMClientCoreSimulationDAGReplaceManager::ReplaceDAG(QorBaseUnknown* iComponent, QorBaseUnknown* iOld,
-                                                              QorBaseUnknown* iNew, QorUFOServiceOutput** oOutput) {
+                                                                QorBaseUnknown* iNew, QorUFOServiceOutput** oOutput) {
   if (oOutput) *oOutput = nullptr;
   QorOMRecorder::Record("replace", "ReplaceDAG(" + QorOMRecorder::Label(iComponent) + ", " +
                                        QorOMRecorder::Label(iOld) + ", " + QorOMRecorder::Label(iNew) + ")");

@@ -1,9 +1,9 @@
 // The client core's DAG replace: the instances of the old component in the DAG of a component become
 // instances of the new one, the installed movers run on every node once, and the call is recorded.
+#include "QorPLMClientCoreSimulationDAGReplaceManager.h"
 #include "QorFailureSwitch.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
-#include "QorPLMClientCoreSimulationDAGReplaceManager.h"
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 
@@ -51,7 +51,8 @@ class DAGReplaceTest : public ::testing::Test {
   }
   void TearDown() override {
     g_moverArmed = false;
-    for (QorBaseUnknown_var* h : {&root, &sub, &elsewhere, &oldProduct, &newProduct, &i1, &i2, &i3, &s1, &s2}) *h = nullptr;
+    for (QorBaseUnknown_var* h : {&root, &sub, &elsewhere, &oldProduct, &newProduct, &i1, &i2, &i3, &s1, &s2})
+      *h = nullptr;
     m_session.reset();
     QorFailureSwitch::ResetEverySwitch();
     EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "components leaked";

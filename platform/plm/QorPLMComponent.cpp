@@ -14,13 +14,18 @@ QorPLMComponent* QorPLMComponent::Of(QorBaseUnknown* iObject) {
 
 int QorPLMComponent::CoreType() const {
   switch (m_kind) {
-    case QorPLMKind::Instance: return QorPLMCoreType::Instance;
-    case QorPLMKind::RepReference: return QorPLMCoreType::RepReference;
-    case QorPLMKind::RepInstance: return QorPLMCoreType::RepInstance;
-    case QorPLMKind::Connection: return QorPLMCoreType::Connection;
+    case QorPLMKind::Instance:
+      return QorPLMCoreType::Instance;
+    case QorPLMKind::RepReference:
+      return QorPLMCoreType::RepReference;
+    case QorPLMKind::RepInstance:
+      return QorPLMCoreType::RepInstance;
+    case QorPLMKind::Connection:
+      return QorPLMCoreType::Connection;
     case QorPLMKind::Reference:
     case QorPLMKind::Foreign:
-    default: return QorPLMCoreType::Reference;
+    default:
+      return QorPLMCoreType::Reference;
   }
 }
 
@@ -144,10 +149,13 @@ void QorPLMComponent::RemoveAttribute(const std::string& iName) { m_attributes.e
 
 QorBaseUnknown_var QorPLMComponent::GetPLMComponent() const {
   switch (m_plmComponentMode) {
-    case Delegate::Self: return QorBaseUnknown_var(const_cast<QorPLMComponent*>(this));
-    case Delegate::Other: return m_plmComponent.Get();
+    case Delegate::Self:
+      return QorBaseUnknown_var(const_cast<QorPLMComponent*>(this));
+    case Delegate::Other:
+      return m_plmComponent.Get();
     case Delegate::None:
-    default: return QorBaseUnknown_var();
+    default:
+      return QorBaseUnknown_var();
   }
 }
 
@@ -168,10 +176,13 @@ void QorPLMComponent::ResetPLMComponent() {
 
 QorBaseUnknown_var QorPLMComponent::GetLookupTarget() const {
   switch (m_lookupMode) {
-    case Delegate::Self: return QorBaseUnknown_var(const_cast<QorPLMComponent*>(this));
-    case Delegate::Other: return m_lookupTarget.Get();
+    case Delegate::Self:
+      return QorBaseUnknown_var(const_cast<QorPLMComponent*>(this));
+    case Delegate::Other:
+      return m_lookupTarget.Get();
     case Delegate::None:
-    default: return QorBaseUnknown_var();
+    default:
+      return QorBaseUnknown_var();
   }
 }
 

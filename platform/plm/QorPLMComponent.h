@@ -104,7 +104,10 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
   /// The last two arguments given to `QorIPLMClientCoreEntity::SetNavigationContext`.
   void* LastNavigationFirst() const { return m_navFirst; }
   void* LastNavigationSecond() const { return m_navSecond; }
-  void SetLastNavigation(void* iFirst, void* iSecond) { m_navFirst = iFirst; m_navSecond = iSecond; }
+  void SetLastNavigation(void* iFirst, void* iSecond) {
+    m_navFirst = iFirst;
+    m_navSecond = iSecond;
+  }
   /// What `QorIPLMClientCoreSpecializedEntity::LookupByKeyText` gives: the component itself by
   /// default; another object, or none.
   QorBaseUnknown_var GetLookupTarget() const;

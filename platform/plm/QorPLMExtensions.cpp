@@ -18,9 +18,7 @@
 #include "QorWithholdingComponent.h"
 
 namespace {
-QorPLMComponent* ComponentOf(const QorBaseUnknown* iExtension) {
-  return QorPLMComponent::Of(iExtension->GetImpl());
-}
+QorPLMComponent* ComponentOf(const QorBaseUnknown* iExtension) { return QorPLMComponent::Of(iExtension->GetImpl()); }
 }  // namespace
 
 // ---- modeler PLM interfaces ---------------------------------------------------------------------
@@ -88,7 +86,8 @@ class QorPLMRepReferenceExt : public QorIVynPLMRepReference {
     return S_OK;
   }
 };
-QOR_IMPLEMENT_CLASS(QorPLMRepReferenceExt, TypeOfClass_StatelessExtension, QorIVynPLMRepReference, "QorPLMModelerRepReference")
+QOR_IMPLEMENT_CLASS(QorPLMRepReferenceExt, TypeOfClass_StatelessExtension, QorIVynPLMRepReference,
+                    "QorPLMModelerRepReference")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynPLMRepReference, QorPLMRepReferenceExt)
 
 // ---- client core ------------------------------------------------------------------------------
@@ -120,7 +119,8 @@ class QorPLMClientCoreEntityExt : public QorIPLMClientCoreEntity {
     return S_OK;
   }
 };
-QOR_IMPLEMENT_CLASS(QorPLMClientCoreEntityExt, TypeOfClass_StatelessExtension, QorIPLMClientCoreEntity, "QorPLMModelerEntity")
+QOR_IMPLEMENT_CLASS(QorPLMClientCoreEntityExt, TypeOfClass_StatelessExtension, QorIPLMClientCoreEntity,
+                    "QorPLMModelerEntity")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIPLMClientCoreEntity, QorPLMClientCoreEntityExt)
 
 class QorPLMClientCoreRepReferenceExt : public QorIPLMClientCoreRepReference {

@@ -86,8 +86,18 @@ TEST_F(InformSEOnActionTest, TheEventServiceRefusesBadReportsAndFailsOnDemand) {
       {"no object, short form", [&] { return service.LogPLMEvent(nullptr, 8); }, E_INVALIDARG},
       {"no object, long form", [&] { return service.LogPLMEvent(object, nullptr, 1, 2, 1); }, E_INVALIDARG},
       {"no modeler name", [&] { return nameless.LogPLMEvent(object, 8); }, E_INVALIDARG},
-      {"switch, short form", [&] { QorPLMCommonPrivateEventServices::FailLogPLMEvent.FailNext(); return service.LogPLMEvent(object, 8); }, E_FAIL},
-      {"switch, long form", [&] { QorPLMCommonPrivateEventServices::FailLogPLMEvent.FailNext(); return service.LogPLMEvent(nullptr, object, 1, 2, 1); }, E_FAIL},
+      {"switch, short form",
+       [&] {
+         QorPLMCommonPrivateEventServices::FailLogPLMEvent.FailNext();
+         return service.LogPLMEvent(object, 8);
+       },
+       E_FAIL},
+      {"switch, long form",
+       [&] {
+         QorPLMCommonPrivateEventServices::FailLogPLMEvent.FailNext();
+         return service.LogPLMEvent(nullptr, object, 1, 2, 1);
+       },
+       E_FAIL},
   };
   for (const Case& c : cases) EXPECT_EQ(c.call(), c.expected) << c.what;
   EXPECT_TRUE(QorOMRecorder::Texts("plmevent").empty());

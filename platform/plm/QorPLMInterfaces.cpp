@@ -22,7 +22,7 @@
 #include "QorIVynPLMRepReference.h"
 #include "QorPLMInternal.h"
 
-#define QOR_PLM_INTERFACE(I, N)                                             \
+#define QOR_PLM_INTERFACE(I, N)                                                \
   QOR_DEFINE_INTERFACE(I, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_PLM_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)
 

@@ -34,10 +34,12 @@ class QorPLMProductNavReference : public QorIPLMNavReference {
     QorListValQorBaseUnknown_var instances;
     c->ListInstances(instances);
     for (const QorBaseUnknown_var& instance : instances)
-      if (QorIPLMNavInstance* navigation = QorQueryInterface<QorIPLMNavInstance>(instance)) oInstances.Append(navigation);
+      if (QorIPLMNavInstance* navigation = QorQueryInterface<QorIPLMNavInstance>(instance))
+        oInstances.Append(navigation);
     return S_OK;
   }
   HRESULT ReferenceOperation3(void*, QorListPtrQorIPLMNavEntity&) override { return E_NOTIMPL; }
 };
-QOR_IMPLEMENT_CLASS(QorPLMProductNavReference, TypeOfClass_StatelessExtension, QorIPLMNavReference, "PCCMemNMVReference")
+QOR_IMPLEMENT_CLASS(QorPLMProductNavReference, TypeOfClass_StatelessExtension, QorIPLMNavReference,
+                    "PCCMemNMVReference")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIPLMNavReference, QorPLMProductNavReference)

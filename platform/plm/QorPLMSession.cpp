@@ -21,13 +21,19 @@ std::atomic<long> g_identifiers{0};
 /// The late type whose registrations a modeler kind of component inherits.
 const char* KindBase(QorPLMKind iKind) {
   switch (iKind) {
-    case QorPLMKind::Reference: return "QorPLMModelerReference";
-    case QorPLMKind::Instance: return "QorPLMModelerInstance";
-    case QorPLMKind::RepReference: return "QorPLMModelerRepReference";
-    case QorPLMKind::RepInstance: return "QorPLMModelerRepInstance";
-    case QorPLMKind::Connection: return "QorPLMModelerConnection";
+    case QorPLMKind::Reference:
+      return "QorPLMModelerReference";
+    case QorPLMKind::Instance:
+      return "QorPLMModelerInstance";
+    case QorPLMKind::RepReference:
+      return "QorPLMModelerRepReference";
+    case QorPLMKind::RepInstance:
+      return "QorPLMModelerRepInstance";
+    case QorPLMKind::Connection:
+      return "QorPLMModelerConnection";
     case QorPLMKind::Foreign:
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -86,7 +92,8 @@ QorBaseUnknown_var QorPLMSession::Adopt(QorPLMComponent* iNew, QorPLMKind iKind,
   QorOMRuntime::SetLateType(iNew, lateType);
   if (const char* base = KindBase(iKind)) QorOMRuntime::DeclareLateTypeBase(lateType, base);
   int rank = ++m_ranks[lateType];
-  QorOMRecorder::SetLabel(iNew, iLabel && *iLabel ? std::string(iLabel) : ShortName(lateType) + "." + std::to_string(rank));
+  QorOMRecorder::SetLabel(iNew,
+                          iLabel && *iLabel ? std::string(iLabel) : ShortName(lateType) + "." + std::to_string(rank));
   QorBaseUnknown_var handle(static_cast<QorBaseUnknown*>(iNew));
   iNew->Release();  // the creation reference: the session's handle is now the holder
   m_components.push_back(handle);
@@ -146,8 +153,7 @@ HRESULT QorPLMSession::Delete(QorBaseUnknown* iComponent) {
   if (it == m_components.end()) return E_INVALIDARG;
   QorBaseUnknown_var keep = *it;  // the component lives until this call ends
   if (QorPLMComponent* father = QorPLMComponent::Of(component->GetFather())) father->RemoveChild(component);
-  if (QorPLMComponent* reference = QorPLMComponent::Of(component->GetReference()))
-    reference->RemoveInstance(component);
+  if (QorPLMComponent* reference = QorPLMComponent::Of(component->GetReference())) reference->RemoveInstance(component);
   component->m_session = nullptr;
   m_components.erase(it);
   return S_OK;

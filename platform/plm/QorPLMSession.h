@@ -38,8 +38,8 @@ class QOR_OM_EXPORT QorPLMSession {
   QorBaseUnknown_var CreateInstance(const char* iLateType, QorBaseUnknown* iReference, QorBaseUnknown* iFather,
                                     const char* iLabel = nullptr);
   /// A representation instance (core type 3) of a representation reference under a father.
-  QorBaseUnknown_var CreateRepInstance(const char* iLateType, QorBaseUnknown* iRepReference,
-                                       QorBaseUnknown* iFather, const char* iLabel = nullptr);
+  QorBaseUnknown_var CreateRepInstance(const char* iLateType, QorBaseUnknown* iRepReference, QorBaseUnknown* iFather,
+                                       const char* iLabel = nullptr);
   /// A connection (core type 4) aggregated under its owner.
   QorBaseUnknown_var CreateConnection(const char* iLateType, QorBaseUnknown* iOwner, const char* iLabel = nullptr);
   /// A component of the session that is no modeler entity.

@@ -14,9 +14,9 @@ QorFailureSwitch QorPLMTestSwitches::CreateLoadableDataKey("QorOmbLoadableDataUn
 QorFailureSwitch QorPLMTestSwitches::GenerateStream("QorIOmbRepRefFormatManagement::GenerateStream");
 
 void QorPLMTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s : {&ListInstances, &ListChildren, &PrepareRepresentation, &SetNavigationContext,
-                              &GetUpdateStatus, &LookupByKeyText, &GetAdpID, &GetPLMComponentOf,
-                              &CreateLoadableDataKey, &GenerateStream})
+  for (QorFailureSwitch* s :
+       {&ListInstances, &ListChildren, &PrepareRepresentation, &SetNavigationContext, &GetUpdateStatus,
+        &LookupByKeyText, &GetAdpID, &GetPLMComponentOf, &CreateLoadableDataKey, &GenerateStream})
     s->Reset();
   QorPLMClientCoreKeyRegistration::RestoreDefaults();
 }

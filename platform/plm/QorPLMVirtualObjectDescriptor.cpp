@@ -2,7 +2,8 @@
 
 #include "QorPLMComponent.h"
 
-QOR_IMPLEMENT_CLASS(QorPLMVirtualObjectDescriptor, TypeOfClass_Implementation, PLMIOmbVirtualObjectDescriptor, "QorNull")
+QOR_IMPLEMENT_CLASS(QorPLMVirtualObjectDescriptor, TypeOfClass_Implementation, PLMIOmbVirtualObjectDescriptor,
+                    "QorNull")
 
 QorFailureSwitch QorPLMVirtualObjectDescriptor::CheckValiditySwitch("PLMIOmbVirtualObjectDescriptor::CheckValidity");
 QorFailureSwitch QorPLMVirtualObjectDescriptor::GetPLMObjectSwitch("PLMIOmbVirtualObjectDescriptor::GetPLMObject");
@@ -10,7 +11,8 @@ QorFailureSwitch QorPLMVirtualObjectDescriptor::GetPLMObjectSwitch("PLMIOmbVirtu
 QorPLMVirtualObjectDescriptor::QorPLMVirtualObjectDescriptor() = default;
 QorPLMVirtualObjectDescriptor::~QorPLMVirtualObjectDescriptor() = default;
 
-PLMIOmbVirtualObjectDescriptor_var QorPLMVirtualObjectDescriptor::Create(const QorListValQorBaseUnknown_var& iDesignated) {
+PLMIOmbVirtualObjectDescriptor_var QorPLMVirtualObjectDescriptor::Create(
+    const QorListValQorBaseUnknown_var& iDesignated) {
   auto* descriptor = static_cast<QorPLMVirtualObjectDescriptor*>(CreateItself());
   if (!descriptor) return PLMIOmbVirtualObjectDescriptor_var();
   PLMIOmbVirtualObjectDescriptor_var handle(descriptor);
@@ -19,7 +21,8 @@ PLMIOmbVirtualObjectDescriptor_var QorPLMVirtualObjectDescriptor::Create(const Q
   return handle;
 }
 
-PLMIOmbVirtualObjectDescriptor_var QorPLMVirtualObjectDescriptor::Create(const std::vector<QorBaseUnknown_WR>& iDesignated) {
+PLMIOmbVirtualObjectDescriptor_var QorPLMVirtualObjectDescriptor::Create(
+    const std::vector<QorBaseUnknown_WR>& iDesignated) {
   PLMIOmbVirtualObjectDescriptor_var handle = Create(QorListValQorBaseUnknown_var());
   if (QorPLMVirtualObjectDescriptor* descriptor = Of(handle)) descriptor->m_designated = iDesignated;
   return handle;

@@ -1,8 +1,8 @@
 // The client core's virtual-object descriptor and the comparison of PLM identifiers.
+#include "QorPLMVirtualObjectDescriptor.h"
 #include "QorIVynPLMReference.h"
 #include "QorPLMIdentifierServices.h"
 #include "QorPLMSession.h"
-#include "QorPLMVirtualObjectDescriptor.h"
 
 #include <gtest/gtest.h>
 

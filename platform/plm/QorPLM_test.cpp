@@ -138,10 +138,12 @@ TEST_F(PlmTest, EveryFailureSwitchFailsItsOperation) {
   } cases[] = {
       {QorPLMTestSwitches::ListInstances, [&] { return QorIVynPLMReference_var(sheet)->ListInstances(list); }},
       {QorPLMTestSwitches::ListChildren, [&] { return QorIVynPLMReference_var(sheet)->ListChildren(1, list); }},
-      {QorPLMTestSwitches::PrepareRepresentation, [&] { return QorIVynPLMRepReference_var(stream)->PrepareRepresentation(2); }},
+      {QorPLMTestSwitches::PrepareRepresentation,
+       [&] { return QorIVynPLMRepReference_var(stream)->PrepareRepresentation(2); }},
       {QorPLMTestSwitches::SetNavigationContext,
        [&] { return QorIPLMClientCoreEntity_var(sheet)->SetNavigationContext(nullptr, nullptr); }},
-      {QorPLMTestSwitches::GetUpdateStatus, [&] { return QorIPLMClientCoreRepReference_var(stream)->GetUpdateStatus(text); }},
+      {QorPLMTestSwitches::GetUpdateStatus,
+       [&] { return QorIPLMClientCoreRepReference_var(stream)->GetUpdateStatus(text); }},
       {QorPLMTestSwitches::LookupByKeyText,
        [&] { return QorIPLMClientCoreSpecializedEntity_var(sheet)->LookupByKeyText("PRODUCT", object); }},
       {QorPLMTestSwitches::GetAdpID, [&] { return QorIPLMComponent_var(sheet)->GetAdpID(id); }},
@@ -149,7 +151,8 @@ TEST_F(PlmTest, EveryFailureSwitchFailsItsOperation) {
        [&] { return QorPLMComponentInterfacesServices::GetPLMComponentOf(sheet, component); }},
       {QorPLMTestSwitches::CreateLoadableDataKey,
        [&] {
-         HRESULT hr = QorOmbLoadableDataUniqueKey::Create(key, QorOmbStreamDescriptorFormat_AuthoringVisu, "ALTERNATIVE", "svg", 0);
+         HRESULT hr = QorOmbLoadableDataUniqueKey::Create(key, QorOmbStreamDescriptorFormat_AuthoringVisu,
+                                                          "ALTERNATIVE", "svg", 0);
          delete key;
          key = nullptr;
          return hr;
@@ -270,7 +273,9 @@ TEST_F(PlmTest, StreamGenerationIsRecordedAndKeptOnTheRepresentation) {
   QorPLMSession session;
   QorBaseUnknown_var stream = session.CreateRepReference("PCCMemVYNViewStream");
   QorOmbLoadableDataUniqueKey* key = nullptr;
-  ASSERT_EQ(QorOmbLoadableDataUniqueKey::Create(key, QorOmbStreamDescriptorFormat_AuthoringVisu, "ALTERNATIVE", "svg", 0), S_OK);
+  ASSERT_EQ(
+      QorOmbLoadableDataUniqueKey::Create(key, QorOmbStreamDescriptorFormat_AuthoringVisu, "ALTERNATIVE", "svg", 0),
+      S_OK);
   QorIOmbRepRefFormatManagement_var management(stream);
   EXPECT_EQ(management->GenerateStream(nullptr, "SVG", 0, 0), E_INVALIDARG);
   EXPECT_EQ(management->GenerateStream(key, "SVG", 0, 0), S_OK);
@@ -316,7 +321,8 @@ class TestReplaceReference : public PLMReplaceReferenceAdapter {
     return S_OK;
   }
 };
-QOR_IMPLEMENT_CLASS(TestReplaceReference, TypeOfClass_StatelessExtension, PLMReplaceReferenceAdapter, "TestDocumentedType")
+QOR_IMPLEMENT_CLASS(TestReplaceReference, TypeOfClass_StatelessExtension, PLMReplaceReferenceAdapter,
+                    "TestDocumentedType")
 QOR_PLATFORM_REGISTER_BOA(PLMIReplaceReference, TestReplaceReference)
 
 namespace {

@@ -5,5 +5,6 @@
 #include <string>
 
 void QorSysBftier(int iCode, const char* iText) {
-  QorOMRecorder::Record("trace", "QorSysBftier(" + std::to_string(iCode) + ", " + std::string(iText ? iText : "") + ")");
+  QorOMRecorder::Record("trace",
+                        "QorSysBftier(" + std::to_string(iCode) + ", " + std::string(iText ? iText : "") + ")");
 }

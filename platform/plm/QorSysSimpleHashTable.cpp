@@ -9,8 +9,7 @@ unsigned int QorSimpleHashIt(void* iElement) {
 
 int QorSimpleHashCompare(void* iFirst, void* iSecond) { return iFirst == iSecond ? 0 : 1; }
 
-QorSysSimpleHashTable::QorSysSimpleHashTable(int iInitialSize, QorSysHashFunction iHash,
-                                             QorSysCompareFunction iCompare)
+QorSysSimpleHashTable::QorSysSimpleHashTable(int iInitialSize, QorSysHashFunction iHash, QorSysCompareFunction iCompare)
     : m_hash(iHash ? iHash : &QorSimpleHashIt), m_compare(iCompare ? iCompare : &QorSimpleHashCompare) {
   if (iInitialSize > 0) m_elements.reserve(static_cast<std::size_t>(iInitialSize));
 }

@@ -1,7 +1,7 @@
 // The system's simple pointer table and its trace.
+#include "QorSysSimpleHashTable.h"
 #include "QorOMRecorder.h"
 #include "QorSysBftier.h"
-#include "QorSysSimpleHashTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@ int g_values[4] = {10, 20, 10, 30};
 
 // Elements are equal when the integers they point at are.
 unsigned int HashByValue(void* iElement) { return static_cast<unsigned int>(*static_cast<int*>(iElement)); }
-int CompareByValue(void* iFirst, void* iSecond) { return *static_cast<int*>(iFirst) == *static_cast<int*>(iSecond) ? 0 : 1; }
+int CompareByValue(void* iFirst, void* iSecond) {
+  return *static_cast<int*>(iFirst) == *static_cast<int*>(iSecond) ? 0 : 1;
+}
 
 TEST(SysSimpleHashTableTest, PointersAreHeldOnceInInsertionOrder) {
   QorSysSimpleHashTable table(0, &QorSimpleHashIt, &QorSimpleHashCompare);
@@ -58,7 +60,8 @@ TEST(SysBftierTest, TracesAreRecorded) {
   QorOMRecorder::Clear();
   QorSysBftier(777, "Some::Operation");
   QorSysBftier(1, nullptr);
-  EXPECT_EQ(QorOMRecorder::Texts("trace"), (std::vector<std::string>{"QorSysBftier(777, Some::Operation)", "QorSysBftier(1, )"}));
+  EXPECT_EQ(QorOMRecorder::Texts("trace"),
+            (std::vector<std::string>{"QorSysBftier(777, Some::Operation)", "QorSysBftier(1, )"}));
   QorOMRecorder::Clear();
 }
 

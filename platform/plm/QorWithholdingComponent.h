@@ -24,21 +24,22 @@ class QOR_OM_EXPORT QorWithholdingComponent {
 
 /// Registers a stand-in extension class as the answer of an interface (the class is its own object),
 /// unless the component withholds the interface.
-#define QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(I, C)                                                   \
+#define QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(I, C)                                                          \
   extern "C" QOR_OM_EXPORT QorBaseUnknown* CreateBOA##I##C(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) { \
-    static_assert(std::is_base_of_v<I, C>, #C " must derive from " #I " to answer it itself");         \
-    if (!QorWithholdingComponent::ObjectAnswers(iObject, IID_##I)) return nullptr;                      \
-    return ToCreateBOA(iObject, iOuter, C::MetaObject(), IID_##I, &C::CreateItself);                    \
-  }                                                                                                     \
-  QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(C::MetaObject(), I::MetaObject(), &CreateBOA##I##C, nullptr, 1))
+    static_assert(std::is_base_of_v<I, C>, #C " must derive from " #I " to answer it itself");                \
+    if (!QorWithholdingComponent::ObjectAnswers(iObject, IID_##I)) return nullptr;                            \
+    return ToCreateBOA(iObject, iOuter, C::MetaObject(), IID_##I, &C::CreateItself);                          \
+  }                                                                                                           \
+  QOR_OM_STATIC_REGISTRATION(                                                                                 \
+      QorFillDictionary::Register(C::MetaObject(), I::MetaObject(), &CreateBOA##I##C, nullptr, 1))
 
 /// The same through a linked tie: the class has member functions of the interface's operations.
-#define QOR_PLATFORM_REGISTER_WITHHOLDABLE_TIE(I, C)                                                   \
-  QOR_OM_DEFINE_TIE(I, C, TypeOfClass_LinkedTie)                                                       \
-  extern "C" QOR_OM_EXPORT QorBaseUnknown* CreateWithholdableTIE##I##C(QorBaseUnknown* iObject,         \
-                                                                       QorBaseUnknown* iOuter) {        \
-    if (!QorWithholdingComponent::ObjectAnswers(iObject, IID_##I)) return nullptr;                      \
-    return CreateTIE##I##C(iObject, iOuter);                                                            \
-  }                                                                                                     \
-  QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(C::MetaObject(), I::MetaObject(),              \
-                                                         &CreateWithholdableTIE##I##C, nullptr, 1))
+#define QOR_PLATFORM_REGISTER_WITHHOLDABLE_TIE(I, C)                                             \
+  QOR_OM_DEFINE_TIE(I, C, TypeOfClass_LinkedTie)                                                 \
+  extern "C" QOR_OM_EXPORT QorBaseUnknown* CreateWithholdableTIE##I##C(QorBaseUnknown* iObject,  \
+                                                                       QorBaseUnknown* iOuter) { \
+    if (!QorWithholdingComponent::ObjectAnswers(iObject, IID_##I)) return nullptr;               \
+    return CreateTIE##I##C(iObject, iOuter);                                                     \
+  }                                                                                              \
+  QOR_OM_STATIC_REGISTRATION(                                                                    \
+      QorFillDictionary::Register(C::MetaObject(), I::MetaObject(), &CreateWithholdableTIE##I##C, nullptr, 1))

@@ -21,12 +21,12 @@ class QOR_OM_EXPORT ZebSheetInfo {
 template <class T>
 class QorOmxVector : public std::vector<T> {};
 
-#define QorISheetThumbnail_OPS(X)                                                                      \
-  /** position 1: the information of every sheet. */                                                   \
-  X(HRESULT, GetAllSheetsInfos, (std::vector<ZebSheetInfo> & oInfos), (oInfos))                        \
-  /** position 2: an image of every sheet, with the sheets' names. */                                  \
+#define QorISheetThumbnail_OPS(X)                                                                                      \
+  /** position 1: the information of every sheet. */                                                                   \
+  X(HRESULT, GetAllSheetsInfos, (std::vector<ZebSheetInfo> & oInfos), (oInfos))                                        \
+  /** position 2: an image of every sheet, with the sheets' names. */                                                  \
   X(HRESULT, GetAllSheetsThumbnails, (QorOmxVector<QorPixelImage*> & oImages, std::vector<QorUnicodeString> & oNames), \
-    (oImages, oNames))                                                                                 \
-  /** position 3: the image of the sheet the text designates; the caller owns it; null on failure. */  \
+    (oImages, oNames))                                                                                                 \
+  /** position 3: the image of the sheet the text designates; the caller owns it; null on failure. */                  \
   X(QorPixelImage*, GetSheetThumbnail, (QorUnicodeString iText), (iText))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorISheetThumbnail, QorBaseUnknown, QorISheetThumbnail_OPS)

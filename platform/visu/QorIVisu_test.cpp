@@ -107,10 +107,11 @@ TEST_F(VisuTest, ATieForwardsTheThirteenOperationsInOrder) {
   visu->SetRepNotUpToDate();
   EXPECT_EQ(visu->IsRepUpToDate(), 7);
 
-  const std::vector<std::string> expected = {
-      "BuildRep",     "GiveRep",           "GiveContextualRep", "ModifyRep",     "UnreferenceRep",
-      "BuildRepPath", "BuildHighlightLook", "DecodeGraphic",    "GetRep",        "IsHighlightValid",
-      "SetVisuRep",   "SetRepNotUpToDate",  "IsRepUpToDate"};
+  const std::vector<std::string> expected = {"BuildRep",           "GiveRep",        "GiveContextualRep",
+                                             "ModifyRep",          "UnreferenceRep", "BuildRepPath",
+                                             "BuildHighlightLook", "DecodeGraphic",  "GetRep",
+                                             "IsHighlightValid",   "SetVisuRep",     "SetRepNotUpToDate",
+                                             "IsRepUpToDate"};
   EXPECT_EQ(VisuTestDisplay::Trace(), expected);
 }
 

@@ -7,14 +7,14 @@
 
 class QorPathElement;
 
-#define QorIZebAppKey_OPS(X)                                                                       \
-  /** position 1: fills the description (type, names, flags, text) with the key's. */              \
-  X(HRESULT, GetDescription, (QorAttributeInfos & ioInfos), (ioInfos))                             \
-  /** position 2: appends to the path the objects through which the key is shown, root first. */  \
-  X(HRESULT, GetPath, (QorPathElement & ioPath), (ioPath))                                          \
-  /** position 3: the objects through which the key is shown (set by the drawing). */              \
-  X(HRESULT, SetPath, (const QorPathElement& iPath), (iPath))                                       \
-  /** position 4: the key's name. */                                                               \
+#define QorIZebAppKey_OPS(X)                                                                     \
+  /** position 1: fills the description (type, names, flags, text) with the key's. */            \
+  X(HRESULT, GetDescription, (QorAttributeInfos & ioInfos), (ioInfos))                           \
+  /** position 2: appends to the path the objects through which the key is shown, root first. */ \
+  X(HRESULT, GetPath, (QorPathElement & ioPath), (ioPath))                                       \
+  /** position 3: the objects through which the key is shown (set by the drawing). */            \
+  X(HRESULT, SetPath, (const QorPathElement& iPath), (iPath))                                    \
+  /** position 4: the key's name. */                                                             \
   X(HRESULT, GetName, (QorUnicodeString & oName), (oName))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebAppKey, QorBaseUnknown, QorIZebAppKey_OPS)
 

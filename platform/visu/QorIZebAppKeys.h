@@ -9,7 +9,7 @@
 #include <vector>
 
 #define QorIZebAppKeys_OPS(X)                                                                         \
-  /** position 1: the knowledge type of the keys. */                                                 \
+  /** position 1: the knowledge type of the keys. */                                                  \
   X(HRESULT, GetType, (QorIType_var & oType), (oType))                                                \
   /** position 2: every key of the object. */                                                         \
   X(HRESULT, GetListOfKey, (std::vector<QorIZebAppKey_var> & oKeys), (oKeys))                         \

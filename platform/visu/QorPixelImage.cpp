@@ -13,10 +13,14 @@ namespace {
 
 int BytesPerPixel(int iFormat) {
   switch (iFormat) {
-    case QorPixelFormat_Grey8: return 1;
-    case QorPixelFormat_RGB24: return 3;
-    case QorPixelFormat_RGBA32: return 4;
-    default: return 0;
+    case QorPixelFormat_Grey8:
+      return 1;
+    case QorPixelFormat_RGB24:
+      return 3;
+    case QorPixelFormat_RGBA32:
+      return 4;
+    default:
+      return 0;
   }
 }
 

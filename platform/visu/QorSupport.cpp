@@ -1,8 +1,8 @@
 // Viewpoints, supports and the off-screen drawing of a support into a pixel image.
+#include "QorSupport.h"
 #include "Qor2DRep.h"
 #include "Qor3DRep.h"
 #include "QorPixelImage.h"
-#include "QorSupport.h"
 #include "QorViewpoint.h"
 #include "QorVisManager.h"
 #include "QorVisuTestSwitches.h"

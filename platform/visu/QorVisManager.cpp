@@ -80,8 +80,8 @@ QorVisManager* QorVisManager::GetVisManager() {
 
 // ---- attachments ----------------------------------------------------------------------------------
 
-HRESULT QorVisManager::AttachTo(QorPathElement* iPath, QorViewpoint* iViewpoint, const QorListOfIID& iInterfaces,
-                                void*, int, int, int, int, int) {
+HRESULT QorVisManager::AttachTo(QorPathElement* iPath, QorViewpoint* iViewpoint, const QorListOfIID& iInterfaces, void*,
+                                int, int, int, int, int) {
   if (QorVisuTestSwitches::AttachTo.ShouldFail()) return E_FAIL;
   if (!iPath || !iViewpoint || iPath->GetSize() == 0) return E_INVALIDARG;
   QorBaseUnknown_var leaf(iPath->GetElement(iPath->GetSize()));

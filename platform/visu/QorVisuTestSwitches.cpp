@@ -11,7 +11,7 @@ QorFailureSwitch QorVisuTestSwitches::ApplyThicknessAndLinetypesOnSupport(
     "QorZebViewerToolbox::ApplyThicknessAndLinetypesOnSupport");
 
 void QorVisuTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s : {&CreateRep, &GetVisManager, &AttachTo, &DetachFrom, &PixelImageAllocation,
-                              &CreateSupport, &AddVisuObject, &ApplyThicknessAndLinetypesOnSupport})
+  for (QorFailureSwitch* s : {&CreateRep, &GetVisManager, &AttachTo, &DetachFrom, &PixelImageAllocation, &CreateSupport,
+                              &AddVisuObject, &ApplyThicknessAndLinetypesOnSupport})
     s->Reset();
 }

@@ -295,7 +295,10 @@ std::vector<std::string> Draw(Qor2DRep* iRep, int iViewMode, float iRed = 1, flo
     for (int x = 0; x < image.GetWidth(); ++x) {
       unsigned char r, g, b;
       image.GetPixel(x, y, r, g, b);
-      row += r == 255 && g == 255 && b == 255 ? '.' : r == 255 && g == 0 && b == 0 ? 'r' : r == 0 && g == 0 && b == 0 ? '#' : '?';
+      row += r == 255 && g == 255 && b == 255 ? '.'
+             : r == 255 && g == 0 && b == 0   ? 'r'
+             : r == 0 && g == 0 && b == 0     ? '#'
+                                              : '?';
     }
     rows.push_back(row);
   }
@@ -359,9 +362,14 @@ TEST_F(SceneGraphTest, PixelImagesOfUnfitSizesOrFormatsAreEmpty) {
     int width, height, format;
     bool valid;
   } cases[] = {
-      {297, 210, QorPixelFormat_RGB24, true}, {1, 1, QorPixelFormat_Grey8, true},  {2, 2, QorPixelFormat_RGBA32, true},
-      {0, 10, QorPixelFormat_RGB24, false},   {10, -1, QorPixelFormat_RGB24, false}, {10, 10, 0, false},
-      {10, 10, 7, false},                     {1 << 14, 1 << 13, QorPixelFormat_RGB24, false},
+      {297, 210, QorPixelFormat_RGB24, true},
+      {1, 1, QorPixelFormat_Grey8, true},
+      {2, 2, QorPixelFormat_RGBA32, true},
+      {0, 10, QorPixelFormat_RGB24, false},
+      {10, -1, QorPixelFormat_RGB24, false},
+      {10, 10, 0, false},
+      {10, 10, 7, false},
+      {1 << 14, 1 << 13, QorPixelFormat_RGB24, false},
   };
   for (const Case& c : cases) {
     QorPixelImage image(c.width, c.height, c.format);

@@ -156,7 +156,8 @@ HRESULT QorZebAppKeysPLMAdapter::GetListOfKey(std::vector<QorIZebAppKey_var>& oK
   if (FAILED(hr)) return hr;
   if (!type) return E_FAIL;
   for (const QorUnicodeString& name : PLMKeyNames()) {
-    QorIZebAppKey_var key = QorZebAppKeyFactory::CreateAppPLMKey(type, QorAttributeInfos(type, name, name, 1, 0, 1, ""));
+    QorIZebAppKey_var key =
+        QorZebAppKeyFactory::CreateAppPLMKey(type, QorAttributeInfos(type, name, name, 1, 0, 1, ""));
     if (!key) return E_FAIL;
     oKeys.push_back(key);
   }
@@ -166,7 +167,8 @@ HRESULT QorZebAppKeysPLMAdapter::GetListOfKey(std::vector<QorIZebAppKey_var>& oK
 HRESULT QorZebAppKeysPLMAdapter::GetValue(const QorIZebAppKey_var& iKey, QorIValue_var& oValue) {
   QorUnicodeString name = NameOf(iKey);
   const std::vector<QorUnicodeString>& plm = PLMKeyNames();
-  if (!iKey || std::find(plm.begin(), plm.end(), name) == plm.end()) return QorZebAppKeysAdapter::GetValue(iKey, oValue);
+  if (!iKey || std::find(plm.begin(), plm.end(), name) == plm.end())
+    return QorZebAppKeysAdapter::GetValue(iKey, oValue);
   QorIPLMComponent_var component(GetImpl());
   if (!component) return E_FAIL;
   QorUnicodeString text;

@@ -58,8 +58,8 @@ class AppKeysTest : public ::testing::Test {
 TEST_F(AppKeysTest, AKeyKeepsItsDescriptionAndThePathThroughWhichItIsShown) {
   QorIType_var type = QorKBEType::Make("AppKey");
   QorIType_var other = QorKBEType::Make("Other");
-  QorIZebAppSpecialKey_var key =
-      QorZebAppKeyFactory::CreateAppSpecialKey(type, QorAttributeInfos(other, "nbSheet", "Number of sheets", 1, 0, 1, "d"));
+  QorIZebAppSpecialKey_var key = QorZebAppKeyFactory::CreateAppSpecialKey(
+      type, QorAttributeInfos(other, "nbSheet", "Number of sheets", 1, 0, 1, "d"));
   ASSERT_TRUE(key);
   EXPECT_TRUE(QorIZebAppKey_var(key));
   QorAttributeInfos infos(nullptr, "", "", 0, 0, 0, "");
@@ -120,7 +120,8 @@ TEST_F(AppKeysTest, ThePLMAdapterListsThePLMKeysThenTheApplicationsAndValuesEach
     EXPECT_EQ(value->AsString().str(), c.value);
   }
 
-  QorIZebAppKey_var stranger = QorZebAppKeyFactory::CreateAppPLMKey(type, QorAttributeInfos(type, "colour", "", 1, 0, 1, ""));
+  QorIZebAppKey_var stranger =
+      QorZebAppKeyFactory::CreateAppPLMKey(type, QorAttributeInfos(type, "colour", "", 1, 0, 1, ""));
   QorIValue_var none;
   EXPECT_EQ(keys->GetValue(stranger, none), E_FAIL);
   EXPECT_EQ(keys->GetValue(nullptr, none), E_INVALIDARG);

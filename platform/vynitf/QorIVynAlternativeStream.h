@@ -6,9 +6,9 @@
 
 class QorIVynAlternativeStream;
 
-#define QorIVynAlternativeStream_OPS(X)                                                               \
+#define QorIVynAlternativeStream_OPS(X)                                                                  \
   X(HRESULT, Stream, (const QorUnicodeString& iFormat, const QorUnicodeString& iPath), (iFormat, iPath)) \
-  X(HRESULT, GenerateAlternativeRep, (const QorUnicodeString& iFormat), (iFormat))                    \
+  X(HRESULT, GenerateAlternativeRep, (const QorUnicodeString& iFormat), (iFormat))                       \
   X(HRESULT, GetViewFeatContStream, (QorHandle<QorIVynAlternativeStream> & oStream), (oStream))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynAlternativeStream, QorBaseUnknown, QorIVynAlternativeStream_OPS)

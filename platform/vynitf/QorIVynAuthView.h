@@ -3,7 +3,7 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynAuthView_OPS(X) \
+#define QorIVynAuthView_OPS(X)                                                    \
   /** The object (view, sheet, capture...) whose content the authored view is. */ \
   X(QorBaseUnknown_var, GetAuthoredObject, (), ())
 

@@ -7,7 +7,7 @@
 #include "QorOMClassKit.h"
 
 #define QorIVynCaptureClippingAccess_OPS(X) \
-  /** position 2 of the interface. */ \
+  /** position 2 of the interface. */       \
   X(HRESULT, GetClipping, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureClippingAccess, QorBaseUnknown, QorIVynCaptureClippingAccess_OPS)

@@ -6,14 +6,14 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCaptureClippingPriv_OPS(X) \
-  /** position 11 of the interface. */ \
+#define QorIVynCaptureClippingPriv_OPS(X)                                     \
+  /** position 11 of the interface. */                                        \
   X(HRESULT, GetClippingFeature11, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 12 of the interface. */ \
+  /** position 12 of the interface. */                                        \
   X(HRESULT, GetClippingFeature12, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 13 of the interface. */ \
-  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 16 of the interface. */ \
+  /** position 13 of the interface. */                                        \
+  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject))   \
+  /** position 16 of the interface. */                                        \
   X(HRESULT, GetClippingFeature16, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureClippingPriv, QorBaseUnknown, QorIVynCaptureClippingPriv_OPS)

@@ -6,20 +6,20 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCaptureFeatAccess_OPS(X) \
-  /** position 1 of the interface. */ \
-  X(HRESULT, GetCaptureFeature1, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 2 of the interface. */ \
-  X(HRESULT, GetCaptureFeature2, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 3 of the interface. */ \
-  X(HRESULT, GetCaptureFeature3, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 4 of the interface. */ \
-  X(HRESULT, GetCaptureFeature4, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 5 of the interface. */ \
-  X(HRESULT, GetCaptureFeature5, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 10 of the interface. */ \
+#define QorIVynCaptureFeatAccess_OPS(X)                                      \
+  /** position 1 of the interface. */                                        \
+  X(HRESULT, GetCaptureFeature1, (QorBaseUnknown_var & oObject), (oObject))  \
+  /** position 2 of the interface. */                                        \
+  X(HRESULT, GetCaptureFeature2, (QorBaseUnknown_var & oObject), (oObject))  \
+  /** position 3 of the interface. */                                        \
+  X(HRESULT, GetCaptureFeature3, (QorBaseUnknown_var & oObject), (oObject))  \
+  /** position 4 of the interface. */                                        \
+  X(HRESULT, GetCaptureFeature4, (QorBaseUnknown_var & oObject), (oObject))  \
+  /** position 5 of the interface. */                                        \
+  X(HRESULT, GetCaptureFeature5, (QorBaseUnknown_var & oObject), (oObject))  \
+  /** position 10 of the interface. */                                       \
   X(HRESULT, GetCaptureFeature10, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 11 of the interface. */ \
+  /** position 11 of the interface. */                                       \
   X(HRESULT, GetCaptureFeature11, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureFeatAccess, QorBaseUnknown, QorIVynCaptureFeatAccess_OPS)

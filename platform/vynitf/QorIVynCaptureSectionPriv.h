@@ -6,14 +6,14 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCaptureSectionPriv_OPS(X) \
-  /** position 19 of the interface. */ \
+#define QorIVynCaptureSectionPriv_OPS(X)                                     \
+  /** position 19 of the interface. */                                       \
   X(HRESULT, GetSectionFeature19, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 20 of the interface. */ \
+  /** position 20 of the interface. */                                       \
   X(HRESULT, GetSectionFeature20, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 21 of the interface. */ \
-  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 24 of the interface. */ \
+  /** position 21 of the interface. */                                       \
+  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject))  \
+  /** position 24 of the interface. */                                       \
   X(HRESULT, GetSectionFeature24, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureSectionPriv, QorBaseUnknown, QorIVynCaptureSectionPriv_OPS)

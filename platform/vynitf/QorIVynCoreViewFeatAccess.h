@@ -4,7 +4,7 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCoreViewFeatAccess_OPS(X) \
+#define QorIVynCoreViewFeatAccess_OPS(X)                        \
   /** The core view feature; null when it cannot be reached. */ \
   X(QorBaseUnknown_var, GetCoreViewFeature, (), ())
 

@@ -5,14 +5,14 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#define QorIVynDisplayedSupportPlaneSet_OPS(X)                                                          \
-  /** position 1: displays one more plane: S_OK; S_FALSE when displayed already. */                    \
-  X(HRESULT, AddDisplayedSupportPlane, (const QorBaseUnknown_var& iPlane), (iPlane))                   \
-  /** position 2: the displayed planes, in the order they were added. */                               \
-  X(QorListValQorBaseUnknown_var, ListDisplayedSupportPlanes, (), ())                                  \
-  /** position 3: stops displaying a plane: S_OK; S_FALSE when it was not displayed. */                \
-  X(HRESULT, RemoveDisplayedSupportPlane, (const QorBaseUnknown_var& iPlane), (iPlane))                \
-  /** position 4: an operation of the set without arguments (the core modeler's). */                   \
+#define QorIVynDisplayedSupportPlaneSet_OPS(X)                                          \
+  /** position 1: displays one more plane: S_OK; S_FALSE when displayed already. */     \
+  X(HRESULT, AddDisplayedSupportPlane, (const QorBaseUnknown_var& iPlane), (iPlane))    \
+  /** position 2: the displayed planes, in the order they were added. */                \
+  X(QorListValQorBaseUnknown_var, ListDisplayedSupportPlanes, (), ())                   \
+  /** position 3: stops displaying a plane: S_OK; S_FALSE when it was not displayed. */ \
+  X(HRESULT, RemoveDisplayedSupportPlane, (const QorBaseUnknown_var& iPlane), (iPlane)) \
+  /** position 4: an operation of the set without arguments (the core modeler's). */    \
   X(HRESULT, DisplayedSupportPlanesOperation4, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynDisplayedSupportPlaneSet, QorBaseUnknown,

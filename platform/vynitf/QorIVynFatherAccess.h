@@ -3,8 +3,8 @@
 
 #include "QorIVynView.h"
 
-#define QorIVynFatherAccess_OPS(X)                  \
-  X(QorIVynView_var, GetReferenceView, (), ())      \
+#define QorIVynFatherAccess_OPS(X)             \
+  X(QorIVynView_var, GetReferenceView, (), ()) \
   X(QorBaseUnknown_var, GetFather, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynFatherAccess, QorBaseUnknown, QorIVynFatherAccess_OPS)

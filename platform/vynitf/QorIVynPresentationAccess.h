@@ -5,10 +5,10 @@
 #include "QorOMClassKit.h"
 #include "QorOmbLifeCycleRootsBag.h"
 
-#define QorIVynPresentationAccess_OPS(X)                                                            \
-  X(HRESULT, AttachVynPresentation, (QorBaseUnknown * iPresentation), (iPresentation))              \
+#define QorIVynPresentationAccess_OPS(X)                                                                              \
+  X(HRESULT, AttachVynPresentation, (QorBaseUnknown * iPresentation), (iPresentation))                                \
   X(HRESULT, ListVynPresentations, (QorListValQorBaseUnknown_var & ioPresentations, QorOmbLifeCycleRootsBag & ioBag), \
-    (ioPresentations, ioBag))                                                                        \
+    (ioPresentations, ioBag))                                                                                         \
   X(HRESULT, DetachVynPresentation, (QorBaseUnknown * iPresentation), (iPresentation))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynPresentationAccess, QorBaseUnknown, QorIVynPresentationAccess_OPS)

@@ -5,8 +5,8 @@
 #include "QorOMClassKit.h"
 #include "QorOmbLifeCycleRootsBag.h"
 
-#define QorIVynSessionBagProvider_OPS(X)                                                             \
-  /** position 1: the session's bag; null when there is none. The bag stays the provider's. */       \
+#define QorIVynSessionBagProvider_OPS(X)                                                       \
+  /** position 1: the session's bag; null when there is none. The bag stays the provider's. */ \
   X(QorOmbLifeCycleRootsBag*, GetSessionBag, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynSessionBagProvider, QorBaseUnknown, QorIVynSessionBagProvider_OPS)

@@ -16,20 +16,20 @@ class QOR_OM_EXPORT QorVynSheetSize {
   }
 };
 
-#define QorIVynSheet_OPS(X)                                                                  \
-  /** position 1 */ X(QorVynSheetSize, GetSheetSize, (), ())                                  \
-  /** position 2 */ X(QorIVynSheet::Orientation, GetOrientation, (), ())                                    \
+#define QorIVynSheet_OPS(X)                                                                                     \
+  /** position 1 */ X(QorVynSheetSize, GetSheetSize, (), ())                                                    \
+  /** position 2 */ X(QorIVynSheet::Orientation, GetOrientation, (), ())                                        \
   /** position 3 */ X(HRESULT, SetOrientation, (const QorIVynSheet::Orientation& iOrientation), (iOrientation)) \
-  /** position 4 */ X(QorIVynSheet::FrameMode, GetFrameMode, (), ())                                        \
-  /** position 5 */ X(HRESULT, SetFrameMode, (const QorIVynSheet::FrameMode& iFrameMode), (iFrameMode))     \
-  /** position 6 */ X(HRESULT, GetRealProperty, (double& oValue), (oValue))                   \
-  /** position 7 */ X(HRESULT, SetRealProperty, (double iValue), (iValue))                    \
-  /** position 8 */ X(HRESULT, GetTextProperty, (QorUnicodeString & oText), (oText))          \
+  /** position 4 */ X(QorIVynSheet::FrameMode, GetFrameMode, (), ())                                            \
+  /** position 5 */ X(HRESULT, SetFrameMode, (const QorIVynSheet::FrameMode& iFrameMode), (iFrameMode))         \
+  /** position 6 */ X(HRESULT, GetRealProperty, (double& oValue), (oValue))                                     \
+  /** position 7 */ X(HRESULT, SetRealProperty, (double iValue), (iValue))                                      \
+  /** position 8 */ X(HRESULT, GetTextProperty, (QorUnicodeString & oText), (oText))                            \
   /** position 9 */ X(HRESULT, SetTextProperty, (QorUnicodeString iText), (iText))
 
 QOR_INTERFACE_CLASS_BEGIN(QOR_OM_EXPORT, QorIVynSheet, QorBaseUnknown)
-  /// Orientation of a sheet: the core sheet's codes 0 and 1.
-  enum Orientation : int { Landscape = 0, Portrait = 1 };
-  /// Frame mode of a sheet: the core sheet's frame values 0 and 1.
-  enum FrameMode : int { FrameMode0 = 0, FrameMode1 = 1 };
+/// Orientation of a sheet: the core sheet's codes 0 and 1.
+enum Orientation : int { Landscape = 0, Portrait = 1 };
+/// Frame mode of a sheet: the core sheet's frame values 0 and 1.
+enum FrameMode : int { FrameMode0 = 0, FrameMode1 = 1 };
 QOR_INTERFACE_CLASS_END(QOR_OM_EXPORT, QorIVynSheet, QorBaseUnknown, QorIVynSheet_OPS)

@@ -6,8 +6,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynSheetMetalSupportPlane_OPS(X)                          \
-  /** position 20 of the interface: the kind of the plane. */         \
+#define QorIVynSheetMetalSupportPlane_OPS(X)                  \
+  /** position 20 of the interface: the kind of the plane. */ \
   X(HRESULT, GetPlaneKind, (int& oKind), (oKind))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynSheetMetalSupportPlane, QorBaseUnknown, QorIVynSheetMetalSupportPlane_OPS)

@@ -3,8 +3,8 @@
 
 #include "QorIVyn3DShape.h"
 
-#define QorIVynSupplementalGeometry_OPS(X)                       \
-  X(QorIVyn3DShape_var, Get3DShape, (), ())                      \
+#define QorIVynSupplementalGeometry_OPS(X)  \
+  X(QorIVyn3DShape_var, Get3DShape, (), ()) \
   X(QorIVyn3DShapeInstance_var, Get3DShapeInstance, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynSupplementalGeometry, QorBaseUnknown, QorIVynSupplementalGeometry_OPS)

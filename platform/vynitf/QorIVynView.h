@@ -3,7 +3,7 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynView_OPS(X) \
+#define QorIVynView_OPS(X)                  \
   /** The frame visibility code, 0 or 1. */ \
   X(int, GetFrameVisibility, (), ())
 

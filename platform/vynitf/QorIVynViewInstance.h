@@ -4,8 +4,8 @@
 #include "QorIVynSheet.h"
 #include "QorIVynView.h"
 
-#define QorIVynViewInstance_OPS(X)          \
-  X(QorIVynView_var, GetView, (), ())       \
+#define QorIVynViewInstance_OPS(X)    \
+  X(QorIVynView_var, GetView, (), ()) \
   X(QorIVynSheet_var, GetSheet, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynViewInstance, QorBaseUnknown, QorIVynViewInstance_OPS)

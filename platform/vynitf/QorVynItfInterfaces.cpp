@@ -27,7 +27,7 @@
 #include "QorIVynViewInstance.h"
 #include "QorVynItfInternal.h"
 
-#define QOR_VYNITF_INTERFACE(I, N)                                              \
+#define QOR_VYNITF_INTERFACE(I, N)                                                \
   QOR_DEFINE_INTERFACE(I, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_VYNITF_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)
 

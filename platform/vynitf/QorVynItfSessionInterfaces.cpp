@@ -9,8 +9,11 @@
 #include "QorIVynSheetSession.h"
 #include "VYNILayout.h"
 
-#define QOR_VYNITF_SESSION_IID(n) {0x47310000u + (n), 0x7C3A, 0x4E21, {0xA5, 0x47, 0x31, 0x53, 0x00, 0x00, 0x00, (n)}}
-#define QOR_VYNITF_SESSION_INTERFACE(I, N)                                                  \
+#define QOR_VYNITF_SESSION_IID(n)                                                        \
+  {                                                                                      \
+    0x47310000u + (n), 0x7C3A, 0x4E21, { 0xA5, 0x47, 0x31, 0x53, 0x00, 0x00, 0x00, (n) } \
+  }
+#define QOR_VYNITF_SESSION_INTERFACE(I, N)                                                \
   QOR_DEFINE_INTERFACE(I, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_VYNITF_SESSION_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)
 

@@ -23,11 +23,12 @@ struct Itf {
   QorMetaClass* (*meta)();
 };
 
-#define QOR_TEST_ITF(I) {#I, &I::ClassId, &I::MetaObject}
-const Itf kInterfaces[] = {QOR_TEST_ITF(QorIVynLayoutSession),      QOR_TEST_ITF(QorIVynSheetSession),
-                           QOR_TEST_ITF(QorIVynPresentationSet),    QOR_TEST_ITF(QorIVynPresentedComponent),
+#define QOR_TEST_ITF(I) \
+  { #I, &I::ClassId, &I::MetaObject }
+const Itf kInterfaces[] = {QOR_TEST_ITF(QorIVynLayoutSession),        QOR_TEST_ITF(QorIVynSheetSession),
+                           QOR_TEST_ITF(QorIVynPresentationSet),      QOR_TEST_ITF(QorIVynPresentedComponent),
                            QOR_TEST_ITF(QorIVynAnnotationSetSession), QOR_TEST_ITF(QorIVynAnnotatedProductAccess),
-                           QOR_TEST_ITF(QorIAnnotatedComponent),    QOR_TEST_ITF(VYNILayout),
+                           QOR_TEST_ITF(QorIAnnotatedComponent),      QOR_TEST_ITF(VYNILayout),
                            QOR_TEST_ITF(QorIVynSessionBagProvider)};
 
 TEST(SessionInterfacesTest, EachIsKnownByItsNameAndItsOwnIdentifier) {

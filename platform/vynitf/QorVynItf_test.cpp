@@ -81,15 +81,35 @@ QOR_PLATFORM_REGISTER_BOA(QorIVynCapture, TestCapture)
 namespace {
 
 TEST(VynItfTest, EveryInterfaceHasItsOwnRegisteredIdentifier) {
-  const IID* ids[] = {&IID_QorIVynLayout, &IID_QorIVynSheet, &IID_QorIVynSheetInternal, &IID_QorIVynSheetInstance,
-                      &IID_QorIVynView, &IID_QorIVynViewInstance, &IID_QorIMBDView, &IID_QorIMBDViewInstance,
-                      &IID_QorIVynCapture, &IID_QorIVynCapturePriv, &IID_QorIVynCaptureVisu, &IID_QorIVynCaptureInstance,
-                      &IID_QorIVynCaptureDetailAccess, &IID_QorIVynCaptureDetail, &IID_QorIVynView3DViewFrameComputation,
-                      &IID_QorIVynAnnotationSet, &IID_QorIVynFatherAccess, &IID_QorIVynAuthViewsContainer,
-                      &IID_QorIVynAuthView, &IID_QorIVynCoreViewFeatAccess, &IID_QorIVyn3DShape, &IID_QorIVyn3DShapeInstance,
-                      &IID_QorIVynSupplementalGeometry, &IID_QorIVynSupplementalGeometryInstance,
-                      &IID_QorIVynAnnotationSetFeatAccess, &IID_QorIVynApplicativeContAccess, &IID_QorIRYXResultView,
-                      &IID_QorIVynPresentationAccess, &IID_QorIVynAlternativeStream};
+  const IID* ids[] = {&IID_QorIVynLayout,
+                      &IID_QorIVynSheet,
+                      &IID_QorIVynSheetInternal,
+                      &IID_QorIVynSheetInstance,
+                      &IID_QorIVynView,
+                      &IID_QorIVynViewInstance,
+                      &IID_QorIMBDView,
+                      &IID_QorIMBDViewInstance,
+                      &IID_QorIVynCapture,
+                      &IID_QorIVynCapturePriv,
+                      &IID_QorIVynCaptureVisu,
+                      &IID_QorIVynCaptureInstance,
+                      &IID_QorIVynCaptureDetailAccess,
+                      &IID_QorIVynCaptureDetail,
+                      &IID_QorIVynView3DViewFrameComputation,
+                      &IID_QorIVynAnnotationSet,
+                      &IID_QorIVynFatherAccess,
+                      &IID_QorIVynAuthViewsContainer,
+                      &IID_QorIVynAuthView,
+                      &IID_QorIVynCoreViewFeatAccess,
+                      &IID_QorIVyn3DShape,
+                      &IID_QorIVyn3DShapeInstance,
+                      &IID_QorIVynSupplementalGeometry,
+                      &IID_QorIVynSupplementalGeometryInstance,
+                      &IID_QorIVynAnnotationSetFeatAccess,
+                      &IID_QorIVynApplicativeContAccess,
+                      &IID_QorIRYXResultView,
+                      &IID_QorIVynPresentationAccess,
+                      &IID_QorIVynAlternativeStream};
   std::set<std::string> seen;
   for (const IID* id : ids) {
     EXPECT_TRUE(seen.insert(std::string(reinterpret_cast<const char*>(id), sizeof(IID))).second);

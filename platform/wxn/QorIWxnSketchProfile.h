@@ -7,10 +7,10 @@
 #include "QorMathPlane.h"
 #include "QorOMClassKit.h"
 
-#define QorIWxnSketchProfile_OPS(X)                                                                 \
-  /** The plane of the sketch: its origin and axes carry the sketch's coordinates into space. */    \
-  X(HRESULT, GetSketchPlane, (QorMathPlane & oPlane), (oPlane))                                     \
-  /** Appends the straight lines of the profile, in the sketch's coordinates. */                    \
+#define QorIWxnSketchProfile_OPS(X)                                                              \
+  /** The plane of the sketch: its origin and axes carry the sketch's coordinates into space. */ \
+  X(HRESULT, GetSketchPlane, (QorMathPlane & oPlane), (oPlane))                                  \
+  /** Appends the straight lines of the profile, in the sketch's coordinates. */                 \
   X(HRESULT, ListProfileLines, (QorListVal<QorMathLine2D> & ioLines), (ioLines))
 
 /// Answered by sketch features.

@@ -1,6 +1,6 @@
 // The lines of a sketch profile and the view transformation a profile of one line gives.
-#include "QorIWxnSketchProfile.h"
 #include "QorWxnClippingToolbox.h"
+#include "QorIWxnSketchProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +92,9 @@ TEST_F(ClippingToolboxTest, AProfileOfOneLineLooksAcrossItsCut) {
   for (unsigned char inversion : {0, 1}) {
     QorMathTransformation transformation;
     QorMathPlane plane;
-    ASSERT_EQ(QorWxnClippingToolbox::GetMathTransfoFromProfile(m_sketch, nullptr, nullptr, inversion, transformation,
-                                                               plane),
-              S_OK);
+    ASSERT_EQ(
+        QorWxnClippingToolbox::GetMathTransfoFromProfile(m_sketch, nullptr, nullptr, inversion, transformation, plane),
+        S_OK);
     const double side = inversion ? -1.0 : 1.0;
     ExpectNear(transformation * QorMathO, QorMathPoint(3, 0, 2));
     ExpectNear(transformation * QorMathVector(1, 0, 0), QorMathVector(0, 1, 0));
@@ -107,7 +107,8 @@ TEST_F(ClippingToolboxTest, AProfileOfOneLineLooksAcrossItsCut) {
   QorMathTransformation transformation;
   QorMathPlane plane;
   const QorMathPlane given(QorMathO, QorMathVector(0, 1, 0), QorMathVector(0, 0, 1));
-  ASSERT_EQ(QorWxnClippingToolbox::GetMathTransfoFromProfile(m_sketch, nullptr, &given, 0, transformation, plane), S_OK);
+  ASSERT_EQ(QorWxnClippingToolbox::GetMathTransfoFromProfile(m_sketch, nullptr, &given, 0, transformation, plane),
+            S_OK);
   ExpectNear(transformation * QorMathO, QorMathPoint(0, 3, 0));
 }
 

@@ -1,6 +1,6 @@
 // The cutting plane built from the hooks of a derived class.
-#include "QorMathConstants.h"
 #include "QorWxnCuttingPlaneAdapter.h"
+#include "QorMathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,14 @@ class HookedCuttingPlane : public QorWxnCuttingPlaneAdapter {
  public:
   HookedCuttingPlane(const QorMathTransformation& iTransformation, bool iReversed)
       : m_transformation(iTransformation), m_reversed(iReversed) {}
-  bool IsCuttingPlaneReversed() override { ++m_calls; return m_reversed; }
-  QorMathTransformation GetView3DTransformation() override { ++m_calls; return m_transformation; }
+  bool IsCuttingPlaneReversed() override {
+    ++m_calls;
+    return m_reversed;
+  }
+  QorMathTransformation GetView3DTransformation() override {
+    ++m_calls;
+    return m_transformation;
+  }
   int m_calls = 0;
 
  private:
@@ -40,8 +46,13 @@ TEST(QorWxnCuttingPlaneAdapter, PlaneOfTheViewTransformation) {
       {"identity turned over", QorMathTransformation(), true, {0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
       // A front view: X stays, Y goes to Z, seen from -Y; lifted to (0, 0, 5).
       {"front view at z 5",
-       QorMathTransformation::Translation({0, 0, 5}) * QorMathTransformation::Rotation(QorMathO, {1, 0, 0}, QorMathPi / 2),
-       false, {0, 0, 5}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+       QorMathTransformation::Translation({0, 0, 5}) *
+           QorMathTransformation::Rotation(QorMathO, {1, 0, 0}, QorMathPi / 2),
+       false,
+       {0, 0, 5},
+       {1, 0, 0},
+       {0, 0, 1},
+       {0, -1, 0}},
       // A scaled matrix gives unit directions all the same.
       {"scaled by 3", QorMathTransformation::Scaling(QorMathO, 3), false, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
   };

@@ -1,8 +1,8 @@
 // The 2D background settings that the 2D-layout library keeps on core view features.
+#include "QorWxnFeatureBckgndVisu.h"
 #include "QorIWxnBckgndVisuGet.h"
 #include "QorIWxnBckgndVisuSet.h"
 #include "QorOMDictionary.h"
-#include "QorWxnFeatureBckgndVisu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The 2D clipping of root features: its observers and its failure flags.
+#include "QorWxnFeatureClipping.h"
 #include "QorIWxnClipping.h"
 #include "QorIWxnClippingObserver.h"
-#include "QorWxnFeatureClipping.h"
 
 #include <gtest/gtest.h>
 

@@ -31,12 +31,30 @@ int QorVisPropertiesValues::GetColor(unsigned int& oRed, unsigned int& oGreen, u
   return 1;
 }
 
-void QorVisPropertiesValues::SetOpacity(unsigned int iOpacity) { m_opacity = iOpacity; m_set |= Bit(QorVisPropertyOpacity); }
-void QorVisPropertiesValues::SetLineType(int iLineType) { m_lineType = iLineType; m_set |= Bit(QorVisPropertyLineType); }
-void QorVisPropertiesValues::SetWidth(int iWidth) { m_width = iWidth; m_set |= Bit(QorVisPropertyWidth); }
-void QorVisPropertiesValues::SetLayer(int iLayer) { m_layer = iLayer; m_set |= Bit(QorVisPropertyLayer); }
-void QorVisPropertiesValues::SetPick(int iPick) { m_pick = iPick; m_set |= Bit(QorVisPropertyPick); }
-void QorVisPropertiesValues::SetShow(int iShow) { m_show = iShow; m_set |= Bit(QorVisPropertyShow); }
+void QorVisPropertiesValues::SetOpacity(unsigned int iOpacity) {
+  m_opacity = iOpacity;
+  m_set |= Bit(QorVisPropertyOpacity);
+}
+void QorVisPropertiesValues::SetLineType(int iLineType) {
+  m_lineType = iLineType;
+  m_set |= Bit(QorVisPropertyLineType);
+}
+void QorVisPropertiesValues::SetWidth(int iWidth) {
+  m_width = iWidth;
+  m_set |= Bit(QorVisPropertyWidth);
+}
+void QorVisPropertiesValues::SetLayer(int iLayer) {
+  m_layer = iLayer;
+  m_set |= Bit(QorVisPropertyLayer);
+}
+void QorVisPropertiesValues::SetPick(int iPick) {
+  m_pick = iPick;
+  m_set |= Bit(QorVisPropertyPick);
+}
+void QorVisPropertiesValues::SetShow(int iShow) {
+  m_show = iShow;
+  m_set |= Bit(QorVisPropertyShow);
+}
 
 bool QorVisPropertiesValues::IsSet(QorVisPropertyType iType) const {
   if (iType == QorVisPropertyAll) return m_set != 0;
@@ -50,14 +68,29 @@ void QorVisPropertiesValues::Take(QorVisPropertyType iType, const QorVisProperti
   }
   if (!iFrom.IsSet(iType)) return;
   switch (iType) {
-    case QorVisPropertyColor: SetColor(iFrom.m_red, iFrom.m_green, iFrom.m_blue); break;
-    case QorVisPropertyOpacity: SetOpacity(iFrom.m_opacity); break;
-    case QorVisPropertyLineType: SetLineType(iFrom.m_lineType); break;
-    case QorVisPropertyWidth: SetWidth(iFrom.m_width); break;
-    case QorVisPropertyLayer: SetLayer(iFrom.m_layer); break;
-    case QorVisPropertyPick: SetPick(iFrom.m_pick); break;
-    case QorVisPropertyShow: SetShow(iFrom.m_show); break;
-    default: break;
+    case QorVisPropertyColor:
+      SetColor(iFrom.m_red, iFrom.m_green, iFrom.m_blue);
+      break;
+    case QorVisPropertyOpacity:
+      SetOpacity(iFrom.m_opacity);
+      break;
+    case QorVisPropertyLineType:
+      SetLineType(iFrom.m_lineType);
+      break;
+    case QorVisPropertyWidth:
+      SetWidth(iFrom.m_width);
+      break;
+    case QorVisPropertyLayer:
+      SetLayer(iFrom.m_layer);
+      break;
+    case QorVisPropertyPick:
+      SetPick(iFrom.m_pick);
+      break;
+    case QorVisPropertyShow:
+      SetShow(iFrom.m_show);
+      break;
+    default:
+      break;
   }
 }
 
@@ -77,14 +110,29 @@ bool operator==(const QorVisPropertiesValues& a, const QorVisPropertiesValues& b
     y.Take(kind, b);
     bool same = false;
     switch (kind) {
-      case QorVisPropertyColor: same = x.m_red == y.m_red && x.m_green == y.m_green && x.m_blue == y.m_blue; break;
-      case QorVisPropertyOpacity: same = x.m_opacity == y.m_opacity; break;
-      case QorVisPropertyLineType: same = x.m_lineType == y.m_lineType; break;
-      case QorVisPropertyWidth: same = x.m_width == y.m_width; break;
-      case QorVisPropertyLayer: same = x.m_layer == y.m_layer; break;
-      case QorVisPropertyPick: same = x.m_pick == y.m_pick; break;
-      case QorVisPropertyShow: same = x.m_show == y.m_show; break;
-      default: break;
+      case QorVisPropertyColor:
+        same = x.m_red == y.m_red && x.m_green == y.m_green && x.m_blue == y.m_blue;
+        break;
+      case QorVisPropertyOpacity:
+        same = x.m_opacity == y.m_opacity;
+        break;
+      case QorVisPropertyLineType:
+        same = x.m_lineType == y.m_lineType;
+        break;
+      case QorVisPropertyWidth:
+        same = x.m_width == y.m_width;
+        break;
+      case QorVisPropertyLayer:
+        same = x.m_layer == y.m_layer;
+        break;
+      case QorVisPropertyPick:
+        same = x.m_pick == y.m_pick;
+        break;
+      case QorVisPropertyShow:
+        same = x.m_show == y.m_show;
+        break;
+      default:
+        break;
     }
     if (!same) return false;
   }
@@ -114,8 +162,8 @@ HRESULT QorExtIVisProperties::GetProperties(QorVisPropertiesValues& oValues, Qor
   return QorExtIVisProperties::GetPropertiesAtt(oValues, iType, iGeomType, 0, 0);
 }
 
-HRESULT QorExtIVisProperties::SetPropertiesAtt(QorVisPropertiesValues& iValues, QorVisPropertyType iType,
-                                               int iGeomType, unsigned int iSubElement, int) {
+HRESULT QorExtIVisProperties::SetPropertiesAtt(QorVisPropertiesValues& iValues, QorVisPropertyType iType, int iGeomType,
+                                               unsigned int iSubElement, int) {
   if (!IsKind(iType) || !iValues.IsSet(iType)) return E_INVALIDARG;
   for (QorVisPropertyType kind : kKinds) {
     if ((iType != QorVisPropertyAll && kind != iType) || !iValues.IsSet(kind)) continue;
@@ -134,8 +182,8 @@ HRESULT QorExtIVisProperties::ResetPropertiesAtt(QorVisPropertyType iType, int i
   return S_OK;
 }
 
-HRESULT QorExtIVisProperties::GetPropertiesAtt(QorVisPropertiesValues& oValues, QorVisPropertyType iType,
-                                               int iGeomType, unsigned int iSubElement, int) {
+HRESULT QorExtIVisProperties::GetPropertiesAtt(QorVisPropertiesValues& oValues, QorVisPropertyType iType, int iGeomType,
+                                               unsigned int iSubElement, int) {
   if (!IsKind(iType)) return E_INVALIDARG;
   QorVisPropertiesValues standard;
   QorExtIVisProperties::GetStandardProperties(standard, QorVisPropertyAll, iGeomType);

@@ -4,7 +4,7 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIByteStream_OPS(X)                                                              \
+#define QorIByteStream_OPS(X)                                                                 \
   /** position 1: appends iLength bytes; E_INVALIDARG for null bytes or a negative length. */ \
   X(HRESULT, Write, (const char* iBytes, int iLength), (iBytes, iLength))
 

@@ -6,12 +6,12 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIHvlParmFactory_OPS(X)                                                                     \
-  /** An integer parameter of that name and value; null when it cannot be made. */                    \
-  X(QorIHvlParm_var, CreateInteger, (const QorUnicodeString& iName, int iValue), (iName, iValue))      \
-  /** A real parameter. */                                                                             \
-  X(QorIHvlParm_var, CreateReal, (const QorUnicodeString& iName, double iValue), (iName, iValue))      \
-  /** A text parameter. */                                                                             \
+#define QorIHvlParmFactory_OPS(X)                                                                 \
+  /** An integer parameter of that name and value; null when it cannot be made. */                \
+  X(QorIHvlParm_var, CreateInteger, (const QorUnicodeString& iName, int iValue), (iName, iValue)) \
+  /** A real parameter. */                                                                        \
+  X(QorIHvlParm_var, CreateReal, (const QorUnicodeString& iName, double iValue), (iName, iValue)) \
+  /** A text parameter. */                                                                        \
   X(QorIHvlParm_var, CreateString, (const QorUnicodeString& iName, const QorUnicodeString& iValue), (iName, iValue))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIHvlParmFactory, QorBaseUnknown, QorIHvlParmFactory_OPS)
 

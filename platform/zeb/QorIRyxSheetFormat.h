@@ -8,16 +8,16 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorIRyxSheetFormat_OPS(X)                                                             \
+#define QorIRyxSheetFormat_OPS(X)                                                                \
   /* the current format, answered through QueryInterface with the given identifier; S_OK with */ \
-  /* the out pointer untouched when the sheet has no format */                                \
-  X(HRESULT, GetSheetFormat, (const IID& iIID, void** oFormat), (iIID, oFormat))               \
-  /* applies a format object (one that the sheet's formats manager offers) */                 \
-  X(HRESULT, SetSheetFormat, (QorBaseUnknown * iFormat), (iFormat))                            \
-  X(HRESULT, SetSheetFormatByName, (const QorUnicodeString& iName), (iName))                   \
-  X(HRESULT, GetOrientation, (int& oOrientation), (oOrientation))                              \
-  X(HRESULT, SetOrientation, (int iOrientation), (iOrientation))                               \
-  X(HRESULT, GetFrameMode, (unsigned char& oFrameMode), (oFrameMode))                          \
-  X(HRESULT, SetFrameMode, (unsigned char iFrameMode), (iFrameMode))                           \
+  /* the out pointer untouched when the sheet has no format */                                   \
+  X(HRESULT, GetSheetFormat, (const IID& iIID, void** oFormat), (iIID, oFormat))                 \
+  /* applies a format object (one that the sheet's formats manager offers) */                    \
+  X(HRESULT, SetSheetFormat, (QorBaseUnknown * iFormat), (iFormat))                              \
+  X(HRESULT, SetSheetFormatByName, (const QorUnicodeString& iName), (iName))                     \
+  X(HRESULT, GetOrientation, (int& oOrientation), (oOrientation))                                \
+  X(HRESULT, SetOrientation, (int iOrientation), (iOrientation))                                 \
+  X(HRESULT, GetFrameMode, (unsigned char& oFrameMode), (oFrameMode))                            \
+  X(HRESULT, SetFrameMode, (unsigned char iFrameMode), (iFrameMode))                             \
   X(HRESULT, GetSheetSize, (double& oWidth, double& oHeight), (oWidth, oHeight))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIRyxSheetFormat, QorBaseUnknown, QorIRyxSheetFormat_OPS)

@@ -1,4 +1,5 @@
 #include "QorIRyxSheetFormatObservable.h"
 
-QOR_DEFINE_INTERFACE(QorIRyxSheetFormatObservable, QorBaseUnknown, "QorZeb", {0x5a45f007, 0x3c21, 0x4d17, {0x8b, 0x02, 0x20, 0x00, 0x00, 0x00, 0x00, 0x07}})
+QOR_DEFINE_INTERFACE(QorIRyxSheetFormatObservable, QorBaseUnknown, "QorZeb",
+                     {0x5a45f007, 0x3c21, 0x4d17, {0x8b, 0x02, 0x20, 0x00, 0x00, 0x00, 0x00, 0x07}})
 QOR_PLATFORM_REGISTER_INTERFACE(QorIRyxSheetFormatObservable)

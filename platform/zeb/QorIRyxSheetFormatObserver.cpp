@@ -1,4 +1,5 @@
 #include "QorIRyxSheetFormatObserver.h"
 
-QOR_DEFINE_INTERFACE(QorIRyxSheetFormatObserver, QorBaseUnknown, "QorZeb", {0x5a45f008, 0x3c21, 0x4d17, {0x8b, 0x02, 0x20, 0x00, 0x00, 0x00, 0x00, 0x08}})
+QOR_DEFINE_INTERFACE(QorIRyxSheetFormatObserver, QorBaseUnknown, "QorZeb",
+                     {0x5a45f008, 0x3c21, 0x4d17, {0x8b, 0x02, 0x20, 0x00, 0x00, 0x00, 0x00, 0x08}})
 QOR_PLATFORM_REGISTER_INTERFACE(QorIRyxSheetFormatObserver)

@@ -4,8 +4,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIRyxSheetFormatObserver_OPS(X)                                   \
-  X(HRESULT, OnFrameModeChanged, (QorBaseUnknown * iSheet), (iSheet))       \
-  X(HRESULT, OnFormatChanged, (QorBaseUnknown * iSheet), (iSheet))          \
+#define QorIRyxSheetFormatObserver_OPS(X)                             \
+  X(HRESULT, OnFrameModeChanged, (QorBaseUnknown * iSheet), (iSheet)) \
+  X(HRESULT, OnFormatChanged, (QorBaseUnknown * iSheet), (iSheet))    \
   X(HRESULT, OnOrientationChanged, (QorBaseUnknown * iSheet), (iSheet))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIRyxSheetFormatObserver, QorBaseUnknown, QorIRyxSheetFormatObserver_OPS)

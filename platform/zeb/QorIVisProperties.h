@@ -59,47 +59,45 @@ class QOR_OM_EXPORT QorVisPropertiesValues {
   unsigned int m_set = 0;  // one bit per kind
 };
 
-#define QorIVisProperties_OPS(X)                                                                               \
-  /** position 1: sets properties of the object itself (geometry type 0: the whole object). */                \
-  X(HRESULT, SetProperties, (const QorVisPropertiesValues& iValues, QorVisPropertyType iType, int iGeomType),   \
-    (iValues, iType, iGeomType))                                                                              \
-  /** position 2: forgets properties of the object itself. */                                                 \
-  X(HRESULT, ResetProperties, (QorVisPropertyType iType, int iGeomType), (iType, iGeomType))                   \
-  /** position 3: the properties of the object itself (standard values where none is set). */                \
-  X(HRESULT, GetProperties, (QorVisPropertiesValues & oValues, QorVisPropertyType iType, int iGeomType),        \
-    (oValues, iType, iGeomType))                                                                              \
-  /** position 4: sets the properties of the object's own attributes, for a geometry type, a sub-element and \
-      an inheritance mode. */                                                                                 \
-  X(HRESULT, SetPropertiesAtt,                                                                                \
-    (QorVisPropertiesValues & iValues, QorVisPropertyType iType, int iGeomType, unsigned int iSubElement,      \
-     int iMode),                                                                                              \
-    (iValues, iType, iGeomType, iSubElement, iMode))                                                          \
-  /** position 5 */                                                                                           \
-  X(HRESULT, ResetPropertiesAtt, (QorVisPropertyType iType, int iGeomType, unsigned int iSubElement, int iMode), \
-    (iType, iGeomType, iSubElement, iMode))                                                                   \
-  /** position 6 */                                                                                           \
-  X(HRESULT, GetPropertiesAtt,                                                                                \
-    (QorVisPropertiesValues & oValues, QorVisPropertyType iType, int iGeomType, unsigned int iSubElement,      \
-     int iMode),                                                                                              \
-    (oValues, iType, iGeomType, iSubElement, iMode))                                                          \
-  /** position 7: the standard values of a kind of property. */                                              \
-  X(HRESULT, GetStandardProperties, (QorVisPropertiesValues & oValues, QorVisPropertyType iType, int iGeomType), \
-    (oValues, iType, iGeomType))                                                                              \
-  /** position 8: the geometry type and sub-element that a path designates in the object. */                 \
-  X(HRESULT, GetSubTypeFromPath,                                                                              \
-    (QorPathElement & iPath, QorVisPropertyType iType, int& oGeomType, unsigned int& oSubElement),            \
-    (iPath, iType, oGeomType, oSubElement))                                                                   \
-  /** position 9: the object's geometry type; S_FALSE when it has none. */                                   \
-  X(HRESULT, IsGeomTypeDefined, (int& oGeomType), (oGeomType))                                                \
-  /** position 10: the object that owns the properties. */                                                   \
-  X(HRESULT, GetPropertyOwner, (QorBaseUnknown_var & oOwner), (oOwner))                                       \
-  /** position 11: the object that announces property changes. */                                           \
-  X(HRESULT, FindSender, (QorBaseUnknown_var & oSender), (oSender))                                           \
-  /** position 12: the number of properties set. */                                                          \
-  X(HRESULT, GetPropertyNumber, (int& oCount), (oCount))                                                      \
-  /** position 13: every property set on the whole object. */                                                \
-  X(HRESULT, GetGraphicAttributSet, (QorVisPropertiesValues & oSet), (oSet))                                  \
-  /** position 14: S_OK when the editors may change that kind of property, else E_FAIL. */                   \
+#define QorIVisProperties_OPS(X)                                                                                      \
+  /** position 1: sets properties of the object itself (geometry type 0: the whole object). */                        \
+  X(HRESULT, SetProperties, (const QorVisPropertiesValues& iValues, QorVisPropertyType iType, int iGeomType),         \
+    (iValues, iType, iGeomType))                                                                                      \
+  /** position 2: forgets properties of the object itself. */                                                         \
+  X(HRESULT, ResetProperties, (QorVisPropertyType iType, int iGeomType), (iType, iGeomType))                          \
+  /** position 3: the properties of the object itself (standard values where none is set). */                         \
+  X(HRESULT, GetProperties, (QorVisPropertiesValues & oValues, QorVisPropertyType iType, int iGeomType),              \
+    (oValues, iType, iGeomType))                                                                                      \
+  /** position 4: sets the properties of the object's own attributes, for a geometry type, a sub-element and          \
+      an inheritance mode. */                                                                                         \
+  X(HRESULT, SetPropertiesAtt,                                                                                        \
+    (QorVisPropertiesValues & iValues, QorVisPropertyType iType, int iGeomType, unsigned int iSubElement, int iMode), \
+    (iValues, iType, iGeomType, iSubElement, iMode))                                                                  \
+  /** position 5 */                                                                                                   \
+  X(HRESULT, ResetPropertiesAtt, (QorVisPropertyType iType, int iGeomType, unsigned int iSubElement, int iMode),      \
+    (iType, iGeomType, iSubElement, iMode))                                                                           \
+  /** position 6 */                                                                                                   \
+  X(HRESULT, GetPropertiesAtt,                                                                                        \
+    (QorVisPropertiesValues & oValues, QorVisPropertyType iType, int iGeomType, unsigned int iSubElement, int iMode), \
+    (oValues, iType, iGeomType, iSubElement, iMode))                                                                  \
+  /** position 7: the standard values of a kind of property. */                                                       \
+  X(HRESULT, GetStandardProperties, (QorVisPropertiesValues & oValues, QorVisPropertyType iType, int iGeomType),      \
+    (oValues, iType, iGeomType))                                                                                      \
+  /** position 8: the geometry type and sub-element that a path designates in the object. */                          \
+  X(HRESULT, GetSubTypeFromPath,                                                                                      \
+    (QorPathElement & iPath, QorVisPropertyType iType, int& oGeomType, unsigned int& oSubElement),                    \
+    (iPath, iType, oGeomType, oSubElement))                                                                           \
+  /** position 9: the object's geometry type; S_FALSE when it has none. */                                            \
+  X(HRESULT, IsGeomTypeDefined, (int& oGeomType), (oGeomType))                                                        \
+  /** position 10: the object that owns the properties. */                                                            \
+  X(HRESULT, GetPropertyOwner, (QorBaseUnknown_var & oOwner), (oOwner))                                               \
+  /** position 11: the object that announces property changes. */                                                     \
+  X(HRESULT, FindSender, (QorBaseUnknown_var & oSender), (oSender))                                                   \
+  /** position 12: the number of properties set. */                                                                   \
+  X(HRESULT, GetPropertyNumber, (int& oCount), (oCount))                                                              \
+  /** position 13: every property set on the whole object. */                                                         \
+  X(HRESULT, GetGraphicAttributSet, (QorVisPropertiesValues & oSet), (oSet))                                          \
+  /** position 14: S_OK when the editors may change that kind of property, else E_FAIL. */                            \
   X(HRESULT, IsEditableBy, (QorVisPropertyType iType), (iType))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVisProperties, QorBaseUnknown, QorIVisProperties_OPS)

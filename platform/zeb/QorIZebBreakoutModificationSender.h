@@ -3,7 +3,7 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIZebBreakoutModificationSender_OPS(X) \
+#define QorIZebBreakoutModificationSender_OPS(X)    \
   /** Every observer gets On3DClippingModified7. */ \
   X(HRESULT, FireBreakoutModifEvent, (), ())
 

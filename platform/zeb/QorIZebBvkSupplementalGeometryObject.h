@@ -3,8 +3,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIZebBvkSupplementalGeometryObject_OPS(X)                                       \
-  /** position 1: the member's BVK object; null when it has none. */                      \
+#define QorIZebBvkSupplementalGeometryObject_OPS(X)                  \
+  /** position 1: the member's BVK object; null when it has none. */ \
   X(QorBaseUnknown_var, GetBvkObject, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebBvkSupplementalGeometryObject, QorBaseUnknown,

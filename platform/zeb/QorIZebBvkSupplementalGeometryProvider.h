@@ -3,8 +3,8 @@
 
 #include "QorIZebBvkSupplementalGeometry.h"
 
-#define QorIZebBvkSupplementalGeometryProvider_OPS(X)                                              \
-  /** position 1: a new BVK supplemental geometry of the object; null on failure. */               \
+#define QorIZebBvkSupplementalGeometryProvider_OPS(X)                                \
+  /** position 1: a new BVK supplemental geometry of the object; null on failure. */ \
   X(QorIZebBvkSupplementalGeometry_var, CreateZebBvkSupplementalGeometry, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebBvkSupplementalGeometryProvider, QorBaseUnknown,

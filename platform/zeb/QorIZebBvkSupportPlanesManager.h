@@ -4,9 +4,8 @@
 #include "QorIZebBvkView.h"
 #include "QorOMClassKit.h"
 
-#define QorIZebBvkSupportPlanesManager_OPS(X)                                  \
-  /** position 1: fills the BVK view with the object's support planes. */      \
+#define QorIZebBvkSupportPlanesManager_OPS(X)                             \
+  /** position 1: fills the BVK view with the object's support planes. */ \
   X(HRESULT, FillBvkView, (QorIZebBvkView_var & ioView), (ioView))
 
-QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebBvkSupportPlanesManager, QorBaseUnknown,
-                      QorIZebBvkSupportPlanesManager_OPS)
+QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebBvkSupportPlanesManager, QorBaseUnknown, QorIZebBvkSupportPlanesManager_OPS)

@@ -8,7 +8,7 @@
   X(HRESULT, GetViewOptions, (int& oFirst, int& oSecond), (oFirst, oSecond))                       \
   /** position 2: sets the two display options. */                                                 \
   X(HRESULT, SetViewOptions, (int& iFirst, int& iSecond), (iFirst, iSecond))                       \
-  /** position 3: copies the 2D transformation (six doubles: the 2x2 matrix, then the translation)   \
+  /** position 3: copies the 2D transformation (six doubles: the 2x2 matrix, then the translation) \
       into oTransformation; S_FALSE when none was set; E_INVALIDARG for null. */                   \
   X(HRESULT, Get2DTransformation, (double* oTransformation), (oTransformation))                    \
   /** position 4: sets the 2D transformation from six doubles; E_INVALIDARG for null. */           \

@@ -4,9 +4,9 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIZebComponentActivation_OPS(X)          \
-  /** position 1: the component becomes live. */   \
-  X(HRESULT, ActivateComponent, (), ())            \
+#define QorIZebComponentActivation_OPS(X)             \
+  /** position 1: the component becomes live. */      \
+  X(HRESULT, ActivateComponent, (), ())               \
   /** position 2: the component is no longer live. */ \
   X(HRESULT, DeactivateComponent, (), ())
 

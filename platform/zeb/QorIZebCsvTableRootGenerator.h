@@ -4,8 +4,8 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIZebCsvTableRootGenerator_OPS(X)                                                         \
-  /** Makes a new root after the model; the output holds it. */                                     \
+#define QorIZebCsvTableRootGenerator_OPS(X)                     \
+  /** Makes a new root after the model; the output holds it. */ \
   X(HRESULT, GenerateTableRoot, (const QorBaseUnknown_var& iModel, QorBaseUnknown_var& oRoot), (iModel, oRoot))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebCsvTableRootGenerator, QorBaseUnknown, QorIZebCsvTableRootGenerator_OPS)

@@ -3,7 +3,7 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIZebDelegateVisu_OPS(X) \
+#define QorIZebDelegateVisu_OPS(X)                                  \
   /** position 1: the delegated object; null when there is none. */ \
   X(QorBaseUnknown_var, GetDelegatedObject, (), ())
 

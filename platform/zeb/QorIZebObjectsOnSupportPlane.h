@@ -4,7 +4,7 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#define QorIZebObjectsOnSupportPlane_OPS(X)                                                          \
+#define QorIZebObjectsOnSupportPlane_OPS(X)                                                         \
   /** position 1: the objects on the plane, in the order the owner keeps them; empty on failure. */ \
   X(QorListValQorBaseUnknown_var, ListObjectsOnSupportPlane, (const QorBaseUnknown_var& iPlane), (iPlane))
 

@@ -6,7 +6,7 @@
 
 class QorMathPlane;
 
-#define QorIZebPosition3D_OPS(X)                                                              \
+#define QorIZebPosition3D_OPS(X)                                                                 \
   /** The object's plane, allocated for the caller, who deletes it (null when none is given). */ \
   X(HRESULT, GetPlane, (QorMathPlane * &oPlane), (oPlane))
 

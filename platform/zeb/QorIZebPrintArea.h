@@ -3,10 +3,10 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIZebPrintArea_OPS(X)                                                         \
-  X(HRESULT, GetPrintArea, (double* ioArea), (ioArea))                                  \
-  X(HRESULT, SetPrintArea, (double* iArea), (iArea))                                    \
-  X(HRESULT, GetPrintAreaActivation, (bool* oActive), (oActive))                        \
+#define QorIZebPrintArea_OPS(X)                                  \
+  X(HRESULT, GetPrintArea, (double* ioArea), (ioArea))           \
+  X(HRESULT, SetPrintArea, (double* iArea), (iArea))             \
+  X(HRESULT, GetPrintAreaActivation, (bool* oActive), (oActive)) \
   X(HRESULT, SetPrintAreaActivation, (bool iActive), (iActive))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebPrintArea, QorBaseUnknown, QorIZebPrintArea_OPS)

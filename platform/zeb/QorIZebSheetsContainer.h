@@ -4,8 +4,8 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#define QorIZebSheetsContainer_OPS(X)                                                                 \
-  X(HRESULT, GetSheetList, (QorListValQorBaseUnknown_var & oSheetInstances), (oSheetInstances))        \
+#define QorIZebSheetsContainer_OPS(X)                                                                             \
+  X(HRESULT, GetSheetList, (QorListValQorBaseUnknown_var & oSheetInstances), (oSheetInstances))                   \
   X(HRESULT, GetSheetNumber, (const QorBaseUnknown_var& iSheetInstance, int& oNumber), (iSheetInstance, oNumber)) \
   X(HRESULT, GetNumberOfSheets, (int& oCount), (oCount))
 

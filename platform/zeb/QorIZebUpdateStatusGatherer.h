@@ -5,18 +5,18 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIZebUpdateStatusGatherer_OPS(X)                                                          \
-  /** position 1: gathers an atom (an object answering QorIZebUpdateStatusAtom), once. */          \
-  X(HRESULT, AddStatusAtom, (QorBaseUnknown * iAtom), (iAtom))                                      \
-  /** position 2: lets an atom go. */                                                               \
-  X(HRESULT, RemoveStatusAtom, (QorBaseUnknown * iAtom), (iAtom))                                   \
-  /** position 3: has the atoms update, then records the representation as up to date. */          \
-  X(HRESULT, ApplyStatus, (unsigned char iFlag), (iFlag))                                           \
-  /** position 4: true when the representation needs an update. */                                \
-  X(bool, GetStatus, (unsigned char iFlag), (iFlag))                                                \
-  /** position 5: records the representation as not up to date. */                                \
-  X(HRESULT, SetStatus, (), ())                                                                     \
-  /** position 6: the notification manager of the update in progress. */                           \
+#define QorIZebUpdateStatusGatherer_OPS(X)                                                \
+  /** position 1: gathers an atom (an object answering QorIZebUpdateStatusAtom), once. */ \
+  X(HRESULT, AddStatusAtom, (QorBaseUnknown * iAtom), (iAtom))                            \
+  /** position 2: lets an atom go. */                                                     \
+  X(HRESULT, RemoveStatusAtom, (QorBaseUnknown * iAtom), (iAtom))                         \
+  /** position 3: has the atoms update, then records the representation as up to date. */ \
+  X(HRESULT, ApplyStatus, (unsigned char iFlag), (iFlag))                                 \
+  /** position 4: true when the representation needs an update. */                        \
+  X(bool, GetStatus, (unsigned char iFlag), (iFlag))                                      \
+  /** position 5: records the representation as not up to date. */                        \
+  X(HRESULT, SetStatus, (), ())                                                           \
+  /** position 6: the notification manager of the update in progress. */                  \
   X(HRESULT, SetNotifManager, (QorBaseUnknown * iManager), (iManager))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebUpdateStatusGatherer, QorBaseUnknown, QorIZebUpdateStatusGatherer_OPS)

@@ -4,14 +4,15 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#define QorIZebViewsContainer_OPS(X)                                                                  \
-  /** position 1: the elements of GetAllViews that answer the interface, in order. */                 \
+#define QorIZebViewsContainer_OPS(X)                                                                      \
+  /** position 1: the elements of GetAllViews that answer the interface, in order. */                     \
   X(HRESULT, GetViewList, (QorListValQorBaseUnknown_var & oViews, const IID& iFilter), (oViews, iFilter)) \
-  /** position 2: the 1-based position of a view among those elements; S_FALSE when absent. */       \
-  X(HRESULT, GetViewNumber, (const QorBaseUnknown_var& iView, int& oNumber, const IID& iFilter), (iView, oNumber, iFilter)) \
-  /** position 3: the number of those elements. */                                                   \
-  X(HRESULT, GetNumberOfViews, (int& oCount, const IID& iFilter), (oCount, iFilter))                  \
-  /** position 4: every view instance (the implementer's). */                                        \
+  /** position 2: the 1-based position of a view among those elements; S_FALSE when absent. */            \
+  X(HRESULT, GetViewNumber, (const QorBaseUnknown_var& iView, int& oNumber, const IID& iFilter),          \
+    (iView, oNumber, iFilter))                                                                            \
+  /** position 3: the number of those elements. */                                                        \
+  X(HRESULT, GetNumberOfViews, (int& oCount, const IID& iFilter), (oCount, iFilter))                      \
+  /** position 4: every view instance (the implementer's). */                                             \
   X(HRESULT, GetAllViews, (QorListValQorBaseUnknown_var & oViews), (oViews))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebViewsContainer, QorBaseUnknown, QorIZebViewsContainer_OPS)

@@ -24,7 +24,8 @@ QorBaseUnknown_var QorModify::GetObject(const QorNotification& iNotification) {
 std::string QorModify::Describe() const { return QorOMRecorder::Label(m_object); }
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorModifyPair, TypeOfClass_Implementation, QorModify, "QorNull")
-QorModifyPair::QorModifyPair(QorBaseUnknown* iObject, QorBaseUnknown* iSecond) : QorModify(iObject), m_second(iSecond) {}
+QorModifyPair::QorModifyPair(QorBaseUnknown* iObject, QorBaseUnknown* iSecond)
+    : QorModify(iObject), m_second(iSecond) {}
 QorModifyPair::~QorModifyPair() = default;
 std::string QorModifyPair::Describe() const { return QorModify::Describe() + ", " + QorOMRecorder::Label(m_second); }
 
@@ -33,19 +34,19 @@ QorModifyMode::QorModifyMode(QorBaseUnknown* iObject, int iMode) : QorModify(iOb
 QorModifyMode::~QorModifyMode() = default;
 std::string QorModifyMode::Describe() const { return QorModify::Describe() + ", " + std::to_string(m_mode); }
 
-#define QOR_ZEB_MODIFY_ONE_IMPL(C)                                                 \
+#define QOR_ZEB_MODIFY_ONE_IMPL(C)                                                      \
   QOR_IMPLEMENT_CLASS_NULL_CREATOR(C, TypeOfClass_Implementation, QorModify, "QorNull") \
-  C::C(QorBaseUnknown* iObject) : QorModify(iObject) {}                            \
+  C::C(QorBaseUnknown* iObject) : QorModify(iObject) {}                                 \
   C::~C() = default;
 
-#define QOR_ZEB_MODIFY_TWO_IMPL(C)                                                     \
-  QOR_IMPLEMENT_CLASS_NULL_CREATOR(C, TypeOfClass_Implementation, QorModifyPair, "QorNull") \
+#define QOR_ZEB_MODIFY_TWO_IMPL(C)                                                            \
+  QOR_IMPLEMENT_CLASS_NULL_CREATOR(C, TypeOfClass_Implementation, QorModifyPair, "QorNull")   \
   C::C(QorBaseUnknown* iObject, QorBaseUnknown* iSecond) : QorModifyPair(iObject, iSecond) {} \
   C::~C() = default;
 
-#define QOR_ZEB_MODIFY_MODE_IMPL(C)                                                    \
+#define QOR_ZEB_MODIFY_MODE_IMPL(C)                                                         \
   QOR_IMPLEMENT_CLASS_NULL_CREATOR(C, TypeOfClass_Implementation, QorModifyMode, "QorNull") \
-  C::C(QorBaseUnknown* iObject, int iMode) : QorModifyMode(iObject, iMode) {}           \
+  C::C(QorBaseUnknown* iObject, int iMode) : QorModifyMode(iObject, iMode) {}               \
   C::~C() = default;
 
 QOR_ZEB_MODIFY_TWO_IMPL(QorDbiModifyAddChild)

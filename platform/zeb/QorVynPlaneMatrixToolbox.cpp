@@ -2,8 +2,10 @@
 
 #include <mutex>
 
-QorFailureSwitch QorVynPlaneMatrixToolbox::EvalPlaneFrom3DMatrixSwitch("QorVynPlaneMatrixToolbox::EvalPlaneFrom3DMatrix");
-QorFailureSwitch QorVynPlaneMatrixToolbox::Eval3DMatrixFromPlaneSwitch("QorVynPlaneMatrixToolbox::Eval3DMatrixFromPlane");
+QorFailureSwitch QorVynPlaneMatrixToolbox::EvalPlaneFrom3DMatrixSwitch(
+    "QorVynPlaneMatrixToolbox::EvalPlaneFrom3DMatrix");
+QorFailureSwitch QorVynPlaneMatrixToolbox::Eval3DMatrixFromPlaneSwitch(
+    "QorVynPlaneMatrixToolbox::Eval3DMatrixFromPlane");
 
 namespace {
 struct CallLog {

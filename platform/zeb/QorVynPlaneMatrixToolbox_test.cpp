@@ -1,10 +1,10 @@
 // The conversions between a view's 3D matrix and its plane, and the B-Rep faces and plane
 // geometries that associative planes designate.
+#include "QorVynPlaneMatrixToolbox.h"
 #include "QorBRepFace.h"
 #include "QorIBRepAccess.h"
 #include "QorILinkableObject.h"
 #include "QorPlane.h"
-#include "QorVynPlaneMatrixToolbox.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ TEST_F(PlaneMatrixTest, APlaneGoesToAMatrixAndBackAgain) {
     const char* name;
   } cases[] = {
       {QorMathPlane(), "the XY plane"},
-      {QorMathPlane(QorMathPoint(10, -2, 5), QorMathVector(0, 1, 0), QorMathVector(0, 0, 1)), "a YZ plane off the origin"},
+      {QorMathPlane(QorMathPoint(10, -2, 5), QorMathVector(0, 1, 0), QorMathVector(0, 0, 1)),
+       "a YZ plane off the origin"},
       {QorMathPlane(QorMathPoint(1, 2, 3), QorMathVector(r, r, 0), QorMathVector(0, 0, 2)), "a slanted plane"},
   };
   for (const auto& c : cases) {
@@ -101,7 +102,8 @@ TEST_F(PlaneMatrixTest, RefusalsLeaveNoPlaneAndTheMatrixUnchanged) {
   EXPECT_EQ(QorVynPlaneMatrixToolbox::EvalPlaneFrom3DMatrix(QorMathTransformation(), -1.0, 0, -1, plane, status),
             E_INVALIDARG);
   QorVynPlaneMatrixToolbox::EvalPlaneFrom3DMatrixSwitch.FailNext();
-  EXPECT_EQ(QorVynPlaneMatrixToolbox::EvalPlaneFrom3DMatrix(QorMathTransformation(), 1e-6, 0, -1, plane, status), E_FAIL);
+  EXPECT_EQ(QorVynPlaneMatrixToolbox::EvalPlaneFrom3DMatrix(QorMathTransformation(), 1e-6, 0, -1, plane, status),
+            E_FAIL);
   EXPECT_EQ(plane, nullptr);
 
   const QorMathTransformation moved = QorMathTransformation::Translation(QorMathVector(1, 2, 3));

@@ -14,7 +14,8 @@ QorFailureSwitch QorZeb3DClippingTestSwitches::SetActivation("QorZeb3DClipping::
 QorFailureSwitch QorZeb3DClippingTestSwitches::AddSpaceObjectLink("QorZeb3DClipping::AddSpaceObjectLink");
 QorFailureSwitch QorZeb3DClippingTestSwitches::SetBoxObject("QorZeb3DClipping::SetBoxObject");
 QorFailureSwitch QorZeb3DClippingTestSwitches::SetBoxActivation("QorZeb3DClipping::SetBoxActivation");
-QorFailureSwitch QorZeb3DClippingTestSwitches::SetVolumeResultErrorStatus("QorZeb3DClipping::SetVolumeResultErrorStatus");
+QorFailureSwitch QorZeb3DClippingTestSwitches::SetVolumeResultErrorStatus(
+    "QorZeb3DClipping::SetVolumeResultErrorStatus");
 QorFailureSwitch QorZeb3DClippingTestSwitches::SetMasterObj("QorZeb3DClipping::SetMasterObj");
 QorFailureSwitch QorZeb3DClippingTestSwitches::IsolateFromVolumeLink("QorZeb3DClipping::IsolateFromVolumeLink");
 QorFailureSwitch QorZeb3DClippingTestSwitches::RemoveAllVolumeResults("QorZeb3DClipping::RemoveAllVolumeResults");
@@ -25,10 +26,10 @@ QorFailureSwitch QorZeb3DClippingTestSwitches::RemoveBreakout("QorZeb3DClipping:
 QorFailureSwitch QorZeb3DClippingTestSwitches::FireBreakoutModifEvent("QorZeb3DClipping::FireBreakoutModifEvent");
 
 void QorZeb3DClippingTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s : {&SetActivation, &AddSpaceObjectLink, &SetBoxObject, &SetBoxActivation,
-                              &SetVolumeResultErrorStatus, &SetMasterObj, &IsolateFromVolumeLink,
-                              &RemoveAllVolumeResults, &AddObserver, &RemoveObserver, &AddBreakout, &RemoveBreakout,
-                              &FireBreakoutModifEvent})
+  for (QorFailureSwitch* s :
+       {&SetActivation, &AddSpaceObjectLink, &SetBoxObject, &SetBoxActivation, &SetVolumeResultErrorStatus,
+        &SetMasterObj, &IsolateFromVolumeLink, &RemoveAllVolumeResults, &AddObserver, &RemoveObserver, &AddBreakout,
+        &RemoveBreakout, &FireBreakoutModifEvent})
     s->Reset();
 }
 
@@ -145,8 +146,10 @@ QorZebClippingAccess FindClipping(QorBaseUnknown* iOwner, const char* iName, boo
 }
 
 /// Tells every live observer, with the owner as the concerned object.
-void Tell(QorZebClippingAccess& ioClipping, const std::function<void(QorIZeb3DClippingObserver*, const QorBaseUnknown_var&)>& iCall) {
-  for (const QorIZeb3DClippingObserver_var& observer : ioClipping.info->LiveObservers()) iCall(observer, ioClipping.owner);
+void Tell(QorZebClippingAccess& ioClipping,
+          const std::function<void(QorIZeb3DClippingObserver*, const QorBaseUnknown_var&)>& iCall) {
+  for (const QorIZeb3DClippingObserver_var& observer : ioClipping.info->LiveObservers())
+    iCall(observer, ioClipping.owner);
 }
 
 bool SameComponent(const QorBaseUnknown_var& a, QorBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
@@ -254,7 +257,9 @@ HRESULT QorZeb3DClippingAdapter::AddSpaceObjectLink(const QorBaseUnknown_var& iO
   link.object = iObject->GetImpl();
   c.info->links.push_back(link);
   int index = static_cast<int>(c.info->links.size());
-  Tell(c, [index](QorIZeb3DClippingObserver* o, const QorBaseUnknown_var& owner) { o->OnSetSpaceObjectLink(owner, index); });
+  Tell(c, [index](QorIZeb3DClippingObserver* o, const QorBaseUnknown_var& owner) {
+    o->OnSetSpaceObjectLink(owner, index);
+  });
   return S_OK;
 }
 
@@ -281,7 +286,9 @@ HRESULT QorZeb3DClippingAdapter::RemoveSpaceObjectLink(int iIndex) {
   QorZebClippingAccess c = FindClipping(GetClippingOwner(), GetClippingInfoName(), false);
   if (!c.info || !c.info->ValidIndex(iIndex)) return E_INVALIDARG;
   c.info->links.erase(c.info->links.begin() + (iIndex - 1));
-  Tell(c, [iIndex](QorIZeb3DClippingObserver* o, const QorBaseUnknown_var& owner) { o->OnRemoveSpaceObjectLink(owner, iIndex); });
+  Tell(c, [iIndex](QorIZeb3DClippingObserver* o, const QorBaseUnknown_var& owner) {
+    o->OnRemoveSpaceObjectLink(owner, iIndex);
+  });
   return S_OK;
 }
 
@@ -444,7 +451,7 @@ HRESULT QorZeb3DClippingAdapter::RemoveObserver(const QorIZeb3DClippingObserver_
 // ---- QorIZebBreakoutClippingManager -----------------------------------------------------------------
 
 QorIZebBreakoutDescription_var QorZeb3DClippingAdapter::CreateBreakout(const QorMathPlane& iPlane,
-                                                                      const QorListPtrQorMathPoint2D& iProfile) {
+                                                                       const QorListPtrQorMathPoint2D& iProfile) {
   if (!iPlane.IsValid()) return QorIZebBreakoutDescription_var();
   std::vector<QorMathPoint2D> points;
   for (const QorMathPoint2D* point : iProfile) {
@@ -494,7 +501,8 @@ HRESULT QorZeb3DClippingAdapter::GetBreakoutDescriptions(QorListValQorBaseUnknow
   QorZebClippingAccess c = FindClipping(GetClippingOwner(), GetClippingInfoName(), false);
   if (!c.owner) return E_FAIL;
   if (c.info)
-    for (const QorIZebBreakoutDescription_var& breakout : c.info->breakouts) oBreakouts.Append(QorBaseUnknown_var(breakout));
+    for (const QorIZebBreakoutDescription_var& breakout : c.info->breakouts)
+      oBreakouts.Append(QorBaseUnknown_var(breakout));
   return S_OK;
 }
 

@@ -57,8 +57,8 @@ class QOR_OM_EXPORT QorZeb3DClippingAdapter : public QorIZeb3DClipping {
   // ---- QorIZeb3DBoxClipping ---------------------------------------------------------------------
   /// TRUE unless the owner's clipping was made unavailable (QorZeb3DClippingTestHooks).
   virtual unsigned char IsBoxClippingAvailable();
-  virtual HRESULT SetBoxObject(const QorMathPoint& iCorner1, const QorMathPoint& iCorner2,
-                               const QorMathPoint& iCorner3, const QorMathPoint& iCorner4,
+  virtual HRESULT SetBoxObject(const QorMathPoint& iCorner1, const QorMathPoint& iCorner2, const QorMathPoint& iCorner3,
+                               const QorMathPoint& iCorner4,
                                const QorIZeb3DBoxClipping::QorZeb3DBoxClippingType& iType);
   virtual HRESULT GetBoxObject(QorMathPoint& oCorner1, QorMathPoint& oCorner2, QorMathPoint& oCorner3,
                                QorMathPoint& oCorner4, QorIZeb3DBoxClipping::QorZeb3DBoxClippingType& oType);
@@ -77,7 +77,7 @@ class QOR_OM_EXPORT QorZeb3DClippingAdapter : public QorIZeb3DClipping {
   virtual HRESULT RemoveObserver(const QorIZeb3DClippingObserver_var& iObserver);
   // ---- QorIZebBreakoutClippingManager -----------------------------------------------------------
   virtual QorIZebBreakoutDescription_var CreateBreakout(const QorMathPlane& iPlane,
-                                                       const QorListPtrQorMathPoint2D& iProfile);
+                                                        const QorListPtrQorMathPoint2D& iProfile);
   virtual HRESULT AddBreakout(const QorIZebBreakoutDescription_var& iBreakout);
   virtual HRESULT RemoveBreakout(const QorIZebBreakoutDescription_var& iBreakout);
   virtual HRESULT GetBreakoutDescriptions(QorListValQorBaseUnknown_var& oBreakouts);

@@ -1,10 +1,10 @@
 // The platform's 3D clipping adapter: the clipping kept by its owner feature under an information
 // name, its changes told to the observers, its box, breakouts and volume results.
+#include "QorZeb3DClippingAdapter.h"
 #include "QorFailureSwitch.h"
 #include "QorFeatObject.h"
 #include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
-#include "QorZeb3DClippingAdapter.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,9 @@ class ClipTestObserver : public QorIZeb3DClippingObserver {
   void OnSetClipINorOUT(const QorBaseUnknown_var& o) override { Tell("ClipINorOUT", o); }
   void OnSetSAG3D(const QorBaseUnknown_var& o) override { Tell("SAG3D", o); }
   void OnSetSpaceObjectLink(const QorBaseUnknown_var& o, int i) override { Tell("SetLink", o, std::to_string(i)); }
-  void OnRemoveSpaceObjectLink(const QorBaseUnknown_var& o, int i) override { Tell("RemoveLink", o, std::to_string(i)); }
+  void OnRemoveSpaceObjectLink(const QorBaseUnknown_var& o, int i) override {
+    Tell("RemoveLink", o, std::to_string(i));
+  }
   void OnRemoveAllSpaceObjectLink(const QorBaseUnknown_var& o) override { Tell("RemoveAllLinks", o); }
   void OnVolumeResultErrorStatusChange(const QorBaseUnknown_var& o, int i, int s, int d) override {
     Tell("VolumeStatus", o, std::to_string(i) + "," + std::to_string(s) + "," + std::to_string(d));
@@ -81,7 +83,8 @@ class ClipTestObserver : public QorIZeb3DClippingObserver {
 
  private:
   void Tell(const char* iWhat, const QorBaseUnknown_var& iObject, const std::string& iMore = "") {
-    g_told.push_back(name + ":" + iWhat + "(" + QorOMRecorder::Label(iObject) + (iMore.empty() ? "" : ", " + iMore) + ")");
+    g_told.push_back(name + ":" + iWhat + "(" + QorOMRecorder::Label(iObject) + (iMore.empty() ? "" : ", " + iMore) +
+                     ")");
   }
 };
 QOR_IMPLEMENT_CLASS(ClipTestObserver, TypeOfClass_Implementation, QorIZeb3DClippingObserver, "QorNull")
@@ -178,12 +181,10 @@ TEST_F(ClippingAdapterTest, TheValuesOfTheClippingAreKeptAndToldOnlyWhenTheyChan
       {"sag", [](QorIZeb3DClipping* c) { return c->SetSAG3D(0.25); }, S_OK, "b:SAG3D(Owner.1)"},
       {"same sag", [](QorIZeb3DClipping* c) { return c->SetSAG3D(0.25); }, S_FALSE, nullptr},
       {"negative sag", [](QorIZeb3DClipping* c) { return c->SetSAG3D(-1.0); }, E_INVALIDARG, nullptr},
-      {"sag not a number",
-       [](QorIZeb3DClipping* c) { return c->SetSAG3D(std::numeric_limits<double>::quiet_NaN()); }, E_INVALIDARG,
-       nullptr},
-      {"infinite sag",
-       [](QorIZeb3DClipping* c) { return c->SetSAG3D(std::numeric_limits<double>::infinity()); }, E_INVALIDARG,
-       nullptr},
+      {"sag not a number", [](QorIZeb3DClipping* c) { return c->SetSAG3D(std::numeric_limits<double>::quiet_NaN()); },
+       E_INVALIDARG, nullptr},
+      {"infinite sag", [](QorIZeb3DClipping* c) { return c->SetSAG3D(std::numeric_limits<double>::infinity()); },
+       E_INVALIDARG, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -278,12 +279,18 @@ TEST_F(ClippingAdapterTest, TheBoxIsKeptOnlyWhenItsCornersEncloseAVolume) {
   } cases[] = {
       {"undefined type", {kO, kX, kY, kZ}, QorIZeb3DBoxClipping::QorZeb3DBoxUndefined, E_INVALIDARG},
       {"unknown type", {kO, kX, kY, kZ}, static_cast<Type>(9), E_INVALIDARG},
-      {"flat parallelepiped", {kO, kX, kY, QorMathPoint(5, 5, 0)}, QorIZeb3DBoxClipping::QorZeb3DBoxParallelepiped,
+      {"flat parallelepiped",
+       {kO, kX, kY, QorMathPoint(5, 5, 0)},
+       QorIZeb3DBoxClipping::QorZeb3DBoxParallelepiped,
        E_INVALIDARG},
       {"one corner four times", {kX, kX, kX, kX}, QorIZeb3DBoxClipping::QorZeb3DBoxParallelepiped, E_INVALIDARG},
-      {"frame without depth", {kO, kX, kY, QorMathPoint(3, 4, 0)}, QorIZeb3DBoxClipping::QorZeb3DBoxViewDepth,
+      {"frame without depth",
+       {kO, kX, kY, QorMathPoint(3, 4, 0)},
+       QorIZeb3DBoxClipping::QorZeb3DBoxViewDepth,
        E_INVALIDARG},
-      {"frame on a line", {kO, kX, QorMathPoint(20, 0, 0), kZ}, QorIZeb3DBoxClipping::QorZeb3DBoxViewDepth,
+      {"frame on a line",
+       {kO, kX, QorMathPoint(20, 0, 0), kZ},
+       QorIZeb3DBoxClipping::QorZeb3DBoxViewDepth,
        E_INVALIDARG},
       {"parallelepiped", {kO, kX, kY, kZ}, QorIZeb3DBoxClipping::QorZeb3DBoxParallelepiped, S_OK},
       {"the same again", {kO, kX, kY, kZ}, QorIZeb3DBoxClipping::QorZeb3DBoxParallelepiped, S_FALSE},
@@ -482,7 +489,8 @@ TEST_F(ClippingAdapterTest, AFailingOperationChangesNothingAndTellsNobody) {
        [&] { return !box->HasBoxObject(); }},
       {&QorZeb3DClippingTestSwitches::SetBoxActivation, [&] { return box->SetBoxActivation(1); },
        [&] { return box->GetBoxActivation() == 0; }},
-      {&QorZeb3DClippingTestSwitches::SetVolumeResultErrorStatus, [&] { return priv->SetVolumeResultErrorStatus(1, 5, 5); },
+      {&QorZeb3DClippingTestSwitches::SetVolumeResultErrorStatus,
+       [&] { return priv->SetVolumeResultErrorStatus(1, 5, 5); },
        [&] {
          int status = -1;
          return SUCCEEDED(clipping->GetSpaceObjectLinkStatus(1, status)) && status == 0;

@@ -8,7 +8,10 @@
 #include "QorIZebBreakoutDescription.h"
 #include "QorIZebBreakoutModificationSender.h"
 
-#define QOR_ZEB_CLIPPING_IID(n) {0x3DC10000u + (n), 0x5A3B, 0x4C1F, {0x8E, 0x3D, 0xC1, 0x1B, 0x00, 0x00, 0x00, (n)}}
+#define QOR_ZEB_CLIPPING_IID(n)                                                          \
+  {                                                                                      \
+    0x3DC10000u + (n), 0x5A3B, 0x4C1F, { 0x8E, 0x3D, 0xC1, 0x1B, 0x00, 0x00, 0x00, (n) } \
+  }
 
 QOR_DEFINE_INTERFACE(QorIZeb3DClipping, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_ZEB_CLIPPING_IID(0x01))
 QOR_PLATFORM_REGISTER_INTERFACE(QorIZeb3DClipping)

@@ -22,7 +22,10 @@
 #include <cstdio>
 #include <cstring>
 
-#define QOR_ZEB_BVK_IID(n) {0x8A4B0100u + (n), 0x4256, 0x4B52, {0x91, 0x2E, 0x04, 0x00, 0x00, 0x00, 0x01, (n)}}
+#define QOR_ZEB_BVK_IID(n)                                                               \
+  {                                                                                      \
+    0x8A4B0100u + (n), 0x4256, 0x4B52, { 0x91, 0x2E, 0x04, 0x00, 0x00, 0x00, 0x01, (n) } \
+  }
 #define QOR_ZEB_BVK_INTERFACE(I, N)                                                \
   QOR_DEFINE_INTERFACE(I, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_ZEB_BVK_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)
@@ -52,9 +55,9 @@ QorFailureSwitch QorZebBvkTestSwitches::WriteByteStream("QorIByteStream::Write")
 QorFailureSwitch QorZebBvkTestSwitches::GetFeatureUUID("QorZebFeatPropertiesServices::GetFeatureUUID");
 
 void QorZebBvkTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s : {&CreateVynBvkView, &CreateBvkVynTemplate, &SetViewOptions, &Set2DTransformation,
-                              &SetTemplateType, &SetTransformation, &SetGraphicRep, &SetName, &StreamInto,
-                              &WriteByteStream, &GetFeatureUUID})
+  for (QorFailureSwitch* s :
+       {&CreateVynBvkView, &CreateBvkVynTemplate, &SetViewOptions, &Set2DTransformation, &SetTemplateType,
+        &SetTransformation, &SetGraphicRep, &SetName, &StreamInto, &WriteByteStream, &GetFeatureUUID})
     s->Reset();
 }
 
@@ -100,8 +103,8 @@ QorBaseUnknown_var QorZebBvkObject::Create(const char* iLateType) {
   QorBaseUnknown_var handle(object);
   object->Release();
   QorOMRuntime::SetLateType(handle, iLateType);
-  QorOMRecorder::SetLabel(handle, "Bvk" + static_cast<QorZebBvkObject*>(object)->Kind() + "." +
-                                      std::to_string(++s_rank));
+  QorOMRecorder::SetLabel(handle,
+                          "Bvk" + static_cast<QorZebBvkObject*>(object)->Kind() + "." + std::to_string(++s_rank));
   return handle;
 }
 

@@ -16,7 +16,10 @@
 
 #include <atomic>
 
-#define QOR_ZEB_BVK_SG_IID(n) {0x8A4B5300u + (n), 0x4256, 0x5347, {0x91, 0x2E, 0x04, 0x53, 0x47, 0x00, 0x01, (n)}}
+#define QOR_ZEB_BVK_SG_IID(n)                                                            \
+  {                                                                                      \
+    0x8A4B5300u + (n), 0x4256, 0x5347, { 0x91, 0x2E, 0x04, 0x53, 0x47, 0x00, 0x01, (n) } \
+  }
 #define QOR_ZEB_BVK_SG_INTERFACE(I, N)                                                \
   QOR_DEFINE_INTERFACE(I, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_ZEB_BVK_SG_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)

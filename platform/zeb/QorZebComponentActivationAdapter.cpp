@@ -1,7 +1,7 @@
 #include "QorZebComponentActivationAdapter.h"
 
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorZebComponentActivationAdapter, TypeOfClass_DataExtension, QorIZebComponentActivation,
-                                 "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorZebComponentActivationAdapter, TypeOfClass_DataExtension,
+                                 QorIZebComponentActivation, "QorNull")
 
 QorZebComponentActivationAdapter::QorZebComponentActivationAdapter() = default;
 QorZebComponentActivationAdapter::~QorZebComponentActivationAdapter() = default;

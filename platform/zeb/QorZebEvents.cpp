@@ -7,8 +7,8 @@
 #include "QorZebVisuEventsToolbox.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -72,9 +72,9 @@ HRESULT QorExtIModelEvents::AddListener(QorBaseUnknown* iListener) {
   QorBaseUnknown* impl = iListener->GetImpl();
   for (const QorBaseUnknown_WR& c : m_connections)
     if (QorBaseUnknown_var known = c.Get(); known && known.Get() == impl) return S_FALSE;
-  m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
-                                     [](const QorBaseUnknown_WR& c) { return c.IsNull(); }),
-                      m_connections.end());
+  m_connections.erase(
+      std::remove_if(m_connections.begin(), m_connections.end(), [](const QorBaseUnknown_WR& c) { return c.IsNull(); }),
+      m_connections.end());
   m_connections.emplace_back(impl);
   return S_OK;
 }
@@ -113,7 +113,8 @@ HRESULT QorExtIModelEvents::Deliver(const QorNotification& iNotification) {
     if (channel) {
       channel->Receive(iNotification, self);
     } else {
-      QorOMRecorder::Record("modelevent", "Receive(" + Label(target) + ", " + iNotification.IsA() + ", " + Label(self) + ")");
+      QorOMRecorder::Record("modelevent",
+                            "Receive(" + Label(target) + ", " + iNotification.IsA() + ", " + Label(self) + ")");
     }
   }
   return S_OK;
@@ -133,7 +134,8 @@ HRESULT QorExtIModelEvents::Dispatch(const QorNotification& iNotification) {
 
 HRESULT QorExtIModelEvents::Receive(const QorNotification& iNotification, QorBaseUnknown* iSender) {
   QorBaseUnknown* self = GetImpl();
-  QorOMRecorder::Record("modelevent", "Receive(" + Label(self) + ", " + iNotification.IsA() + ", " + Label(iSender) + ")");
+  QorOMRecorder::Record("modelevent",
+                        "Receive(" + Label(self) + ", " + iNotification.IsA() + ", " + Label(iSender) + ")");
   bool outermost = t_modelWalk.depth == 0;
   if (outermost) {
     t_modelWalk.reached.assign(1, self);
@@ -146,7 +148,8 @@ HRESULT QorExtIModelEvents::Receive(const QorNotification& iNotification, QorBas
   return hr;
 }
 
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorZebModelEventsAutoConnectAdapt, TypeOfClass_DataExtension, QorExtIModelEvents, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorZebModelEventsAutoConnectAdapt, TypeOfClass_DataExtension, QorExtIModelEvents,
+                                 "QorNull")
 
 QorZebModelEventsAutoConnectAdapt::QorZebModelEventsAutoConnectAdapt() = default;
 QorZebModelEventsAutoConnectAdapt::~QorZebModelEventsAutoConnectAdapt() = default;
@@ -184,7 +187,7 @@ namespace {
 // source already has (a sheet listened to by each of its instances).
 struct VisuSource {
   QorBaseUnknown_WR source;
-  std::vector<QorBaseUnknown_WR> listeners;                    // in connection order
+  std::vector<QorBaseUnknown_WR> listeners;                     // in connection order
   std::unordered_map<const QorBaseUnknown*, std::size_t> slot;  // listener -> its place in listeners
 };
 
@@ -289,7 +292,8 @@ void QorZebVisuEventsToolbox::ForgetConnections() {
   v.bySource.clear();
 }
 
-HRESULT QorZebVisuEventsToolbox::DispatchModifyAddChild(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iChild) {
+HRESULT QorZebVisuEventsToolbox::DispatchModifyAddChild(const QorBaseUnknown_var& iParent,
+                                                        const QorBaseUnknown_var& iChild) {
   QorOMRecorder::Record("notify", "DispatchModifyAddChild(" + Label(iParent) + ", " + Label(iChild) + ")");
   if (!iParent) return E_INVALIDARG;
   QorDbiModifyAddChild modification(iParent, iChild);

@@ -59,8 +59,8 @@ TEST_F(ZebEventsTest, DispatchReachesEveryListenerOnceAndLoopsStop) {
   eb->ConnectTo(a);
   eb->ConnectTo(QorIModelEvents_var(a));  // the same component through another pointer: kept once
   ec->ConnectTo(a);
-  ec->ConnectTo(b);  // c is reached once although two paths lead to it
-  ea->ConnectTo(c);  // a loop back to the sender
+  ec->ConnectTo(b);                        // c is reached once although two paths lead to it
+  ea->ConnectTo(c);                        // a loop back to the sender
   EXPECT_EQ(ea->ConnectTo(mute), E_FAIL);  // an object without a channel cannot be listened to
   QorOMRecorder::Clear();
 
@@ -156,7 +156,8 @@ TEST_F(ZebEventsTest, ModificationsTellExactlyTheirClassAndAKindOfQorModify) {
 
 std::vector<std::string> g_delivered;
 void RecordDelivery(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {
-  g_delivered.push_back(QorOMRecorder::Label(iReceiver) + ":" + iNotification.IsA() + "(" + iNotification.Describe() + ")");
+  g_delivered.push_back(QorOMRecorder::Label(iReceiver) + ":" + iNotification.IsA() + "(" + iNotification.Describe() +
+                        ")");
 }
 
 TEST_F(ZebEventsTest, VisualisationEventsAreRecordedInOrderAndDeliveredToListeners) {
@@ -167,7 +168,7 @@ TEST_F(ZebEventsTest, VisualisationEventsAreRecordedInOrderAndDeliveredToListene
   g_delivered.clear();
   QorZebVisuEventsToolbox::SetDelivery(&RecordDelivery);
 
-  QorZebVisuEventsToolbox::Connect(instance, view);  // the instance listens to its view
+  QorZebVisuEventsToolbox::Connect(instance, view);   // the instance listens to its view
   QorZebVisuEventsToolbox::Connect(sheet, instance);  // the sheet listens to its instance
   QorZebVisuEventsToolbox::Connect(instance, sheet);  // a loop: reached once
   QorZebVisuEventsToolbox::DispatchModifyAddChild(sheet, instance);
@@ -178,19 +179,20 @@ TEST_F(ZebEventsTest, VisualisationEventsAreRecordedInOrderAndDeliveredToListene
 
   Strings events;
   for (const QorOMEvent& e : QorOMRecorder::Events()) events.push_back(e.ToString());
-  EXPECT_EQ(events, (Strings{"connect Connect(ViewInstance.1, View.1)", "connect Connect(Sheet.1, ViewInstance.1)",
-                             "connect Connect(ViewInstance.1, Sheet.1)",
-                             "notify DispatchModifyAddChild(Sheet.1, ViewInstance.1)",
-                             "undo DispatchZebModificationEvent(Sheet.1)",
-                             "notify DispatchNotification(View.1, QorZebModifyFrame)",
-                             "notify DispatchModifyFormat(Sheet.1)"}));
-  EXPECT_EQ(g_delivered, (Strings{"Sheet.1:QorDbiModifyAddChild(Sheet.1, ViewInstance.1)",
-                                  "ViewInstance.1:QorDbiModifyAddChild(Sheet.1, ViewInstance.1)",
-                                  "View.1:QorZebModifyFrame(View.1)", "ViewInstance.1:QorZebModifyFrame(View.1)",
-                                  "Sheet.1:QorZebModifyFrame(View.1)", "Sheet.1:QorZebModifyFormat(Sheet.1)",
-                                  "ViewInstance.1:QorZebModifyFormat(Sheet.1)"}));
+  EXPECT_EQ(
+      events,
+      (Strings{"connect Connect(ViewInstance.1, View.1)", "connect Connect(Sheet.1, ViewInstance.1)",
+               "connect Connect(ViewInstance.1, Sheet.1)", "notify DispatchModifyAddChild(Sheet.1, ViewInstance.1)",
+               "undo DispatchZebModificationEvent(Sheet.1)", "notify DispatchNotification(View.1, QorZebModifyFrame)",
+               "notify DispatchModifyFormat(Sheet.1)"}));
+  EXPECT_EQ(g_delivered,
+            (Strings{"Sheet.1:QorDbiModifyAddChild(Sheet.1, ViewInstance.1)",
+                     "ViewInstance.1:QorDbiModifyAddChild(Sheet.1, ViewInstance.1)", "View.1:QorZebModifyFrame(View.1)",
+                     "ViewInstance.1:QorZebModifyFrame(View.1)", "Sheet.1:QorZebModifyFrame(View.1)",
+                     "Sheet.1:QorZebModifyFormat(Sheet.1)", "ViewInstance.1:QorZebModifyFormat(Sheet.1)"}));
   EXPECT_EQ(QorZebVisuEventsToolbox::ListenersOf(view).Size(), 1);
-  EXPECT_EQ(QorZebVisuEventsToolbox::DispatchNotification(view, static_cast<const QorNotification*>(nullptr)), E_INVALIDARG);
+  EXPECT_EQ(QorZebVisuEventsToolbox::DispatchNotification(view, static_cast<const QorNotification*>(nullptr)),
+            E_INVALIDARG);
   EXPECT_EQ(QorZebModelerUndoRedoServices::DispatchZebModificationEvent(nullptr), E_INVALIDARG);
 }
 

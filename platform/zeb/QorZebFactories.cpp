@@ -166,7 +166,8 @@ HRESULT QorZebPLMComponentsToolbox::ListSessionInstances(QorIPLMComponent* iRefe
 
 // ---- views-container adapter ------------------------------------------------------------------
 
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorZebViewsContainerAdapter, TypeOfClass_StatelessExtension, QorIZebViewsContainer, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorZebViewsContainerAdapter, TypeOfClass_StatelessExtension, QorIZebViewsContainer,
+                                 "QorNull")
 
 QorZebViewsContainerAdapter::QorZebViewsContainerAdapter() = default;
 QorZebViewsContainerAdapter::~QorZebViewsContainerAdapter() = default;

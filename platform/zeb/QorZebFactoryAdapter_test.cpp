@@ -1,9 +1,9 @@
 // The PLM factory adapter and core-factory bases, the components toolbox and the views-container adapter.
+#include "QorFeatObject.h"
 #include "QorIPLMComponent.h"
 #include "QorIZebViewsContainer.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
-#include "QorFeatObject.h"
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorZebPLMComponentsToolbox.h"

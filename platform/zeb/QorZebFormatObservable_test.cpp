@@ -117,13 +117,22 @@ TEST_F(ZebObservableTest, FailureSwitchesFailTheNextCallOnly) {
 }
 
 TEST(ZebFormatInterfaces, IdentifiersAreDistinctAndRegistered) {
-  const IID* ids[] = {&IID_QorIZebFormat,         &IID_QorIRyxFormat,          &IID_QorIZebCustomFormat,
-                      &IID_QorIZebFormatsManager, &IID_QorIRyxSheetFormat,     &IID_QorIZebSheetFormat,
-                      &IID_QorIRyxSheetFormatObservable, &IID_QorIRyxSheetFormatObserver};
-  QorMetaClass* metas[] = {QorIZebFormat::MetaObject(),         QorIRyxFormat::MetaObject(),
-                           QorIZebCustomFormat::MetaObject(),   QorIZebFormatsManager::MetaObject(),
-                           QorIRyxSheetFormat::MetaObject(),    QorIZebSheetFormat::MetaObject(),
-                           QorIRyxSheetFormatObservable::MetaObject(), QorIRyxSheetFormatObserver::MetaObject()};
+  const IID* ids[] = {&IID_QorIZebFormat,
+                      &IID_QorIRyxFormat,
+                      &IID_QorIZebCustomFormat,
+                      &IID_QorIZebFormatsManager,
+                      &IID_QorIRyxSheetFormat,
+                      &IID_QorIZebSheetFormat,
+                      &IID_QorIRyxSheetFormatObservable,
+                      &IID_QorIRyxSheetFormatObserver};
+  QorMetaClass* metas[] = {QorIZebFormat::MetaObject(),
+                           QorIRyxFormat::MetaObject(),
+                           QorIZebCustomFormat::MetaObject(),
+                           QorIZebFormatsManager::MetaObject(),
+                           QorIRyxSheetFormat::MetaObject(),
+                           QorIZebSheetFormat::MetaObject(),
+                           QorIRyxSheetFormatObservable::MetaObject(),
+                           QorIRyxSheetFormatObserver::MetaObject()};
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(QorOMMeta::FindInterface(*ids[i]), metas[i]) << metas[i]->GetName();
     for (int j = i + 1; j < 8; ++j) EXPECT_NE(*ids[i], *ids[j]);

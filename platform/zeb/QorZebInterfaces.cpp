@@ -9,7 +9,7 @@
 #include "QorIZebViewsContainer.h"
 #include "QorZebInternal.h"
 
-#define QOR_ZEB_INTERFACE(I, N)                                              \
+#define QOR_ZEB_INTERFACE(I, N)                                                \
   QOR_DEFINE_INTERFACE(I, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_ZEB_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)
 

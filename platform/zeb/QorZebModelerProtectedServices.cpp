@@ -23,7 +23,7 @@ HRESULT QorZebModelerProtectedServices::DeleteFeature(QorBaseUnknown* iFeature) 
 }
 
 HRESULT QorZebModelerProtectedServices::ListFeatContComponents(QorBaseUnknown* iContainer, const char* iInterfaceName,
-                                                              QorListValQorBaseUnknown_var& oList) {
+                                                               QorListValQorBaseUnknown_var& oList) {
   QorFeatObject* container = QorFeatObject::Of(iContainer);
   if (!container || !container->IsContainer() || !iInterfaceName || !*iInterfaceName) return E_INVALIDARG;
   if (QorZebProtectedTestSwitches::ListFeatContComponents.ShouldFail()) return E_FAIL;

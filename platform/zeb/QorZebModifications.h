@@ -29,29 +29,29 @@ class QOR_OM_EXPORT QorModifyMode : public QorModify {
   int m_mode;
 };
 
-#define QOR_ZEB_MODIFY_ONE(C)                                \
-  class QOR_OM_EXPORT C : public QorModify {                 \
-    QOR_DECLARE_CLASS(C)                                     \
-   public:                                                   \
-    explicit C(QorBaseUnknown* iObject);                     \
-    ~C() override;                                           \
+#define QOR_ZEB_MODIFY_ONE(C)                \
+  class QOR_OM_EXPORT C : public QorModify { \
+    QOR_DECLARE_CLASS(C)                     \
+   public:                                   \
+    explicit C(QorBaseUnknown* iObject);     \
+    ~C() override;                           \
   };
 
-#define QOR_ZEB_MODIFY_TWO(C, GETTER)                                        \
-  class QOR_OM_EXPORT C : public QorModifyPair {                             \
-    QOR_DECLARE_CLASS(C)                                                     \
-   public:                                                                   \
-    C(QorBaseUnknown* iObject, QorBaseUnknown* iSecond);                     \
-    ~C() override;                                                           \
-    const QorBaseUnknown_var& GETTER() const { return GetSecond(); }         \
+#define QOR_ZEB_MODIFY_TWO(C, GETTER)                                \
+  class QOR_OM_EXPORT C : public QorModifyPair {                     \
+    QOR_DECLARE_CLASS(C)                                             \
+   public:                                                           \
+    C(QorBaseUnknown* iObject, QorBaseUnknown* iSecond);             \
+    ~C() override;                                                   \
+    const QorBaseUnknown_var& GETTER() const { return GetSecond(); } \
   };
 
-#define QOR_ZEB_MODIFY_MODE(C)                                  \
-  class QOR_OM_EXPORT C : public QorModifyMode {                \
-    QOR_DECLARE_CLASS(C)                                        \
-   public:                                                      \
-    C(QorBaseUnknown* iObject, int iMode);                      \
-    ~C() override;                                              \
+#define QOR_ZEB_MODIFY_MODE(C)                   \
+  class QOR_OM_EXPORT C : public QorModifyMode { \
+    QOR_DECLARE_CLASS(C)                         \
+   public:                                       \
+    C(QorBaseUnknown* iObject, int iMode);       \
+    ~C() override;                               \
   };
 
 /// (parent, child): a child was added under the parent.

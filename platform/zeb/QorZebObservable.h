@@ -5,9 +5,9 @@
 // registered at most once, whatever interface pointer it is given by.
 #pragma once
 
-#include "QorZebInvokeOperation.h"
 #include "QorOMHandle.h"
 #include "QorUnicodeString.h"
+#include "QorZebInvokeOperation.h"
 
 #include <vector>
 

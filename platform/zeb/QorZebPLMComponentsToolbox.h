@@ -24,8 +24,7 @@ class QOR_OM_EXPORT QorZebPLMComponentsToolbox {
   static QorBaseUnknown_var FindInSession(QorIAdpPLMIdentificator* iIdentifier);
   /// Finds the component of an identifier (the session is the whole database here) and inserts it
   /// into the bag. Null when none. Failure switch: QorZebTestSwitches::FindOrOpen.
-  static QorBaseUnknown_var FindOrOpen(QorOmbLifeCycleRootsBag& ioBag, QorIAdpPLMIdentificator* iIdentifier,
-                                       int iMode);
+  static QorBaseUnknown_var FindOrOpen(QorOmbLifeCycleRootsBag& ioBag, QorIAdpPLMIdentificator* iIdentifier, int iMode);
   static QorBaseUnknown_var FindOrOpenInVisuMode(QorOmbLifeCycleRootsBag& ioBag, QorIAdpPLMIdentificator* iIdentifier);
   /// Fills the list with the instances of the identified reference that are stored in the database
   /// (QorPLMComponent::IsStoredInDatabase), in creation order. E_INVALIDARG for a null identifier,

@@ -72,6 +72,6 @@ class QOR_OM_EXPORT QorZebPLMFactoryAdapter : public QorBaseUnknown {
   QorBaseUnknown_var Build();
 
  private:
-  QorIType* m_type = nullptr;     // counted
+  QorIType* m_type = nullptr;       // counted
   QorIInstance* m_proxy = nullptr;  // counted
 };

@@ -18,7 +18,7 @@ void QorZebPresentationsTestSwitches::ResetAll() { GetPLMIDListOfPresentations.R
 void QorZebPLMPresentations::SetFinder(Finder iFinder) { g_finder.store(iFinder); }
 
 HRESULT QorZebPLMPresentations::GetPLMIDListOfPresentations(QorIAdpPLMIdentificator* iPresented,
-                                                             QorListVal<QorIAdpPLMIdentificator_var>& oIdentifiers) {
+                                                            QorListVal<QorIAdpPLMIdentificator_var>& oIdentifiers) {
   if (!iPresented) return E_INVALIDARG;
   if (QorZebPresentationsTestSwitches::GetPLMIDListOfPresentations.ShouldFail()) return E_FAIL;
   Finder finder = g_finder.load();

@@ -1,9 +1,9 @@
 // The presentation relation read through an installed finder.
+#include "QorZebPLMPresentations.h"
 #include "QorOMRecorder.h"
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorZebPLMComponentsToolbox.h"
-#include "QorZebPLMPresentations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The protected services on features: deletion (removal hook first, then out of the container with
 // what the feature aggregates), the container of a feature, and the features of a container by type.
-#include "QorZebModelerProtectedServices.h"
 #include "QorZebProtectedServices.h"
+#include "QorZebModelerProtectedServices.h"
 
 #include "LifeCycleObject.h"
 #include "QorFeatAttributes.h"
@@ -145,9 +145,9 @@ TEST_F(ProtectedServicesTest, TheFeaturesOfAContainerByTypeKindOrInterfaceInCont
     Labels expected;
   };
   const Case cases[] = {
-      {"ZebTestHolder", {"Holder.1", "Holder.2"}},                 // late type
-      {"VynViewAssocPlanStarter", {"Starter"}},                    // the kind of a startup
-      {"QorISpecObject", {"Holder.1", "Starter", "Holder.2"}},     // an interface every feature answers
+      {"ZebTestHolder", {"Holder.1", "Holder.2"}},              // late type
+      {"VynViewAssocPlanStarter", {"Starter"}},                 // the kind of a startup
+      {"QorISpecObject", {"Holder.1", "Starter", "Holder.2"}},  // an interface every feature answers
       {"LifeCycleObject", {"Holder.1", "Starter", "Holder.2"}},
       {"QorIContainer", {}},
       {"NoSuchType", {}},

@@ -1,4 +1,5 @@
 // Support planes kept by root features, and the key lookup of the attribute toolbox.
+#include "QorZebSupportPlanes.h"
 #include "QorFeatAttributes.h"
 #include "QorFeatObject.h"
 #include "QorIContainer.h"
@@ -7,7 +8,6 @@
 #include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
 #include "QorZebAttrAccessToolbox.h"
-#include "QorZebSupportPlanes.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +80,9 @@ TEST_F(SupportPlaneTest, SheetMetalPlanesTellTheirKind) {
   EXPECT_EQ(Planes(root).size(), 3u);
   QorZebSupportPlaneTestSwitches::GetPlaneKind.FailNext();
   int kind = -1;
-  EXPECT_EQ(QorIVynSheetMetalSupportPlane_var(QorZebSupportPlanes::AddSheetMetalSupportPlane(root, 1))->GetPlaneKind(kind),
-            E_FAIL);
+  EXPECT_EQ(
+      QorIVynSheetMetalSupportPlane_var(QorZebSupportPlanes::AddSheetMetalSupportPlane(root, 1))->GetPlaneKind(kind),
+      E_FAIL);
   // An ordinary plane is no sheet-metal plane; an object that manages no planes gets none.
   EXPECT_FALSE(QorIVynSheetMetalSupportPlane_var(QorIZebSupportPlaneManager_var(root)->AddSupportPlane(nullptr)));
   QorBaseUnknown_var other = QorFeatObject::CreateFeature("OtherFeature");

@@ -185,8 +185,8 @@ class QorHvlVolatileParmFactory : public QorIHvlParmFactory {
   }
 
  private:
-  static QorIHvlParm_var Make(const QorUnicodeString& iName, QorHvlVolatileParm::Kind iKind, int iInteger,
-                              double iReal, const QorUnicodeString& iText) {
+  static QorIHvlParm_var Make(const QorUnicodeString& iName, QorHvlVolatileParm::Kind iKind, int iInteger, double iReal,
+                              const QorUnicodeString& iText) {
     if (QorZebSystemTestSwitches::CreateParameter.ShouldFail()) return nullptr;
     auto* parm = new QorHvlVolatileParm;
     if (!parm) return nullptr;
@@ -235,14 +235,16 @@ QorHvlVolatileParm* QorHvlVolatileParm::Of(QorBaseUnknown* iObject) {
 
 QorUnicodeString QorHvlVolatileParm::GetText() const {
   switch (m_kind) {
-    case Integer: return QorUnicodeString(std::to_string(m_integer));
+    case Integer:
+      return QorUnicodeString(std::to_string(m_integer));
     case Real: {
       std::ostringstream text;
       text.precision(17);
       text << m_real;
       return QorUnicodeString(text.str());
     }
-    case Text: return m_text;
+    case Text:
+      return m_text;
   }
   return QorUnicodeString();
 }

@@ -26,10 +26,10 @@ QorFailureSwitch QorZebViewBoxTestSwitches::GetPlaneFromProjectionType(
     "QorZebViewBoxToolbox::GetPlaneFromProjectionType");
 
 void QorZebViewBoxTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s : {&Update, &SetOrientation, &SetPosition, &SetDimension, &SetPrimaryView, &SetPositionMode,
-                              &GetPrimaryView, &GetDimension, &GetOrientation, &GetPosition, &GetPositionMode,
-                              &CreateDbiViewBoxParam, &GetRelatedViewType, &SelectPrimaryView, &GetPrimaryViewProp,
-                              &GetPlaneFromProjectionType})
+  for (QorFailureSwitch* s :
+       {&Update, &SetOrientation, &SetPosition, &SetDimension, &SetPrimaryView, &SetPositionMode, &GetPrimaryView,
+        &GetDimension, &GetOrientation, &GetPosition, &GetPositionMode, &CreateDbiViewBoxParam, &GetRelatedViewType,
+        &SelectPrimaryView, &GetPrimaryViewProp, &GetPlaneFromProjectionType})
     s->Reset();
 }
 
@@ -76,9 +76,7 @@ std::atomic<int> s_rank{0};
 
 QOR_IMPLEMENT_CLASS(QorZebViewBox, TypeOfClass_Implementation, QorIZebViewBox, "QorNull")
 
-QorZebViewBox::QorZebViewBox() {
-  QorOMRecorder::SetLabel(this, "ViewBox." + std::to_string(++s_rank));
-}
+QorZebViewBox::QorZebViewBox() { QorOMRecorder::SetLabel(this, "ViewBox." + std::to_string(++s_rank)); }
 
 QorZebViewBox::~QorZebViewBox() = default;
 
@@ -121,8 +119,8 @@ bool QorZebViewBox::PlaneOf(VynViewType iType, QorMathPlane& oPlane) const {
 HRESULT QorZebViewBox::Update(QorBaseUnknown* iViewSet) {
   if (QorZebViewBoxTestSwitches::Update.ShouldFail()) return E_FAIL;
   if (!iViewSet) return E_INVALIDARG;
-  QorOMRecorder::Record("trace", "ViewBoxUpdate(" + QorOMRecorder::Label(this) + ", " +
-                                     QorOMRecorder::Label(iViewSet) + ")");
+  QorOMRecorder::Record("trace",
+                        "ViewBoxUpdate(" + QorOMRecorder::Label(this) + ", " + QorOMRecorder::Label(iViewSet) + ")");
   if (m_hasRecomputation) {
     m_hasRecomputation = false;
     m_primary = m_recomputedPrimary;
@@ -252,7 +250,8 @@ HRESULT QorZebViewBoxToolbox::GetPrimaryViewProp(QorIZebViewBox* iBox, VynViewTy
   return S_OK;
 }
 
-HRESULT QorZebViewBoxToolbox::GetPlaneFromProjectionType(QorIZebViewBox* iBox, VynViewType iType, QorMathPlane& oPlane) {
+HRESULT QorZebViewBoxToolbox::GetPlaneFromProjectionType(QorIZebViewBox* iBox, VynViewType iType,
+                                                         QorMathPlane& oPlane) {
   if (QorZebViewBoxTestSwitches::GetPlaneFromProjectionType.ShouldFail()) return E_FAIL;
   QorZebViewBox* box = QorZebViewBox::Of(iBox);
   if (!box || !QorZebViewBox::IsProjectionType(iType)) return E_INVALIDARG;

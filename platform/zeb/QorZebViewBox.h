@@ -62,7 +62,10 @@ class QOR_OM_EXPORT QorZebViewBox : public QorIZebViewBox {
   VynViewType PrimaryView() const { return m_primary; }
   VynViewType ViewAbove() const { return m_above; }
   /// Takes a primary view and the view above it as given (the toolbox's selection).
-  void TakePrimaryView(VynViewType iPrimary, VynViewType iAbove) { m_primary = iPrimary; m_above = iAbove; }
+  void TakePrimaryView(VynViewType iPrimary, VynViewType iAbove) {
+    m_primary = iPrimary;
+    m_above = iAbove;
+  }
 
   /// True for the projection types 1..6.
   static bool IsProjectionType(int iType) { return iType >= VynFrontView && iType <= VynRearView; }

@@ -1,9 +1,9 @@
 // The view box and its toolbox: defaults, values read back, the faces of the projection views, the
 // sides of a view, the primary-view selection and the failure switches.
+#include "QorZebViewBox.h"
 #include "QorMathTransformation.h"
 #include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
-#include "QorZebViewBox.h"
 #include "QorZebViewBoxToolbox.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ TEST_F(ViewBoxTest, RefusesValuesOutsideTheirRangeAndKeepsThePreviousOnes) {
   const struct {
     VynViewType primary, above;
     HRESULT hr;
-  } views[] = {{VynFrontView, VynTopView, S_OK},       {VynFrontView, VynLeftView, S_OK},
+  } views[] = {{VynFrontView, VynTopView, S_OK},          {VynFrontView, VynLeftView, S_OK},
                {VynFrontView, VynRearView, E_INVALIDARG}, {VynFrontView, VynFrontView, E_INVALIDARG},
                {VynAuxiliary, VynTopView, E_INVALIDARG},  {VynTopView, VynRearView, S_OK},
                {VynTopView, VynBottomView, E_INVALIDARG}};
@@ -193,9 +193,9 @@ TEST_F(ViewBoxTest, TheSidesOfEachViewAreItsRightTopLeftAndBottomNeighbours) {
     }
   VynViewType related = VynUntypedView;
   EXPECT_EQ(QorZebViewBoxToolbox::GetRelatedViewType(box, VynAuxiliary, QorVynViewEnum::Right, related), E_INVALIDARG);
-  EXPECT_EQ(QorZebViewBoxToolbox::GetRelatedViewType(box, VynFrontView, static_cast<QorVynViewEnum::VynViewSide>(4),
-                                                     related),
-            E_INVALIDARG);
+  EXPECT_EQ(
+      QorZebViewBoxToolbox::GetRelatedViewType(box, VynFrontView, static_cast<QorVynViewEnum::VynViewSide>(4), related),
+      E_INVALIDARG);
   EXPECT_EQ(QorZebViewBoxToolbox::GetRelatedViewType(nullptr, VynFrontView, QorVynViewEnum::Right, related),
             E_INVALIDARG);
   EXPECT_EQ(related, VynUntypedView);
@@ -235,8 +235,8 @@ TEST_F(ViewBoxTest, UpdateRecordsItselfAndTakesTheRecomputedPrimaryView) {
   box->GetPrimaryView(primary, above);
   EXPECT_EQ(primary, VynLeftView);
   const std::string label = QorOMRecorder::Label(box);
-  EXPECT_EQ(QorOMRecorder::Texts("trace"),
-            (std::vector<std::string>{"ViewBoxUpdate(" + label + ", ViewSet.1)", "ViewBoxUpdate(" + label + ", ViewSet.1)"}));
+  EXPECT_EQ(QorOMRecorder::Texts("trace"), (std::vector<std::string>{"ViewBoxUpdate(" + label + ", ViewSet.1)",
+                                                                     "ViewBoxUpdate(" + label + ", ViewSet.1)"}));
 }
 
 TEST_F(ViewBoxTest, EverySwitchMakesItsOperationFailWithNothingWritten) {
@@ -254,7 +254,8 @@ TEST_F(ViewBoxTest, EverySwitchMakesItsOperationFailWithNothingWritten) {
     std::function<HRESULT()> call;
   } rows[] = {
       {&QorZebViewBoxTestSwitches::Update, [&] { return box->Update(viewSet); }},
-      {&QorZebViewBoxTestSwitches::SetOrientation, [&] { return box->SetOrientation(QorMath3x3Matrix(2, 0, 0, 0, 2, 0, 0, 0, 2)); }},
+      {&QorZebViewBoxTestSwitches::SetOrientation,
+       [&] { return box->SetOrientation(QorMath3x3Matrix(2, 0, 0, 0, 2, 0, 0, 0, 2)); }},
       {&QorZebViewBoxTestSwitches::SetPosition, [&] { return box->SetPosition(QorMathPoint(1, 1, 1)); }},
       {&QorZebViewBoxTestSwitches::SetDimension, [&] { return box->SetDimension(0, 8); }},
       {&QorZebViewBoxTestSwitches::SetPrimaryView, [&] { return box->SetPrimaryView(VynTopView, VynRearView); }},

@@ -60,10 +60,10 @@ class VynTestDocument {
   QorBaseUnknown_var viewInstance2;
   QorBaseUnknown_var annotationSet;
   QorBaseUnknown_var capture;
-  QorBaseUnknown_var captureInstance;         // in the annotation set
-  QorBaseUnknown_var captureOnSheet;          // on sheet 1
+  QorBaseUnknown_var captureInstance;  // in the annotation set
+  QorBaseUnknown_var captureOnSheet;   // on sheet 1
   QorBaseUnknown_var mbdView;
-  QorBaseUnknown_var mbdViewInstance;         // in the annotation set
+  QorBaseUnknown_var mbdViewInstance;  // in the annotation set
   QorBaseUnknown_var supplementalGeometry;
   QorBaseUnknown_var supplementalGeometryInstance;  // in the annotation set
 };

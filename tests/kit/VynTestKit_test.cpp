@@ -1,4 +1,5 @@
 // The test kit builds its document through the core stand-in and drops it cleanly.
+#include "VynTestKit.h"
 #include "QorCoreTestSwitches.h"
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreFeatContAccess.h"
@@ -7,7 +8,6 @@
 #include "QorIVynPLMReference.h"
 #include "QorOMRecorder.h"
 #include "VynModelerDefinitions.h"
-#include "VynTestKit.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_F(VynKitTest, DroppingTheDocumentLeavesNothingAlive) {
 TEST_F(VynKitTest, TheFixtureStartsWithEverySwitchOff) {
   EXPECT_FALSE(QorCoreTestSwitches::SetOrientation.IsSet());
   QorCoreTestSwitches::SetOrientation.FailAlways();  // reset again by the fixture's end
-  VynTestDocument first, second;                      // documents nest: each its own session
+  VynTestDocument first, second;                     // documents nest: each its own session
   EXPECT_EQ(QorPLMSession::Current(), &second.Session());
   EXPECT_EQ(second.Session().CountOf("PCCMemVYNSheet"), 2);
 }

@@ -118,8 +118,10 @@ class VynSessionKitPresentedComponent : public QorIVynPresentedComponent {
     QorListValQorBaseUnknown_var found;
     QorCoreContentLoading::ListPresentingComponents(GetImpl(), found);
     for (std::size_t i = 0; i < g_extraPresenting.size(); ++i) {
-      if (g_extraIsNull[i]) found.Append(QorBaseUnknown_var());
-      else if (QorBaseUnknown_var entry = g_extraPresenting[i].Get()) found.Append(entry);
+      if (g_extraIsNull[i])
+        found.Append(QorBaseUnknown_var());
+      else if (QorBaseUnknown_var entry = g_extraPresenting[i].Get())
+        found.Append(entry);
     }
     for (const QorBaseUnknown_var& component : found) {
       if (component) ioBag.InsertRoot(component);
@@ -127,7 +129,9 @@ class VynSessionKitPresentedComponent : public QorIVynPresentedComponent {
     }
     return g_listingResult;
   }
-  HRESULT LoadPresentedComponents(QorListValQorBaseUnknown_var&, QorOmbLifeCycleRootsBag&) override { return E_NOTIMPL; }
+  HRESULT LoadPresentedComponents(QorListValQorBaseUnknown_var&, QorOmbLifeCycleRootsBag&) override {
+    return E_NOTIMPL;
+  }
 };
 QOR_IMPLEMENT_CLASS(VynSessionKitPresentedComponent, TypeOfClass_StatelessExtension, QorIVynPresentedComponent,
                     "QorVynSessionKitNone")
@@ -143,8 +147,8 @@ class VynSessionKitAnnotationSetSession : public QorIVynAnnotationSetSession {
   HRESULT SetSecondCurrentMBDView(QorIMBDView_var) override { return E_NOTIMPL; }
   QorIVynLayout_var GetCurrentLayout() override { return QorIVynLayout_var(m_layout.Get()); }
   HRESULT SetCurrentLayout(QorIVynLayout_var iLayout) override {
-    QorOMRecorder::Record("test", "SetCurrentLayout(" + QorOMRecorder::Label(GetImpl()) + ", " +
-                                      QorOMRecorder::Label(iLayout) + ")");
+    QorOMRecorder::Record(
+        "test", "SetCurrentLayout(" + QorOMRecorder::Label(GetImpl()) + ", " + QorOMRecorder::Label(iLayout) + ")");
     if (SUCCEEDED(g_currentLayoutResult)) m_layout = iLayout;
     return g_currentLayoutResult;
   }

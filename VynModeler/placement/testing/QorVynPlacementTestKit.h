@@ -72,8 +72,8 @@ class QorVynPlacementDocument {
   /// A view; a creation type name selects its kind ("VYNCapture", "MBDView", ...), empty for a view.
   QorBaseUnknown_var NewView(const char* iCreationTypeName = "");
   /// An instance of the reference under the parent, placed at (x, y) with the angle in radians.
-  QorBaseUnknown_var NewInstance(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0,
-                                 double iY = 0.0, double iRadians = 0.0, double iScale = 1.0);
+  QorBaseUnknown_var NewInstance(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0, double iY = 0.0,
+                                 double iRadians = 0.0, double iScale = 1.0);
   /// A component of a late type that answers none of the modeler's interfaces.
   QorBaseUnknown_var NewForeign(const char* iLateType);
   QorPLMSession& Session() { return *m_session; }
@@ -91,20 +91,20 @@ std::vector<std::string> QorVynPlacementMatrixDispatches();
 #ifdef QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
 
 #include "QorCoreComponent.h"
+#include "QorCoreTestSwitches.h"
 #include "QorIModelEvents.h"
 #include "QorIVynCaptureInstance.h"
+#include "QorIVynCoreView.h"
+#include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynGroupCaptureAccessor.h"
 #include "QorIVynNodeCapture.h"
 #include "QorIVynNodeCapturePositioning.h"
-#include "QorIVynCoreView.h"
-#include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynScaleStatusAccess.h"
 #include "QorIVynSheet.h"
 #include "QorIVynView.h"
 #include "QorIVynViewInstance.h"
-#include "QorCoreTestSwitches.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -271,12 +271,14 @@ QOR_OM_DEFINE_TIE(QorIVynNodeCapturePositioning, QorVynTestGroupNode, TypeOfClas
 
 QorVynPlacementGroups::QorVynPlacementGroups() {
   for (const char* type : {"PCCMemVYNCaptureInstance", "QorVynTestGroupNode"}) {
-    m_doubles.push_back(
-        std::make_unique<QorOMScopedDouble>(type, IID_QorIVynNodeCapture, &KitBOA<QorIVynNodeCapture, QorVynTestGroupNode>));
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynGroupCaptureAccessor,
-                                                            &KitTie<QorIVynGroupCaptureAccessor, &CreateTIEQorIVynGroupCaptureAccessorQorVynTestGroupNode>));
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynNodeCapturePositioning,
-                                                            &KitTie<QorIVynNodeCapturePositioning, &CreateTIEQorIVynNodeCapturePositioningQorVynTestGroupNode>));
+    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynNodeCapture,
+                                                            &KitBOA<QorIVynNodeCapture, QorVynTestGroupNode>));
+    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
+        type, IID_QorIVynGroupCaptureAccessor,
+        &KitTie<QorIVynGroupCaptureAccessor, &CreateTIEQorIVynGroupCaptureAccessorQorVynTestGroupNode>));
+    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
+        type, IID_QorIVynNodeCapturePositioning,
+        &KitTie<QorIVynNodeCapturePositioning, &CreateTIEQorIVynNodeCapturePositioningQorVynTestGroupNode>));
   }
 }
 
