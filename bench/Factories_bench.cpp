@@ -4,7 +4,7 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
-#include "QorVynFactories.h"
+#include "factories/QorVynFactories.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,15 +8,15 @@
 #include "QorIVynFatherAccess.h"
 #include "QorIVynSheet.h"
 #include "QorIVynSheetInstance.h"
-#include "QorIVynSheetsContainer.h"
-#include "QorIVynSupplementalGeometriesContainer.h"
 #include "QorIVynViewInstance.h"
-#include "QorIVynViewsContainer.h"
 #include "QorIZebSheetsContainer.h"
 #include "QorKBEObjects.h"
 #include "QorModify.h"
 #include "QorOMRecorder.h"
 #include "QorVynCoreFactories.h"
+#include "interfaces/QorIVynSheetsContainer.h"
+#include "interfaces/QorIVynSupplementalGeometriesContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 #include <string>
 

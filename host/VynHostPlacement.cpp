@@ -5,12 +5,12 @@
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynPLMInstance.h"
-#include "QorIVynViewScaleStatus.h"
-#include "QorIVynWorkingViewInstance.h"
 #include "QorIZebPosition2D.h"
 #include "QorIZebViewMakeUp.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
+#include "interfaces/QorIVynViewScaleStatus.h"
+#include "interfaces/QorIVynWorkingViewInstance.h"
 
 #include <cmath>
 #include <cstdio>

@@ -13,8 +13,8 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
-#include "QorVynFactories.h"
 #include "QorZebKBENewAttributes.h"
+#include "factories/QorVynFactories.h"
 
 #include <cstdlib>
 #include <memory>

@@ -4,15 +4,14 @@
 
 #include "VynHostDocument.h"
 
-#include "QorVynAnnotationSetLoader.h"
-#include "QorVynLayoutLoader.h"
+#include "layout/QorVynAnnotationSetLoader.h"
+#include "layout/QorVynLayoutLoader.h"
 
 #include "QorCoreContentLoading.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynCoreConnections.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSessionBagProvider.h"
-#include "QorIVynSheetsContainer.h"
 #include "QorIZebSheetsContainer.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -21,6 +20,7 @@
 #include "QorPLMTypedComponent.h"
 #include "QorZebPLMComponentsToolbox.h"
 #include "VYNILayout.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 #include <string>
 #include <vector>

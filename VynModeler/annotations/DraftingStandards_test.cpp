@@ -14,8 +14,8 @@
 #include "QorIZebStandardRepAccess.h"
 #include "QorIZebStdModifNotifListeners.h"
 #include "QorKBEObjects.h"
-#include "QorVynDraftingSupport_test.h"
-#include "QorVynSettings.h"
+#include "frame/QorVynSettings.h"
+#include "layout/QorVynDraftingSupport_test.h"
 
 #include <cstdlib>
 

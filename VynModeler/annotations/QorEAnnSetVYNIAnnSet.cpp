@@ -1,6 +1,6 @@
-#include "QorEAnnSetVYNIAnnSet.h"
+#include "annotations/QorEAnnSetVYNIAnnSet.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 // An extension without fields: made once per annotation set, like the set's data extensions.
 QOR_IMPLEMENT_CLASS(QorEAnnSetVYNIAnnSet, TypeOfClass_DataExtension, VYNIAnnotationSet, "PCCMemVYNAnnotationSet")

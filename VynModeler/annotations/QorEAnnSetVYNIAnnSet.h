@@ -1,7 +1,7 @@
 // The mark of an annotation set: the object answers VYNIAnnotationSet.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "VYNIAnnotationSet.h"
 

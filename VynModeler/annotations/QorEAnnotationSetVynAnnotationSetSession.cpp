@@ -1,9 +1,9 @@
-#include "QorEAnnotationSetVynAnnotationSetSession.h"
+#include "annotations/QorEAnnotationSetVynAnnotationSetSession.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "QorVynViewConnectSetting.h"
-#include "VYNIVisuAccess.h"
+#include "annotations/QorVynViewConnectSetting.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/VYNIVisuAccess.h"
 
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynPresentedComponent.h"

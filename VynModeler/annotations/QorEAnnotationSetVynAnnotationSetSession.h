@@ -2,7 +2,7 @@
 // second current MBD views, its current layout among those that present it, and two display modes.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynAnnotationSetSession.h"
 

@@ -1,13 +1,13 @@
-#include "QorEApplicativeViewBuildPathFromView.h"
+#include "annotations/QorEApplicativeViewBuildPathFromView.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMComponent.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIVynPLMReference.h"
 #include "QorIVynViewInstance.h"
-#include "QorIVynViewScaleStatus.h"
+#include "interfaces/QorIVynViewScaleStatus.h"
 
 QOR_IMPLEMENT_CLASS(QorEApplicativeViewBuildPathFromView, TypeOfClass_StatelessExtension, QorIZebBuildPathFromView,
                     "VynApplicativeView")

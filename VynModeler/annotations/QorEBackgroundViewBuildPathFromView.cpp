@@ -1,7 +1,7 @@
-#include "QorEBackgroundViewBuildPathFromView.h"
+#include "annotations/QorEBackgroundViewBuildPathFromView.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMComponent.h"
 

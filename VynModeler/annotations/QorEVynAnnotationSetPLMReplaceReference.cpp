@@ -1,6 +1,6 @@
-#include "QorEVynAnnotationSetPLMReplaceReference.h"
+#include "annotations/QorEVynAnnotationSetPLMReplaceReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "VynModelerDefinitions.h"
 

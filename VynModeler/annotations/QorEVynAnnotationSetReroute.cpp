@@ -1,8 +1,8 @@
-#include "QorEVynAnnotationSetReroute.h"
+#include "annotations/QorEVynAnnotationSetReroute.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "QorVynRerouteToolbox.h"
+#include "annotations/QorVynRerouteToolbox.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynAnnotationSet.h"
 #include "QorSysBftier.h"

@@ -1,9 +1,9 @@
 // Reroute of an annotation set onto a product that replaces the one it annotates.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynReroute.h"
+#include "interfaces/QorIVynReroute.h"
 
 class ExportedByVynModeler QorEVynAnnotationSetReroute : public QorIVynReroute {
   QOR_DECLARE_CLASS(QorEVynAnnotationSetReroute)

@@ -1,12 +1,12 @@
-#include "QorEVynAnnotationSetStandardManager.h"
+#include "annotations/QorEVynAnnotationSetStandardManager.h"
 
 #include "QorIPLMClientCoreReference.h"
 #include "QorIPLMClientCoreTransaction.h"
 #include "QorIVynPLMEntity.h"
-#include "QorVynAnnotationSetRepresentation.h"
-#include "QorVynCheck.h"
 #include "QorVynCorePLMComponentsCleaner.h"
-#include "QorVynRegistration.h"
+#include "annotations/QorVynAnnotationSetRepresentation.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynAnnotationSetStandardManager, TypeOfClass_StatelessExtension, QorIVynStandardManager,
                     "PCCMemVYNAnnotationSet")

@@ -2,7 +2,7 @@
 // instance by an instance of the new standard representation.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynStandardManager.h"
 

@@ -1,8 +1,8 @@
-#include "QorEVynAnnotationSetVynPresentedComponent.h"
+#include "annotations/QorEVynAnnotationSetVynPresentedComponent.h"
 
-#include "QorVynCheck.h"
-#include "QorVynLayoutLoader.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "layout/QorVynLayoutLoader.h"
 
 #include "PLMModelerCoreServices.h"
 #include "QorIAdpProtectedCompletionParameters.h"

@@ -2,7 +2,7 @@
 // that point from each layout's connection at the set, or opened from the database.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynPresentedComponent.h"
 

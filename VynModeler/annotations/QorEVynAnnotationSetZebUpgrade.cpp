@@ -1,7 +1,7 @@
-#include "QorEVynAnnotationSetZebUpgrade.h"
+#include "annotations/QorEVynAnnotationSetZebUpgrade.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorCoreAnnotationSetData.h"
 #include "QorIVynAnnotationSet.h"

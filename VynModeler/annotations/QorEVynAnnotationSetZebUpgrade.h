@@ -1,7 +1,7 @@
 // Brings an annotation set to the current data version: capture by capture, then its core side.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebUpgrade.h"
 

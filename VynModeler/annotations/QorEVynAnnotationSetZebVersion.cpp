@@ -1,7 +1,7 @@
-#include "QorEVynAnnotationSetZebVersion.h"
+#include "annotations/QorEVynAnnotationSetZebVersion.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynAnnotationSet.h"
 

@@ -2,7 +2,7 @@
 // of the set that tells its version is at 2, else 1.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebVersion.h"
 

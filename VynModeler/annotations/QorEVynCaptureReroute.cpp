@@ -1,7 +1,7 @@
-#include "QorEVynCaptureReroute.h"
+#include "annotations/QorEVynCaptureReroute.h"
 
-#include "QorVynRegistration.h"
-#include "QorVynRerouteToolbox.h"
+#include "annotations/QorVynRerouteToolbox.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorZebModifications.h"
 #include "QorZebVisuEventsToolbox.h"

@@ -1,9 +1,9 @@
 // Reroute of a capture onto a product that replaces the one it annotates.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynReroute.h"
+#include "interfaces/QorIVynReroute.h"
 
 class ExportedByVynModeler QorEVynCaptureReroute : public QorIVynReroute {
   QOR_DECLARE_CLASS(QorEVynCaptureReroute)

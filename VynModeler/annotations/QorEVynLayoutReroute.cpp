@@ -1,8 +1,8 @@
-#include "QorEVynLayoutReroute.h"
+#include "annotations/QorEVynLayoutReroute.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "QorVynRerouteToolbox.h"
+#include "annotations/QorVynRerouteToolbox.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynPresentationSet.h"

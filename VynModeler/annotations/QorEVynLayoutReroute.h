@@ -1,9 +1,9 @@
 // Reroute of a layout onto a product that replaces the one its presented annotation sets annotate.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynReroute.h"
+#include "interfaces/QorIVynReroute.h"
 
 class ExportedByVynModeler QorEVynLayoutReroute : public QorIVynReroute {
   QOR_DECLARE_CLASS(QorEVynLayoutReroute)

@@ -1,7 +1,7 @@
-#include "QorEVynNotifManager.h"
+#include "annotations/QorEVynNotifManager.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorIPLMNavRepReference.h"

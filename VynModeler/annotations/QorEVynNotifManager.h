@@ -3,7 +3,7 @@
 // representation, once.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynNotifManager.h"
 #include "QorSysSimpleHashTable.h"

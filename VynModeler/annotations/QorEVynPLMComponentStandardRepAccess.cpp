@@ -1,6 +1,6 @@
-#include "QorEVynPLMComponentStandardRepAccess.h"
+#include "annotations/QorEVynPLMComponentStandardRepAccess.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynPLMComponentStandardRepAccess, TypeOfClass_StatelessExtension,
                     QorVynStandardRepAccessAdapter, "PCCMemVYNView", "PCCMemMBDView", "PCCMemVYNSheet",

@@ -2,7 +2,7 @@
 // location plans, 2D templates and captures: the platform adapter's, as it comes.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorVynStandardAdapters.h"
 

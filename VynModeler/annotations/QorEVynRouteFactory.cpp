@@ -1,7 +1,7 @@
-#include "QorEVynRouteFactory.h"
+#include "annotations/QorEVynRouteFactory.h"
 
-#include "QorVynNames.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynNames.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynRouteFactory.h"
 

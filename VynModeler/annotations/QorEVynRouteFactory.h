@@ -2,9 +2,9 @@
 // "VynSymb.feat".
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynRouteFactoryAdapter.h"
+#include "annotations/QorVynRouteFactoryAdapter.h"
 
 class ExportedByVynModeler QorEVynRouteFactory : public QorVynRouteFactoryAdapter {
   QOR_DECLARE_CLASS(QorEVynRouteFactory)

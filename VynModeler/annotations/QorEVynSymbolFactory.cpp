@@ -1,7 +1,7 @@
-#include "QorEVynSymbolFactory.h"
+#include "annotations/QorEVynSymbolFactory.h"
 
-#include "QorVynNames.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynNames.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynSymbolFactory.h"
 

@@ -2,9 +2,9 @@
 // "VynSymbolInstance" of "VynSymb.feat".
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynSymbolFactoryAdapter.h"
+#include "annotations/QorVynSymbolFactoryAdapter.h"
 
 class ExportedByVynModeler QorEVynSymbolFactory : public QorVynSymbolFactoryAdapter {
   QOR_DECLARE_CLASS(QorEVynSymbolFactory)

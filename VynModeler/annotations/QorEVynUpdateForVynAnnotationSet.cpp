@@ -1,7 +1,7 @@
-#include "QorEVynUpdateForVynAnnotationSet.h"
+#include "annotations/QorEVynUpdateForVynAnnotationSet.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"

@@ -3,7 +3,7 @@
 // shapes and their instances. Every object of these types is a node of the update tree.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynUpdate.h"
 #include "QorListVal.h"

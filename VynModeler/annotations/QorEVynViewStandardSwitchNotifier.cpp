@@ -1,8 +1,8 @@
-#include "QorEVynViewStandardSwitchNotifier.h"
+#include "annotations/QorEVynViewStandardSwitchNotifier.h"
 
 #include "QorIVynAuthViewsContainer.h"
 #include "QorIZebStdModifNotifListeners.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynViewStandardSwitchNotifier, TypeOfClass_StatelessExtension, QorIVynStandardSwitchNotifier,
                     "PCCMemVYNView", "PCCMemMBDView", "PCCMemVYNSheet", "PCCMemVYNShapeRep", "PCCMemSequenceDiagram",

@@ -1,7 +1,7 @@
 // Tells a drawing object's standard listeners, then its authored view, that its standard changed.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynStandardSwitchNotifier.h"
 

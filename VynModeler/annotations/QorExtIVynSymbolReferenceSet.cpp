@@ -1,6 +1,6 @@
-#include "QorExtIVynSymbolReferenceSet.h"
+#include "annotations/QorExtIVynSymbolReferenceSet.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorExtIVynSymbolReferenceSet, TypeOfClass_DataExtension, QorVynSymbolReferenceSetVynModelerAdapter,
                     "PCCMemVYNShapeRep")

@@ -1,9 +1,9 @@
 // The symbol references of shape representations, kept by their symbol-reference manager.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynSymbolReferenceSetVynModelerAdapter.h"
+#include "annotations/QorVynSymbolReferenceSetVynModelerAdapter.h"
 
 class ExportedByVynModeler QorExtIVynSymbolReferenceSet : public QorVynSymbolReferenceSetVynModelerAdapter {
   QOR_DECLARE_CLASS(QorExtIVynSymbolReferenceSet)

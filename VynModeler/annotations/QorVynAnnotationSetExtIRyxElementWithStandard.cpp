@@ -1,11 +1,11 @@
-#include "QorVynAnnotationSetExtIRyxElementWithStandard.h"
+#include "annotations/QorVynAnnotationSetExtIRyxElementWithStandard.h"
 
 #include "QorIVynAnnotationSetRootAccess.h"
 #include "QorIVynCoreViewFeatAccess.h"
-#include "QorVynAnnotationSetRepresentation.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "QorVynSettings.h"
+#include "annotations/QorVynAnnotationSetRepresentation.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "frame/QorVynSettings.h"
 
 QOR_IMPLEMENT_CLASS(QorVynAnnotationSetExtIRyxElementWithStandard, TypeOfClass_StatelessExtension,
                     QorVynRyxElementWithStandardAdapter, "PCCMemVYNAnnotationSet")

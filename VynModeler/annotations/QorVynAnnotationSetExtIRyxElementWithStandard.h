@@ -1,7 +1,7 @@
 // The drafting standard of an annotation set.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorVynStandardAdapters.h"
 

@@ -1,8 +1,8 @@
-#include "QorVynAnnotationSetRepresentation.h"
+#include "annotations/QorVynAnnotationSetRepresentation.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorPLMTypes.h"
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 QorVynAnnotationSetRepresentations::~QorVynAnnotationSetRepresentations() {
   for (QorIPLMNavEntity* entry : m_entries)

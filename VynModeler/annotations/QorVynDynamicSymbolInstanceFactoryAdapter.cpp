@@ -1,6 +1,6 @@
-#include "QorVynDynamicSymbolInstanceFactoryAdapter.h"
+#include "annotations/QorVynDynamicSymbolInstanceFactoryAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIVynAuthView.h"
 #include "QorIVynCoreViewFeatAccess.h"

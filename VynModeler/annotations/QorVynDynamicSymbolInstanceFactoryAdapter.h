@@ -3,7 +3,7 @@
 // container lists it and removes the temporary symbol (and a refused instance) again.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorISpecObject.h"
 #include "QorIVynSymbol.h"

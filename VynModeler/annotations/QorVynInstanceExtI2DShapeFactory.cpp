@@ -1,9 +1,9 @@
-#include "QorVynInstanceExtI2DShapeFactory.h"
+#include "annotations/QorVynInstanceExtI2DShapeFactory.h"
 
-#include "QorVynViewExtI2DShapeFactory.h"
+#include "annotations/QorVynViewExtI2DShapeFactory.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPLMInstance.h"
 

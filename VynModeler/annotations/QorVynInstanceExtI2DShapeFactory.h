@@ -2,7 +2,7 @@
 // reference the instance instantiates (the view-side factory of that reference).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVyn2DShapeFactory.h"
 

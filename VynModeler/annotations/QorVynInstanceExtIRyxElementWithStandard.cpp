@@ -1,8 +1,8 @@
-#include "QorVynInstanceExtIRyxElementWithStandard.h"
+#include "annotations/QorVynInstanceExtIRyxElementWithStandard.h"
 
 #include "QorIVynPLMInstance.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynInstanceExtIRyxElementWithStandard, TypeOfClass_StatelessExtension,
                     QorIRyxElementWithStandard, "PCCMemVYNViewInstance", "PCCMemVYNSheetInstance",

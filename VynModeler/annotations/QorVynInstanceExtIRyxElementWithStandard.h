@@ -1,7 +1,7 @@
 // The drafting standard of an instance: that of the reference it instantiates.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIRyxElementWithStandard.h"
 

@@ -1,9 +1,9 @@
-#include "QorVynPLMComponentExtIRyxElementWithStandard.h"
+#include "annotations/QorVynPLMComponentExtIRyxElementWithStandard.h"
 
 #include "QorIVynStandardRuntime.h"
 #include "QorIVynStdLinkManagerOwner.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynPLMComponentExtIRyxElementWithStandard, TypeOfClass_StatelessExtension,
                     QorVynRyxElementWithStandardAdapter, "PCCMemVYNView", "PCCMemVYNSheet", "PCCMemVYNShapeRep",

@@ -2,7 +2,7 @@
 // plans and captures.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorVynStandardAdapters.h"
 

@@ -1,6 +1,6 @@
-#include "QorVynPLMComponentExtIVynStandardManager.h"
+#include "annotations/QorVynPLMComponentExtIVynStandardManager.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynPLMComponentExtIVynStandardManager, TypeOfClass_StatelessExtension,
                     QorVynStandardManagerAdapter, "PCCMemVYNView", "PCCMemMBDView", "PCCMemVYNSheet",

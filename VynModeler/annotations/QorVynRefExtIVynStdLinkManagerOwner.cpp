@@ -1,8 +1,8 @@
-#include "QorVynRefExtIVynStdLinkManagerOwner.h"
+#include "annotations/QorVynRefExtIVynStdLinkManagerOwner.h"
 
 #include "QorIVynCoreStreams.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynRefExtIVynStdLinkManagerOwner, TypeOfClass_StatelessExtension, QorIVynStdLinkManagerOwner,
                     "PCCMemVYNView", "PCCMemVYNSheet", "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram",

@@ -2,7 +2,7 @@
 // location plans and captures: their stream representation.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynStdLinkManagerOwner.h"
 

@@ -1,9 +1,9 @@
-#include "QorVynRepRefExtIVynStdLinkManager.h"
+#include "annotations/QorVynRepRefExtIVynStdLinkManager.h"
 
 #include "QorIVynCoreFeatContAccess.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
 #include "VynCoreParams.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynRepRefExtIVynStdLinkManager, TypeOfClass_StatelessExtension, QorIVynStdLinkManager,
                     "PCCMemVYNSheet", "PCCMemVYNView", "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram",

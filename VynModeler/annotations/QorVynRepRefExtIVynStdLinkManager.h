@@ -1,7 +1,7 @@
 // The feature container that holds the standard features an object uses.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynStdLinkManager.h"
 

@@ -1,7 +1,7 @@
-#include "QorVynRerouteToolbox.h"
+#include "annotations/QorVynRerouteToolbox.h"
 
-#include "QorVynCheck.h"
-#include "VYNIVisuAccess.h"
+#include "frame/QorVynCheck.h"
+#include "interfaces/VYNIVisuAccess.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorIVynAnnotatedProductAccess.h"

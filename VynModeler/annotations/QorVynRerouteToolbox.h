@@ -2,7 +2,7 @@
 // references and components, and the client core's DAG replace.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIPLMComponent.h"
 

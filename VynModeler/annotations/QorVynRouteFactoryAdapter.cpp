@@ -1,6 +1,6 @@
-#include "QorVynRouteFactoryAdapter.h"
+#include "annotations/QorVynRouteFactoryAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIVynAuthView.h"
 #include "QorIVynCoreViewFeatAccess.h"

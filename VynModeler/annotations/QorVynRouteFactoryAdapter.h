@@ -3,7 +3,7 @@
 // route factory make the route there.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorISpecObject.h"
 #include "QorIVynSymbol.h"

@@ -1,8 +1,8 @@
-#include "QorVynSheetExtIVynStandardRuntime.h"
+#include "annotations/QorVynSheetExtIVynStandardRuntime.h"
 
 #include "QorIVynCoreSheet.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynSheetExtIVynStandardRuntime, TypeOfClass_StatelessExtension, QorIVynStandardRuntime,
                     "PCCMemVYNSheet")

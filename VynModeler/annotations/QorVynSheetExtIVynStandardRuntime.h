@@ -1,7 +1,7 @@
 // The runtime standard of a sheet: a standard name with a number, kept by its core sheet.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynStandardRuntime.h"
 

@@ -1,6 +1,6 @@
-#include "QorVynStdLinkManagerOwnerVynModelerAdapter.h"
+#include "annotations/QorVynStdLinkManagerOwnerVynModelerAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynStdLinkManagerOwnerVynModelerAdapter, TypeOfClass_StatelessExtension,
                                  QorIVynStdLinkManagerOwner, "QorNull")

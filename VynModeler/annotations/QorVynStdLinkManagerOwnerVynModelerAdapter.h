@@ -2,7 +2,7 @@
 // links: the object itself.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynStdLinkManagerOwner.h"
 

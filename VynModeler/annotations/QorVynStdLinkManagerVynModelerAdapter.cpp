@@ -1,6 +1,6 @@
-#include "QorVynStdLinkManagerVynModelerAdapter.h"
+#include "annotations/QorVynStdLinkManagerVynModelerAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorVynCoreSymbolRefContainerServices.h"
 

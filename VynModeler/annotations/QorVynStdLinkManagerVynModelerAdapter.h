@@ -2,7 +2,7 @@
 // object's symbol-reference container, made when it has none.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynStdLinkManager.h"
 

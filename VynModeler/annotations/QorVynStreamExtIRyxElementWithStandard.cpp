@@ -1,9 +1,9 @@
-#include "QorVynStreamExtIRyxElementWithStandard.h"
+#include "annotations/QorVynStreamExtIRyxElementWithStandard.h"
 
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynStreamExtIRyxElementWithStandard, TypeOfClass_StatelessExtension, QorIRyxElementWithStandard,
                     "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep")

@@ -2,7 +2,7 @@
 // that aggregates their only instance.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIRyxElementWithStandard.h"
 

@@ -1,6 +1,6 @@
-#include "QorVynSymbolFactoryAdapter.h"
+#include "annotations/QorVynSymbolFactoryAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIVynAuthView.h"
 #include "QorIVynCoreViewFeatAccess.h"

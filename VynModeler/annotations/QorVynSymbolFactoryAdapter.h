@@ -3,7 +3,7 @@
 // symbol factory place an instance of a symbol reference there.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorISpecObject.h"
 #include "QorIVynSymbol.h"

@@ -1,7 +1,7 @@
-#include "QorVynSymbolReferenceSetAdapter.h"
+#include "annotations/QorVynSymbolReferenceSetAdapter.h"
 
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
 
 #include "QorOsmQualifiedStartup.h"
 #include "QorOsmSUHandler.h"

@@ -4,7 +4,7 @@
 // and forwards every operation to it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIContainer.h"
 #include "QorIVynSymbolReferenceSet.h"

@@ -1,6 +1,6 @@
-#include "QorVynSymbolReferenceSetVynModelerAdapter.h"
+#include "annotations/QorVynSymbolReferenceSetVynModelerAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorVynCoreSymbolRefContainerServices.h"
 

@@ -2,9 +2,9 @@
 // of the representation extended, made when the representation has none.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynSymbolReferenceSetAdapter.h"
+#include "annotations/QorVynSymbolReferenceSetAdapter.h"
 
 class ExportedByVynModeler QorVynSymbolReferenceSetVynModelerAdapter : public QorVynSymbolReferenceSetAdapter {
   QOR_DECLARE_CLASS(QorVynSymbolReferenceSetVynModelerAdapter)

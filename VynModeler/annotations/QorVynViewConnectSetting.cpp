@@ -1,6 +1,6 @@
-#include "QorVynViewConnectSetting.h"
+#include "annotations/QorVynViewConnectSetting.h"
 
-#include "QorVynSettings.h"
+#include "frame/QorVynSettings.h"
 
 #include <cstdlib>
 

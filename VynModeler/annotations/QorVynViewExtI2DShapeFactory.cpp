@@ -1,7 +1,7 @@
-#include "QorVynViewExtI2DShapeFactory.h"
+#include "annotations/QorVynViewExtI2DShapeFactory.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreViewFeatAccess.h"
 

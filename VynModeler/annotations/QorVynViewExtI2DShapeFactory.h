@@ -2,7 +2,7 @@
 // captures): every creation goes to the factory of the object's core view feature.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVyn2DShapeFactory.h"
 

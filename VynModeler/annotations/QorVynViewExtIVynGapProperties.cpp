@@ -1,7 +1,7 @@
-#include "QorVynViewExtIVynGapProperties.h"
+#include "annotations/QorVynViewExtIVynGapProperties.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreViewFeatAccess.h"

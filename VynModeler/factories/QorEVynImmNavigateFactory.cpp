@@ -1,6 +1,6 @@
-#include "QorEVynImmNavigateFactory.h"
+#include "factories/QorEVynImmNavigateFactory.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynImmNavigateFactory, TypeOfClass_StatelessExtension, QorIImmNavigateFactory,
                     "VYNLayout_NavigateFactory", "VYNSheet_NavigateFactory", "VYNTableTemplate_NavigateFactory",

@@ -2,7 +2,7 @@
 // factory for them, which makes nothing.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIImmNavigateFactory.h"
 

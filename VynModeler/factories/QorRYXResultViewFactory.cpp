@@ -1,10 +1,10 @@
-#include "QorRYXResultViewFactory.h"
+#include "factories/QorRYXResultViewFactory.h"
 
-#include "QorIRYXResultViewFactory.h"
 #include "QorIVynCoreView.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIRYXResultViewFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorRYXResultViewFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
                                  "QorNull")

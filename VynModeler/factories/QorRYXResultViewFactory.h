@@ -1,11 +1,11 @@
 // Factory of result views.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIRYXResultView.h"
 #include "QorVynCoreFactories.h"
-#include "QorVynReferenceFactoryAdapter.h"
+#include "factories/QorVynReferenceFactoryAdapter.h"
 
 /// Builds result views through their core factory, each holding its own scale; answers
 /// QorIRYXResultViewFactory through an unlinked tie (a new tie at every request).

@@ -1,11 +1,11 @@
-#include "QorVynAnnotationSetFactory.h"
+#include "factories/QorVynAnnotationSetFactory.h"
 
 #include "QorIDrwStandard.h"
-#include "QorIVynAnnotationSetFactory.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynKBEArguments.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "factories/QorVynKBEArguments.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynAnnotationSetFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
                                  "QorNull")

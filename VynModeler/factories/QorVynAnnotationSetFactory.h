@@ -1,11 +1,11 @@
 // Factory of annotation sets.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynAnnotationSet.h"
 #include "QorVynCoreFactories.h"
-#include "QorVynReferenceFactoryAdapter.h"
+#include "factories/QorVynReferenceFactoryAdapter.h"
 
 class QorIDrwStandard;
 

@@ -1,18 +1,18 @@
 // The entry through which callers obtain the library's factories.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIRYXResultViewFactory.h"
-#include "QorIVynAnnotationSetFactory.h"
-#include "QorIVynLayoutFactory.h"
-#include "QorIVynSheetFactory.h"
-#include "QorIVynSheetInstanceFactory.h"
-#include "QorIVynSupplementalGeometryFactory.h"
-#include "QorIVynSupplementalGeometryInstanceFactory.h"
-#include "QorIVynSymbolLibraryFactory.h"
-#include "QorIVynViewFactory.h"
-#include "QorIVynViewInstanceFactory.h"
+#include "interfaces/QorIRYXResultViewFactory.h"
+#include "interfaces/QorIVynAnnotationSetFactory.h"
+#include "interfaces/QorIVynLayoutFactory.h"
+#include "interfaces/QorIVynSheetFactory.h"
+#include "interfaces/QorIVynSheetInstanceFactory.h"
+#include "interfaces/QorIVynSupplementalGeometryFactory.h"
+#include "interfaces/QorIVynSupplementalGeometryInstanceFactory.h"
+#include "interfaces/QorIVynSymbolLibraryFactory.h"
+#include "interfaces/QorIVynViewFactory.h"
+#include "interfaces/QorIVynViewInstanceFactory.h"
 
 class QorInstanciationContext;
 

@@ -1,4 +1,4 @@
-#include "QorVynFactoriesCleanup.h"
+#include "factories/QorVynFactoriesCleanup.h"
 
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreStreams.h"

@@ -1,15 +1,15 @@
-#include "QorVynFactoriesSupport_test.h"
+#include "factories/QorVynFactoriesSupport_test.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIOmbRepRefFormatManagement.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
-#include "QorVynFactories.h"
-#include "QorVynSettings.h"
 #include "QorZebPLMFactoryAdapter.h"
 #include "QorZebTestSwitches.h"
 #include "QorZebVisuEventsToolbox.h"
+#include "factories/QorVynFactories.h"
+#include "frame/QorVynSettings.h"
 
 #include <cstdlib>
 

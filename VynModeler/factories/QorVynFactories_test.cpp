@@ -1,6 +1,6 @@
 // The entry points and the simple reference factories (layouts, annotation sets, supplemental
 // geometry, symbol libraries, result views).
-#include "QorVynFactoriesSupport_test.h"
+#include "factories/QorVynFactoriesSupport_test.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -12,10 +12,10 @@
 #include "QorInstanciationContext.h"
 #include "QorKBEObjects.h"
 #include "QorOMSystem.h"
-#include "QorVynFactories.h"
 #include "QorZebKBENewAttributes.h"
 #include "QorZebPLMFactoryAdapter.h"
 #include "QorZebTestSwitches.h"
+#include "factories/QorVynFactories.h"
 
 #include <functional>
 

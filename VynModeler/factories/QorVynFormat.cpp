@@ -1,8 +1,8 @@
-#include "QorVynFormat.h"
+#include "factories/QorVynFormat.h"
 
 #include "QorIZebCustomFormat.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynFormat, TypeOfClass_Implementation, QorIVynSheetFormat, "QorNull")
 VYN_REGISTER_BOA(QorIVynSheetFormat, QorVynFormat)

@@ -2,9 +2,9 @@
 // handed around as a small object of its own.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynSheetFormat.h"
+#include "interfaces/QorIVynSheetFormat.h"
 
 /// A format object. It answers QorIVynSheetFormat; a custom format also answers QorIZebCustomFormat
 /// (renaming and resizing), a standard one does not. Its extension presents the same values

@@ -1,10 +1,10 @@
-#include "QorVynFormatExtIRyxFormat.h"
+#include "factories/QorVynFormatExtIRyxFormat.h"
 
 #include "QorIRyxFormat.h"
-#include "QorIVynSheetFormat.h"
-#include "QorVynCheck.h"
-#include "QorVynFormat.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFormat.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynSheetFormat.h"
 
 QOR_IMPLEMENT_CLASS(QorVynFormatExtIRyxFormat, TypeOfClass_StatelessExtension, QorIZebFormat, "QorVynFormat")
 VYN_REGISTER_BOA(QorIZebFormat, QorVynFormatExtIRyxFormat)

@@ -1,7 +1,7 @@
 // The read-only format interfaces of the platform on a format object.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebFormat.h"
 

@@ -1,4 +1,4 @@
-#include "QorVynFormatFactories.h"
+#include "factories/QorVynFormatFactories.h"
 
 #include "QorDrwStdSheetFormat.h"
 #include "QorIRyxElementWithStandard.h"
@@ -6,8 +6,8 @@
 #include "QorIVynCoreSheet.h"
 #include "QorIVynSheet.h"
 #include "QorRyxStandardServices.h"
-#include "QorVynCheck.h"
-#include "QorVynFormat.h"
+#include "factories/QorVynFormat.h"
+#include "frame/QorVynCheck.h"
 
 namespace {
 

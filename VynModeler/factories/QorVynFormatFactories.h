@@ -2,11 +2,11 @@
 // and from the standard formats of a sheet's drafting standard.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIRyxStandard.h"
-#include "QorIVynSheetFormat.h"
 #include "QorListVal.h"
+#include "interfaces/QorIVynSheetFormat.h"
 
 class QorDrwStdSheetStyle;
 class QorIVynSheet;

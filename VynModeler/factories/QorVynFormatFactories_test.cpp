@@ -1,12 +1,12 @@
 // Makers of sheet formats: from values, from a sheet style, from a sheet, and from the standard
 // formats of a sheet's drafting standard.
-#include "QorVynFormatFactories.h"
+#include "factories/QorVynFormatFactories.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIRyxFormat.h"
 #include "QorIVynSheet.h"
 #include "QorIVynStandardRuntime.h"
 #include "QorIZebFormat.h"
-#include "QorVynDraftingSupport_test.h"
+#include "layout/QorVynDraftingSupport_test.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The sheet-format value and its read-only format interfaces.
-#include "QorVynFormat.h"
+#include "factories/QorVynFormat.h"
 #include "QorIRyxFormat.h"
 #include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
-#include "QorVynDraftingSupport_test.h"
+#include "layout/QorVynDraftingSupport_test.h"
 
 namespace {
 

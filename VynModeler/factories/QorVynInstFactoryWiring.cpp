@@ -1,9 +1,9 @@
-#include "QorVynInstFactoryWiring.h"
+#include "factories/QorVynInstFactoryWiring.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
-#include "QorVynCheck.h"
 #include "QorZebVisuEventsToolbox.h"
+#include "frame/QorVynCheck.h"
 
 namespace {
 // Takes over the reference that a navigation call handed out.

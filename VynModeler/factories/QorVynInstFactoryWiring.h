@@ -1,7 +1,7 @@
 // The wiring of a new sheet instance or supplemental-geometry instance to its reference and father.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

@@ -1,12 +1,12 @@
-#include "QorVynKBEArguments.h"
+#include "factories/QorVynKBEArguments.h"
 
 #include "QorAnnStandardServices.h"
 #include "QorDrwStdSheetFormat.h"
 #include "QorIValue.h"
 #include "QorInstanciationContext.h"
-#include "QorVynCheck.h"
-#include "QorVynFormatFactories.h"
 #include "QorZebKBENewAttributes.h"
+#include "factories/QorVynFormatFactories.h"
+#include "frame/QorVynCheck.h"
 
 QorUnicodeString QorVynFactoryToolbox::GetStringArgument(const QorInstanciationContext* context,
                                                          const QorUnicodeString& name) {

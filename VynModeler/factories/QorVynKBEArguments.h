@@ -4,7 +4,7 @@
 #pragma once
 
 #include "QorIRyxStandard.h"
-#include "QorIVynSheetFormat.h"
+#include "interfaces/QorIVynSheetFormat.h"
 
 class QorInstanciationContext;
 

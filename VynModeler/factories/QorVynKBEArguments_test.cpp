@@ -1,11 +1,11 @@
 // The knowledge-context arguments of the factories: standard, sheet style and orientation.
-#include "QorVynKBEArguments.h"
+#include "factories/QorVynKBEArguments.h"
 #include "QorDrwStandardRep.h"
 #include "QorInstanciationContext.h"
 #include "QorKBEObjects.h"
-#include "QorVynDraftingSupport_test.h"
-#include "QorVynFormat.h"
 #include "QorZebKBENewAttributes.h"
+#include "factories/QorVynFormat.h"
+#include "layout/QorVynDraftingSupport_test.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "QorVynLayoutFactory.h"
+#include "factories/QorVynLayoutFactory.h"
 
-#include "QorIVynLayoutFactory.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynLayoutFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter, "QorNull")
 VYN_REGISTER_TIE(QorIVynLayoutFactory, QorVynLayoutFactory)

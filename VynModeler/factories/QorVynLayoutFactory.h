@@ -1,11 +1,11 @@
 // Factory of layouts.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynLayout.h"
 #include "QorVynCoreFactories.h"
-#include "QorVynReferenceFactoryAdapter.h"
+#include "factories/QorVynReferenceFactoryAdapter.h"
 
 /// Builds layouts through the core layout factory; answers QorIVynLayoutFactory through a tie.
 class ExportedByVynModeler QorVynLayoutFactory : public QorVynReferenceFactoryAdapter {

@@ -1,6 +1,6 @@
-#include "QorVynModelerServices.h"
+#include "factories/QorVynModelerServices.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 namespace {
 // One rule for all six: the two codes pass, anything else is refused as 0.

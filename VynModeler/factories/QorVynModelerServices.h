@@ -2,7 +2,7 @@
 // frame modes, ...) and the codes the core sheets and views store.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 /// Each converter keeps 0 and 1 and turns any other value into 0 after a failed check "Illegal arg"
 /// (empty kind). They differ only in where their values come from and go to.

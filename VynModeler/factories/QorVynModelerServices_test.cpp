@@ -1,6 +1,6 @@
 // The two-valued converters and the navigate factory of the modeler's navigate-factory types.
-#include "QorVynModelerServices.h"
-#include "QorEVynImmNavigateFactory.h"
+#include "factories/QorVynModelerServices.h"
+#include "factories/QorEVynImmNavigateFactory.h"
 
 #include "QorIImmNavigateFactory.h"
 #include "QorOMClassKit.h"

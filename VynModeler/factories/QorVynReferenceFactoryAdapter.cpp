@@ -1,7 +1,7 @@
-#include "QorVynReferenceFactoryAdapter.h"
+#include "factories/QorVynReferenceFactoryAdapter.h"
 
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIInstance.h"
 #include "QorInstanciationContext.h"

@@ -3,7 +3,7 @@
 // reference factories from it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynPresentationAccess.h"
 #include "QorZebPLMFactoryAdapter.h"

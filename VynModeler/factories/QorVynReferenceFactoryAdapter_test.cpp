@@ -1,14 +1,14 @@
 // The protocol every reference factory follows: build, hooks, attachment, and what a failed build
 // leaves behind.
-#include "QorVynFactoriesSupport_test.h"
+#include "factories/QorVynFactoriesSupport_test.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIVynPresentationAccess.h"
 #include "QorOMSystem.h"
 #include "QorPLMClientCoreKeyRegistration.h"
 #include "QorPLMTestSwitches.h"
-#include "QorVynFactories.h"
 #include "QorZebTestSwitches.h"
+#include "factories/QorVynFactories.h"
 
 #include <functional>
 

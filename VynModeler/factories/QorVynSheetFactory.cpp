@@ -1,18 +1,18 @@
-#include "QorVynSheetFactory.h"
+#include "factories/QorVynSheetFactory.h"
 
 #include "QorIDrwStandard.h"
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynCoreSheet.h"
-#include "QorIVynSheetFactory.h"
 #include "QorIZebFormat.h"
 #include "QorIZebFormatsManager.h"
 #include "QorIZebSheetFormat.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynKBEArguments.h"
-#include "QorVynModelerServices.h"
-#include "QorVynRegistration.h"
 #include "QorZebKBENewAttributes.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "factories/QorVynKBEArguments.h"
+#include "factories/QorVynModelerServices.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynSheetFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter, "QorNull")
 VYN_REGISTER_TIE(QorIVynSheetFactory, QorVynSheetFactory)

@@ -1,13 +1,13 @@
 // Factory of sheets.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynSheet.h"
-#include "QorIVynSheetFormat.h"
 #include "QorUnicodeString.h"
 #include "QorVynCoreFactories.h"
-#include "QorVynReferenceFactoryAdapter.h"
+#include "factories/QorVynReferenceFactoryAdapter.h"
+#include "interfaces/QorIVynSheetFormat.h"
 
 /// Builds sheets through the core sheet factory; answers QorIVynSheetFactory through a tie.
 ///

@@ -1,5 +1,5 @@
 // The sheet factory: format and orientation of every new sheet, and its "svg" stream.
-#include "QorVynFactoriesSupport_test.h"
+#include "factories/QorVynFactoriesSupport_test.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorDrwStandardCatalog.h"
@@ -10,8 +10,8 @@
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
-#include "QorVynFactories.h"
 #include "QorZebKBENewAttributes.h"
+#include "factories/QorVynFactories.h"
 
 namespace {
 const std::string kNullHandler = "ON POINTER |NULL handler";

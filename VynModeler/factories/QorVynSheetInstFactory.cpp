@@ -1,10 +1,10 @@
-#include "QorVynSheetInstFactory.h"
+#include "factories/QorVynSheetInstFactory.h"
 
-#include "QorIVynSheetInstanceFactory.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynInstFactoryWiring.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "factories/QorVynInstFactoryWiring.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynSheetInstanceFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetInstFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter, "QorNull")
 VYN_REGISTER_TIE(QorIVynSheetInstanceFactory, QorVynSheetInstFactory)

@@ -1,7 +1,7 @@
 // Factory of one sheet instance of a sheet under a layout.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorVynCoreFactories.h"
 #include "QorZebPLMFactoryAdapter.h"

@@ -1,6 +1,6 @@
 // The uniqueness rule of the instance entry points, and the sheet-instance and
 // supplemental-geometry-instance factories.
-#include "QorVynFactoriesSupport_test.h"
+#include "factories/QorVynFactoriesSupport_test.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIVynCoreContainers.h"
@@ -9,10 +9,10 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
-#include "QorVynFactories.h"
-#include "QorVynSheetInstFactory.h"
-#include "QorVynSupplementalGeometryInstanceFactory.h"
-#include "QorVynViewInstFactory.h"
+#include "factories/QorVynFactories.h"
+#include "factories/QorVynSheetInstFactory.h"
+#include "factories/QorVynSupplementalGeometryInstanceFactory.h"
+#include "factories/QorVynViewInstFactory.h"
 
 #include <functional>
 

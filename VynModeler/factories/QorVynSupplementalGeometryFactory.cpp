@@ -1,10 +1,10 @@
-#include "QorVynSupplementalGeometryFactory.h"
+#include "factories/QorVynSupplementalGeometryFactory.h"
 
 #include "QorHvlScale.h"
-#include "QorIVynSupplementalGeometryFactory.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynSupplementalGeometryFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupplementalGeometryFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
                                  "QorNull")

@@ -1,11 +1,11 @@
-#include "QorVynSupplementalGeometryInstanceFactory.h"
+#include "factories/QorVynSupplementalGeometryInstanceFactory.h"
 
-#include "QorIVynSupplementalGeometryInstanceFactory.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynInstFactoryWiring.h"
-#include "QorVynRegistration.h"
 #include "QorZebModelerUndoRedoServices.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "factories/QorVynInstFactoryWiring.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynSupplementalGeometryInstanceFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupplementalGeometryInstanceFactory, TypeOfClass_Implementation,
                                  QorZebPLMFactoryAdapter, "QorNull")

@@ -1,7 +1,7 @@
 // Factory of one supplemental-geometry instance under an annotation set, an MBD view or a capture.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorVynCoreFactories.h"
 #include "QorZebPLMFactoryAdapter.h"

@@ -1,10 +1,10 @@
-#include "QorVynSymbolLibraryFactory.h"
+#include "factories/QorVynSymbolLibraryFactory.h"
 
 #include "QorIDrwStandard.h"
-#include "QorIVynSymbolLibraryFactory.h"
-#include "QorVynCheck.h"
-#include "QorVynKBEArguments.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynKBEArguments.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynSymbolLibraryFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSymbolLibraryFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter,
                                  "QorNull")

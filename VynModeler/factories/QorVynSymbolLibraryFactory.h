@@ -1,11 +1,11 @@
 // Factory of symbol libraries.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorUnicodeString.h"
 #include "QorVynCoreFactories.h"
-#include "QorVynReferenceFactoryAdapter.h"
+#include "factories/QorVynReferenceFactoryAdapter.h"
 
 /// Builds symbol libraries through their core factory; answers QorIVynSymbolLibraryFactory
 /// through a tie.

@@ -1,13 +1,13 @@
-#include "QorVynViewFactory.h"
+#include "factories/QorVynViewFactory.h"
 
 #include "QorIDrwStandard.h"
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynCoreView.h"
-#include "QorIVynViewFactory.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynModelerServices.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "factories/QorVynModelerServices.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynViewFactory.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynViewFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter, "QorNull")
 VYN_REGISTER_TIE(QorIVynViewFactory, QorVynViewFactory)

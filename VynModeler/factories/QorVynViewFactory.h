@@ -1,13 +1,13 @@
 // Factory of views and MBD views.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIMBDView.h"
 #include "QorIVynView.h"
 #include "QorUnicodeString.h"
 #include "QorVynCoreFactories.h"
-#include "QorVynReferenceFactoryAdapter.h"
+#include "factories/QorVynReferenceFactoryAdapter.h"
 
 /// Builds views and MBD views through the core view factory (the creation type selects the kind);
 /// answers QorIVynViewFactory through a tie. Every new view has its "svg" stream activated, holds

@@ -1,5 +1,5 @@
 // The view factory: views and MBD views holding their own scale, version 2, "svg" stream.
-#include "QorVynFactoriesSupport_test.h"
+#include "factories/QorVynFactoriesSupport_test.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -9,7 +9,7 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMTestSwitches.h"
-#include "QorVynFactories.h"
+#include "factories/QorVynFactories.h"
 
 namespace {
 const std::string kNullHandler = "ON POINTER |NULL handler";

@@ -1,14 +1,14 @@
-#include "QorVynViewInstFactory.h"
+#include "factories/QorVynViewInstFactory.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynCapture.h"
-#include "QorIVynViewInstanceFactory.h"
-#include "QorIVynViewScaleStatus.h"
-#include "QorVynCheck.h"
-#include "QorVynFactoriesCleanup.h"
-#include "QorVynRegistration.h"
 #include "QorZebModelerUndoRedoServices.h"
 #include "QorZebVisuEventsToolbox.h"
+#include "factories/QorVynFactoriesCleanup.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynViewInstanceFactory.h"
+#include "interfaces/QorIVynViewScaleStatus.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynViewInstFactory, TypeOfClass_Implementation, QorZebPLMFactoryAdapter, "QorNull")
 VYN_REGISTER_TIE(QorIVynViewInstanceFactory, QorVynViewInstFactory)

@@ -1,7 +1,7 @@
 // Factory of one view instance of a view-like reference under a parent that holds views.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorVynCoreFactories.h"
 #include "QorZebPLMFactoryAdapter.h"

@@ -1,6 +1,6 @@
 // The view-instance factory: the standard rule of its entry point, the scale rule of its build,
 // the event wiring and the undo notification.
-#include "QorVynFactoriesSupport_test.h"
+#include "factories/QorVynFactoriesSupport_test.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorDrwStandardCatalog.h"
@@ -16,7 +16,7 @@
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
-#include "QorVynFactories.h"
+#include "factories/QorVynFactories.h"
 
 #include <optional>
 

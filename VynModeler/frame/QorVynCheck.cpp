@@ -1,5 +1,5 @@
 // Check lines and where they go.
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorOMSystem.h"
 

@@ -8,7 +8,7 @@
 // 32 characters, the text at 40 and the path at 128.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMSystem.h"
 

@@ -1,8 +1,8 @@
 // The frame: check lines, settings and the registration table.
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
-#include "QorVynRegistration.h"
-#include "QorVynSettings.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
+#include "frame/QorVynRegistration.h"
+#include "frame/QorVynSettings.h"
 
 #include "QorOMSystem.h"
 

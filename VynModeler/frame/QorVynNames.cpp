@@ -1,5 +1,5 @@
 // Load-time name constants of the library.
-#include "QorVynNames.h"
+#include "frame/QorVynNames.h"
 
 const QorUnicodeString VynName_SymbolRefManager("`VynSymbolRefManager`#14@`VynSymb.feat`");
 const QorUnicodeString VynName_VynRoute("VynRoute");

@@ -2,7 +2,7 @@
 // Built by static initialisers before any other code of the library runs; destroyed at unload.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorUnicodeString.h"
 

@@ -12,7 +12,7 @@
 // function is registered with VYN_REGISTER_CREATION_FUNCTION("QorVynPackage", QorVynPackage).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

@@ -1,5 +1,5 @@
 // The table of environment variables and the readers over it.
-#include "QorVynSettings.h"
+#include "frame/QorVynSettings.h"
 
 #include "QorOMSystem.h"
 

@@ -7,7 +7,7 @@
 // The way and the default of a variable come from the one table of the library (QorVynSettingsTable).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include <atomic>
 #include <vector>

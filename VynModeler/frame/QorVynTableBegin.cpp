@@ -1,6 +1,6 @@
 // First unit of the library: the first slot of the registration table and the module object, built
 // by the library's first static initialiser.
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // PLM navigation of the modeler's objects, documented references and the update status of
 // representations, over a document built by the core library's factories. Every navigation object
 // handed out is released by the test; the fixture's leak check holds the callee to the same.
-#include "QorEVynDocumentedReference.h"
+#include "integration/QorEVynDocumentedReference.h"
 
 #include "QorIOmbMasterSDUpdateStatus.h"
 #include "QorIPLMDocumentedReference.h"

@@ -1,6 +1,6 @@
-#include "QorEVynDocumentedReference.h"
+#include "integration/QorEVynDocumentedReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynDocumentedReference, TypeOfClass_StatelessExtension, QorPLMDocumentedReferenceAdapter,
                     "PCCMemVYNLayout", "PCCMemVYNSheet", "PCCMemVYNView", "PCCMemRYXSheet", "PCCMemLocationPlanView",

@@ -2,7 +2,7 @@
 // the modeler lets documents be attached and detached.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIPLMDocumentedReference.h"
 

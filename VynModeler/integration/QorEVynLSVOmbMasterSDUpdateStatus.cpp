@@ -1,7 +1,7 @@
-#include "QorEVynLSVOmbMasterSDUpdateStatus.h"
+#include "integration/QorEVynLSVOmbMasterSDUpdateStatus.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMClientCoreRepReference.h"
 #include "QorIVynPLMEntity.h"

@@ -3,7 +3,7 @@
 // applicable, and whenever it cannot be read).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIOmbMasterSDUpdateStatus.h"
 

@@ -1,6 +1,6 @@
-#include "QorVyn3DShapeExtIPLMNavRepReference.h"
+#include "integration/QorVyn3DShapeExtIPLMNavRepReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVyn3DShapeExtIPLMNavRepReference, TypeOfClass_StatelessExtension,
                     QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYN3DShape")

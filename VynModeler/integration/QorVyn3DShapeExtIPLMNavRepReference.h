@@ -1,9 +1,9 @@
 // The PLM navigation's view of 3D shapes: exactly one representation instance each.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynExtIPLMNavRepReferenceAdapter.h"
+#include "integration/QorVynExtIPLMNavRepReferenceAdapter.h"
 
 class ExportedByVynModeler QorVyn3DShapeExtIPLMNavRepReference : public QorVynExtIPLMNavRepReferenceAdapter {
   QOR_DECLARE_CLASS(QorVyn3DShapeExtIPLMNavRepReference)

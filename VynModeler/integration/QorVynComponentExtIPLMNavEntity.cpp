@@ -1,7 +1,7 @@
-#include "QorVynComponentExtIPLMNavEntity.h"
+#include "integration/QorVynComponentExtIPLMNavEntity.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMClientCoreEntity.h"
 #include "QorIVynPLMEntity.h"

@@ -2,7 +2,7 @@
 // to its client-core entity.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorPLMNavAdapters.h"
 

@@ -1,6 +1,6 @@
-#include "QorVynExtIPLMNavRepReferenceAdapter.h"
+#include "integration/QorVynExtIPLMNavRepReferenceAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIContainer.h"
 #include "QorIVynCoreFeatContAccess.h"

@@ -3,7 +3,7 @@
 // representation instances and telling shape representations apart are the deriving classes'.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorPLMNavAdapters.h"
 

@@ -1,7 +1,7 @@
-#include "QorVynInstanceExtIPLMNavInstance.h"
+#include "integration/QorVynInstanceExtIPLMNavInstance.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPLMInstance.h"
 

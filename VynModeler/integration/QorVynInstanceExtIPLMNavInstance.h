@@ -2,7 +2,7 @@
 // instantiates, handed out with a reference for the caller.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorPLMNavAdapters.h"
 

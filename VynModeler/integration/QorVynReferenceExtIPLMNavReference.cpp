@@ -1,7 +1,7 @@
-#include "QorVynReferenceExtIPLMNavReference.h"
+#include "integration/QorVynReferenceExtIPLMNavReference.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPLMReference.h"
 #include "QorPLMTypes.h"

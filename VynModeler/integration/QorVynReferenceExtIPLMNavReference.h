@@ -3,7 +3,7 @@
 // every entry).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorPLMNavAdapters.h"
 

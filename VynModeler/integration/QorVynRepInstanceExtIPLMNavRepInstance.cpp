@@ -1,7 +1,7 @@
-#include "QorVynRepInstanceExtIPLMNavRepInstance.h"
+#include "integration/QorVynRepInstanceExtIPLMNavRepInstance.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPLMInstance.h"
 

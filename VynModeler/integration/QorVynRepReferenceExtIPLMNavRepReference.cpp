@@ -1,6 +1,6 @@
-#include "QorVynRepReferenceExtIPLMNavRepReference.h"
+#include "integration/QorVynRepReferenceExtIPLMNavRepReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynRepReferenceExtIPLMNavRepReference, TypeOfClass_StatelessExtension,
                     QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep",

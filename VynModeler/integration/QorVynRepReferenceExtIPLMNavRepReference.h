@@ -1,9 +1,9 @@
 // The PLM navigation's view of the modeler's stream representations: exactly one representation instance each.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynExtIPLMNavRepReferenceAdapter.h"
+#include "integration/QorVynExtIPLMNavRepReferenceAdapter.h"
 
 class ExportedByVynModeler QorVynRepReferenceExtIPLMNavRepReference : public QorVynExtIPLMNavRepReferenceAdapter {
   QOR_DECLARE_CLASS(QorVynRepReferenceExtIPLMNavRepReference)

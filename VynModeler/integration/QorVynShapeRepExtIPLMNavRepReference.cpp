@@ -1,6 +1,6 @@
-#include "QorVynShapeRepExtIPLMNavRepReference.h"
+#include "integration/QorVynShapeRepExtIPLMNavRepReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynShapeRepExtIPLMNavRepReference, TypeOfClass_StatelessExtension,
                     QorVynExtIPLMNavRepReferenceAdapter, "PCCMemVYNShapeRep")

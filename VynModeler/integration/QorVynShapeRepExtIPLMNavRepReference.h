@@ -1,9 +1,9 @@
 // The PLM navigation's view of shape representations: they have no representation instance.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynExtIPLMNavRepReferenceAdapter.h"
+#include "integration/QorVynExtIPLMNavRepReferenceAdapter.h"
 
 class ExportedByVynModeler QorVynShapeRepExtIPLMNavRepReference : public QorVynExtIPLMNavRepReferenceAdapter {
   QOR_DECLARE_CLASS(QorVynShapeRepExtIPLMNavRepReference)

@@ -1,12 +1,12 @@
-#include "QorEVynCaptureAnnFactory.h"
+#include "interfaces/QorEVynCaptureAnnFactory.h"
 
 #include "QorIVynCapture.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView.h"
 #include "QorIVynViewInstance.h"
 #include "QorOMSystem.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynCaptureAnnFactory, TypeOfClass_StatelessExtension, QorIAnnViewTextFactory,
                     "PCCMemVYNCapture")

@@ -2,7 +2,7 @@
 // the annotation view kind of the capture's view type.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIAnnViewTextFactory.h"
 

@@ -1,11 +1,11 @@
 // The annotation text factory of captures: the annotation view kind of the capture's view type,
 // the cache of its core view feature, and the reports through __OmyAssertionFailed.
-#include "QorEVynCaptureAnnFactory.h"
+#include "interfaces/QorEVynCaptureAnnFactory.h"
 #include "QorCoreComponent.h"
 #include "QorDrwViewText.h"
 #include "QorIAnnViewTextFactory.h"
 #include "QorKBEObjects.h"
-#include "QorVynDraftingSupport_test.h"
+#include "layout/QorVynDraftingSupport_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Factory of result views: set the creation parameters, then build.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIInstance.h"
 #include "QorIRYXResultView.h"

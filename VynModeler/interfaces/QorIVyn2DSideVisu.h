@@ -1,7 +1,7 @@
 // The 2D side of the display of a layout or a sheet; it adds no operation to QorIVisu.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVisu.h"
 #include "QorOMClassKit.h"

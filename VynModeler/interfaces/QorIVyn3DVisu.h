@@ -1,7 +1,7 @@
 // A 3D display of an object of the modeler; it adds no operation to QorIVisu.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVisu.h"
 #include "QorOMClassKit.h"

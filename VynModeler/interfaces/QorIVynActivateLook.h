@@ -1,7 +1,7 @@
 // The activate look of an object: a one-byte flag that its 2D and layout-context displays read.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

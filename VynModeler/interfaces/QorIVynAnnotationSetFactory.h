@@ -1,7 +1,7 @@
 // Factory of annotation sets: set the creation parameters, then build.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIDrwStandard.h"
 #include "QorIInstance.h"

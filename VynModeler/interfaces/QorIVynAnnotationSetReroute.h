@@ -1,7 +1,7 @@
 // Reroute of an annotation set onto another product; nothing in the library implements or calls it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

@@ -1,6 +1,6 @@
-#include "QorIVynAppliStarter.h"
+#include "interfaces/QorIVynAppliStarter.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_DEFINE_INTERFACE(QorIVynAppliStarter, QorBaseUnknown, "VynModeler",
                      {0x5b1e7a07, 0x3c2d, 0x4e8f, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07}})

@@ -1,7 +1,7 @@
 // Applicative starter of a view or capture: the contexts that follow it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

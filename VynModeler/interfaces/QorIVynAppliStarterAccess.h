@@ -1,11 +1,11 @@
 // Access to the applicative starter that a view or capture holds.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 
-#include "QorIVynAppliStarter.h"
+#include "interfaces/QorIVynAppliStarter.h"
 
 #define QorIVynAppliStarterAccess_OPS(X)                                        \
   /** The starter held; S_OK with a null handle when there is none. */          \

@@ -1,7 +1,7 @@
 // Makes the applicative starter that ties a view to an associative plane.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

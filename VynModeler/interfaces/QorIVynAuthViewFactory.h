@@ -1,7 +1,7 @@
 // Factory of authoring views; nothing in the library implements or calls it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

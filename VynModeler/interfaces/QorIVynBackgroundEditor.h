@@ -1,7 +1,7 @@
 // The editor that shows view backgrounds; implemented by the frame editor, outside the library.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 #include "QorPathElement.h"

@@ -1,7 +1,7 @@
 // Access to the background view of a sheet.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynAuthView.h"
 #include "QorIZebView.h"

@@ -1,7 +1,7 @@
 // Marker of the representation instances of background views; it has no operation.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

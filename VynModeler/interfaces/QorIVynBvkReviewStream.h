@@ -1,7 +1,7 @@
 // Writes an object into the platform's review stream.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

@@ -1,7 +1,7 @@
 // Whether a layout or a sheet may serve as a template.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

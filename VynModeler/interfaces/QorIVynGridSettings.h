@@ -1,7 +1,7 @@
 // The grid of an instance's 2D display.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

@@ -1,6 +1,6 @@
-#include "QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCapture.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_DEFINE_INTERFACE(QorIVynGroupCapture, QorBaseUnknown, "VynModeler",
                      {0xe8f3925e, 0xbd1e, 0x4b40, {0x9a, 0x13, 0xc1, 0xea, 0x51, 0x24, 0x26, 0xc5}})

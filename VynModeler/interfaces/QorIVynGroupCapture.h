@@ -1,7 +1,7 @@
 // A group of capture instances placed together on a sheet, kept as a tree of nodes.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCaptureInstance.h"
 #include "QorListVal.h"

@@ -1,13 +1,13 @@
 // The place of a node, or of a capture instance through its node, in a group capture.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCaptureInstance.h"
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#include "QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCapture.h"
 
 #define QorIVynGroupCaptureAccessor_OPS(X)                                                                             \
   /** True when the node has no father node. */                                                                        \

@@ -1,14 +1,14 @@
 // Makes the group-capture features of a sheet.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCaptureInstance.h"
 #include "QorOMClassKit.h"
 
-#include "QorIVynGroupCapture.h"
-#include "QorIVynGroupCaptureManager.h"
-#include "QorIVynNodeCapture.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 #define QorIVynGroupCaptureFactory_OPS(X)                                                                   \
   /** Makes the sheet's group-capture manager and links it from the sheet; E_FAIL on the manager itself. */ \

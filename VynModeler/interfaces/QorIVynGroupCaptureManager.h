@@ -1,12 +1,12 @@
 // The group captures of a sheet.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#include "QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCapture.h"
 
 #define QorIVynGroupCaptureManager_OPS(X)                                                                    \
   /** Appends the groups that hold the object (a capture instance or a capture); the list is not emptied. */ \

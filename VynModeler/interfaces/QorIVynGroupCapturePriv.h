@@ -1,14 +1,14 @@
 // The group capture's own view of itself: the operations of QorIVynGroupCapture, then node lookups.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCaptureInstance.h"
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#include "QorIVynGroupCaptureManager.h"
-#include "QorIVynNodeCapture.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 #define QorIVynGroupCapturePriv_OPS(X)                                                                                 \
   /** Adds a capture instance, or an instance of a capture, under the father's node; gives that instance. */           \

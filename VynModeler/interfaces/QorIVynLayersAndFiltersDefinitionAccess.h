@@ -1,7 +1,7 @@
 // Access to the object that holds the layers and filters definition of a view.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

@@ -1,6 +1,6 @@
-#include "QorIVynLinkedViewSet.h"
+#include "interfaces/QorIVynLinkedViewSet.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_DEFINE_INTERFACE(QorIVynLinkedViewSet, QorBaseUnknown, "VynModeler",
                      {0x5b1e7a17, 0x3c2d, 0x4e8f, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x17}})

@@ -1,7 +1,7 @@
 // The view set of a capture that follows the primary view set of another capture.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorISpecAttrKey.h"
 #include "QorISpecObject.h"

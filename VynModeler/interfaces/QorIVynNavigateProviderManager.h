@@ -1,7 +1,7 @@
 // The registry of navigation providers of the modeler.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorListVal.h"
 #include "QorOMClassKit.h"

@@ -1,15 +1,15 @@
 // A node of a group capture: the operations of QorIVynGroupCaptureAccessor, then the node's own.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynSheet.h"
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
-#include "QorIVynGroupCapture.h"
-#include "QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
 
 #define QorIVynNodeCapture_OPS(X)                                                                                      \
   /** True when the node has no father node. */                                                                        \

@@ -1,7 +1,7 @@
 // Placement of a node of a group capture relative to its father.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorMathPoint2D.h"
 #include "QorOMClassKit.h"

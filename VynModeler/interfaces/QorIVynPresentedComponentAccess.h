@@ -1,7 +1,7 @@
 // The component that a view presents.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "QorOMClassKit.h"

@@ -1,7 +1,7 @@
 // The primary view set of a capture: the view box whose projections the followers take.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCapture.h"
 #include "QorIZebViewBox.h"

@@ -1,7 +1,7 @@
 // Reroute of an annotated object onto another product after a replace.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

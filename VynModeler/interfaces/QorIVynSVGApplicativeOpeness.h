@@ -1,7 +1,7 @@
 // Applicative content written into the XML description of a view; implemented outside the library.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

@@ -1,7 +1,7 @@
 // Background activation of a sheet; its identifier also keys the modification that announces a change.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

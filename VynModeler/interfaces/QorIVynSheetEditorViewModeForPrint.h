@@ -1,7 +1,7 @@
 // The view mode that the sheet editor prints with.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

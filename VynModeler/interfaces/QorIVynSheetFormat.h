@@ -1,7 +1,7 @@
 // A sheet format: name, size, format type and orientation.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"

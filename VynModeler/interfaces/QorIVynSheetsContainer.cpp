@@ -1,6 +1,6 @@
-#include "QorIVynSheetsContainer.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_DEFINE_INTERFACE(QorIVynSheetsContainer, QorBaseUnknown, "VynModeler",
                      {0x5b1e7a24, 0x3c2d, 0x4e8f, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24}})

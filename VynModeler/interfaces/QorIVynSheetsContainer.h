@@ -1,7 +1,7 @@
 // The sheets of a layout.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorListVal.h"
 #include "QorOMClassKit.h"

@@ -1,6 +1,6 @@
-#include "QorIVynStreamAuthoringVisuToGenerate.h"
+#include "interfaces/QorIVynStreamAuthoringVisuToGenerate.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_DEFINE_INTERFACE(QorIVynStreamAuthoringVisuToGenerate, QorBaseUnknown, "VynModeler",
                      {0x5b1e7a25, 0x3c2d, 0x4e8f, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x25}})

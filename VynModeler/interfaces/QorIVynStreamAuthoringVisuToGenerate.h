@@ -1,7 +1,7 @@
 // The kind of authoring display a stream generates.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"

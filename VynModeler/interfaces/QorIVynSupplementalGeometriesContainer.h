@@ -1,7 +1,7 @@
 // The supplemental geometry held by an object.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorListVal.h"
 #include "QorOMClassKit.h"

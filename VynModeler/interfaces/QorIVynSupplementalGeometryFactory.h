@@ -1,7 +1,7 @@
 // Factory of supplemental geometry: set the creation parameters, then build.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorHvlScale.h"
 #include "QorIInstance.h"

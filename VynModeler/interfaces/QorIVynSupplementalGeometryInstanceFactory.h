@@ -1,7 +1,7 @@
 // Builds one instance of a supplemental geometry under its parent.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

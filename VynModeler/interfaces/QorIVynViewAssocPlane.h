@@ -1,7 +1,7 @@
 // The associative plane of a view: the plane its 3D position follows.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "QorIAdpPLMIdentificator.h"

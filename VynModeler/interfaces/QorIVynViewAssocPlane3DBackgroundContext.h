@@ -1,12 +1,12 @@
 // The public 3D background context of a view on its associative plane, with its listeners.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 #include "QorPathElement.h"
 
-#include "QorIVynViewAssocPlaneListener.h"
+#include "interfaces/QorIVynViewAssocPlaneListener.h"
 
 #define QorIVynViewAssocPlane3DBackgroundContext_OPS(X)                                         \
   /** Sets the context path; S_OK. */                                                           \

@@ -1,12 +1,12 @@
 // The private 3D background context of a view or view instance: creates and places its background.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIAdpPLMIdentificator.h"
 #include "QorMathTransformation.h"
 #include "QorOMClassKit.h"
-#include "QorVynMakeup.h"
+#include "views/QorVynMakeup.h"
 
 #define QorIVynViewAssocPlane3DBackgroundContextPriv_OPS(X)                          \
   /** Creates and activates the background; S_FALSE when one exists already. */      \

@@ -1,7 +1,7 @@
 // Listener of the changes of a 3D background context.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 #include "QorPathElement.h"

@@ -1,11 +1,11 @@
 // The listeners of a view's public 3D background context.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 
-#include "QorIVynViewAssocPlaneListener.h"
+#include "interfaces/QorIVynViewAssocPlaneListener.h"
 
 #define QorIVynViewAssocPlaneObservable_OPS(X)                                               \
   /** Adds a listener; E_UNEXPECTED on failure. */                                           \

@@ -1,6 +1,6 @@
-#include "QorIVynViewFactory.h"
+#include "interfaces/QorIVynViewFactory.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_DEFINE_INTERFACE(QorIVynViewFactory, QorBaseUnknown, "VynModeler",
                      {0x5b1e7a30, 0x3c2d, 0x4e8f, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x30}})

@@ -1,6 +1,6 @@
-#include "QorIVynViewInstanceFactory.h"
+#include "interfaces/QorIVynViewInstanceFactory.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_DEFINE_INTERFACE(QorIVynViewInstanceFactory, QorBaseUnknown, "VynModeler",
                      {0x5b1e7a31, 0x3c2d, 0x4e8f, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x31}})

@@ -1,7 +1,7 @@
 // Whether a view holds its own scale or takes it from its instance.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

@@ -1,7 +1,7 @@
 // The view set of a capture, primary or linked, seen from the capture.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCapture.h"
 #include "QorIZebViewBox.h"

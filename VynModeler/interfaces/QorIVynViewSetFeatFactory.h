@@ -1,12 +1,12 @@
 // Makes and finds the view-set features of a capture.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 
-#include "QorIVynLinkedViewSet.h"
-#include "QorIVynPrimaryViewSet.h"
+#include "interfaces/QorIVynLinkedViewSet.h"
+#include "interfaces/QorIVynPrimaryViewSet.h"
 
 #define QorIVynViewSetFeatFactory_OPS(X)                                                                  \
   /** The capture's own view-set feature, or a null handle; always S_OK. */                               \

@@ -1,7 +1,7 @@
 // The background of a view, drawn on its associative plane.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
 

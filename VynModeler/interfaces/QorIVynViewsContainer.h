@@ -1,7 +1,7 @@
 // Views placed on a sheet, an annotation set or a capture.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorListVal.h"
 #include "QorOMClassKit.h"

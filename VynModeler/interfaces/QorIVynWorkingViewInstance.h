@@ -1,10 +1,10 @@
 // The make-up of a view or capture instance as one value.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
-#include "QorVynMakeup.h"
+#include "views/QorVynMakeup.h"
 
 #define QorIVynWorkingViewInstance_OPS(X)               \
   /** The instance's position, angle and scale. */      \

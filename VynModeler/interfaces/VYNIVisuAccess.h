@@ -1,7 +1,7 @@
 // What the layout-context display needs of an annotation set or a capture.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIPLMNavOccurrence.h"
 #include "QorListVal.h"

@@ -1,8 +1,8 @@
 // Application keys of layouts, sheets and sheet instances: "nbSheet" and "numSheet", their keys,
 // their values through the key's path, and every refusal.
-#include "QorEVynLayoutZebAppKeys.h"
-#include "QorEVynSheetInstanceZebAppKeys.h"
-#include "QorEVynSheetZebAppKeys.h"
+#include "layout/QorEVynLayoutZebAppKeys.h"
+#include "layout/QorEVynSheetInstanceZebAppKeys.h"
+#include "layout/QorEVynSheetZebAppKeys.h"
 
 #include "QorCoreComponent.h"
 #include "QorIZebAppKeys.h"

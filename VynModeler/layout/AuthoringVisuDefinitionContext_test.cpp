@@ -1,11 +1,11 @@
 // The authoring-visualisation definition context: what a saved object generates travels through
 // "RYXAuthoringVisuToGenerate" to the descriptor it defines; "BVK" by default.
-#include "QorVynAuthoringVisuDefinitionContext.h"
+#include "layout/QorVynAuthoringVisuDefinitionContext.h"
 
-#include "QorIVynStreamAuthoringVisuToGenerate.h"
 #include "QorOMSystem.h"
 #include "QorOmbTestSwitches.h"
 #include "VynKitBuilders.h"
+#include "interfaces/QorIVynStreamAuthoringVisuToGenerate.h"
 
 #include <gtest/gtest.h>
 

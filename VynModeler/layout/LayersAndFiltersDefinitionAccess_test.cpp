@@ -8,11 +8,11 @@
 #include "QorISpecObject.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreSheet.h"
-#include "QorIVynLayersAndFiltersDefinitionAccess.h"
 #include "QorIVynPLMInstance.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
+#include "interfaces/QorIVynLayersAndFiltersDefinitionAccess.h"
 
 #include "VynKitBuilders.h"
 

@@ -1,14 +1,12 @@
 // The 2D side of a layout: the sheet bag of the current sheet, its renewal on a change of current
 // sheet, children joining it, the loading of each sheet once, and its rep paths.
-#include "QorEVynLayoutVyn2DSideVisu.h"
+#include "layout/QorEVynLayoutVyn2DSideVisu.h"
 
 #include "Qor3DRep.h"
 #include "QorAdpTestSwitches.h"
 #include "QorI3DGeoVisu.h"
-#include "QorIVyn2DSideVisu.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSessionBagProvider.h"
-#include "QorIVynSheetsContainer.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPathElement.h"
@@ -16,6 +14,8 @@
 #include "QorVisuTestSwitches.h"
 #include "QorZebModifications.h"
 #include "VynKitBuilders.h"
+#include "interfaces/QorIVyn2DSideVisu.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 #include <gtest/gtest.h>
 

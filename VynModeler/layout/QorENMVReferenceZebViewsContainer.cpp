@@ -1,7 +1,7 @@
-#include "QorENMVReferenceZebViewsContainer.h"
+#include "layout/QorENMVReferenceZebViewsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPresentationAccess.h"
 #include "QorOmbLifeCycleRootsBag.h"

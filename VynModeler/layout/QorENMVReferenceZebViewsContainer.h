@@ -2,7 +2,7 @@
 // attached to the reference.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebViewsContainer.h"
 

@@ -1,7 +1,7 @@
-#include "QorEVynCaptureAnnStyleSet.h"
+#include "layout/QorEVynCaptureAnnStyleSet.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIAnnStyleAggregate.h"
 #include "QorIVynCoreViewFeatAccess.h"

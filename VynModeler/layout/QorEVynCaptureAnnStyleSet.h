@@ -2,7 +2,7 @@
 // capture's core view feature aggregates.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIAnnStyleSet.h"
 

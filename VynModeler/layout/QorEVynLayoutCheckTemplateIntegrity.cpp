@@ -1,9 +1,9 @@
-#include "QorEVynLayoutCheckTemplateIntegrity.h"
+#include "layout/QorEVynLayoutCheckTemplateIntegrity.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
-#include "QorIVynSheetsContainer.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynLayoutCheckTemplateIntegrity, TypeOfClass_StatelessExtension, QorBaseUnknown,
                     "PCCMemVYNLayout")

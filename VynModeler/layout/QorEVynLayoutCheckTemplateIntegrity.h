@@ -1,9 +1,9 @@
 // Whether a layout can serve as a template: each of its sheets must.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynCheckTemplateIntegrity.h"
+#include "interfaces/QorIVynCheckTemplateIntegrity.h"
 
 class ExportedByVynModeler QorEVynLayoutCheckTemplateIntegrity : public QorIVynCheckTemplateIntegrity {
   QOR_DECLARE_CLASS(QorEVynLayoutCheckTemplateIntegrity)

@@ -1,6 +1,6 @@
-#include "QorEVynLayoutPLMReplaceReference.h"
+#include "layout/QorEVynLayoutPLMReplaceReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "VynModelerDefinitions.h"
 

@@ -2,7 +2,7 @@
 // layout names its PLM type.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMIReplaceReference.h"
 

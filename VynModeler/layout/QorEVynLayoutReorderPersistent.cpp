@@ -1,7 +1,7 @@
-#include "QorEVynLayoutReorderPersistent.h"
+#include "layout/QorEVynLayoutReorderPersistent.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPLMEntity.h"
 

@@ -2,9 +2,9 @@
 // layout's own PLM entity.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynReorderPersistentAdapter.h"
+#include "layout/QorVynReorderPersistentAdapter.h"
 
 class ExportedByVynModeler QorEVynLayoutReorderPersistent : public QorVynReorderPersistentAdapter {
   QOR_DECLARE_CLASS(QorEVynLayoutReorderPersistent)

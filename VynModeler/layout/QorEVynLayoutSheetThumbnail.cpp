@@ -1,20 +1,20 @@
-#include "QorEVynLayoutSheetThumbnail.h"
+#include "layout/QorEVynLayoutSheetThumbnail.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "QorVynThumbnailDrawing.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "layout/QorVynThumbnailDrawing.h"
 
 #include "Qor2DRep.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIVynLayout.h"
 #include "QorIVynSheetInstance.h"
-#include "QorIVynSheetsContainer.h"
 #include "QorPathElement.h"
 #include "QorSupport.h"
 #include "QorViewpoint.h"
 #include "QorVisManager.h"
 #include "QorZebViewerToolbox.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // drawn off screen from the sheet's 2D representation at one pixel per unit of its format.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorISheetThumbnail.h"
 #include "QorIVynSheet.h"

@@ -1,21 +1,21 @@
-#include "QorEVynLayoutVyn2DSideVisu.h"
+#include "layout/QorEVynLayoutVyn2DSideVisu.h"
 
-#include "QorVynCheck.h"
-#include "QorVynPLMOpening.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "layout/QorVynPLMOpening.h"
 
 #include "Qor3DRep.h"
 #include "QorIAdpProtectedCompletionParameters.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSessionBagProvider.h"
-#include "QorIVynSheetsContainer.h"
 #include "QorOmbLoadingModeRuleSet.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
 #include "QorVisManager.h"
 #include "QorZebModifications.h"
 #include "QorZebVisuToolbox.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynLayoutVyn2DSideVisu, TypeOfClass_DataExtension, QorBaseUnknown, "PCCMemVYNLayout")
 

@@ -5,12 +5,12 @@
 // 2D side then stays in a keep-alive bag for the life of the extension.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorExtIVisu.h"
-#include "QorIVyn2DSideVisu.h"
 #include "QorIVynSheetInstance.h"
-#include "QorVynLayoutLoader.h"
+#include "interfaces/QorIVyn2DSideVisu.h"
+#include "layout/QorVynLayoutLoader.h"
 
 class Qor3DBagRep;
 

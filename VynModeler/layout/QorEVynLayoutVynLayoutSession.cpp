@@ -1,14 +1,14 @@
-#include "QorEVynLayoutVynLayoutSession.h"
+#include "layout/QorEVynLayoutVynLayoutSession.h"
 
-#include "QorVynCheck.h"
-#include "QorVynPLMOpening.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "layout/QorVynPLMOpening.h"
 
 #include "QorIVynPresentedComponent.h"
 #include "QorIVynSessionBagProvider.h"
-#include "QorIVynSheetsContainer.h"
 #include "QorZebModifications.h"
 #include "QorZebVisuEventsToolbox.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynLayoutVynLayoutSession, TypeOfClass_DataExtension, QorIVynLayoutSession, "PCCMemVYNLayout")
 

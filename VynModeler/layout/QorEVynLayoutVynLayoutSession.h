@@ -3,10 +3,10 @@
 // embedded layout loader (when the platform gives the session's bag) and is announced on the layout.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynLayoutSession.h"
-#include "QorVynLayoutLoader.h"
+#include "layout/QorVynLayoutLoader.h"
 
 using QorListValQorBaseUnknown_WR = QorListVal<QorBaseUnknown_WR>;
 

@@ -1,16 +1,16 @@
 // The layout session: current sheet with its loading and notification, current annotation set,
 // displayed sheets, sheet state and display mode.
-#include "testing/QorVynLayoutSessionTestKit.h"
+#include "layout/testing/QorVynLayoutSessionTestKit.h"
 
 #include "QorAdpTestSwitches.h"
 #include "QorCoreContentLoading.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSheetInstance.h"
-#include "QorIVynSheetsContainer.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "QorEVynLayoutVynPresentationSet.h"
+#include "layout/QorEVynLayoutVynPresentationSet.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreConnections.h"
 #include "QorIVynPLMEntity.h"

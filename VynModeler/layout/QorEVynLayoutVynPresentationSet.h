@@ -2,7 +2,7 @@
 // connection aggregated under the layout's base reference.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynPresentationSet.h"
 

@@ -1,7 +1,7 @@
-#include "QorEVynLayoutZebAppKeys.h"
+#include "layout/QorEVynLayoutZebAppKeys.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIHvlParmFactory.h"
 #include "QorIZebSheetsContainer.h"

@@ -2,7 +2,7 @@
 // at every request.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebAppKeysPLMAdapter.h"
 

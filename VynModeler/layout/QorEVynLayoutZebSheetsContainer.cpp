@@ -1,10 +1,10 @@
-#include "QorEVynLayoutZebSheetsContainer.h"
+#include "layout/QorEVynLayoutZebSheetsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynSheetInstance.h"
-#include "QorIVynSheetsContainer.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynLayoutZebSheetsContainer, TypeOfClass_StatelessExtension, QorIZebSheetsContainer,
                     "PCCMemVYNLayout")

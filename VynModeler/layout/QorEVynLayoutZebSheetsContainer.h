@@ -2,7 +2,7 @@
 // its 1-based position among the layout's sheet instances.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebSheetsContainer.h"
 

@@ -1,6 +1,6 @@
-#include "QorEVynLogicalStandardProvider.h"
+#include "layout/QorEVynLogicalStandardProvider.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"

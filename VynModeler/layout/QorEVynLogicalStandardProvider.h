@@ -2,7 +2,7 @@
 // that holds one of its instances.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynLogicalStandardProvider.h"
 

@@ -1,6 +1,6 @@
-#include "QorEVynModelerPLMMacroModelerAccess.h"
+#include "layout/QorEVynModelerPLMMacroModelerAccess.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "VynModelerDefinitions.h"
 

@@ -1,7 +1,7 @@
 // Which modeler owns an object, as the PLM layer asks it: this modeler, for every late type it owns.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMIMacroModelerAccess.h"
 

@@ -1,10 +1,10 @@
-#include "QorEVynSheetCheckTemplateIntegrity.h"
+#include "layout/QorEVynSheetCheckTemplateIntegrity.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
-#include "QorIVynViewScaleStatus.h"
-#include "QorIVynViewsContainer.h"
+#include "interfaces/QorIVynViewScaleStatus.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynSheetCheckTemplateIntegrity, TypeOfClass_StatelessExtension, QorBaseUnknown,
                     "PCCMemVYNSheet")

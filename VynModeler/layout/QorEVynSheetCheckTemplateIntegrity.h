@@ -1,9 +1,9 @@
 // Whether a sheet can serve in a template: every view placed on it must carry its own scale.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynCheckTemplateIntegrity.h"
+#include "interfaces/QorIVynCheckTemplateIntegrity.h"
 
 class ExportedByVynModeler QorEVynSheetCheckTemplateIntegrity : public QorIVynCheckTemplateIntegrity {
   QOR_DECLARE_CLASS(QorEVynSheetCheckTemplateIntegrity)

@@ -1,7 +1,7 @@
-#include "QorEVynSheetInstanceCfgFilterableModelerDelegation.h"
+#include "layout/QorEVynSheetInstanceCfgFilterableModelerDelegation.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynLayout.h"
 #include "VynModelerDefinitions.h"

@@ -2,7 +2,7 @@
 // the clone operations are the platform adapter's.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMModelerPerformCloneAdapter2.h"
 

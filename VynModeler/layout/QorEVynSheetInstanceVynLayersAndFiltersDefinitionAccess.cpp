@@ -1,6 +1,6 @@
-#include "QorEVynSheetInstanceVynLayersAndFiltersDefinitionAccess.h"
+#include "layout/QorEVynSheetInstanceVynLayersAndFiltersDefinitionAccess.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 // The adapter has no meta object of its own: the interface is the meta base.
 QOR_IMPLEMENT_CLASS(QorEVynSheetInstanceVynLayersAndFiltersDefinitionAccess, TypeOfClass_StatelessExtension,

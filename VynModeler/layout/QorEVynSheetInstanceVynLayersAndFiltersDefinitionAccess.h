@@ -1,9 +1,9 @@
 // The document holding the layer and filter definitions of a sheet instance: its sheet's.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynInstanceVynLayersAndFiltersDefinitionAccessAdapter.h"
+#include "layout/QorVynInstanceVynLayersAndFiltersDefinitionAccessAdapter.h"
 
 class ExportedByVynModeler QorEVynSheetInstanceVynLayersAndFiltersDefinitionAccess
     : public QorVynInstanceVynLayersAndFiltersDefinitionAccessAdapter {

@@ -1,7 +1,7 @@
 // The application key of a sheet instance: "numSheet", its 1-based number in its own layout.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebAppKeysPLMAdapter.h"
 

@@ -1,7 +1,7 @@
-#include "QorEVynSheetInternal.h"
+#include "layout/QorEVynSheetInternal.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreSheet.h"
 

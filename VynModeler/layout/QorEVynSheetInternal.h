@@ -1,7 +1,7 @@
 // The internal side of a sheet: the real and text properties of its core sheet, passed through.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynSheetInternal.h"
 

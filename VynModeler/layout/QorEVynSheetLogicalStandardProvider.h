@@ -2,7 +2,7 @@
 // sheet's layout presents first.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynLogicalStandardProvider.h"
 

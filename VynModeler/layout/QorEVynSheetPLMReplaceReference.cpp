@@ -1,6 +1,6 @@
-#include "QorEVynSheetPLMReplaceReference.h"
+#include "layout/QorEVynSheetPLMReplaceReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "VynModelerDefinitions.h"
 

@@ -1,20 +1,20 @@
-#include "QorEVynSheetThumbnail.h"
+#include "layout/QorEVynSheetThumbnail.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "QorVynThumbnailDrawing.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "layout/QorVynThumbnailDrawing.h"
 
 #include "Qor2DRep.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIVynViewInstance.h"
-#include "QorIVynViewsContainer.h"
 #include "QorPathElement.h"
 #include "QorSupport.h"
 #include "QorSysSettingRepository.h"
 #include "QorViewpoint.h"
 #include "QorVisManager.h"
 #include "QorZebViewerToolbox.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 #include <algorithm>
 #include <memory>

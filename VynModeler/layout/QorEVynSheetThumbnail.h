@@ -2,7 +2,7 @@
 // the size of its format (one pixel per unit), on the background colour of the drafting options.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorISheetThumbnail.h"
 #include "QorIVynSheet.h"

@@ -1,7 +1,7 @@
-#include "QorEVynSheetVynLayersAndFiltersDefinitionAccess.h"
+#include "layout/QorEVynSheetVynLayersAndFiltersDefinitionAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreSheet.h"
 

@@ -2,9 +2,9 @@
 // core view feature (kept in the adapter's cache).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynLayersAndFiltersDefinitionAccessAdapter.h"
+#include "layout/QorVynLayersAndFiltersDefinitionAccessAdapter.h"
 
 class ExportedByVynModeler QorEVynSheetVynLayersAndFiltersDefinitionAccess
     : public QorVynLayersAndFiltersDefinitionAccessAdapter {

@@ -1,7 +1,7 @@
-#include "QorEVynSheetVynSheetSession.h"
+#include "layout/QorEVynSheetVynSheetSession.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynLayoutSession.h"

@@ -2,7 +2,7 @@
 // layout that holds the sheet (and then made current there too), and its background flag.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynSheetSession.h"
 

@@ -1,9 +1,9 @@
 // The "numSheet" keys of sheets and of sheet instances.
-#include "QorEVynSheetZebAppKeys.h"
-#include "QorEVynSheetInstanceZebAppKeys.h"
+#include "layout/QorEVynSheetZebAppKeys.h"
+#include "layout/QorEVynSheetInstanceZebAppKeys.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIHvlParmFactory.h"
 #include "QorIVynSheetInstance.h"

@@ -2,7 +2,7 @@
 // sheet instance by which the key is shown.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebAppKeysPLMAdapter.h"
 

@@ -1,9 +1,9 @@
-#include "QorEVynSheetZebViewsContainer.h"
+#include "layout/QorEVynSheetZebViewsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
-#include "QorIVynViewsContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynSheetZebViewsContainer, TypeOfClass_StatelessExtension, QorZebViewsContainerAdapter,
                     "PCCMemVYNSheet", "PCCMemVYNSheetInstance")

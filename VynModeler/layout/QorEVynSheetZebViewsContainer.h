@@ -2,7 +2,7 @@
 // instance, filtered by the platform's adapter.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebViewsContainer.h"
 

@@ -1,7 +1,7 @@
-#include "QorVyn3DShapeExtIZebUpdateStatusGatherer.h"
+#include "layout/QorVyn3DShapeExtIZebUpdateStatusGatherer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIOmbMasterSDUpdateStatus.h"
 #include "QorIPrtContainer.h"

@@ -2,8 +2,8 @@
 // among them, brought in at first use), whether it needs an update, and the recorded outcome.
 #pragma once
 
-#include "QorVynExport.h"
-#include "QorVynStatusAtoms.h"
+#include "frame/QorVynExport.h"
+#include "layout/QorVynStatusAtoms.h"
 
 #include "QorIZebUpdateStatusGatherer.h"
 

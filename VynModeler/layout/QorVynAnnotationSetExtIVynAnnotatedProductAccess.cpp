@@ -1,7 +1,7 @@
-#include "QorVynAnnotationSetExtIVynAnnotatedProductAccess.h"
+#include "layout/QorVynAnnotationSetExtIVynAnnotatedProductAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIAnnotatedComponent.h"
 #include "QorIVynCoreConnections.h"

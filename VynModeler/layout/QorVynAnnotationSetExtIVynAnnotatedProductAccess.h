@@ -2,7 +2,7 @@
 // the set's base reference: set, read, remove and load it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
 

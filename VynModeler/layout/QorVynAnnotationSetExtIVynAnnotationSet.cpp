@@ -1,13 +1,13 @@
-#include "QorVynAnnotationSetExtIVynAnnotationSet.h"
+#include "layout/QorVynAnnotationSetExtIVynAnnotationSet.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIMBDView.h"
 #include "QorIMBDViewInstance.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
-#include "QorIVynViewsContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 QOR_IMPLEMENT_CLASS(QorVynAnnotationSetExtIVynAnnotationSet, TypeOfClass_DataExtension, QorIVynAnnotationSet,
                     "PCCMemVYNAnnotationSet")

@@ -2,7 +2,7 @@
 // views container in the container's order.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynAnnotationSet.h"
 

@@ -1,9 +1,9 @@
-#include "QorVynAnnotationSetLoader.h"
+#include "layout/QorVynAnnotationSetLoader.h"
 
-#include "QorVynCheck.h"
-#include "QorVynLayoutLoader.h"
-#include "QorVynPLMOpening.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "layout/QorVynLayoutLoader.h"
+#include "layout/QorVynPLMOpening.h"
 
 #include "QorAdpProtectedOpener.h"
 #include "QorIPLMComponent.h"

@@ -3,7 +3,7 @@
 // when it goes.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIAdpPLMIdentificator.h"
 #include "QorIAdpProtectedCompletionParameters.h"

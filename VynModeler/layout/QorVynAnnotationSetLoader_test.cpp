@@ -1,8 +1,8 @@
 // The annotation-set loader: the set from its identifier, its annotated product, and the layouts
 // that present it.
-#include "testing/QorVynLayoutSessionTestKit.h"
+#include "layout/testing/QorVynLayoutSessionTestKit.h"
 
-#include "QorVynAnnotationSetLoader.h"
+#include "layout/QorVynAnnotationSetLoader.h"
 
 #include "QorAdpTestSwitches.h"
 #include "QorIVynAnnotatedProductAccess.h"

@@ -1,9 +1,9 @@
-#include "QorVynAuthoringVisuDefinitionContext.h"
+#include "layout/QorVynAuthoringVisuDefinitionContext.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
-#include "QorIVynStreamAuthoringVisuToGenerate.h"
+#include "interfaces/QorIVynStreamAuthoringVisuToGenerate.h"
 
 #include <memory>
 

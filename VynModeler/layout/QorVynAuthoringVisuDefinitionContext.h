@@ -4,7 +4,7 @@
 // Made only by the named creation function "QorVynAuthoringVisuDefinitionContext".
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIOmbStreamDescriptorDefineContext.h"
 

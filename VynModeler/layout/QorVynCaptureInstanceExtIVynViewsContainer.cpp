@@ -1,7 +1,7 @@
-#include "QorVynCaptureInstanceExtIVynViewsContainer.h"
+#include "layout/QorVynCaptureInstanceExtIVynViewsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCaptureInstance.h"
 

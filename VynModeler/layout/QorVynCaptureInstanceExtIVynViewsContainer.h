@@ -1,9 +1,9 @@
 // The views container of a capture instance: its capture's.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynViewsContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 class ExportedByVynModeler QorVynCaptureInstanceExtIVynViewsContainer : public QorIVynViewsContainer {
   QOR_DECLARE_CLASS(QorVynCaptureInstanceExtIVynViewsContainer)

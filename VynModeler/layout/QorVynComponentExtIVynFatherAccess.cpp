@@ -1,7 +1,7 @@
-#include "QorVynComponentExtIVynFatherAccess.h"
+#include "layout/QorVynComponentExtIVynFatherAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPLMInstance.h"
 

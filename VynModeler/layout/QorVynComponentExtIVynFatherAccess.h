@@ -1,7 +1,7 @@
 // The reference view and the father of a capture instance or MBD view instance.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynFatherAccess.h"
 

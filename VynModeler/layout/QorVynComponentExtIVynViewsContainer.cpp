@@ -1,7 +1,7 @@
-#include "QorVynComponentExtIVynViewsContainer.h"
+#include "layout/QorVynComponentExtIVynViewsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIMBDView.h"
 #include "QorIVynCoreContainers.h"

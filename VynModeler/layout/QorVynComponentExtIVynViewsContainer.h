@@ -2,9 +2,9 @@
 // and the views or MBD views they instantiate.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynViewsContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 class ExportedByVynModeler QorVynComponentExtIVynViewsContainer : public QorIVynViewsContainer {
   QOR_DECLARE_CLASS(QorVynComponentExtIVynViewsContainer)

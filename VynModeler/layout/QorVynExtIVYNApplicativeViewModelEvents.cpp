@@ -1,7 +1,7 @@
-#include "QorVynExtIVYNApplicativeViewModelEvents.h"
+#include "layout/QorVynExtIVYNApplicativeViewModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIMBDView.h"
 #include "QorIModelEvents.h"

@@ -2,7 +2,7 @@
 // or MBD view under which its representation is instantiated.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

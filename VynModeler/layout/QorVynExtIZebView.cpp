@@ -1,6 +1,6 @@
-#include "QorVynExtIZebView.h"
+#include "layout/QorVynExtIZebView.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIZebView, TypeOfClass_StatelessExtension, QorIZebView, "PCCMemVYNView",
                     "PCCMemVYNViewInstance", "PCCMemVYNBackgroundViewRep", "PCCMemVYNBackgroundViewRepInstance",

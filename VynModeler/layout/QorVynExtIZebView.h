@@ -1,7 +1,7 @@
 // Makes the drawing infrastructure recognise the modeler's view-like objects as views.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebView.h"
 

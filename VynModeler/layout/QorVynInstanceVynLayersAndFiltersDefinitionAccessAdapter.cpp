@@ -1,6 +1,6 @@
-#include "QorVynInstanceVynLayersAndFiltersDefinitionAccessAdapter.h"
+#include "layout/QorVynInstanceVynLayersAndFiltersDefinitionAccessAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIVynPLMInstance.h"
 

@@ -2,9 +2,9 @@
 // holding their layer and filter definitions: their reference's.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynLayersAndFiltersDefinitionAccess.h"
+#include "interfaces/QorIVynLayersAndFiltersDefinitionAccess.h"
 
 /// No meta object and no data of its own: a deriving extension answers
 /// QorIVynLayersAndFiltersDefinitionAccess as its own object.

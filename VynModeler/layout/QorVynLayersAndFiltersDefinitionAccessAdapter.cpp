@@ -1,6 +1,6 @@
-#include "QorVynLayersAndFiltersDefinitionAccessAdapter.h"
+#include "layout/QorVynLayersAndFiltersDefinitionAccessAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorDocument.h"
 #include "QorILinkableObject.h"

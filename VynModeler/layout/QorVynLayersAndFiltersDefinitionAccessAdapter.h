@@ -3,10 +3,10 @@
 // feature, kept in a weak cache. The deriving class names the view feature access.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCoreViewFeatAccess.h"
-#include "QorIVynLayersAndFiltersDefinitionAccess.h"
+#include "interfaces/QorIVynLayersAndFiltersDefinitionAccess.h"
 
 /// No meta object of its own: a deriving extension answers QorIVynLayersAndFiltersDefinitionAccess as
 /// its own object.

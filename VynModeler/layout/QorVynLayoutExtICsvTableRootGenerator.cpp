@@ -1,8 +1,8 @@
-#include "QorVynLayoutExtICsvTableRootGenerator.h"
+#include "layout/QorVynLayoutExtICsvTableRootGenerator.h"
 
-#include "QorVynCheck.h"
-#include "QorVynFactories.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFactories.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorHvlObjectTypeAccessProtectedServices.h"
 #include "QorIRyxViewPositioning.h"

@@ -3,7 +3,7 @@
 // the same knowledge type placed on the new sheet exactly like the model.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebCsvTableRootGenerator.h"
 #include "QorIZebFormat.h"

@@ -1,6 +1,6 @@
-#include "QorVynLayoutExtIVynLayout.h"
+#include "layout/QorVynLayoutExtIVynLayout.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynLayoutExtIVynLayout, TypeOfClass_DataExtension, QorIVynLayout, "PCCMemVYNLayout")
 VYN_REGISTER_BOA(QorIVynLayout, QorVynLayoutExtIVynLayout)

@@ -1,7 +1,7 @@
 // A layout answers QorIVynLayout: answering it is what makes a component a layout.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynLayout.h"
 

@@ -1,7 +1,7 @@
-#include "QorVynLayoutExtIVynSheetsContainer.h"
+#include "layout/QorVynLayoutExtIVynSheetsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreContainers.h"
 #include "QorIVynSheetInstance.h"

@@ -1,9 +1,9 @@
 // The sheets of a layout: the sheet instances its core layout keeps, and the sheets they place.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynSheetsContainer.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 class ExportedByVynModeler QorVynLayoutExtIVynSheetsContainer : public QorIVynSheetsContainer {
   QOR_DECLARE_CLASS(QorVynLayoutExtIVynSheetsContainer)

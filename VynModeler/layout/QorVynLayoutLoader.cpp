@@ -1,8 +1,8 @@
-#include "QorVynLayoutLoader.h"
+#include "layout/QorVynLayoutLoader.h"
 
-#include "QorVynCheck.h"
-#include "QorVynPLMOpening.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "layout/QorVynPLMOpening.h"
 
 #include "QorAdpProtectedOpener.h"
 #include "QorIContainer.h"
@@ -11,9 +11,9 @@
 #include "QorIVynCoreSheet.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSheetInstance.h"
-#include "QorIVynSheetsContainer.h"
 #include "QorPLMComponentData.h"
 #include "QorZebPLMComponentsToolbox.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutLoader, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
 

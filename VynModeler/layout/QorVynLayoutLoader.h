@@ -10,7 +10,7 @@
 //   sheets.LoadVynSheet(&bag);                      // the current sheet instance, else the first
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIAdpPLMIdentificator.h"
 #include "QorIAdpProtectedCompletionParameters.h"

@@ -1,9 +1,9 @@
 // The layout loader: opening a layout from its identifier, the fallback to the session, and the
 // loading of a sheet's content.
 #define QOR_VYN_LAYOUT_SESSION_TEST_KIT_IMPLEMENTATION
-#include "testing/QorVynLayoutSessionTestKit.h"
+#include "layout/testing/QorVynLayoutSessionTestKit.h"
 
-#include "QorVynLayoutLoader.h"
+#include "layout/QorVynLayoutLoader.h"
 
 #include "QorAdpTestSwitches.h"
 #include "QorCoreContentLoading.h"

@@ -1,7 +1,7 @@
-#include "QorVynPLMOpening.h"
+#include "layout/QorVynPLMOpening.h"
 
-#include "QorVynCheck.h"
-#include "QorVynLayoutLoader.h"
+#include "frame/QorVynCheck.h"
+#include "layout/QorVynLayoutLoader.h"
 
 #include "QorAdpProtectedOpener.h"
 #include "QorIPLMComponent.h"

@@ -1,6 +1,6 @@
-#include "QorVynReorderPersistentAdapter.h"
+#include "layout/QorVynReorderPersistentAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 namespace {
 // Releases every entry of a pointer list and empties it.

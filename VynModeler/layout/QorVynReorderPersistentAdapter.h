@@ -3,7 +3,7 @@
 // children are ordered. A deriving extension names only that entity.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMIReorderPersistent.h"
 #include "QorIPLMClientCoreReference.h"

@@ -1,7 +1,7 @@
-#include "QorVynSheetExtIBackgroundViewAccess.h"
+#include "layout/QorVynSheetExtIBackgroundViewAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreSheet.h"

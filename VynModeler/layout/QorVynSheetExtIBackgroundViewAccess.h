@@ -2,9 +2,9 @@
 // sheet at every call.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynBackgroundViewAccess.h"
+#include "interfaces/QorIVynBackgroundViewAccess.h"
 
 class ExportedByVynModeler QorVynSheetExtIBackgroundViewAccess : public QorIVynBackgroundViewAccess {
   QOR_DECLARE_CLASS(QorVynSheetExtIBackgroundViewAccess)

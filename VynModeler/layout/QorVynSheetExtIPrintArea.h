@@ -2,7 +2,7 @@
 // sheet.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebPrintArea.h"
 

@@ -1,4 +1,4 @@
-#include "QorVynSheetExtIRyxSheetFormat.h"
+#include "layout/QorVynSheetExtIRyxSheetFormat.h"
 
 #include "QorIRyxSheetFormatObservable.h"
 #include "QorIRyxSheetFormatObserver.h"
@@ -6,11 +6,11 @@
 #include "QorIVynSheet.h"
 #include "QorIZebCustomFormat.h"
 #include "QorIZebSheetFormat.h"
-#include "QorVynCheck.h"
-#include "QorVynFormatFactories.h"
-#include "QorVynModelerServices.h"
-#include "QorVynRegistration.h"
 #include "QorZebVisuEventsToolbox.h"
+#include "factories/QorVynFormatFactories.h"
+#include "factories/QorVynModelerServices.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynSheetExtIRyxSheetFormat, TypeOfClass_DataExtension, QorIRyxSheetFormat, "PCCMemVYNSheet")
 VYN_REGISTER_BOA(QorIRyxSheetFormat, QorVynSheetExtIRyxSheetFormat)

@@ -1,7 +1,7 @@
 // The paper format of a sheet, for the drafting side and the drawing infrastructure.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIRyxSheetFormat.h"
 #include "QorIZebFormat.h"

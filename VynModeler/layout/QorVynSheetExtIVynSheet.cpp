@@ -1,8 +1,8 @@
-#include "QorVynSheetExtIVynSheet.h"
+#include "layout/QorVynSheetExtIVynSheet.h"
 
-#include "QorVynCheck.h"
-#include "QorVynModelerServices.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynModelerServices.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreSheet.h"
 #include "QorZebModifications.h"

@@ -2,7 +2,7 @@
 // Every operation reaches the core sheet afresh; nothing is cached.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynSheet.h"
 

@@ -1,7 +1,7 @@
-#include "QorVynSheetExtIVynViewsContainer.h"
+#include "layout/QorVynSheetExtIVynViewsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreContainers.h"
 #include "QorIVynViewInstance.h"

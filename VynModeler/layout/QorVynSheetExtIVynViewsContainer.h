@@ -1,9 +1,9 @@
 // The views placed on a sheet: the view instances its core views container keeps, and their views.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynViewsContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 class ExportedByVynModeler QorVynSheetExtIVynViewsContainer : public QorIVynViewsContainer {
   QOR_DECLARE_CLASS(QorVynSheetExtIVynViewsContainer)

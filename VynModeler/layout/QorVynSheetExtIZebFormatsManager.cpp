@@ -1,4 +1,4 @@
-#include "QorVynSheetExtIZebFormatsManager.h"
+#include "layout/QorVynSheetExtIZebFormatsManager.h"
 
 #include "QorDrwStdSheetFormat.h"
 #include "QorIRyxElementWithStandard.h"
@@ -6,9 +6,9 @@
 #include "QorIZebFormat.h"
 #include "QorIZebSheetFormat.h"
 #include "QorRyxStandardServices.h"
-#include "QorVynCheck.h"
-#include "QorVynFormat.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFormat.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include <new>
 

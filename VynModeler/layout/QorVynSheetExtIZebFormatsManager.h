@@ -1,7 +1,7 @@
 // The formats a sheet offers: the standard formats of its drafting standard and its custom formats.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebFormatsManager.h"
 

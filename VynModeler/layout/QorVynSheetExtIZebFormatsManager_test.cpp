@@ -7,7 +7,7 @@
 #include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
 #include "QorIZebFormatsManager.h"
-#include "QorVynDraftingSupport_test.h"
+#include "layout/QorVynDraftingSupport_test.h"
 
 namespace {
 

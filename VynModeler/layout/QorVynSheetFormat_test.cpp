@@ -11,9 +11,9 @@
 #include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
 #include "QorIZebSheetFormat.h"
-#include "QorVynDraftingSupport_test.h"
-#include "QorVynFormat.h"
-#include "QorVynSheetExtIRyxSheetFormat.h"
+#include "factories/QorVynFormat.h"
+#include "layout/QorVynDraftingSupport_test.h"
+#include "layout/QorVynSheetExtIRyxSheetFormat.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "QorVynSheetInstExtIRyxSheetFormat.h"
+#include "layout/QorVynSheetInstExtIRyxSheetFormat.h"
 
 #include "QorIRyxFormat.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIRyxSheetFormatObservable.h"
 #include "QorIVynSheetInstance.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynSheetInstExtIRyxSheetFormat, TypeOfClass_DataExtension, QorIZebSheetFormat,
                     "PCCMemVYNSheetInstance")

@@ -1,7 +1,7 @@
 // The paper format of a sheet instance: the format of the sheet it instantiates.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebSheetFormat.h"
 

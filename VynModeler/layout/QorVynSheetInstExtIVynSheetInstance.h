@@ -1,7 +1,7 @@
 // A sheet instance's sheet (the reference it instantiates) and layout (its father).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynSheetInstance.h"
 

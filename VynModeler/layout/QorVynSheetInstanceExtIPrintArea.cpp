@@ -1,7 +1,7 @@
-#include "QorVynSheetInstanceExtIPrintArea.h"
+#include "layout/QorVynSheetInstanceExtIPrintArea.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynSheetInstance.h"
 

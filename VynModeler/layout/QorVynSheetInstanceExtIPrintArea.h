@@ -1,7 +1,7 @@
 // The print area of a sheet instance: its reference sheet's. A sheet instance has none of its own.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebPrintArea.h"
 

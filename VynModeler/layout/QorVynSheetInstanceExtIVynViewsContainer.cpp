@@ -1,7 +1,7 @@
-#include "QorVynSheetInstanceExtIVynViewsContainer.h"
+#include "layout/QorVynSheetInstanceExtIVynViewsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynSheetInstance.h"
 

@@ -1,9 +1,9 @@
 // The views of a sheet instance: those of its reference sheet (it has none of its own).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynViewsContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 class ExportedByVynModeler QorVynSheetInstanceExtIVynViewsContainer : public QorIVynViewsContainer {
   QOR_DECLARE_CLASS(QorVynSheetInstanceExtIVynViewsContainer)

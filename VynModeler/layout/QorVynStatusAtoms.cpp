@@ -1,4 +1,4 @@
-#include "QorVynStatusAtoms.h"
+#include "layout/QorVynStatusAtoms.h"
 
 void QorVynStatusAtoms::Add(QorBaseUnknown* iAtomImpl) {
   if (iAtomImpl && !Position(iAtomImpl)) m_atoms.Append(QorBaseUnknown_var(iAtomImpl));

@@ -2,7 +2,7 @@
 // once, in the order they were added. Shared by the gatherers of 3D shapes and of view streams.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorListVal.h"
 #include "QorOMHandle.h"

@@ -1,7 +1,7 @@
-#include "QorVynStreamExtIZebUpdateStatusGatherer.h"
+#include "layout/QorVynStreamExtIZebUpdateStatusGatherer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIOmbMasterSDUpdateStatus.h"
 #include "QorIVynNotifManager.h"

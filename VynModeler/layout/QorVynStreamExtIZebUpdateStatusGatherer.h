@@ -3,8 +3,8 @@
 // get the update's notification manager before they update.
 #pragma once
 
-#include "QorVynExport.h"
-#include "QorVynStatusAtoms.h"
+#include "frame/QorVynExport.h"
+#include "layout/QorVynStatusAtoms.h"
 
 #include "QorIZebUpdateStatusGatherer.h"
 

@@ -1,4 +1,4 @@
-#include "QorVynThumbnailDrawing.h"
+#include "layout/QorVynThumbnailDrawing.h"
 
 #include <climits>
 #include <cmath>

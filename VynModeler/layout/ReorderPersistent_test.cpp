@@ -1,6 +1,6 @@
 // The persistent order of the PLM children of layouts and sheets: listing the children in their
 // stored order, applying a new order, and every refusal, with the references of every list balanced.
-#include "QorVynReorderPersistentAdapter.h"
+#include "layout/QorVynReorderPersistentAdapter.h"
 
 #include "PLMIReorderPersistent.h"
 #include "QorIPLMClientCoreReference.h"

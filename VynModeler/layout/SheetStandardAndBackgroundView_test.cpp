@@ -8,7 +8,6 @@
 #include "QorIPLMNavReference.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIVynAuthView.h"
-#include "QorIVynBackgroundViewAccess.h"
 #include "QorIVynCoreConnections.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreSheet.h"
@@ -22,6 +21,7 @@
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorVynCoreFactories.h"
+#include "interfaces/QorIVynBackgroundViewAccess.h"
 
 #include "VynKitBuilders.h"
 

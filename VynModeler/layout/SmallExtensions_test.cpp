@@ -1,9 +1,9 @@
 // Small extensions through which platform services treat the modeler's objects as their own: the
 // annotation style set of a capture, the view marker, the views of a product reference, the logical
 // standard of captures and MBD views, and the modeler's name.
-#include "QorENMVReferenceZebViewsContainer.h"
-#include "QorEVynModelerPLMMacroModelerAccess.h"
-#include "QorVynExtIZebView.h"
+#include "layout/QorENMVReferenceZebViewsContainer.h"
+#include "layout/QorEVynModelerPLMMacroModelerAccess.h"
+#include "layout/QorVynExtIZebView.h"
 
 #include "PLMIMacroModelerAccess.h"
 #include "QorAnnStyleSets.h"

@@ -5,11 +5,11 @@
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCoreSheet.h"
 #include "QorIVynSheetInstance.h"
-#include "QorIVynSheetsContainer.h"
 #include "QorIVynViewInstance.h"
-#include "QorIVynViewsContainer.h"
 #include "QorIZebCsvTableRootGenerator.h"
 #include "QorIZebSheetFormat.h"
+#include "interfaces/QorIVynSheetsContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorKBEObjects.h"

@@ -2,17 +2,17 @@
 // sheet instances, and the replacement of the sheet or layout that instances reference.
 #include "PLMIReplaceReference.h"
 #include "QorICfgFilterableModelerDelegation.h"
-#include "QorIVynCheckTemplateIntegrity.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynLayout.h"
 #include "QorIVynSheetInstance.h"
-#include "QorIVynSheetsContainer.h"
-#include "QorIVynViewScaleStatus.h"
-#include "QorIVynViewsContainer.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
 #include "VynModelerDefinitions.h"
+#include "interfaces/QorIVynCheckTemplateIntegrity.h"
+#include "interfaces/QorIVynSheetsContainer.h"
+#include "interfaces/QorIVynViewScaleStatus.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 #include "VynKitBuilders.h"
 

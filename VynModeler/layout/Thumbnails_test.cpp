@@ -1,7 +1,7 @@
 // Thumbnails of sheets: the layout's image of the sheet of a number, and the sheet's own image on
 // the background colour of the drafting options; their sizes, contents, failures and PNG form.
-#include "QorEVynLayoutSheetThumbnail.h"
-#include "QorEVynSheetThumbnail.h"
+#include "layout/QorEVynLayoutSheetThumbnail.h"
+#include "layout/QorEVynSheetThumbnail.h"
 
 #include "Qor2DRep.h"
 #include "QorCoreComponent.h"

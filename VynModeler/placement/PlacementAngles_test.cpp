@@ -1,17 +1,17 @@
 // The one rule for angles, pinned in one table: the view positioning and the make-up speak
 // degrees, the core view instance keeps radians, the rotation of QorIZebPosition2D is in radians,
 // and each setter, getter and reader converts exactly once.
-#include "testing/QorVynPlacementTestKit.h"
+#include "placement/testing/QorVynPlacementTestKit.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCoreViewInstance.h"
-#include "QorIVynWorkingViewInstance.h"
 #include "QorIZebPosition2D.h"
 #include "QorIZebViewMakeUp.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
+#include "interfaces/QorIVynWorkingViewInstance.h"
 
 #include <gtest/gtest.h>
 

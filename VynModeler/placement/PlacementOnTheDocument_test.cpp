@@ -3,13 +3,13 @@
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynCoreViewInstance.h"
-#include "QorIVynViewScaleStatus.h"
 #include "QorIZebPosition2D.h"
 #include "QorMathConstants.h"
 #include "QorMathPoint2D.h"
 #include "QorMathTransformation2D.h"
 #include "QorOMRecorder.h"
 #include "VynTestKit.h"
+#include "interfaces/QorIVynViewScaleStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "QorEVynCaptureInstanceForVynNodeCapturePositioning.h"
+#include "placement/QorEVynCaptureInstanceForVynNodeCapturePositioning.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
-#include "QorIVynNodeCapture.h"
-#include "QorIVynNodeCapturePositioning.h"
 #include "QorIVynPLMInstance.h"
 #include "QorMathConstants.h"
 #include "QorMathLine2D.h"
+#include "interfaces/QorIVynNodeCapture.h"
+#include "interfaces/QorIVynNodeCapturePositioning.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Node positioning of capture instances: where a node of a group capture may go, by its positioning
 // type and the view types of its capture and of its father's. The node interface of the instances is
 // stood in here, so that each case sets exactly what the node answers.
-#include "QorEVynCaptureInstanceForVynNodeCapturePositioning.h"
+#include "placement/QorEVynCaptureInstanceForVynNodeCapturePositioning.h"
 
 #include "VynKitBuilders.h"
 
@@ -9,11 +9,11 @@
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCoreViewInstance.h"
-#include "QorIVynNodeCapture.h"
-#include "QorIVynNodeCapturePositioning.h"
 #include "QorMathConstants.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
+#include "interfaces/QorIVynNodeCapture.h"
+#include "interfaces/QorIVynNodeCapturePositioning.h"
 
 #include <gtest/gtest.h>
 

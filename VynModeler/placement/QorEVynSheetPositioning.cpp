@@ -1,8 +1,8 @@
-#include "QorEVynSheetPositioning.h"
+#include "placement/QorEVynSheetPositioning.h"
 
-#include "QorVynCheck.h"
-#include "QorVynPlacement2D.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "placement/QorVynPlacement2D.h"
 
 #include "QorMathConstants.h"
 

@@ -1,7 +1,7 @@
 // Placement of a sheet instance in its layout: four numbers kept in the extension itself.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIRyxViewPositioning.h"
 #include "QorIZebPosition2D.h"

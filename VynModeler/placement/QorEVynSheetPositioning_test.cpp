@@ -1,5 +1,5 @@
 // Placement of sheet instances: four numbers kept by the extension.
-#include "QorEVynSheetPositioning.h"
+#include "placement/QorEVynSheetPositioning.h"
 
 #include "QorIRyxViewPositioning.h"
 #include "QorIZebPosition2D.h"

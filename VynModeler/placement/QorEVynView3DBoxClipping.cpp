@@ -1,8 +1,8 @@
-#include "QorEVynView3DBoxClipping.h"
+#include "placement/QorEVynView3DBoxClipping.h"
 
-#include "QorVynCheck.h"
-#include "QorVynCoreViewFeatureLookup.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "placement/QorVynCoreViewFeatureLookup.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynView3DBoxClipping, TypeOfClass_DataExtension, QorVynView3DClippingAdapter, "PCCMemVYNView",
                     "PCCMemVYNViewInstance", "PCCMemLocationPlanView", "PCCMemLocationPlanViewInstance",

@@ -2,7 +2,7 @@
 // instances: everything is the clipping of the core view feature of the view.
 #pragma once
 
-#include "QorVynView3DClippingAdapter.h"
+#include "placement/QorVynView3DClippingAdapter.h"
 
 /// Keeps nothing of the clipping: the box, private, observable, breakout-manager and breakout-sender
 /// operations are passed to the same operation of the core view feature and answer its result

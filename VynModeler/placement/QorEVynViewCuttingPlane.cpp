@@ -1,7 +1,7 @@
-#include "QorEVynViewCuttingPlane.h"
+#include "placement/QorEVynViewCuttingPlane.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreView.h"
 #include "QorIVynView.h"

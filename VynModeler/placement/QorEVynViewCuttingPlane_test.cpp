@@ -1,5 +1,5 @@
 // Cutting plane of views and instances: the plane of the view's 3D matrix.
-#include "testing/QorVynPlacementTestKit.h"
+#include "placement/testing/QorVynPlacementTestKit.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIVynCoreView.h"

@@ -1,11 +1,11 @@
-#include "QorEVynViewSetFeatFactory.h"
+#include "placement/QorEVynViewSetFeatFactory.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "LifeCycleObject.h"
-#include "QorIVynAppliStarterAccess.h"
-#include "QorIVynViewSetFeatFactory.h"
+#include "interfaces/QorIVynAppliStarterAccess.h"
+#include "interfaces/QorIVynViewSetFeatFactory.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynViewSetFeatFactory, TypeOfClass_DataExtension, QorVynViewSetFeatAdapter, "PCCMemVYNCapture")
 VYN_REGISTER_TIE(QorIVynViewSetFeatFactory, QorEVynViewSetFeatFactory)

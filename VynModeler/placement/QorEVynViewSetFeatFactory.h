@@ -3,12 +3,12 @@
 // removes the links.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynAppliStarter.h"
-#include "QorIVynLinkedViewSet.h"
-#include "QorIVynPrimaryViewSet.h"
-#include "QorVynViewSetFeatAdapter.h"
+#include "interfaces/QorIVynAppliStarter.h"
+#include "interfaces/QorIVynLinkedViewSet.h"
+#include "interfaces/QorIVynPrimaryViewSet.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
 class ExportedByVynModeler QorEVynViewSetFeatFactory : public QorVynViewSetFeatAdapter {
   QOR_DECLARE_CLASS(QorEVynViewSetFeatFactory)

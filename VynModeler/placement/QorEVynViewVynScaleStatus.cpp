@@ -1,7 +1,7 @@
-#include "QorEVynViewVynScaleStatus.h"
+#include "placement/QorEVynViewVynScaleStatus.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIAdpPLMIdentificator.h"
 #include "QorIPLMComponent.h"

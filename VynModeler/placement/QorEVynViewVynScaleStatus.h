@@ -2,7 +2,7 @@
 // does, and the upgrade that decides it for views of older data.
 #pragma once
 
-#include "QorIVynViewScaleStatus.h"
+#include "interfaces/QorIVynViewScaleStatus.h"
 
 class QorEVynViewVynScaleStatus : public QorIVynViewScaleStatus {
   QOR_DECLARE_CLASS(QorEVynViewVynScaleStatus)

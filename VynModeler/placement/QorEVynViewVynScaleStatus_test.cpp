@@ -1,5 +1,5 @@
 // Scale status of views: the answer, and the upgrade that moves an instance's scale to its view.
-#include "testing/QorVynPlacementTestKit.h"
+#include "placement/testing/QorVynPlacementTestKit.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -7,12 +7,12 @@
 #include "QorIVynCoreView.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynScaleStatusAccess.h"
-#include "QorIVynViewScaleStatus.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorZebTestSwitches.h"
+#include "interfaces/QorIVynViewScaleStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "QorEVynViewWxnBckgndVisuGetSet.h"
+#include "placement/QorEVynViewWxnBckgndVisuGetSet.h"
 
-#include "QorVynCheck.h"
-#include "QorVynCoreViewFeatureLookup.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "placement/QorVynCoreViewFeatureLookup.h"
 
 #include "QorIWxnBckgndVisuSet.h"
 

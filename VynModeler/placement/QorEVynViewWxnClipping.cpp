@@ -1,9 +1,9 @@
-#include "QorEVynViewWxnClipping.h"
+#include "placement/QorEVynViewWxnClipping.h"
 
-#include "QorVynCheck.h"
-#include "QorVynCoreViewFeatureLookup.h"
-#include "QorVynRegistration.h"
-#include "QorVynSettings.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "frame/QorVynSettings.h"
+#include "placement/QorVynCoreViewFeatureLookup.h"
 
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"

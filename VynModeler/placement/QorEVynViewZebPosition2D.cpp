@@ -1,8 +1,8 @@
-#include "QorEVynViewZebPosition2D.h"
+#include "placement/QorEVynViewZebPosition2D.h"
 
-#include "QorVynCheck.h"
-#include "QorVynPlacement2D.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "placement/QorVynPlacement2D.h"
 
 #include "QorIVynCoreView.h"
 #include "QorIVynScaleStatusAccess.h"

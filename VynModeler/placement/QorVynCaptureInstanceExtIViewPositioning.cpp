@@ -1,18 +1,18 @@
-#include "QorVynCaptureInstanceExtIViewPositioning.h"
+#include "placement/QorVynCaptureInstanceExtIViewPositioning.h"
 
-#include "QorVynCheck.h"
-#include "QorVynPlacement2D.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "placement/QorVynPlacement2D.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynCoreViewInstance.h"
-#include "QorIVynGroupCaptureAccessor.h"
-#include "QorIVynNodeCapture.h"
-#include "QorIVynNodeCapturePositioning.h"
 #include "QorIZebPosition2D.h"
 #include "QorIZebViewMakeUp.h"
 #include "QorMathConstants.h"
 #include "QorZebModifyMatrix.h"
+#include "interfaces/QorIVynGroupCaptureAccessor.h"
+#include "interfaces/QorIVynNodeCapture.h"
+#include "interfaces/QorIVynNodeCapturePositioning.h"
 
 #include <cmath>
 

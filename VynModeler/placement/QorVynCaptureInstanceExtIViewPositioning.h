@@ -2,7 +2,7 @@
 // subtree of the instance along when it is a node of a group capture.
 #pragma once
 
-#include "QorVynViewPositioningAdapter.h"
+#include "placement/QorVynViewPositioningAdapter.h"
 
 #include "QorMathTransformation2D.h"
 

@@ -1,20 +1,20 @@
 // Positioning of capture instances: alone, and as nodes of a group capture whose subtree follows.
-#include "testing/QorVynPlacementTestKit.h"
+#include "placement/testing/QorVynPlacementTestKit.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCoreViewInstance.h"
-#include "QorIVynGroupCaptureAccessor.h"
-#include "QorIVynNodeCapture.h"
-#include "QorIVynNodeCapturePositioning.h"
-#include "QorIVynWorkingViewInstance.h"
 #include "QorIZebPosition2D.h"
 #include "QorIZebViewMakeUp.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
+#include "interfaces/QorIVynGroupCaptureAccessor.h"
+#include "interfaces/QorIVynNodeCapture.h"
+#include "interfaces/QorIVynNodeCapturePositioning.h"
+#include "interfaces/QorIVynWorkingViewInstance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "QorVynCoreViewFeatureLookup.h"
+#include "placement/QorVynCoreViewFeatureLookup.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView.h"

@@ -1,6 +1,6 @@
-#include "QorVynPlacement2D.h"
+#include "placement/QorVynPlacement2D.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIVynCoreViewInstance.h"
 #include "QorZebPositioningToolbox.h"

@@ -1,5 +1,5 @@
 // 2D position answers of view instances and views, checked against hand-computed transformations.
-#include "testing/QorVynPlacementTestKit.h"
+#include "placement/testing/QorVynPlacementTestKit.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"

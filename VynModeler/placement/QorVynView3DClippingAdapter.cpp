@@ -1,6 +1,6 @@
-#include "QorVynView3DClippingAdapter.h"
+#include "placement/QorVynView3DClippingAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynView3DClippingAdapter, TypeOfClass_Implementation, QorZeb3DClippingAdapter,
                                  "QorNull")

@@ -2,7 +2,7 @@
 // the modeler's information name and the modeler's answers to the availability questions.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZeb3DClippingAdapter.h"
 

@@ -1,7 +1,7 @@
-#include "QorVynViewExtIViewPositioning.h"
+#include "placement/QorVynViewExtIViewPositioning.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreView.h"
 

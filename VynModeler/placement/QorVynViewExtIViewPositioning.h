@@ -2,7 +2,7 @@
 // core view; a view has no origin of its own.
 #pragma once
 
-#include "QorVynViewPositioningAdapter.h"
+#include "placement/QorVynViewPositioningAdapter.h"
 
 class QorVynViewExtIViewPositioning : public QorVynViewPositioningAdapter {
   QOR_DECLARE_CLASS(QorVynViewExtIViewPositioning)

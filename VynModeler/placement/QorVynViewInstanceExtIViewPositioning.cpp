@@ -1,6 +1,6 @@
-#include "QorVynViewInstanceExtIViewPositioning.h"
+#include "placement/QorVynViewInstanceExtIViewPositioning.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIZebViewMakeUp.h"
 

@@ -1,7 +1,7 @@
 // Positioning of view, location-plan and MBD-view instances: the adapter unchanged.
 #pragma once
 
-#include "QorVynViewPositioningAdapter.h"
+#include "placement/QorVynViewPositioningAdapter.h"
 
 class QorVynViewInstanceExtIViewPositioning : public QorVynViewPositioningAdapter {
   QOR_DECLARE_CLASS(QorVynViewInstanceExtIViewPositioning)

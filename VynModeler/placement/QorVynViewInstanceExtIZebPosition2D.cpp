@@ -1,8 +1,8 @@
-#include "QorVynViewInstanceExtIZebPosition2D.h"
+#include "placement/QorVynViewInstanceExtIZebPosition2D.h"
 
-#include "QorVynCheck.h"
-#include "QorVynPlacement2D.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "placement/QorVynPlacement2D.h"
 
 QOR_IMPLEMENT_CLASS(QorVynViewInstanceExtIZebPosition2D, TypeOfClass_StatelessExtension, QorIZebPosition2D,
                     "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagramInstance",

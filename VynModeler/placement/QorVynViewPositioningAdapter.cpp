@@ -1,6 +1,6 @@
-#include "QorVynViewPositioningAdapter.h"
+#include "placement/QorVynViewPositioningAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynCoreView.h"

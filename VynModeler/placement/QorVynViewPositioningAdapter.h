@@ -2,7 +2,7 @@
 // its sheet, read and written at once in the platform's core features.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIRyxViewPositioning.h"
 

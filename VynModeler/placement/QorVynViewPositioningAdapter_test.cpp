@@ -1,7 +1,7 @@
 // Positioning of view instances and views: values in the core features, notifications, observers,
 // frame visibility and the failure paths.
 #define QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
-#include "testing/QorVynPlacementTestKit.h"
+#include "placement/testing/QorVynPlacementTestKit.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -14,7 +14,7 @@
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
-#include "QorVynViewPositioningAdapter.h"
+#include "placement/QorVynViewPositioningAdapter.h"
 
 #include <gtest/gtest.h>
 

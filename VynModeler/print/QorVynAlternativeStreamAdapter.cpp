@@ -1,6 +1,6 @@
-#include "QorVynAlternativeStreamAdapter.h"
+#include "print/QorVynAlternativeStreamAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 QorVynAlternativeStreamAdapter::QorVynAlternativeStreamAdapter() = default;
 

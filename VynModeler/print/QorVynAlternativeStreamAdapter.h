@@ -1,7 +1,7 @@
 // Base of the library's implementations of the alternative streams of a view ("ksr", "SVG").
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynAlternativeStream.h"
 

@@ -1,11 +1,11 @@
-#include "QorVynViewRepRefExtIVynAlternativeStream.h"
+#include "print/QorVynViewRepRefExtIVynAlternativeStream.h"
 
 #include "QorIContainer.h"
 #include "QorIOmbRepRefFormatManagement.h"
 #include "QorIVynCoreFeatContAccess.h"
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
 #include "VynCoreParams.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynViewRepRefExtIVynAlternativeStream, TypeOfClass_DataExtension, QorIVynAlternativeStream,
                     "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep")

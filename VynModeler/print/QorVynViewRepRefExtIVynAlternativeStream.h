@@ -2,9 +2,9 @@
 // background view representations).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynAlternativeStreamAdapter.h"
+#include "print/QorVynAlternativeStreamAdapter.h"
 
 /// Asks the platform, at most once per object, to generate the "SVG" alternative stream, and
 /// streams through the feature container of the view.

@@ -1,5 +1,5 @@
 // Alternative streams of view streams and background view representations.
-#include "QorVynViewRepRefExtIVynAlternativeStream.h"
+#include "print/QorVynViewRepRefExtIVynAlternativeStream.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIContainer.h"

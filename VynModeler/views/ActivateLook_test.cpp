@@ -1,11 +1,11 @@
 // The activate look: reference objects keep a one-byte flag; instances show their reference's.
-#include "QorVynActivateLookExtensions.h"
+#include "views/QorVynActivateLookExtensions.h"
 
-#include "QorIVynActivateLook.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
 #include "VynKitBuilders.h"
+#include "interfaces/QorIVynActivateLook.h"
 
 #include <gtest/gtest.h>
 

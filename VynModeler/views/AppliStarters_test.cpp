@@ -1,15 +1,15 @@
 // Applicative starters: made from the startup "VynViewAssocPlanStarter" of "VynModelerCore.feat" and
 // linked by "ApplicativeStarter" from the core view feature of views, MBD views, location-plan views
 // and captures; read and unlinked there and on the applicative-view feature of captures.
-#include "QorVynAppliStarterToolbox.h"
+#include "views/QorVynAppliStarterToolbox.h"
 
 #include "LifeCycleObject.h"
 #include "QorIContainer.h"
 #include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"
-#include "QorIVynAppliStarter.h"
-#include "QorIVynAppliStarterAccess.h"
-#include "QorIVynAssocPlaneViewStarterFactory.h"
+#include "interfaces/QorIVynAppliStarter.h"
+#include "interfaces/QorIVynAppliStarterAccess.h"
+#include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFailureSwitch.h"

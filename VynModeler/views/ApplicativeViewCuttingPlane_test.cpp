@@ -1,5 +1,5 @@
 // The cutting plane of applicative views: the plane of the view's private 3D position.
-#include "QorEVynApplicativeViewCuttingPlane.h"
+#include "views/QorEVynApplicativeViewCuttingPlane.h"
 
 #include "QorFeatObject.h"
 #include "QorIVynView3DPositionPrivate.h"

@@ -1,10 +1,8 @@
 // The review streams of stream objects (their carried BVK object, unchanged) and of 2D templates (a
 // BVK template built from the template's 2D display).
 #include "Qor2DRep.h"
-#include "QorEVynTemplateBvkReviewStream.h"
 #include "QorExtIVisu.h"
 #include "QorI2DGeoVisu.h"
-#include "QorIVynBvkReviewStream.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIVynTemplateLibraryAccess.h"
@@ -21,6 +19,8 @@
 #include "QorZebBvkTestSwitches.h"
 #include "QorZebFeatPropertiesServices.h"
 #include "QorZebMemoryByteStream.h"
+#include "interfaces/QorIVynBvkReviewStream.h"
+#include "views/QorEVynTemplateBvkReviewStream.h"
 
 #include "VynKitBuilders.h"
 

@@ -12,8 +12,8 @@
 #include "QorRep.h"
 #include "QorZebBvkObject.h"
 #include "QorZebBvkTestSwitches.h"
-#include "QorZebBvkViewProviderAdapter.h"
 #include "QorZebFeatPropertiesServices.h"
+#include "views/QorZebBvkViewProviderAdapter.h"
 
 #include "VynKitBuilders.h"
 

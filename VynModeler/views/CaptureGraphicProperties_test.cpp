@@ -1,6 +1,6 @@
 // Graphic properties of captures and capture instances: the attribute operations go to the capture's
 // core view feature (an instance through its capture); the others stay the platform adapter's.
-#include "QorEVynCaptureForQorIVisProperties.h"
+#include "views/QorEVynCaptureForQorIVisProperties.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"

@@ -1,8 +1,8 @@
 // The version of captures: kept by the core view feature, read and raised through the drawing
 // infrastructure's version and upgrade.
-#include "QorEVynCaptureVynVersion.h"
-#include "QorEVynCaptureZebUpgrade.h"
-#include "QorEVynCaptureZebVersion.h"
+#include "views/QorEVynCaptureVynVersion.h"
+#include "views/QorEVynCaptureZebUpgrade.h"
+#include "views/QorEVynCaptureZebVersion.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"

@@ -1,6 +1,6 @@
 // The view name of captures: the capture answers for its core view feature, found once and kept
 // weakly; failures go to the platform's assertion report.
-#include "QorEVynCaptureViewNameOwner.h"
+#include "views/QorEVynCaptureViewNameOwner.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"

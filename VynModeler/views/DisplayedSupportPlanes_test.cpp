@@ -2,13 +2,13 @@
 // they lie on its views (sheet-metal planes matching the capture, most view types showing at most one
 // plane of a view), and announced to the capture, to the fathers of its instances and to their 3D
 // backgrounds.
-#include "QorVynSettings.h"
+#include "frame/QorVynSettings.h"
 
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
-#include "QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 #include "QorIZebSupportPlaneManager.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreDisplayedSupportPlanes.h"

@@ -1,10 +1,10 @@
 // The document model's views: view instances, the view extensions and the core view feature, the
 // capture's core interfaces and its view-type table, capture instances, supplemental geometry and
 // the accessors of MBD views, over a document built by the core library's factories.
-#include "QorEVynSupplementalGeometry.h"
-#include "QorMBDVYNView.h"
-#include "QorVynSettings.h"
-#include "VynCaptureProperties.h"
+#include "frame/QorVynSettings.h"
+#include "views/QorEVynSupplementalGeometry.h"
+#include "views/QorMBDVYNView.h"
+#include "views/VynCaptureProperties.h"
 
 #include "PLMIReplaceReference.h"
 #include "QorIContainer.h"
@@ -16,7 +16,6 @@
 #include "QorIVynAnnotationSetFeatAccess.h"
 #include "QorIVynApplicativeContAccess.h"
 #include "QorIVynAuthViewsContainer.h"
-#include "QorIVynBackgroundViewInstance.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureDetailAccess.h"
 #include "QorIVynCaptureInstance.h"
@@ -30,12 +29,13 @@
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
-#include "QorIVynSupplementalGeometriesContainer.h"
 #include "QorIVynSupplementalGeometry.h"
 #include "QorIVynView.h"
 #include "QorIVynView3DViewFrameComputation.h"
 #include "QorIVynViewInstance.h"
 #include "QorIZebPLMFeatAccess.h"
+#include "interfaces/QorIVynBackgroundViewInstance.h"
+#include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"

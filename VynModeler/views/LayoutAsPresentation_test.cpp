@@ -1,7 +1,7 @@
 // A layout as a presentation (whether it presents, which annotation set), and the annotated-component
 // marker of product and representation references.
 #define QOR_VYN_LAYOUT_SESSION_TEST_KIT_IMPLEMENTATION
-#include "testing/QorVynLayoutSessionTestKit.h"
+#include "layout/testing/QorVynLayoutSessionTestKit.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIAnnotatedComponent.h"

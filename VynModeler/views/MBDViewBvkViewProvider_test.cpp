@@ -2,7 +2,6 @@
 // filled by the MBD view's support-plane and 3D-annotation managers, and the viewpoint's life.
 #include "Qor3DRep.h"
 #include "QorCoreTestSwitches.h"
-#include "QorEMBDViewZebBvkViewProvider.h"
 #include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVynCoreStreams.h"
@@ -19,6 +18,7 @@
 #include "QorZebBvkObjectsFactoryServices.h"
 #include "QorZebBvkTestSwitches.h"
 #include "QorZebFeatPropertiesServices.h"
+#include "views/QorEMBDViewZebBvkViewProvider.h"
 
 #include "VynKitBuilders.h"
 

@@ -1,6 +1,6 @@
 // The support planes of MBD views: kept by the view's root feature, announced by the view when one
 // is added, and the objects of the view's annotation set that lie on a plane.
-#include "QorVynSettings.h"
+#include "frame/QorVynSettings.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorIZebObjectsOnSupportPlane.h"

@@ -1,6 +1,6 @@
 // The component a view presents: a universal link kept in "RepresentedComponent" of the view's
 // authoring feature, read back as a new descriptor of the same PLM object.
-#include "QorEVynViewPresentedComponentAccess.h"
+#include "views/QorEVynViewPresentedComponentAccess.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"
@@ -8,11 +8,11 @@
 #include "QorISpecAttrAccess.h"
 #include "QorIVynAuthView.h"
 #include "QorIVynCoreViewFeatAccess.h"
-#include "QorIVynPresentedComponentAccess.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
 #include "QorPLMVirtualObjectDescriptor.h"
 #include "VynKitBuilders.h"
+#include "interfaces/QorIVynPresentedComponentAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "QorELayoutVYNILayout.h"
+#include "views/QorELayoutVYNILayout.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPLMReference.h"
 #include "QorIVynPresentationSet.h"

@@ -2,7 +2,7 @@
 // it presents (the first component of its presentation set).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "VYNILayout.h"
 

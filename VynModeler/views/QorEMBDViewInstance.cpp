@@ -1,6 +1,6 @@
-#include "QorEMBDViewInstance.h"
+#include "views/QorEMBDViewInstance.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEMBDViewInstance, TypeOfClass_StatelessExtension, QorIMBDViewInstance, "PCCMemMBDViewInstance")
 VYN_REGISTER_BOA(QorIMBDViewInstance, QorEMBDViewInstance)

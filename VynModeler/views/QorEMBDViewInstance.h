@@ -1,7 +1,7 @@
 // Marks MBD view instances.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIMBDViewInstance.h"
 

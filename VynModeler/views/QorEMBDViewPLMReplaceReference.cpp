@@ -1,6 +1,6 @@
-#include "QorEMBDViewPLMReplaceReference.h"
+#include "views/QorEMBDViewPLMReplaceReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "VynModelerDefinitions.h"
 

@@ -2,7 +2,7 @@
 // PLM type of views.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMIReplaceReference.h"
 

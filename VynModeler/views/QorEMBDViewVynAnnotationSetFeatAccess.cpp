@@ -1,7 +1,7 @@
-#include "QorEMBDViewVynAnnotationSetFeatAccess.h"
+#include "views/QorEMBDViewVynAnnotationSetFeatAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorISpecObject.h"
 #include "QorIVynAuthViewsContainer.h"

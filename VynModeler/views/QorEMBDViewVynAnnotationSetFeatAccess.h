@@ -2,7 +2,7 @@
 // answers it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynAnnotationSetFeatAccess.h"
 

@@ -1,7 +1,7 @@
-#include "QorEMBDViewVynApplicativeContAccess.h"
+#include "views/QorEMBDViewVynApplicativeContAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreFeatContAccess.h"
 

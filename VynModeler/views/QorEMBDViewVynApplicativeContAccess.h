@@ -1,7 +1,7 @@
 // The applicative container of an MBD view or a supplemental geometry: its feature container.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynApplicativeContAccess.h"
 

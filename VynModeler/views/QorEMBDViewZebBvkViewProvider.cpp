@@ -1,7 +1,7 @@
-#include "QorEMBDViewZebBvkViewProvider.h"
+#include "views/QorEMBDViewZebBvkViewProvider.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorI3DGeoVisu.h"
 #include "QorIZebBvkSupportPlanesManager.h"

@@ -2,9 +2,9 @@
 // support planes and 3D annotations.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorZebBvkViewProviderAdapter.h"
+#include "views/QorZebBvkViewProviderAdapter.h"
 
 class Qor3DViewpoint;
 

@@ -1,7 +1,7 @@
-#include "QorEMBDViewZebObjectsOnSupportPlane.h"
+#include "views/QorEMBDViewZebObjectsOnSupportPlane.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynAnnotationSetFeatAccess.h"
 

@@ -1,7 +1,7 @@
 // The objects that lie on a support plane of an MBD view: those of the view's annotation set.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebObjectsOnSupportPlane.h"
 

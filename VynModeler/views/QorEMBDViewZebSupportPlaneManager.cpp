@@ -1,8 +1,8 @@
-#include "QorEMBDViewZebSupportPlaneManager.h"
+#include "views/QorEMBDViewZebSupportPlaneManager.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "QorVynSettings.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "frame/QorVynSettings.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorISpecObject.h"

@@ -2,7 +2,7 @@
 // do when a plane is added, the add-child notification and the undo event.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebSupportPlaneManager.h"
 

@@ -1,6 +1,6 @@
-#include "QorENMVReferenceAnnotatedComponent.h"
+#include "views/QorENMVReferenceAnnotatedComponent.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorENMVReferenceAnnotatedComponent, TypeOfClass_StatelessExtension, QorIAnnotatedComponent,
                     "PCCMemNMVReference", "PCCMemNMVRepReference")

@@ -2,7 +2,7 @@
 // it may be the annotated product of an annotation set.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIAnnotatedComponent.h"
 

@@ -1,10 +1,10 @@
-#include "QorEPCCMemVynTemplateForLinkableObject.h"
+#include "views/QorEPCCMemVynTemplateForLinkableObject.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorDocument.h"
-#include "QorIVynLayersAndFiltersDefinitionAccess.h"
 #include "QorLinkableServicesForCInstance.h"
+#include "interfaces/QorIVynLayersAndFiltersDefinitionAccess.h"
 
 QOR_IMPLEMENT_CLASS(QorEPCCMemVynTemplateForLinkableObject, TypeOfClass_StatelessExtension, QorLinkableObjectAdapter,
                     "PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",

@@ -2,7 +2,7 @@
 // services for components, and its document is the holder of its layer and filter definitions.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorLinkableObjectAdapter.h"
 

@@ -1,8 +1,8 @@
-#include "QorEVynAppliStarterAccessForVynCaptureApplicativeView.h"
+#include "views/QorEVynAppliStarterAccessForVynCaptureApplicativeView.h"
 
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorISpecAttrAccess.h"
 #include "QorZebAttrAccessToolbox.h"

@@ -2,9 +2,9 @@
 // "ApplicativeStarter" itself.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynAppliStarterAccess.h"
+#include "interfaces/QorIVynAppliStarterAccess.h"
 
 class ExportedByVynModeler QorEVynAppliStarterAccessForVynCaptureApplicativeView : public QorBaseUnknown {
   QOR_DECLARE_CLASS(QorEVynAppliStarterAccessForVynCaptureApplicativeView)

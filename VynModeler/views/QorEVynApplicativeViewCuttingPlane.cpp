@@ -1,7 +1,7 @@
-#include "QorEVynApplicativeViewCuttingPlane.h"
+#include "views/QorEVynApplicativeViewCuttingPlane.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynView3DPositionPrivate.h"
 

@@ -1,7 +1,7 @@
 // Cutting plane of the applicative view of a capture: the plane of the view's 3D matrix.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorWxnCuttingPlaneAdapter.h"
 

@@ -1,9 +1,9 @@
-#include "QorEVynAssocPlaneViewStarterFactory.h"
+#include "views/QorEVynAssocPlaneViewStarterFactory.h"
 
-#include "QorVynAppliStarterToolbox.h"
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
+#include "frame/QorVynRegistration.h"
+#include "views/QorVynAppliStarterToolbox.h"
 
 #include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"

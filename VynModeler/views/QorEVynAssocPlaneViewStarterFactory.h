@@ -2,10 +2,10 @@
 // read and unlinked.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynAppliStarterAccess.h"
-#include "QorIVynAssocPlaneViewStarterFactory.h"
+#include "interfaces/QorIVynAppliStarterAccess.h"
+#include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 
 class ExportedByVynModeler QorEVynAssocPlaneViewStarterFactory : public QorIVynAssocPlaneViewStarterFactory {
   QOR_DECLARE_CLASS(QorEVynAssocPlaneViewStarterFactory)

@@ -1,6 +1,6 @@
-#include "QorEVynCaptureForQorIVisProperties.h"
+#include "views/QorEVynCaptureForQorIVisProperties.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCoreViewFeatAccess.h"

@@ -2,7 +2,7 @@
 // attributes are those of its core view feature, and an instance shows its capture's.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorExtIVisProperties.h"
 

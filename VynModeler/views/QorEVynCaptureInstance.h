@@ -1,7 +1,7 @@
 // The capture a capture instance instantiates.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCaptureInstance.h"
 

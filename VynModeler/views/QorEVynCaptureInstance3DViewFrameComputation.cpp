@@ -1,6 +1,6 @@
-#include "QorEVynCaptureInstance3DViewFrameComputation.h"
+#include "views/QorEVynCaptureInstance3DViewFrameComputation.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynCaptureInstance3DViewFrameComputation, TypeOfClass_StatelessExtension,
                     QorIVynView3DViewFrameComputation, "PCCMemVYNCaptureInstance")

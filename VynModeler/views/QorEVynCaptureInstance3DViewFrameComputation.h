@@ -1,7 +1,7 @@
 // Marks capture instances whose frame takes in the box of their frame mini-box provider.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynView3DViewFrameComputation.h"
 

@@ -1,6 +1,6 @@
-#include "QorEVynCapturePLMReplaceReference.h"
+#include "views/QorEVynCapturePLMReplaceReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "VynModelerDefinitions.h"
 

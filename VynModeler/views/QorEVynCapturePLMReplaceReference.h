@@ -2,7 +2,7 @@
 // PLM type.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMIReplaceReference.h"
 

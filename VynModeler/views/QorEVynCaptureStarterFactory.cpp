@@ -1,7 +1,7 @@
-#include "QorEVynCaptureStarterFactory.h"
+#include "views/QorEVynCaptureStarterFactory.h"
 
-#include "QorVynAppliStarterToolbox.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
+#include "views/QorVynAppliStarterToolbox.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynCaptureStarterFactory, TypeOfClass_StatelessExtension, QorIVynAssocPlaneViewStarterFactory,
                     "PCCMemVYNCapture")

@@ -1,9 +1,9 @@
 // The applicative starter of captures: made and linked on demand, as for views.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynAssocPlaneViewStarterFactory.h"
+#include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 
 class ExportedByVynModeler QorEVynCaptureStarterFactory : public QorIVynAssocPlaneViewStarterFactory {
   QOR_DECLARE_CLASS(QorEVynCaptureStarterFactory)

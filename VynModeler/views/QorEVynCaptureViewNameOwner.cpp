@@ -1,7 +1,7 @@
-#include "QorEVynCaptureViewNameOwner.h"
+#include "views/QorEVynCaptureViewNameOwner.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView.h"

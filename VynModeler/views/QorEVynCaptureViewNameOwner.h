@@ -2,7 +2,7 @@
 // and its knowledge parameter.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIViewNameOwner.h"
 

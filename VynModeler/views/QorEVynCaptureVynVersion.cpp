@@ -1,7 +1,7 @@
-#include "QorEVynCaptureVynVersion.h"
+#include "views/QorEVynCaptureVynVersion.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreViewFeatAccess.h"
 

@@ -1,7 +1,7 @@
 // The version of a capture, kept by its core view feature.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCoreView.h"
 

@@ -1,7 +1,7 @@
-#include "QorEVynCaptureZebUpgrade.h"
+#include "views/QorEVynCaptureZebUpgrade.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreView.h"
 

@@ -1,7 +1,7 @@
 // The upgrade of a stored capture: it writes the current capture version.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebUpgrade.h"
 

@@ -1,7 +1,7 @@
-#include "QorEVynCaptureZebVersion.h"
+#include "views/QorEVynCaptureZebVersion.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreView.h"
 

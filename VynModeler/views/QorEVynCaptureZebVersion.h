@@ -1,7 +1,7 @@
 // The version of a capture as the drawing infrastructure reads it: the capture's own version.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebVersion.h"
 

@@ -1,20 +1,20 @@
-#include "QorEVynDisplayedSupportPlaneSetVynCapture.h"
+#include "views/QorEVynDisplayedSupportPlaneSetVynCapture.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "QorVynSettings.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "frame/QorVynSettings.h"
 
 #include "QorIVynCapture.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 #include "QorIVynSheetMetalSupportPlane.h"
-#include "QorIVynViewAssocPlane3DBackgroundContextPriv.h"
-#include "QorIVynViewsContainer.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorZebModelerUndoRedoServices.h"
 #include "QorZebModifications.h"
 #include "QorZebVisuEventsToolbox.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynDisplayedSupportPlaneSetVynCapture, TypeOfClass_DataExtension,
                     QorIVynDisplayedSupportPlaneSet, "PCCMemVYNCapture")

@@ -4,7 +4,7 @@
 // of its instances and of the instances' 3D backgrounds.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynDisplayedSupportPlaneSet.h"
 

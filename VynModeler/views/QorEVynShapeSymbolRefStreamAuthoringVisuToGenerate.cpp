@@ -1,6 +1,6 @@
-#include "QorEVynShapeSymbolRefStreamAuthoringVisuToGenerate.h"
+#include "views/QorEVynShapeSymbolRefStreamAuthoringVisuToGenerate.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynShapeSymbolRefStreamAuthoringVisuToGenerate, TypeOfClass_StatelessExtension,
                     QorIVynStreamAuthoringVisuToGenerate, "PCCMemVYNShapeRep")

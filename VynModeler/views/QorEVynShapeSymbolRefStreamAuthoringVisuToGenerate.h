@@ -1,9 +1,9 @@
 // The visualisation stream generated for a shape-symbol representation when it is authored.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynStreamAuthoringVisuToGenerate.h"
+#include "interfaces/QorIVynStreamAuthoringVisuToGenerate.h"
 
 class ExportedByVynModeler QorEVynShapeSymbolRefStreamAuthoringVisuToGenerate
     : public QorIVynStreamAuthoringVisuToGenerate {

@@ -1,7 +1,7 @@
-#include "QorEVynStreamBvkReviewStream.h"
+#include "views/QorEVynStreamBvkReviewStream.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIZebBvkObjectProvider.h"
 #include "QorIZebBvkStream.h"

@@ -1,9 +1,9 @@
 // The review stream of a stream object: the BVK object it carries, written unchanged.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynBvkReviewStream.h"
+#include "interfaces/QorIVynBvkReviewStream.h"
 
 class ExportedByVynModeler QorEVynStreamBvkReviewStream : public QorIVynBvkReviewStream {
   QOR_DECLARE_CLASS(QorEVynStreamBvkReviewStream)

@@ -1,7 +1,7 @@
-#include "QorEVynSupplementalGeometriesContainer.h"
+#include "views/QorEVynSupplementalGeometriesContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"

@@ -2,9 +2,9 @@
 // supplemental-geometry instances aggregated under the owner's reference, and their references.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynSupplementalGeometriesContainer.h"
+#include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 
 class ExportedByVynModeler QorEVynSupplementalGeometriesContainer : public QorIVynSupplementalGeometriesContainer {
   QOR_DECLARE_CLASS(QorEVynSupplementalGeometriesContainer)

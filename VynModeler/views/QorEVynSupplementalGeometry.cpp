@@ -1,7 +1,7 @@
-#include "QorEVynSupplementalGeometry.h"
+#include "views/QorEVynSupplementalGeometry.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorIPLMNavRepInstance.h"

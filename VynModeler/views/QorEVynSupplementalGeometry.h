@@ -1,7 +1,7 @@
 // A supplemental geometry's 3D shape (its stream representation) and 3D shape instance.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynSupplementalGeometry.h"
 

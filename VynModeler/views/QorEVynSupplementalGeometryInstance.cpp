@@ -1,6 +1,6 @@
-#include "QorEVynSupplementalGeometryInstance.h"
+#include "views/QorEVynSupplementalGeometryInstance.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynSupplementalGeometryInstance, TypeOfClass_DataExtension, QorIVynSupplementalGeometryInstance,
                     "PCCMemVYNSupplementalGeometryInstance")

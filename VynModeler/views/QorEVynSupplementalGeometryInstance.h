@@ -1,7 +1,7 @@
 // Marks supplemental-geometry instances.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynSupplementalGeometry.h"
 

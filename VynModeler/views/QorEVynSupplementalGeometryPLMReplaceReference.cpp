@@ -1,6 +1,6 @@
-#include "QorEVynSupplementalGeometryPLMReplaceReference.h"
+#include "views/QorEVynSupplementalGeometryPLMReplaceReference.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 #include "VynModelerDefinitions.h"
 

@@ -1,6 +1,6 @@
-#include "QorEVynSupportPlaneProp.h"
+#include "views/QorEVynSupportPlaneProp.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 namespace {
 /// The meta object of the class is made without a base meta object.

@@ -1,7 +1,7 @@
 // Graphic properties of support planes: the platform's standard behaviour, kept per plane.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorExtIVisProperties.h"
 

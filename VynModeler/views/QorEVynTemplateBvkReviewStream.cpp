@@ -1,7 +1,7 @@
-#include "QorEVynTemplateBvkReviewStream.h"
+#include "views/QorEVynTemplateBvkReviewStream.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorI2DGeoVisu.h"
 #include "QorIVynCoreFeatContAccess.h"

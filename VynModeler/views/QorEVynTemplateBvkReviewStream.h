@@ -2,9 +2,9 @@
 // built on the spot from the template's 2D display, then written.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynBvkReviewStream.h"
+#include "interfaces/QorIVynBvkReviewStream.h"
 
 class ExportedByVynModeler QorEVynTemplateBvkReviewStream : public QorIVynBvkReviewStream {
   QOR_DECLARE_CLASS(QorEVynTemplateBvkReviewStream)

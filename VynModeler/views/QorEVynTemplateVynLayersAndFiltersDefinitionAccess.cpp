@@ -1,7 +1,7 @@
-#include "QorEVynTemplateVynLayersAndFiltersDefinitionAccess.h"
+#include "views/QorEVynTemplateVynLayersAndFiltersDefinitionAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorDocument.h"
 #include "QorILinkableObject.h"

@@ -2,9 +2,9 @@
 // detail template): the document of the template's feature container, kept in a weak cache.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynLayersAndFiltersDefinitionAccess.h"
+#include "interfaces/QorIVynLayersAndFiltersDefinitionAccess.h"
 
 class ExportedByVynModeler QorEVynTemplateVynLayersAndFiltersDefinitionAccess
     : public QorIVynLayersAndFiltersDefinitionAccess {

@@ -1,7 +1,7 @@
-#include "QorEVynViewInstanceTolvarOwner.h"
+#include "views/QorEVynViewInstanceTolvarOwner.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorIVynCoreViewFeatAccess.h"

@@ -3,7 +3,7 @@
 // checked against what the view's 3D position refers to.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebTolvarOwnerPrivAdapter.h"
 

@@ -1,6 +1,6 @@
-#include "QorEVynViewInstanceZebAppKeys.h"
+#include "views/QorEVynViewInstanceZebAppKeys.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynViewInstanceZebAppKeys, TypeOfClass_StatelessExtension, QorZebAppKeysPLMAdapter,
                     "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagramInstance",

@@ -2,7 +2,7 @@
 // instances; not of capture instances): the platform's PLM keys only.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebAppKeysPLMAdapter.h"
 

@@ -1,7 +1,7 @@
-#include "QorEVynViewPresentedComponentAccess.h"
+#include "views/QorEVynViewPresentedComponentAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynAuthView.h"
 #include "QorIVynCoreViewFeatAccess.h"

@@ -2,9 +2,9 @@
 // view's authoring feature, read back as a virtual-object descriptor.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynPresentedComponentAccess.h"
+#include "interfaces/QorIVynPresentedComponentAccess.h"
 
 #include "QorISpecAttrAccess.h"
 

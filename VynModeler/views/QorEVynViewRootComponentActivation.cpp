@@ -1,7 +1,7 @@
-#include "QorEVynViewRootComponentActivation.h"
+#include "views/QorEVynViewRootComponentActivation.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorHvlParameters.h"
 #include "QorIModelEvents.h"
@@ -13,7 +13,6 @@
 #include "QorISpecObject.h"
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynAnnotationSetFeatAccess.h"
-#include "QorIVynAppliStarterAccess.h"
 #include "QorIVynCaptureAuxiliary.h"
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureClippingPriv.h"
@@ -25,6 +24,7 @@
 #include "QorIZebObjectsOnSupportPlane.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorIZebUpdateStatusAtom.h"
+#include "interfaces/QorIVynAppliStarterAccess.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynViewRootComponentActivation, TypeOfClass_DataExtension, QorIZebComponentActivation,
                     "VynViewRoot")

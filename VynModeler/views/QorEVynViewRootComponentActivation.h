@@ -5,7 +5,7 @@
 // only undoes the clipping registration.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebUpdateStatusGatherer.h"
 #include "QorZebComponentActivationAdapter.h"

@@ -1,6 +1,6 @@
-#include "QorEVynViewZebAppKeys.h"
+#include "views/QorEVynViewZebAppKeys.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynViewZebAppKeys, TypeOfClass_StatelessExtension, QorZebAppKeysPLMAdapter, "PCCMemVYNView",
                     "PCCMemSequenceDiagram", "PCCMemUseCaseDiagram", "PCCMemStateMachineDiagram",

@@ -2,7 +2,7 @@
 // platform's PLM keys only.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebAppKeysPLMAdapter.h"
 

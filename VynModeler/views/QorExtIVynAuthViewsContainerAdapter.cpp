@@ -1,6 +1,6 @@
-#include "QorExtIVynAuthViewsContainerAdapter.h"
+#include "views/QorExtIVynAuthViewsContainerAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIVynCoreFeatContAccess.h"
 

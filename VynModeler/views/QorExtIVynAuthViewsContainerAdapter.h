@@ -2,7 +2,7 @@
 // names the feature container, the adapter finds the authored view in it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIContainer.h"
 #include "QorIVynAuthViewsContainer.h"

@@ -1,6 +1,6 @@
-#include "QorMBDVYNView.h"
+#include "views/QorMBDVYNView.h"
 
-#include "QorVynSettings.h"
+#include "frame/QorVynSettings.h"
 
 static QorVynSetting s_mbdViewIsNotVynView("MBDView_Is_Not_VYNView");
 

@@ -1,6 +1,6 @@
-#include "QorMBDViewExtIMBDView.h"
+#include "views/QorMBDViewExtIMBDView.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorMBDViewExtIMBDView, TypeOfClass_DataExtension, QorIMBDView, "PCCMemMBDView")
 VYN_REGISTER_BOA(QorIMBDView, QorMBDViewExtIMBDView)

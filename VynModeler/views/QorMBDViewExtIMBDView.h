@@ -1,7 +1,7 @@
 // Marks MBD views.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIMBDView.h"
 

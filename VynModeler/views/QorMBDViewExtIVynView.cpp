@@ -1,6 +1,6 @@
-#include "QorMBDViewExtIVynView.h"
+#include "views/QorMBDViewExtIVynView.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorMBDViewExtIVynView, TypeOfClass_DataExtension, QorIVynView, "PCCMemMBDView")
 VYN_REGISTER_BOA(QorIVynView, QorMBDViewExtIVynView)

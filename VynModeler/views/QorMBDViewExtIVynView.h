@@ -1,7 +1,7 @@
 // An MBD view is a view whose frame is always visible.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynView.h"
 

@@ -1,4 +1,4 @@
-#include "QorVynActivateLookAdapter.h"
+#include "views/QorVynActivateLookAdapter.h"
 
 #include "QorIVynPLMInstance.h"
 

@@ -2,9 +2,9 @@
 // flag of the reference it instantiates.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynActivateLook.h"
+#include "interfaces/QorIVynActivateLook.h"
 
 /// Base of the activate-look extensions. The flag lives in the extension: it lasts as long as the
 /// object's extension and is not stored with the object (a reopened object starts with 0).

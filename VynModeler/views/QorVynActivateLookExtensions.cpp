@@ -1,6 +1,6 @@
-#include "QorVynActivateLookExtensions.h"
+#include "views/QorVynActivateLookExtensions.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynCaptureInstanceActivateLook, TypeOfClass_DataExtension, QorVynActivateLookAdapter,
                     "PCCMemVYNCaptureInstance", "PCCMemVYNSheetInstance", "PCCMemVYNSupplementalGeometryInstance",

@@ -1,9 +1,9 @@
 // The activate look on the late types of instances, symbol references and reference objects.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynActivateLookAdapter.h"
+#include "views/QorVynActivateLookAdapter.h"
 
 /// Capture, sheet, supplemental-geometry and MBD-view instances: they show their reference's flag.
 class ExportedByVynModeler QorEVynCaptureInstanceActivateLook : public QorVynActivateLookAdapter {

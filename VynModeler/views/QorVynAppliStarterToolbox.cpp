@@ -1,14 +1,14 @@
-#include "QorVynAppliStarterToolbox.h"
+#include "views/QorVynAppliStarterToolbox.h"
 
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
 
 #include "LifeCycleObject.h"
 #include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"
-#include "QorIVynAppliStarter.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorOsmSUHandler.h"
+#include "interfaces/QorIVynAppliStarter.h"
 
 namespace {
 const QorUnicodeString& StarterStartup() {

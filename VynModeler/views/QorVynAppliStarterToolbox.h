@@ -3,7 +3,7 @@
 // Shared by the starter factories and the starter access of views and captures.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorOMHandle.h"
 

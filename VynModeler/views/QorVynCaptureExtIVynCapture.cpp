@@ -1,8 +1,8 @@
-#include "QorVynCaptureExtIVynCapture.h"
+#include "views/QorVynCaptureExtIVynCapture.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
-#include "VynCaptureProperties.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "views/VynCaptureProperties.h"
 
 #include "QorIVynCaptureDetailAccess.h"
 #include "QorIVynCapturePriv.h"

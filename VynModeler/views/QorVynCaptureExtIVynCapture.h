@@ -4,7 +4,7 @@
 // for its parent; the frame flag lives in the capture's core view.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCapture.h"
 

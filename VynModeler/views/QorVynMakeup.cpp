@@ -1,4 +1,4 @@
-#include "QorVynMakeup.h"
+#include "views/QorVynMakeup.h"
 
 QorVynMakeup::QorVynMakeup() = default;
 

@@ -1,7 +1,7 @@
 // The make-up of a placed view: where and how its view sits on the sheet.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 /// Position of the view's origin on the sheet, its rotation angle (in the unit of the view
 /// positioning: degrees) and its scale. A make-up is valid when its scale is greater than 0; a

@@ -1,5 +1,5 @@
 // The make-up value.
-#include "QorVynMakeup.h"
+#include "views/QorVynMakeup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "QorVynPresentationAccessAdapter.h"
+#include "views/QorVynPresentationAccessAdapter.h"
 
 #include "QorIPLMClientCoreSpecializedEntity.h"
 #include "QorIVynCoreConnections.h"
 #include "QorIVynPLMEntity.h"
 #include "QorPLMClientCoreKeyRegistration.h"
 #include "QorPLMTypes.h"
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 QorVynPresentationAccessAdapter::QorVynPresentationAccessAdapter() = default;
 

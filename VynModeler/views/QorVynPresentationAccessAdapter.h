@@ -2,7 +2,7 @@
 // connections aggregated under the presented reference.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynPresentationAccess.h"
 

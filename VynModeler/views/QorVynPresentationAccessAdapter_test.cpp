@@ -1,5 +1,5 @@
 // Presentations of product, functional and logical references, kept as connections.
-#include "QorVynPresentationAccessExtensions.h"
+#include "views/QorVynPresentationAccessExtensions.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIVynCoreConnections.h"

@@ -1,6 +1,6 @@
-#include "QorVynPresentationAccessExtensions.h"
+#include "views/QorVynPresentationAccessExtensions.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEFctVynPresentation, TypeOfClass_DataExtension, QorIVynPresentationAccess,
                     "PCCMemRFLPLMFunctionalReference")

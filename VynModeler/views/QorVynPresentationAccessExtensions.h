@@ -1,9 +1,9 @@
 // Presentation access of product, functional and logical references.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorVynPresentationAccessAdapter.h"
+#include "views/QorVynPresentationAccessAdapter.h"
 
 /// Functional references ("PCCMemRFLPLMFunctionalReference"), key "RFLPLMFunctional".
 class ExportedByVynModeler QorEFctVynPresentation : public QorVynPresentationAccessAdapter {

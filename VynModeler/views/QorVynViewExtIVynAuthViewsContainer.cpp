@@ -1,7 +1,7 @@
-#include "QorVynViewExtIVynAuthViewsContainer.h"
+#include "views/QorVynViewExtIVynAuthViewsContainer.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreFeatContAccess.h"
 

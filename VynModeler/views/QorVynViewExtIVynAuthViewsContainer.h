@@ -2,9 +2,9 @@
 // captures, result views), found in the object's feature container.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorExtIVynAuthViewsContainerAdapter.h"
+#include "views/QorExtIVynAuthViewsContainerAdapter.h"
 
 class ExportedByVynModeler QorVynViewExtIVynAuthViewsContainer : public QorExtIVynAuthViewsContainerAdapter {
   QOR_DECLARE_CLASS(QorVynViewExtIVynAuthViewsContainer)

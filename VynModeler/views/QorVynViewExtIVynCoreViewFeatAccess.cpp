@@ -1,7 +1,7 @@
-#include "QorVynViewExtIVynCoreViewFeatAccess.h"
+#include "views/QorVynViewExtIVynCoreViewFeatAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIZebPLMFeatAccess.h"

@@ -2,7 +2,7 @@
 // weak cache: when the feature goes, the next call looks it up again.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCoreViewFeatAccess.h"
 

@@ -1,8 +1,8 @@
-#include "QorVynViewExtIVynView.h"
+#include "views/QorVynViewExtIVynView.h"
 
-#include "QorVynCheck.h"
-#include "QorVynModelerServices.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynModelerServices.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreView.h"
 

@@ -1,7 +1,7 @@
 // The frame visibility of a view, read from its core view.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynView.h"
 

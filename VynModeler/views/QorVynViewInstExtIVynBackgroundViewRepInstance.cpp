@@ -1,6 +1,6 @@
-#include "QorVynViewInstExtIVynBackgroundViewRepInstance.h"
+#include "views/QorVynViewInstExtIVynBackgroundViewRepInstance.h"
 
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynViewInstExtIVynBackgroundViewRepInstance, TypeOfClass_StatelessExtension, QorBaseUnknown,
                     "PCCMemVYNBackgroundViewRepInstance")

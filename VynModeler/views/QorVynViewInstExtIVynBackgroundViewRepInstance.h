@@ -1,9 +1,9 @@
 // Marks the instances of background view representations.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynBackgroundViewInstance.h"
+#include "interfaces/QorIVynBackgroundViewInstance.h"
 
 class ExportedByVynModeler QorVynViewInstExtIVynBackgroundViewRepInstance : public QorIVynBackgroundViewInstance {
   QOR_DECLARE_CLASS(QorVynViewInstExtIVynBackgroundViewRepInstance)

@@ -1,7 +1,7 @@
 // A view instance's view (the reference it instantiates) and sheet (its father).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynViewInstance.h"
 

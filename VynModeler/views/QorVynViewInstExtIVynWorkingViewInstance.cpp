@@ -1,7 +1,7 @@
-#include "QorVynViewInstExtIVynWorkingViewInstance.h"
+#include "views/QorVynViewInstExtIVynWorkingViewInstance.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIRyxViewPositioning.h"
 

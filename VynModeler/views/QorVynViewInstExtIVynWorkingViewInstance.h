@@ -2,7 +2,7 @@
 // view positioning.
 #pragma once
 
-#include "QorIVynWorkingViewInstance.h"
+#include "interfaces/QorIVynWorkingViewInstance.h"
 
 class QorVynViewInstExtIVynWorkingViewInstance : public QorIVynWorkingViewInstance {
   QOR_DECLARE_CLASS(QorVynViewInstExtIVynWorkingViewInstance)

@@ -5,10 +5,10 @@
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCoreViewInstance.h"
-#include "QorIVynWorkingViewInstance.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
+#include "interfaces/QorIVynWorkingViewInstance.h"
 
 #include <gtest/gtest.h>
 

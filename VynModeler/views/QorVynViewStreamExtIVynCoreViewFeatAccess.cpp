@@ -1,7 +1,7 @@
-#include "QorVynViewStreamExtIVynCoreViewFeatAccess.h"
+#include "views/QorVynViewStreamExtIVynCoreViewFeatAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIZebPLMFeatAccess.h"

@@ -2,7 +2,7 @@
 // among the stream's containers and kept in a weak cache.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIVynCoreViewFeatAccess.h"
 

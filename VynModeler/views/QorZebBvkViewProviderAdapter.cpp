@@ -1,6 +1,6 @@
-#include "QorZebBvkViewProviderAdapter.h"
+#include "views/QorZebBvkViewProviderAdapter.h"
 
-#include "QorVynCheck.h"
+#include "frame/QorVynCheck.h"
 
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreViewFeatAccess.h"

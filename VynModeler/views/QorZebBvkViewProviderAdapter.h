@@ -4,7 +4,7 @@
 // representation).
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorIZebBvkView.h"
 #include "QorIZebBvkViewProvider.h"

@@ -2,20 +2,20 @@
 // visualisation stream of shape-symbol representations.
 #include "QorCoreContainerDocuments.h"
 #include "QorDocument.h"
-#include "QorEVynSupportPlaneProp.h"
 #include "QorExtIVisProperties.h"
 #include "QorFeatObject.h"
 #include "QorILinkableObject.h"
 #include "QorIVisProperties.h"
 #include "QorIVynCoreFeatContAccess.h"
-#include "QorIVynLayersAndFiltersDefinitionAccess.h"
-#include "QorIVynStreamAuthoringVisuToGenerate.h"
 #include "QorLinkableServicesForCInstance.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorVynCoreTemplates.h"
+#include "interfaces/QorIVynLayersAndFiltersDefinitionAccess.h"
+#include "interfaces/QorIVynStreamAuthoringVisuToGenerate.h"
+#include "views/QorEVynSupportPlaneProp.h"
 
 #include "VynKitBuilders.h"
 

@@ -1,6 +1,6 @@
 // The Tolvar owner of view instances: the owner feature is the instantiated view's core view feature,
 // and a descriptor is accepted only after the checks of its PLM object against the 3D position.
-#include "QorEVynViewInstanceTolvarOwner.h"
+#include "views/QorEVynViewInstanceTolvarOwner.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"

@@ -1,15 +1,15 @@
 // Application keys of views and view instances: the platform's PLM keys only; and the
 // precondition of the full set of keys.
-#include "QorEVynViewInstanceZebAppKeys.h"
-#include "QorEVynViewZebAppKeys.h"
-#include "VynappKeysPrecond.h"
+#include "views/QorEVynViewInstanceZebAppKeys.h"
+#include "views/QorEVynViewZebAppKeys.h"
+#include "views/VynappKeysPrecond.h"
 
 #include "QorIZebAppKeys.h"
 #include "QorKBEObjects.h"
 #include "QorOMSystem.h"
-#include "QorVynSettings.h"
 #include "QorZebAppKeyFactory.h"
 #include "VynKitBuilders.h"
+#include "frame/QorVynSettings.h"
 
 #include <gtest/gtest.h>
 

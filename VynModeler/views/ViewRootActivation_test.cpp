@@ -9,7 +9,6 @@
 #include "QorISpecObject.h"
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynAnnotationSetFeatAccess.h"
-#include "QorIVynAppliStarterAccess.h"
 #include "QorIVynCaptureAuxiliary.h"
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureClippingPriv.h"
@@ -25,6 +24,7 @@
 #include "QorIZebUpdateStatusAtom.h"
 #include "QorIZebUpdateStatusGatherer.h"
 #include "QorZebModelEventsAutoConnectAdapt.h"
+#include "interfaces/QorIVynAppliStarterAccess.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFailureSwitch.h"

@@ -1,7 +1,7 @@
-#include "VynCaptureProperties.h"
+#include "views/VynCaptureProperties.h"
 
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
 
 QorUnicodeString VynCaptureProperties::GetViewTypeName(const VynViewType& iCode) {
   switch (iCode) {

@@ -1,7 +1,7 @@
 // The table of view types of captures: a view-type code and the text kept in "V_ViewType".
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorUnicodeString.h"
 #include "VynViewType.h"

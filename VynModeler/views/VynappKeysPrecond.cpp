@@ -1,6 +1,6 @@
-#include "VynappKeysPrecond.h"
+#include "views/VynappKeysPrecond.h"
 
-#include "QorVynSettings.h"
+#include "frame/QorVynSettings.h"
 
 static QorVynSetting s_fullAppKeys("QOR_VYN_FULL_APP_KEYS");
 

@@ -1,7 +1,7 @@
 // The platform's precondition of the full set of application keys.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 /// True when "QOR_VYN_FULL_APP_KEYS" is set (to any value); read once, at the first call.
 ExportedByVynModeler bool VynappKeysPrecond();

@@ -1,13 +1,13 @@
-#include "QorEVynCaptureInstanceForVynGroupCaptureAccessor.h"
+#include "viewsets/QorEVynCaptureInstanceForVynGroupCaptureAccessor.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "LifeCycleObject.h"
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
-#include "QorIVynGroupCaptureAccessor.h"
-#include "QorIVynGroupCapturePriv.h"
+#include "interfaces/QorIVynGroupCaptureAccessor.h"
+#include "interfaces/QorIVynGroupCapturePriv.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynCaptureInstanceForVynGroupCaptureAccessor, TypeOfClass_DataExtension,
                     QorVynViewSetFeatAdapter, "PCCMemVYNCaptureInstance")

@@ -2,12 +2,12 @@
 // group-capture manager and forwards the node operations to it; a deleted instance leaves its group.
 #pragma once
 
-#include "QorVynViewSetFeatAdapter.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
 #include "QorIVynCaptureInstance.h"
-#include "QorIVynGroupCaptureManager.h"
-#include "QorIVynNodeCapture.h"
 #include "QorIVynSheet.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 /// Answers `QorIVynGroupCaptureAccessor`, `QorIVynNodeCapture` and `LifeCycleObject` on capture
 /// instances through ties; the two node interfaces share the implementations of their common

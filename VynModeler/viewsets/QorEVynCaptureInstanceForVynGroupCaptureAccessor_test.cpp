@@ -1,20 +1,20 @@
 // The capture instance's facade of its node: how it finds the node through the sheet's manager, what it
 // forwards, what it caches, and its removal hook. The manager, the groups and the nodes are stood in
 // here, so that each case sets what they answer and sees what they are asked.
-#include "QorEVynCaptureInstanceForVynGroupCaptureAccessor.h"
+#include "viewsets/QorEVynCaptureInstanceForVynGroupCaptureAccessor.h"
 
 #include "VynKitBuilders.h"
 
 #include "LifeCycleObject.h"
 #include "QorIPLMNavInstance.h"
 #include "QorIVynCaptureInstance.h"
-#include "QorIVynGroupCaptureAccessor.h"
-#include "QorIVynGroupCaptureManager.h"
-#include "QorIVynGroupCapturePriv.h"
-#include "QorIVynNodeCapture.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
+#include "interfaces/QorIVynGroupCaptureAccessor.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynGroupCapturePriv.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
-#include "QorEVynGroupCapture.h"
+#include "viewsets/QorEVynGroupCapture.h"
 
-#include "QorVynCheck.h"
-#include "QorVynFactories.h"
-#include "QorVynRegistration.h"
+#include "factories/QorVynFactories.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "LifeCycleObject.h"
 #include "QorIPLMNavInstance.h"
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCapture.h"
-#include "QorIVynGroupCaptureAccessor.h"
-#include "QorIVynGroupCaptureFactory.h"
-#include "QorIVynGroupCapturePriv.h"
 #include "QorIVynPLMInstance.h"
-#include "QorIVynViewSetAccessor.h"
+#include "interfaces/QorIVynGroupCaptureAccessor.h"
+#include "interfaces/QorIVynGroupCaptureFactory.h"
+#include "interfaces/QorIVynGroupCapturePriv.h"
+#include "interfaces/QorIVynViewSetAccessor.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynGroupCapture, TypeOfClass_DataExtension, QorVynViewSetFeatAdapter, "VynGroupViewSet")
 VYN_REGISTER_TIE(QorIVynGroupCapture, QorEVynGroupCapture)

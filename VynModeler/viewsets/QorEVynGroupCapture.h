@@ -4,12 +4,12 @@
 // is the first node without a father node.
 #pragma once
 
-#include "QorVynViewSetFeatAdapter.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
 #include "QorIVynCaptureInstance.h"
-#include "QorIVynGroupCaptureManager.h"
-#include "QorIVynNodeCapture.h"
 #include "QorListVal.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 #include <memory>
 

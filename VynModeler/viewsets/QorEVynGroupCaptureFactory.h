@@ -4,12 +4,12 @@
 // "GroupsViewSet") and a node capture ("VynNodeViewSet", appended to the group's "NodesViewSet").
 #pragma once
 
-#include "QorVynViewSetFeatAdapter.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
 #include "QorIVynCaptureInstance.h"
-#include "QorIVynGroupCapture.h"
-#include "QorIVynGroupCaptureManager.h"
-#include "QorIVynNodeCapture.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 /// Answers `QorIVynGroupCaptureFactory` through a tie; stateless. Each creation instantiates the
 /// catalog startup in the container of the extended object; a new feature that cannot be stored in

@@ -3,10 +3,10 @@
 // and groups capture instances into a new group laid out around the first one by their view types.
 #pragma once
 
-#include "QorVynViewSetFeatAdapter.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
-#include "QorIVynGroupCapture.h"
 #include "QorListVal.h"
+#include "interfaces/QorIVynGroupCapture.h"
 
 #include <memory>
 #include <vector>

@@ -1,16 +1,16 @@
-#include "QorEVynNodeCapture.h"
+#include "viewsets/QorEVynNodeCapture.h"
 
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIPLMComponent.h"
-#include "QorIVynGroupCaptureAccessor.h"
-#include "QorIVynNodeCapture.h"
 #include "QorOmbCuteUniversalLink.h"
 #include "QorOsmExternalServices.h"
 #include "QorPLMVirtualObjectDescriptor.h"
 #include "QorSpecLinkServices.h"
+#include "interfaces/QorIVynGroupCaptureAccessor.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynNodeCapture, TypeOfClass_DataExtension, QorVynViewSetFeatAdapter, "VynNodeViewSet")
 VYN_REGISTER_TIE(QorIVynGroupCaptureAccessor, QorEVynNodeCapture)

@@ -7,13 +7,13 @@
 //   "X", "Y"              offsets from the father's origin given when the node was added
 #pragma once
 
-#include "QorVynViewSetFeatAdapter.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
 #include "QorIVynCaptureInstance.h"
-#include "QorIVynGroupCapture.h"
-#include "QorIVynGroupCaptureManager.h"
 #include "QorIVynSheet.h"
 #include "QorListVal.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
 
 /// Answers `QorIVynGroupCaptureAccessor` and `QorIVynNodeCapture` through ties; the first twelve
 /// operations of both are the same members. The resolved capture instance and the father node are

@@ -1,15 +1,15 @@
-#include "QorEVynPCCInformSEOnActionForCaptureInstance.h"
+#include "viewsets/QorEVynPCCInformSEOnActionForCaptureInstance.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "PLMIMacroModelerAccess.h"
 #include "QorIPLMClientCoreInformSEOnAction.h"
-#include "QorIVynGroupCaptureManager.h"
-#include "QorIVynGroupCapturePriv.h"
 #include "QorIVynPLMEntity.h"
 #include "QorIVynPLMInstance.h"
 #include "QorPLMCommonPrivateEventServices.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynGroupCapturePriv.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "QorEVynPrimaryViewSet.h"
+#include "viewsets/QorEVynPrimaryViewSet.h"
 
 #include "QorIVynView3DPosition.h"
 #include "QorIZebPosition3D.h"
 #include "QorMathPlane.h"
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
-#include "QorVynRegistration.h"
 #include "QorZebViewBoxToolbox.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynPrimaryViewSet, TypeOfClass_DataExtension, QorVynViewSetFeatAdapter, "VynMainViewSet")
 VYN_REGISTER_TIE(QorIVynPrimaryViewSet, QorEVynPrimaryViewSet)

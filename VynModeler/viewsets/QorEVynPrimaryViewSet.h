@@ -10,10 +10,10 @@
 // the box's orientation is the identity.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
-#include "QorIVynPrimaryViewSet.h"
-#include "QorVynViewSetFeatAdapter.h"
+#include "interfaces/QorIVynPrimaryViewSet.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
 class ExportedByVynModeler QorEVynPrimaryViewSet : public QorVynViewSetFeatAdapter {
   QOR_DECLARE_CLASS(QorEVynPrimaryViewSet)

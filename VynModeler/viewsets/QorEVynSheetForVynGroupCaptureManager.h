@@ -3,11 +3,11 @@
 // first when a grouping needs it.
 #pragma once
 
-#include "QorVynViewSetFeatAdapter.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
-#include "QorIVynGroupCapture.h"
-#include "QorIVynGroupCaptureManager.h"
 #include "QorListVal.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
 
 /// Answers `QorIVynGroupCaptureManager` through a tie on sheets. The manager once found is kept
 /// (weakly); while none is known each operation looks again, so a manager made by another road is

@@ -1,18 +1,18 @@
-#include "QorVynViewSetFeatAdapter.h"
+#include "viewsets/QorVynViewSetFeatAdapter.h"
 
-#include "QorVynCheck.h"
-#include "QorVynNames.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynNames.h"
 
 #include "PLMIOmbVirtualObjectDescriptorFactory.h"
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
-#include "QorIVynBackgroundViewAccess.h"
 #include "QorIVynCoreViewFeatAccess.h"
-#include "QorIVynGroupCaptureManager.h"
-#include "QorIVynNodeCapture.h"
 #include "QorInstantiateComponent.h"
 #include "QorOsmSUHandler.h"
 #include "QorZebPLMComponentsToolbox.h"
+#include "interfaces/QorIVynBackgroundViewAccess.h"
+#include "interfaces/QorIVynGroupCaptureManager.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 #include <string>
 

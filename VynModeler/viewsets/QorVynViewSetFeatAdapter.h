@@ -18,7 +18,7 @@
 // answers E_UNEXPECTED or a null result; the caller goes on. Nothing undoes a partial effect.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "QorIContainer.h"
@@ -28,11 +28,11 @@
 #include "QorISpecAttrKey.h"
 #include "QorISpecObject.h"
 #include "QorIVynCapture.h"
-#include "QorIVynGroupCapture.h"
 #include "QorIVynSheet.h"
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
+#include "interfaces/QorIVynGroupCapture.h"
 
 #include <optional>
 

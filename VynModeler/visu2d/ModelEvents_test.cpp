@@ -4,8 +4,8 @@
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreSheet.h"
 #include "QorIZebDelegateVisu.h"
-#include "QorVynSettings.h"
 #include "QorZebModelEventsAutoConnectAdapt.h"
+#include "frame/QorVynSettings.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"

@@ -1,7 +1,7 @@
-#include "QorEPCCMemVynTemplateForModelEvents.h"
+#include "visu2d/QorEPCCMemVynTemplateForModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorEPCCMemVynTemplateForModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
                     "PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",

@@ -1,7 +1,7 @@
 // The notification channel of a template's PLM component; it wires nothing of its own.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

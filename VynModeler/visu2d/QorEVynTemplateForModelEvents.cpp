@@ -1,7 +1,7 @@
-#include "QorEVynTemplateForModelEvents.h"
+#include "visu2d/QorEVynTemplateForModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIModelEvents.h"
 #include "QorZebPLMComponentsToolbox.h"

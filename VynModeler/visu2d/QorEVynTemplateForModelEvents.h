@@ -1,7 +1,7 @@
 // The notification channel of a template feature: its PLM representation is connected to it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

@@ -1,7 +1,7 @@
-#include "QorEVynViewVynScaleStatusAccess.h"
+#include "visu2d/QorEVynViewVynScaleStatusAccess.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreView.h"
 #include "QorIVynCoreViewFeatAccess.h"

@@ -1,7 +1,7 @@
-#include "QorVynExtIVYNAnnotationSetModelEvents.h"
+#include "visu2d/QorVynExtIVYNAnnotationSetModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIVYNAnnotationSetModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
                     "PCCMemVYNAnnotationSet")

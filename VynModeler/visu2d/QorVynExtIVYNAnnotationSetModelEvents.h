@@ -1,7 +1,7 @@
 // The notification channel of an annotation set; it wires nothing itself.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

@@ -1,7 +1,7 @@
-#include "QorVynExtIVYNCaptureInstanceModelEvents.h"
+#include "visu2d/QorVynExtIVYNCaptureInstanceModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynPLMInstance.h"

@@ -1,7 +1,7 @@
 // The notification channel of a capture instance: its father, when it is a PLM reference, is connected to it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

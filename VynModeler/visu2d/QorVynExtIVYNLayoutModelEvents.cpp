@@ -1,7 +1,7 @@
-#include "QorVynExtIVYNLayoutModelEvents.h"
+#include "visu2d/QorVynExtIVYNLayoutModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIVYNLayoutModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
                     "PCCMemVYNLayout")

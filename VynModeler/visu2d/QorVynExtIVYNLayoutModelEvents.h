@@ -1,7 +1,7 @@
 // The notification channel of a layout; it wires nothing itself.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

@@ -2,7 +2,7 @@
 // view stream instances): the father is connected to the instance.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

@@ -1,7 +1,7 @@
-#include "QorVynExtIVYNSheetModelEvents.h"
+#include "visu2d/QorVynExtIVYNSheetModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynPLMReference.h"

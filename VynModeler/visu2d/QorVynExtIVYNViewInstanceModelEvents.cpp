@@ -1,14 +1,14 @@
-#include "QorVynExtIVYNViewInstanceModelEvents.h"
+#include "visu2d/QorVynExtIVYNViewInstanceModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 #include "QorIVynSheet.h"
 #include "QorIZebDelegateVisu.h"
-#include "QorVynSettings.h"
+#include "frame/QorVynSettings.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIVYNViewInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
                     "PCCMemVYNViewInstance", "PCCMemSequenceDiagramInstance", "PCCMemUseCaseDiagramInstance",

@@ -2,7 +2,7 @@
 // delegated object unless "QOR_VYN_EDITOR" is set.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

@@ -1,7 +1,7 @@
-#include "QorVynExtIVYNViewModelEvents.h"
+#include "visu2d/QorVynExtIVYNViewModelEvents.h"
 
-#include "QorVynCheck.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynPLMEntity.h"

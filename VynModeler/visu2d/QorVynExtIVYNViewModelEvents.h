@@ -1,7 +1,7 @@
 // The notification channel of a view or view-like reference: each of its instances is connected to it.
 #pragma once
 
-#include "QorVynExport.h"
+#include "frame/QorVynExport.h"
 
 #include "QorZebModelEventsAutoConnectAdapt.h"
 

@@ -1,7 +1,7 @@
 // A consumer of the installed library: it links the library and the platform stand-in and asks
 // for one of the library's own interfaces.
-#include "QorIVynViewsContainer.h"
-#include "QorVynRegistration.h"
+#include "frame/QorVynRegistration.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 #include <cstdio>
 #include <cstring>

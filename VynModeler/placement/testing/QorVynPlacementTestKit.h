@@ -97,9 +97,6 @@ std::vector<std::string> QorVynPlacementMatrixDispatches();
 #include "QorIVynCoreView.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynCoreViewInstance.h"
-#include "QorIVynGroupCaptureAccessor.h"
-#include "QorIVynNodeCapture.h"
-#include "QorIVynNodeCapturePositioning.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynScaleStatusAccess.h"
 #include "QorIVynSheet.h"
@@ -111,6 +108,9 @@ std::vector<std::string> QorVynPlacementMatrixDispatches();
 #include "QorVynCoreFactories.h"
 #include "QorWithholdingComponent.h"
 #include "QorZebModelEventsAutoConnectAdapt.h"
+#include "interfaces/QorIVynGroupCaptureAccessor.h"
+#include "interfaces/QorIVynNodeCapture.h"
+#include "interfaces/QorIVynNodeCapturePositioning.h"
 
 #include <map>
 
