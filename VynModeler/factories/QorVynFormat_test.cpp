@@ -3,7 +3,7 @@
 #include "QorIRyxFormat.h"
 #include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
-#include "layout/QorVynDraftingSupport_test.h"
+#include "VynDraftingTest.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ QorIVynSheetFormat_var Make(const char* name, double width, double height, Fmt::
 
 QorVynFormat* ImplOf(QorIVynSheetFormat* format) { return dynamic_cast<QorVynFormat*>(format->GetImpl()); }
 
-class VynFormatTest : public DraftingTest {};
+class VynFormatTest : public VynDraftingTest {};
 
 TEST_F(VynFormatTest, CreationRefusesANonPositiveSizeWithOneCheck) {
   struct Case {
@@ -34,7 +34,7 @@ TEST_F(VynFormatTest, CreationRefusesANonPositiveSizeWithOneCheck) {
     if (c.made) {
       EXPECT_TRUE(QorOMLog::Errors().empty());
     } else {
-      ASSERT_EQ(DraftingCheckLines(), std::vector<std::string>{"BOOL IS FALSE|"}) << c.width << " x " << c.height;
+      ASSERT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"}) << c.width << " x " << c.height;
       EXPECT_NE(QorOMLog::Errors()[0].find("VynModeler/factories/QorVynFormat.cpp"), std::string::npos);
     }
   }

@@ -5,6 +5,7 @@
 #include "QorIImmNavigateFactory.h"
 #include "QorOMClassKit.h"
 #include "QorOMSystem.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,9 @@
 
 namespace {
 
-class ModelerServicesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QorOMLog::Clear();
-    m_live = QorOMRuntime::LiveObjects();
-  }
-  void TearDown() override { EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked"; }
-  long m_live = 0;
-};
+class ModelerServicesTest : public VynKitTest {};
 
-int IllegalArgLines() {
-  int count = 0;
-  for (const std::string& line : QorOMLog::Errors())
-    if (line.find(">> ASSERTION FAILED : Illegal arg [File: ") == 0) ++count;
-  return count;
-}
+int IllegalArgLines() { return VynKit::CountCheckLines("", "Illegal arg"); }
 
 // A bare platform component of a late type chosen by the test.
 class NavigateComponent : public QorBaseUnknown {

@@ -29,7 +29,7 @@
 #include "QorZebVisuEventsToolbox.h"
 #include "VynCoreParams.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 

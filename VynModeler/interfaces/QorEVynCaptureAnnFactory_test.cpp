@@ -5,13 +5,13 @@
 #include "QorDrwViewText.h"
 #include "QorIAnnViewTextFactory.h"
 #include "QorKBEObjects.h"
-#include "layout/QorVynDraftingSupport_test.h"
+#include "VynDraftingTest.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class CaptureAnnFactoryTest : public DraftingTest {
+class CaptureAnnFactoryTest : public VynDraftingTest {
  protected:
   QorBaseUnknown_var MakeCapture() {
     QorVynCoreViewFactory factory;
@@ -50,7 +50,7 @@ TEST_F(CaptureAnnFactoryTest, TheCoreViewFeatureIsFoundOnceAndAgainWhenItIsGone)
   factory->CreateViewText("B", first, 0);
   factory->CreateViewText("C", second, 0);
   EXPECT_EQ(QorCoreTestHooks::CoreViewFeatureRequests() - before, 1) << "the second call finds it in the cache";
-  EXPECT_EQ(DraftingEvents("trace"),
+  EXPECT_EQ(QorOMRecorder::Texts("trace"),
             (Strings{"CreateViewText(Capture.1.Feature, B, 1)", "CreateViewText(Capture.1.Feature, C, 1)"}));
 
   QorCoreTestHooks::ReplaceCoreViewFeature(capture);
@@ -73,7 +73,7 @@ TEST_F(CaptureAnnFactoryTest, AMissingLinkIsReportedOnceAndAnswersUnexpected) {
 
 TEST_F(CaptureAnnFactoryTest, ACoreViewFeatureWithoutItsTextFactoryIsReportedNotUsed) {
   QorBaseUnknown_var capture = MakeCapture();
-  QorOMScopedDouble noFactory("QorVynCoreCaptureFeature", IID_QorIAnnViewTextFactory, &DraftingNoAnswer);
+  QorOMScopedDouble noFactory("QorVynCoreCaptureFeature", IID_QorIAnnViewTextFactory, &VynKit::AnswerNothing);
   QorBaseUnknown_var text;
   EXPECT_EQ(QorIAnnViewTextFactory_var(capture)->CreateViewText("F", text, 0), E_UNEXPECTED);
   EXPECT_EQ(QorOMLog::Assertions().size(), 1u);

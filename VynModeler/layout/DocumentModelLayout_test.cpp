@@ -31,7 +31,7 @@
 #include "QorVynCoreFactories.h"
 #include "QorZebVisuEventsToolbox.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -155,11 +155,8 @@ TEST_F(DocumentTest, ALayoutWithoutCoreLayoutListsNothingAfterACheck) {
   EXPECT_EQ(list.Size(), 0);
 }
 
-// A layout whose sheets container cannot be had: the numbering fails without touching its outputs.
-QorBaseUnknown* NoSheetsContainer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 TEST_F(DocumentTest, NumberingFailsWithoutTouchingItsOutputsWhenTheLayoutListsNoSheets) {
-  QorOMScopedDouble none("PCCMemVYNLayout", IID_QorIVynSheetsContainer, &NoSheetsContainer);
+  auto none = VynKit::Refusal("PCCMemVYNLayout", IID_QorIVynSheetsContainer);
   QorBaseUnknown_var layout = NewLayout();
   QorBaseUnknown_var sheetInstance = NewSheetInstance(NewSheet(), layout);
   QorIZebSheetsContainer_var numbering(layout);

@@ -18,7 +18,7 @@
 #include "QorPLMComponent.h"
 #include "QorZebTestSwitches.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,6 @@ class TableRootTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
     TableRootKnowledgeDouble::s_untyped = false;
     g_positioningException = nullptr;
     g_positioningOnlyForTheException = false;
@@ -174,7 +173,6 @@ class TableRootTest : public VynSessionTest {
     m_formatModels.reset();
     m_views.reset();
     m_locationPlans.reset();
-    QorFailureSwitch::ResetEverySwitch();
     VynSessionTest::TearDown();
   }
   HRESULT Generate(QorBaseUnknown* iModel, QorBaseUnknown_var& oRoot) {

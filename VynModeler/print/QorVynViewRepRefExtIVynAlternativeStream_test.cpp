@@ -13,6 +13,8 @@
 #include "QorPLMTestSwitches.h"
 #include "QorVynCoreFactories.h"
 
+#include "VynTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,8 +31,6 @@ std::vector<std::string> CheckLines() {
   }
   return lines;
 }
-
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 std::vector<std::string> g_containerStreams;
 }  // namespace
@@ -53,12 +53,10 @@ class BaseOnlyStream : public QorVynAlternativeStreamAdapter {
 };
 QOR_IMPLEMENT_CLASS(BaseOnlyStream, TypeOfClass_Implementation, QorIVynAlternativeStream, "QorNull")
 
-class AlternativeStreamTest : public ::testing::Test {
+class AlternativeStreamTest : public VynSessionTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
-    m_session = std::make_unique<QorPLMSession>();
+    VynSessionTest::SetUp();
     QorVynCoreViewFactory views;
     QorVynCoreSheetFactory sheets;
     m_view = views.BuildComponent(nullptr, nullptr);
@@ -72,16 +70,11 @@ class AlternativeStreamTest : public ::testing::Test {
   }
   void TearDown() override {
     m_view = m_sheet = m_viewStream = m_sheetStream = nullptr;
-    m_session.reset();
-    QorCoreTestSwitches::ResetAll();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
     EXPECT_EQ(QorOmbLoadableDataUniqueKey::LiveKeys(), 0);
-    QorOMLog::Clear();
+    VynSessionTest::TearDown();
   }
 
-  std::unique_ptr<QorPLMSession> m_session;
   QorBaseUnknown_var m_view, m_sheet, m_viewStream, m_sheetStream;
-  long m_live = 0;
 };
 
 TEST_F(AlternativeStreamTest, TheSvgStreamIsAskedOncePerObject) {
@@ -117,7 +110,7 @@ TEST_F(AlternativeStreamTest, AFailedGenerationMayBeAskedAgain) {
   const Case cases[] = {
       {"the platform's stream fails", [] { QorPLMTestSwitches::GenerateStream.FailNext(); }, nullptr},
       {"no loadable-data key", [] { QorPLMTestSwitches::CreateLoadableDataKey.FailNext(); }, nullptr},
-      {"no format management", [] {}, &NoAnswer},
+      {"no format management", [] {}, &VynKit::AnswerNothing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,7 +134,7 @@ TEST_F(AlternativeStreamTest, AFailedGenerationMayBeAskedAgain) {
 TEST_F(AlternativeStreamTest, WithoutFeatureContainerOrItsAccess) {
   QorIVynAlternativeStream_var alternative(m_viewStream);
   {
-    QorOMScopedDouble noContainer("PCCMemVYNViewStream", IID_QorIVynCoreViewStreamFeatContAccess, &NoAnswer);
+    auto noContainer = VynKit::Refusal("PCCMemVYNViewStream", IID_QorIVynCoreViewStreamFeatContAccess);
     QorVynCoreViewFactory views;
     QorBaseUnknown_var view = views.BuildComponent(nullptr, nullptr);
     QorIVynAlternativeStream_var withoutAccess(QorIVynCoreView_var(view)->GetStream());

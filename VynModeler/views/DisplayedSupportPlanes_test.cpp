@@ -22,7 +22,7 @@
 #include "QorZebSupportPlanes.h"
 #include "QorZebVisuEventsToolbox.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,6 @@ class PlaneDisplayTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
     for (const char* name : {kConnect, kNewVisu}) {
       if (const char* value = std::getenv(name)) m_saved[name] = value;
       unsetenv(name);
@@ -123,8 +122,6 @@ class PlaneDisplayTest : public VynSessionTest {
       else
         unsetenv(name);
     }
-    QorVynSettings::ResetForTests();
-    QorFailureSwitch::ResetEverySwitch();
     VynSessionTest::TearDown();
   }
 

@@ -16,7 +16,7 @@
 #include "QorZebSupportPlanes.h"
 #include "QorZebVisuEventsToolbox.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,6 @@ void Deliver(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {
   Deliveries().push_back(L(iReceiver) + ": " + iNotification.IsA() + "(" + iNotification.Describe() + ")");
 }
 
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 // The objects on a support plane belong to the annotation set's own services: stood in here.
 QorBaseUnknown_WR g_objectOnPlane;
 class PlanesTestObjectsOnPlane : public QorIZebObjectsOnSupportPlane {
@@ -62,7 +60,6 @@ class PlanesTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
     const char* setting = std::getenv(kSetting);
     m_saved = setting ? std::make_unique<std::string>(setting) : nullptr;
     unsetenv(kSetting);
@@ -76,8 +73,6 @@ class PlanesTest : public VynSessionTest {
       setenv(kSetting, m_saved->c_str(), 1);
     else
       unsetenv(kSetting);
-    QorVynSettings::ResetForTests();
-    QorFailureSwitch::ResetEverySwitch();
     VynSessionTest::TearDown();
   }
 
@@ -171,7 +166,7 @@ TEST_F(PlanesTest, TheSettingIsReadOnceAtTheFirstAddition) {
 
 TEST_F(PlanesTest, OnTheOlderPathAViewWithoutNavigationMakesThePlaneButAnswersNone) {
   SetSetting("0");
-  QorOMScopedDouble noNavigation("PCCMemMBDView", IID_QorIPLMNavReference, &NoAnswer);
+  auto noNavigation = VynKit::Refusal("PCCMemMBDView", IID_QorIPLMNavReference);
   QorBaseUnknown_var mbd = NewView("MBDView");
   std::vector<std::string> notified, undone;
   EXPECT_FALSE(Add(mbd, notified, undone));

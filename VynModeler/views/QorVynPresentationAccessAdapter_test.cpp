@@ -11,6 +11,8 @@
 #include "QorPLMSession.h"
 #include "QorPLMTypes.h"
 
+#include "VynTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,12 +42,10 @@ const PresentedKind kKinds[] = {
 };
 }  // namespace
 
-class PresentationAccessTest : public ::testing::Test {
+class PresentationAccessTest : public VynSessionTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
-    m_session = std::make_unique<QorPLMSession>();
+    VynSessionTest::SetUp();
     m_layout = m_session->CreateReference("PCCMemVYNLayout", "Layout.1");
     m_otherLayout = m_session->CreateReference("PCCMemVYNLayout", "Layout.2");
     QorOMLog::Clear();
@@ -53,10 +53,7 @@ class PresentationAccessTest : public ::testing::Test {
   }
   void TearDown() override {
     m_layout = m_otherLayout = nullptr;
-    m_session.reset();
-    QorCoreTestSwitches::ResetAll();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
-    QorOMLog::Clear();
+    VynSessionTest::TearDown();
   }
   int Connections(QorBaseUnknown* iPresented) {
     QorListValQorBaseUnknown_var children;
@@ -69,9 +66,7 @@ class PresentationAccessTest : public ::testing::Test {
     return presentations;
   }
 
-  std::unique_ptr<QorPLMSession> m_session;
   QorBaseUnknown_var m_layout, m_otherLayout;
-  long m_live = 0;
 };
 
 TEST_F(PresentationAccessTest, AttachingTwiceMakesTwoConnectionsAndDetachRemovesEveryMatchingOne) {
