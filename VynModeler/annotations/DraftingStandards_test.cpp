@@ -53,22 +53,13 @@ QorBaseUnknown_var StreamOf(QorBaseUnknown* reference) {
 Strings RepInstances(QorBaseUnknown* reference) {
   QorListValQorBaseUnknown_var children;
   QorPLMComponent::Of(reference)->ListChildren(QorPLMCoreType::RepInstance, children);
-  Strings labels;
-  for (const QorBaseUnknown_var& c : children) labels.push_back(QorOMRecorder::Label(c));
-  return labels;
+  return VynKit::Labels(children);
 }
 
 class StandardsTest : public VynDraftingTest {
  protected:
-  QorBaseUnknown_var MakeView(const char* creationType = nullptr) {
-    QorVynCoreViewFactory factory;
-    QorIType_var type = creationType ? QorKBEType::Make(creationType) : nullptr;
-    return factory.BuildComponent(type, nullptr);
-  }
-  QorBaseUnknown_var MakeAnnotationSet() {
-    QorVynCoreAnnotationSetFactory factory;
-    return factory.BuildComponent(nullptr, nullptr);
-  }
+  QorBaseUnknown_var MakeView(const char* creationType = nullptr) { return VynKit::NewView(creationType); }
+  QorBaseUnknown_var MakeAnnotationSet() { return VynKit::NewAnnotationSet(); }
   /// An annotation set whose single representation instance is one of the standard representation.
   QorBaseUnknown_var MakeAnnotationSetOf(QorBaseUnknown* standardRep) {
     QorBaseUnknown_var set = MakeAnnotationSet();
@@ -191,8 +182,7 @@ TEST_F(StandardsTest, AnInstanceAnswersExactlyItsReferencesStandardAndResult) {
     EXPECT_TRUE(ofInstance.standard == ofSheet.standard) << c.what;
   }
   QorBaseUnknown_var view = MakeView("VYNCapture");
-  QorVynCoreViewInstFactory factory(view, MakeSheet());
-  QorBaseUnknown_var captureInstance = factory.BuildComponent(nullptr, nullptr);
+  QorBaseUnknown_var captureInstance = VynKit::NewViewInstance(view, MakeSheet());
   EXPECT_TRUE(StandardOf(captureInstance).standard == StandardOf(view).standard);
 }
 

@@ -62,8 +62,7 @@ class InstanceFactoriesTest : public FactoriesTest {
     m_mbdCapture = NewView("VYNCapture");
     m_geometry = NewSupplementalGeometry();
     ASSERT_TRUE(m_layout && m_otherLayout && m_sheet && m_annotationSet && m_mbdView && m_capture && m_geometry);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
 
   void TearDown() override {

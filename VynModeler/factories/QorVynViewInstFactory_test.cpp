@@ -49,8 +49,7 @@ class ViewInstanceFactoryTest : public FactoriesTest {
     m_view = NewView();
     m_capture = NewView("VYNCapture");
     ASSERT_TRUE(m_sheet && m_view && m_capture);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_sheet = m_view = m_capture = nullptr;

@@ -13,11 +13,7 @@ using Strings = std::vector<std::string>;
 
 class CaptureAnnFactoryTest : public VynDraftingTest {
  protected:
-  QorBaseUnknown_var MakeCapture() {
-    QorVynCoreViewFactory factory;
-    QorIType_var type = QorKBEType::Make("VYNCapture");
-    return factory.BuildComponent(type, nullptr);
-  }
+  QorBaseUnknown_var MakeCapture() { return VynKit::NewView("VYNCapture"); }
   QorCoreFeature* FeatureOf(QorBaseUnknown* capture) {
     return QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(capture));
   }

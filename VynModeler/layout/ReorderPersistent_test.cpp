@@ -70,8 +70,7 @@ class ReorderTest : public VynSessionTest {
     a1 = NewSheetInstance(a, layout);
     b1 = NewSheetInstance(b, layout);
     c1 = NewSheetInstance(c, layout);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     QorFailureSwitch::ResetEverySwitch();

@@ -165,8 +165,7 @@ class TableRootTest : public VynSessionTest {
     positioning->SetOrigin(QorMathPoint2D(120.0, 80.0));
     positioning->SetScale(0.5);
     positioning->SetAngle(30.0);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     layout = modelSheet = modelSheetInstance = modelView = modelViewInstance = extra = nullptr;

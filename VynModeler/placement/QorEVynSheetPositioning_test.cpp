@@ -33,8 +33,7 @@ class SheetPositioningTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override { VynKitTest::TearDown(); }
 };

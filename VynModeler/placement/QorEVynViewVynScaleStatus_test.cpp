@@ -45,8 +45,7 @@ class ScaleStatusTest : public VynKitTest {
     SetCoreStatus(0);
     FeatureStatus()->SetScaleStatus(false);
     QorIVynCoreView_var(m_view)->SetScale(7);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_view = nullptr;

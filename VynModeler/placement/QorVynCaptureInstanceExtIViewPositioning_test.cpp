@@ -39,8 +39,7 @@ class CaptureInstancePositioningTest : public VynKitTest {
     m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_capture = m_doc->NewView("VYNCapture");
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_groups.reset();
@@ -53,7 +52,7 @@ class CaptureInstancePositioningTest : public VynKitTest {
   // The group-capture interfaces on capture instances (and on bare nodes).
   void InstallGroupAccess() { m_groups = std::make_unique<QorVynPlacementGroups>(); }
   QorBaseUnknown_var NewCaptureInstance(double iX, double iY, double iDegrees = 0) {
-    return m_doc->PlaceViewRadians(m_capture, m_sheet, iX, iY, iDegrees * QorDegToRad);
+    return m_doc->PlaceViewDegrees(m_capture, m_sheet, iX, iY, iDegrees);
   }
   static void Attach(QorBaseUnknown* iFather, QorBaseUnknown* iChild, int iPositioningType = 0) {
     QorVynPlacementGroups::Attach(iFather, iChild, iPositioningType);

@@ -52,8 +52,7 @@ class PositioningTest : public VynKitTest {
     m_view = m_doc->NewView();
     m_instance = m_doc->PlaceViewRadians(m_view, m_sheet, 10, 20, 0.0, 1.0);
     ASSERT_TRUE(m_sheet && m_view && m_instance);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_instance = nullptr;

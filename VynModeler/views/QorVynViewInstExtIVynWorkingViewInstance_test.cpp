@@ -37,8 +37,7 @@ class WorkingViewInstanceTest : public VynKitTest {
     m_working = QorIVynWorkingViewInstance_var(m_instance);
     ASSERT_TRUE(m_working);
     QorCoreTestSwitches::TraceCalls(true);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     QorCoreTestSwitches::TraceCalls(false);
