@@ -73,7 +73,6 @@ class ReorderTest : public VynSessionTest {
     ClearTraces();
   }
   void TearDown() override {
-    QorFailureSwitch::ResetEverySwitch();
     withoutReference = false;
     layout = a = b = c = a1 = b1 = c1 = nullptr;
     VynSessionTest::TearDown();

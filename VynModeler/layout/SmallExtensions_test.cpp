@@ -117,12 +117,6 @@ const std::vector<std::string> kModelerTypes = {"PCCMemVYNLayout",
 
 class SmallExtensionsTest : public VynSessionTest {
  protected:
-  void SetUp() override { VynSessionTest::SetUp(); }
-  void TearDown() override {
-    QorFailureSwitch::ResetEverySwitch();
-    QorPLMClientCoreKeyRegistration::RestoreDefaults();
-    VynSessionTest::TearDown();
-  }
   // An annotation set whose single representation is an instance of the standard representation.
   QorBaseUnknown_var NewAnnotationSetOf(QorBaseUnknown* iStandardRep) {
     QorBaseUnknown_var set = NewAnnotationSet();

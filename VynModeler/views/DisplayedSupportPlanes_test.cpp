@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,11 +102,8 @@ class PlaneDisplayTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    for (const char* name : {kConnect, kNewVisu}) {
-      if (const char* value = std::getenv(name)) m_saved[name] = value;
-      unsetenv(name);
-    }
-    QorVynSettings::ResetForTests();
+    m_connect.emplace(kConnect, nullptr);
+    m_newVisu.emplace(kNewVisu, nullptr);
     m_context = std::make_unique<QorOMScopedDouble>(
         "PCCMemVYNCaptureInstance", IID_QorIVynViewAssocPlane3DBackgroundContextPriv,
         &CreateBOAQorIVynViewAssocPlane3DBackgroundContextPrivDisplayTestBackgroundContext);
@@ -115,13 +113,8 @@ class PlaneDisplayTest : public VynSessionTest {
   void TearDown() override {
     QorZebVisuEventsToolbox::SetDelivery(nullptr);
     m_context.reset();
-    for (const char* name : {kConnect, kNewVisu}) {
-      auto it = m_saved.find(name);
-      if (it != m_saved.end())
-        setenv(name, it->second.c_str(), 1);
-      else
-        unsetenv(name);
-    }
+    m_newVisu.reset();
+    m_connect.reset();
     VynSessionTest::TearDown();
   }
 
@@ -172,7 +165,7 @@ class PlaneDisplayTest : public VynSessionTest {
   static std::string Undo(QorBaseUnknown* iTarget) { return "undo DispatchZebModificationEvent(" + L(iTarget) + ")"; }
 
  private:
-  std::map<std::string, std::string> m_saved;
+  std::optional<VynScopedSetting> m_connect, m_newVisu;  // unset for the test, restored after it
   std::unique_ptr<QorOMScopedDouble> m_context;
 };
 

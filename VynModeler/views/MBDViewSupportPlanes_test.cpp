@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,19 +61,13 @@ class PlanesTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    const char* setting = std::getenv(kSetting);
-    m_saved = setting ? std::make_unique<std::string>(setting) : nullptr;
-    unsetenv(kSetting);
-    QorVynSettings::ResetForTests();
+    m_setting.emplace(kSetting, nullptr);
     Deliveries().clear();
     QorZebVisuEventsToolbox::SetDelivery(&Deliver);
   }
   void TearDown() override {
     QorZebVisuEventsToolbox::SetDelivery(nullptr);
-    if (m_saved)
-      setenv(kSetting, m_saved->c_str(), 1);
-    else
-      unsetenv(kSetting);
+    m_setting.reset();
     VynSessionTest::TearDown();
   }
 
@@ -100,7 +95,7 @@ class PlanesTest : public VynSessionTest {
   static constexpr const char* kSetting = "VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV";
 
  private:
-  std::unique_ptr<std::string> m_saved;
+  std::optional<VynScopedSetting> m_setting;  // unset for the test, restored after it
 };
 
 }  // namespace

@@ -55,6 +55,7 @@ void VynSessionTest::SetUp() {
 }
 
 void VynSessionTest::TearDown() {
+  ResetEverything();  // no switch left by the test fails the session's own tear-down
   m_session.reset();
   VynKitTest::TearDown();
 }
