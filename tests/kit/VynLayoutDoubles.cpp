@@ -1,6 +1,5 @@
 #include "VynLayoutDoubles.h"
 
-
 #include "QorCoreContentLoading.h"
 #include "QorFailureSwitch.h"
 #include "QorIVynAnnotationSetSession.h"
@@ -161,4 +160,3 @@ void VynLayoutSessionTest::Present(QorBaseUnknown* iLayout, QorBaseUnknown* iAnn
   QorIVynCoreAnnotatedVynLayoutCnt_var connection(factory.BuildVynAnnotatedVynLayoutCnt());
   if (connection) connection->AttachPresentedComponent(QorBaseUnknown_var(iAnnotationSet));
 }
-

@@ -227,4 +227,3 @@ std::vector<std::string> QorVynPlacementMatrixDispatches() {
     if (text.rfind("Dispatch(", 0) == 0 && text.find("QorZebModifyMatrix") != std::string::npos) found.push_back(text);
   return found;
 }
-

@@ -13,6 +13,7 @@
 #include "QorPLMSession.h"
 #include "VynCheckLines.h"
 #include "VynDoubles.h"
+#include "VynInterfaceStubs.h"
 #include "VynKitBuilders.h"
 
 #include <gtest/gtest.h>

@@ -12,10 +12,14 @@
 #include "QorMathConstants.h"
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynSettings.h"
+#include "interfaces/QorIVynNodeCapture.h"
 
 #include <cstdlib>
+#include <memory>
 #include "QorOMRecorder.h"
 #include "VynModelerDefinitions.h"
+
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -190,6 +194,55 @@ TEST_F(VynKitTest, AScopedSettingIsRestoredAtItsEnd) {
   }
   EXPECT_STREQ(std::getenv("VYN_KIT_TEST_SETTING"), "before");
   ::unsetenv("VYN_KIT_TEST_SETTING");
+}
+
+// A stub answers every operation neutrally; its double overrides only what the test needs.
+class KitNodeStub : public QorIVynNodeCapture {
+  VYN_STUB_OPERATIONS(QorIVynNodeCapture)
+};
+class KitNode : public KitNodeStub {
+  QOR_DECLARE_CLASS(KitNode)
+ public:
+  unsigned char IsRootNode() override { return 1; }
+};
+QOR_IMPLEMENT_CLASS(KitNode, TypeOfClass_StatelessExtension, QorIVynNodeCapture, "QorVynTestNone")
+
+TEST_F(VynKitTest, AStubbedDoubleAnswersNeutrallyButForWhatItOverrides) {
+  VynTestSession session;
+  auto nodes = VynKit::Double<QorIVynNodeCapture, KitNode>("KitTestNode");
+  QorIVynNodeCapture_var node(session.NewForeign("KitTestNode"));
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->IsRootNode(), 1);
+  EXPECT_EQ(node->IsOnSheet(), 0);
+  double x = 7;
+  EXPECT_EQ(node->GetX(x), E_NOTIMPL);
+  EXPECT_EQ(x, 7);
+  EXPECT_EQ(node->ResetCache(0), E_NOTIMPL);
+}
+
+// The fixture run by hand, to see what its tear-down reports.
+class Probe : public VynKitTest {
+ public:
+  using VynKitTest::SetUp;
+  using VynKitTest::TearDown;
+  void TestBody() override {}
+};
+
+void LeaveASheetAliveAtTearDown() {
+  Probe probe;
+  probe.SetUp();
+  auto session = std::make_unique<VynTestSession>();
+  QorBaseUnknown_var sheet = session->NewSheet();
+  probe.TearDown();
+}
+
+TEST_F(VynKitTest, AComponentLeftAliveFailsTheTearDownAndSwitchesAreResetAtIt) {
+  EXPECT_NONFATAL_FAILURE(LeaveASheetAliveAtTearDown(), "components were left alive");
+  Probe probe;
+  probe.SetUp();
+  QorCoreTestSwitches::SetOrientation.FailAlways();
+  probe.TearDown();
+  EXPECT_FALSE(QorCoreTestSwitches::SetOrientation.IsSet());
 }
 
 }  // namespace
