@@ -139,13 +139,13 @@ TEST_F(InstanceFactoriesTest, TheUniquenessRuleRefusesASecondInstanceUnderOnePar
   EXPECT_TRUE(viewInstance(fresh, m_sheet));
 }
 
-TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInstanceEndsTheSearch) {
+TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInstanceIsSkipped) {
   // A view given where a sheet is expected is never "already in the layout".
   EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_capture, m_layout));
   EXPECT_TRUE(FactoryCheckLines().empty());
 
-  // A listed instance that is no modeler instance ends the search with "not there" after one line,
-  // even when a later instance is under the parent.
+  // A listed instance that is no modeler instance is skipped after one line, so a later instance
+  // under the parent is still found and the second instance is refused.
   ASSERT_TRUE(NewSheetInstance(m_sheet, m_layout));
   QorBaseUnknown_var foreign = m_session->CreateForeign("PCCMemForeign");
   QorPLMComponent::Of(m_sheet)->AppendInstanceEntry(foreign);
@@ -158,8 +158,25 @@ TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInst
   sheet->RemoveInstance(instance);
   sheet->AppendInstanceEntry(instance);
   QorOMLog::Clear();
+  EXPECT_FALSE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
+  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+}
+
+// A broken entry anywhere in the list is skipped: the search answers from the real instances alone,
+// so another layout still takes the sheet and a layout holding it refuses a second one.
+TEST_F(InstanceFactoriesTest, ABrokenListedInstanceNeverDecidesTheSearch) {
+  QorPLMComponent* sheet = QorPLMComponent::Of(m_sheet);
+  sheet->AppendInstanceEntry(m_session->CreateForeign("PCCMemForeign"));
+  QorOMLog::Clear();
+  // Only the broken entry: not there, one line.
   EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
   EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+  // (broken, instance in m_layout): m_layout refuses, m_otherLayout takes it; one line per search.
+  ASSERT_TRUE(NewSheetInstance(m_sheet, m_layout));
+  QorOMLog::Clear();
+  EXPECT_FALSE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
+  EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_otherLayout));
+  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
 }
 
 TEST_F(InstanceFactoriesTest, EntryPointsCheckTheirArguments) {
