@@ -56,10 +56,25 @@ HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::SetAnnotatedProduct(co
     if (VYN_FAILED_HR(GetAnnotatedProduct(current, bag), "")) return E_UNEXPECTED;
   }
   if (current && current->IsEqual(iProduct)) return S_OK;
-  if (current && VYN_FAILED_HR(RemoveAnnotatedProduct(current), "")) return E_UNEXPECTED;
+
+  // The old link stays until the new one exists: a change that fails leaves the set annotating
+  // the product it had.
+  QorIVynCoreAnnotatedProductCnt_var oldConnection(GetAnnotatedProductConnection());
   QorIVynCoreAnnotatedProductCnt_var connection(CreateAnnotatedProductConnection());
   if (VYN_NULL(connection, "NULL handler")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(connection->SetProduct(QorBaseUnknown_var(annotated)), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(connection->SetProduct(QorBaseUnknown_var(annotated)), "")) {
+    CleanupOnWrite(connection);  // the new connection links nothing: the clean-up takes it away
+    return E_UNEXPECTED;
+  }
+  if (current && oldConnection) {
+    if (VYN_FAILED_HR(oldConnection->RemoveProduct(), "")) {
+      // The old link cannot go: take the new one back so that one product stays annotated.
+      (void)VYN_FAILED_HR(connection->RemoveProduct(), "Internal error");
+      CleanupOnWrite(connection);
+      return E_UNEXPECTED;
+    }
+  }
+  CleanupOnWrite(oldConnection);
   CleanupOnWrite(connection);
   return S_OK;
 }
