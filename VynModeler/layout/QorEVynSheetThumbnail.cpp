@@ -5,10 +5,8 @@
 #include "layout/QorVynThumbnailDrawing.h"
 
 #include "Qor2DRep.h"
-#include "QorI2DGeoVisu.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIVynViewInstance.h"
-#include "QorPathElement.h"
 #include "QorSupport.h"
 #include "QorSysSettingRepository.h"
 #include "QorViewpoint.h"
@@ -45,20 +43,8 @@ QorPixelImage* QorEVynSheetThumbnail::GetPixelImage(QorIVynSheet_var iSheet) {
 
   // The manager builds the sheet's 2D representation for the attach viewpoint.
   QorVynThumbnailAttachment attachment(manager);
-  auto path = std::make_unique<QorPathElement>();
-  path->AddChildElement(iSheet);
-  QorListOfIID interfaces;
-  interfaces.Append(IID_QorI2DGeoVisu);
-  if (FAILED(manager->AttachTo(path.get(), attachment.Viewpoint(), interfaces, nullptr, 0, 0, 0, 0, 0))) {
-    VYN_FAILED("Failed to build rep");
-    return nullptr;
-  }
-  attachment.Attached();
-
-  QorI2DGeoVisu_var visu(iSheet);
-  if (VYN_NULL(visu, "NULL handler")) return nullptr;
-  auto* rep = dynamic_cast<Qor2DRep*>(visu->GiveRep());
-  if (VYN_NULL(rep, "NULL handler")) return nullptr;
+  Qor2DRep* rep = attachment.AttachAndGiveRep(iSheet);
+  if (!rep) return nullptr;
 
   Qor2DViewpoint drawing;
   QorIRyxSheetFormat_var format(iSheet);
