@@ -85,15 +85,15 @@ HRESULT QorEVynSheetThumbnail::GetSheetBackgroundColor(QorIVynSheet_var iSheet, 
   if (VYN_NULL(iSheet, "") || VYN_NULL(oColor, "")) return E_UNEXPECTED;
   QorIVynViewsContainer_var views(iSheet);
   if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
-  for (const QorBaseUnknown_var& element : views->GetViewInstances()) {
-    QorIVynViewInstance_var viewInstance(element);
-    if (VYN_NULL(viewInstance, "NULL handler")) return E_UNEXPECTED;
-  }
+  // What is placed on the sheet must be view instances; anything else is told and left out.
+  for (const QorBaseUnknown_var& element : views->GetViewInstances())
+    (void)VYN_NULL(QorIVynViewInstance_var(element), "NULL handler");
+  // Without the repository, or without an attribute, the repository's defaults hold: white.
   int values[3] = {255, 255, 255};
-  QorSysSettingRepository* options = QorSysSettingRepository::GetRepository("DraftingOptions", 0);
-  if (!options) return E_FAIL;
-  options->ReadAttr("BackgroundColor", values, 3);
-  options->ReadAttr("GraduatedColor", &oGraduated, 1);
+  if (QorSysSettingRepository* options = QorSysSettingRepository::GetRepository("DraftingOptions", 0)) {
+    options->ReadAttr("BackgroundColor", values, 3);
+    options->ReadAttr("GraduatedColor", &oGraduated, 1);
+  }
   for (int i = 0; i < 3; ++i) oColor[i] = std::clamp(static_cast<float>(values[i] / 255.0), 0.0f, 1.0f);
   return S_FALSE;
 }
