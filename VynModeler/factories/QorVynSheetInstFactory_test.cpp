@@ -163,20 +163,49 @@ TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInst
 }
 
 // A broken entry anywhere in the list is skipped: the search answers from the real instances alone,
-// so another layout still takes the sheet and a layout holding it refuses a second one.
+// so another parent still takes the reference and a parent holding it refuses a second one.
 TEST_F(InstanceFactoriesTest, ABrokenListedInstanceNeverDecidesTheSearch) {
-  QorPLMComponent* sheet = QorPLMComponent::Of(m_sheet);
-  sheet->AppendInstanceEntry(m_session->CreateForeign("PCCMemForeign"));
-  QorOMLog::Clear();
-  // Only the broken entry: not there, one line.
-  EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
-  // (broken, instance in m_layout): m_layout refuses, m_otherLayout takes it; one line per search.
-  ASSERT_TRUE(NewSheetInstance(m_sheet, m_layout));
-  QorOMLog::Clear();
-  EXPECT_FALSE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
-  EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_otherLayout));
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+  using Entry = std::function<bool(QorBaseUnknown*, QorBaseUnknown*)>;
+  Entry sheetFactory = [](QorBaseUnknown* r, QorBaseUnknown* p) {
+    return !!QorVynFactories::VynSheetInstanceFactory(r, p);
+  };
+  Entry geometryFactory = [](QorBaseUnknown* r, QorBaseUnknown* p) {
+    return !!QorVynFactories::VynSupplementalGeometryInstanceFactory(r, p);
+  };
+  std::function<bool(QorBaseUnknown*, QorBaseUnknown*)> placeSheet = [this](QorBaseUnknown* r, QorBaseUnknown* p) {
+    return !!NewSheetInstance(r, p);
+  };
+  std::function<bool(QorBaseUnknown*, QorBaseUnknown*)> placeGeometry = [](QorBaseUnknown* r, QorBaseUnknown* p) {
+    auto factory = QorVynFactories::VynSupplementalGeometryInstanceFactory(r, p);
+    return factory && factory->BuildVynSupplementalGeometryInstance();
+  };
+  struct Case {
+    const char* name;
+    Entry entry;
+    std::function<bool(QorBaseUnknown*, QorBaseUnknown*)> place;
+    QorBaseUnknown* reference;
+    QorBaseUnknown* parent;
+    QorBaseUnknown* otherParent;
+  } cases[] = {
+      {"sheet in a layout", sheetFactory, placeSheet, m_sheet, m_layout, m_otherLayout},
+      {"geometry in an annotation set", geometryFactory, placeGeometry, m_geometry, m_annotationSet,
+       m_otherAnnotationSet},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorPLMComponent::Of(c.reference)->AppendInstanceEntry(m_session->CreateForeign("PCCMemForeign"));
+    QorOMLog::Clear();
+    // Only the broken entry: not there, one line.
+    EXPECT_TRUE(c.entry(c.reference, c.parent));
+    EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+    // (broken, instance under the parent): the parent refuses, the other parent takes it; one line
+    // per search.
+    ASSERT_TRUE(c.place(c.reference, c.parent));
+    QorOMLog::Clear();
+    EXPECT_FALSE(c.entry(c.reference, c.parent));
+    EXPECT_TRUE(c.entry(c.reference, c.otherParent));
+    EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+  }
 }
 
 TEST_F(InstanceFactoriesTest, EntryPointsCheckTheirArguments) {
