@@ -250,6 +250,21 @@ TEST_F(SheetFormatTest, ByNameAFormatOfTheStandardIsAppliedAndTheSheetKeepsItsOr
   EXPECT_EQ(CoreOf(sheet), (Core{"Open 100x50", 100, 50, false, 0}));
 }
 
+TEST_F(SheetFormatTest, ByNameTheSingleFormatOfAStandardIsApplied) {
+  DefineStandard("ONE", {{"Only", 100, 50, 3}});
+  QorBaseUnknown_var sheet = MakeSheet("ISO A4 Landscape", 297, 210);
+  QorIVynStandardRuntime_var(sheet)->SetStandardInfo("ONE", -1);
+  ClearTraces();
+  EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("Only"), S_OK);
+  EXPECT_EQ(DraftingCheckLines(), Strings{});
+  EXPECT_EQ(CoreOf(sheet), (Core{"Only", 100, 50, false, 0}));
+  // Through a sheet instance alike.
+  QorBaseUnknown_var instance = MakeSheetInstance(sheet);
+  QorIVynCoreSheet_var(sheet)->SetFormatName("Elsewhere");
+  EXPECT_EQ(QorIRyxSheetFormat_var(instance)->SetSheetFormatByName("Only"), S_OK);
+  EXPECT_EQ(CoreOf(sheet), (Core{"Only", 100, 50, false, 0}));
+}
+
 TEST_F(SheetFormatTest, AFailingWritePutsBackWhatWasWrittenAndAnnouncesNothing) {
   // The core traces every call it is given, the failing one included. After the failing write, the
   // writes before it are put back in the reverse order and the sheet is as it was.
