@@ -293,7 +293,8 @@ TEST_F(PresentationsTest, AFailedChangeOfProductKeepsTheOldLink) {
   struct Case {
     const char* name;
     QorFailureSwitch* failing;
-  } cases[] = {{"no connection built", &QorCoreTestSwitches::BuildConnection},
+  } cases[] = {{"the links cannot be listed", &QorCoreTestSwitches::ListPLMChildren},
+               {"no connection built", &QorCoreTestSwitches::BuildConnection},
                {"the new link cannot be set", &QorCoreTestSwitches::SetConnectionTarget},
                {"the old link cannot be removed", &QorCoreTestSwitches::RemoveConnection}};
   for (const Case& c : cases) {
