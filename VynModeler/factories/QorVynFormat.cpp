@@ -59,6 +59,9 @@ HRESULT QorVynFormat::SetFormatName(const QorUnicodeString& name) {
 
 HRESULT QorVynFormat::SetFormatSize(double width, double height) {
   if (!IsCustom()) return S_FALSE;
+  // A format is made only with positive sizes; a resize keeps it so (not a number is refused too).
+  if (VYN_FALSE(width > 0.0, "")) return E_INVALIDARG;
+  if (VYN_FALSE(height > 0.0, "")) return E_INVALIDARG;
   m_width = width;
   m_height = height;
   return S_OK;

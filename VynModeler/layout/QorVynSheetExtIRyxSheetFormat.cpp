@@ -158,17 +158,33 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
     writeOrientation = QorVynModelerServices::ConvertSheetFormatValue(coreOrientation) != orientation;
   }
 
-  // Writes: name, size, custom flag, orientation. A failing write after a successful one still
-  // announces the change, so that displays follow what the sheet now holds.
-  bool written = false;
+  // What the writes below may replace, read first so that a failed change can be put back.
+  FormatValues old;
+  if (VYN_FAILED_HR(core->GetFormatName(old.name), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(core->GetFormatSize(old.width, old.height), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(core->GetCustomFormat(old.custom), "")) return E_UNEXPECTED;
+
+  // Writes: name, size, custom flag, orientation, all or nothing. When one fails, what was written
+  // is put back in the reverse order and nothing is announced: the sheet is as it was. Only when
+  // putting back fails too does the sheet hold part of the change, which is then announced so that
+  // displays follow what the sheet holds.
+  int written = 0;
   auto failWrite = [&]() {
-    if (written) Announce(kFormatChanged);
+    bool restored = true;
+    if (written >= 3) restored = SUCCEEDED(core->SetCustomFormat(old.custom)) && restored;
+    if (written >= 2) restored = SUCCEEDED(core->SetFormatSize(old.width, old.height)) && restored;
+    if (written >= 1) restored = SUCCEEDED(core->SetFormatName(old.name)) && restored;
+    if (VYN_FALSE(restored, "Internal error")) {
+      Announce(kFormatChanged);
+    }
     return E_UNEXPECTED;
   };
   if (VYN_FAILED_HR(core->SetFormatName(given.name), "")) return failWrite();
-  written = true;
+  ++written;
   if (VYN_FAILED_HR(core->SetFormatSize(given.width, given.height), "")) return failWrite();
+  ++written;
   if (VYN_FAILED_HR(core->SetCustomFormat(given.custom), "")) return failWrite();
+  ++written;
   if (writeOrientation &&
       VYN_FAILED_HR(core->SetOrientation(QorVynModelerServices::ConvertSheetOrientation(orientation)), ""))
     return failWrite();
