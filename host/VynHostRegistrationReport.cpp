@@ -34,8 +34,10 @@ std::string KindOf(const QorOMRegistration& r) {
 std::string LateTypes(const QorMetaClass* meta) {
   if (!meta) return "-";
   std::string text;
-  for (const QorMetaClass* lateType : meta->GetExtensionOf())
-    text += (text.empty() ? "" : ",") + std::string(lateType->GetName());
+  for (const QorMetaClass* lateType : meta->GetExtensionOf()) {
+    if (!text.empty()) text += ',';
+    text += lateType->GetName();
+  }
   return text.empty() ? std::string(meta->GetLateType()) : text;
 }
 
