@@ -163,7 +163,7 @@ void PlaceAndPrintViews(std::ostream& oOut, const QorListValQorBaseUnknown_var& 
 
 void VynHostPrintPlacements(std::ostream& oOut, const QorBaseUnknown_var& iLayout,
                             const QorBaseUnknown_var& iAnnotationSet) {
-  oOut << "== Placements\n";
+  oOut << "Sheet, view and capture instances given their own origin, angle and scale, then what they answer.\n";
   QorIVynCoreSheetsContainer_var sheets(iLayout);
   if (!sheets) {
     oOut << "no layout\n";
