@@ -16,6 +16,7 @@
 #include "QorZebKBENewAttributes.h"
 #include "factories/QorVynFactories.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -76,8 +77,12 @@ struct Road {
       core->GetFormatName(name);
       core->GetFormatSize(width, height);
       core->GetOrientation(orientation);
-      out << ", format \"" << name.str() << "\" " << width << " x " << height << ", orientation "
-          << (orientation == 1 ? "portrait" : "landscape");
+      // The core keeps the format's size; the sheet lies upright when portrait, on its side else.
+      const bool portrait = orientation == 1;
+      const double across = portrait ? std::min(width, height) : std::max(width, height);
+      const double up = portrait ? std::max(width, height) : std::min(width, height);
+      out << ", format \"" << name.str() << "\", lies " << across << " x " << up << " ("
+          << (portrait ? "portrait" : "landscape") << ")";
     }
     out << "\n";
     PrintStep(out);
