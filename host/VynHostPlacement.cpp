@@ -52,7 +52,10 @@ std::string Transformation(const QorMathTransformation2D& iTransformation) {
   double c[6];
   iTransformation.GetCoef(c);
   std::string text = "(";
-  for (int i = 0; i < 6; ++i) text += (i ? ", " : "") + Num(c[i]);
+  for (int i = 0; i < 6; ++i) {
+    if (i) text += ", ";
+    text += Num(c[i]);
+  }
   QorMathPoint2D image = iTransformation * QorMathPoint2D(1, 0);
   return text + "), (1, 0) -> (" + Num(image.GetX()) + ", " + Num(image.GetY()) + ")";
 }
