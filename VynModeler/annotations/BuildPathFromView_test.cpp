@@ -1,6 +1,6 @@
 // Paths built from applicative and background views.
 #define QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
-#include "../placement/testing/QorVynPlacementTestKit.h"
+#include "placement/testing/QorVynPlacementTestKit.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"

@@ -9,8 +9,8 @@
 #include "QorZebKBENewAttributes.h"
 #include "factories/QorVynFactoriesCleanup.h"
 #include "factories/QorVynKBEArguments.h"
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 #include "interfaces/QorIVynSheetFactory.h"
 

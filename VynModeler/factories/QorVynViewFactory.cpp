@@ -4,8 +4,8 @@
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynCoreView.h"
 #include "factories/QorVynFactoriesCleanup.h"
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 #include "interfaces/QorIVynViewFactory.h"
 

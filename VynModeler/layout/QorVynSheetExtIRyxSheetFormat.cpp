@@ -8,8 +8,8 @@
 #include "QorIZebSheetFormat.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "factories/QorVynFormatFactories.h"
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynSheetExtIRyxSheetFormat, TypeOfClass_DataExtension, QorIRyxSheetFormat, "PCCMemVYNSheet")

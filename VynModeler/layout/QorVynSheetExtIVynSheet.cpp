@@ -1,7 +1,7 @@
 #include "layout/QorVynSheetExtIVynSheet.h"
 
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreSheet.h"

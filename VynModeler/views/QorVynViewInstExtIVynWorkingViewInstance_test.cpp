@@ -1,6 +1,6 @@
 // The make-up of view and capture instances read and written as one value.
 #define QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
-#include "../placement/testing/QorVynPlacementTestKit.h"
+#include "placement/testing/QorVynPlacementTestKit.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"

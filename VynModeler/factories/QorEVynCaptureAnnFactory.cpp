@@ -1,4 +1,4 @@
-#include "interfaces/QorEVynCaptureAnnFactory.h"
+#include "factories/QorEVynCaptureAnnFactory.h"
 
 #include "QorIVynCapture.h"
 #include "QorIVynCoreViewFeatAccess.h"
