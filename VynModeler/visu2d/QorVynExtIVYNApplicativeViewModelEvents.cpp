@@ -1,4 +1,4 @@
-#include "layout/QorVynExtIVYNApplicativeViewModelEvents.h"
+#include "visu2d/QorVynExtIVYNApplicativeViewModelEvents.h"
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
