@@ -30,7 +30,8 @@ extern QOR_OM_EXPORT const IID IID_QorBaseUnknown;
 /// Debug builds (NDEBUG not defined) check the rule: a component records the thread that is inside
 /// a call on it (a query, a count operation, the creation or destruction of its extensions), and a
 /// call from another thread while that one is in progress is reported through
-/// `__OmyAssertionFailed`. Release builds carry no check.
+/// `__OmyAssertionFailed`. Release builds carry no check (`QorOMRuntime::ChecksComponentThreads`
+/// tells which).
 class QOR_OM_EXPORT QorBaseUnknown {
  public:
   static const IID& ClassId();
