@@ -116,7 +116,7 @@ void PrintSheet(std::ostream& out, QorBaseUnknown* sheet) {
   sheetFormat->GetSheetSize(width, height);
   out << "    format       " << (current ? v.name : std::string("none")) << ", " << Millimetres(v.width, v.height)
       << ", " << (v.custom ? "custom" : "standard") << "\n";
-  out << "    orientation  " << (orientation == 0 ? "portrait" : "landscape") << " (drafting code " << orientation
+  out << "    orientation  " << (orientation == QorRyxPortrait ? "portrait" : "landscape") << " (drafting code " << orientation
       << "); the sheet lies " << Millimetres(width, height) << "\n";
 
   QorIZebFormatsManager_var manager = sheetFormat->GetFormatsManager();

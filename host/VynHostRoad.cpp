@@ -76,7 +76,7 @@ struct Road {
       core->GetFormatSize(width, height);
       core->GetOrientation(orientation);
       out << ", format \"" << name.str() << "\" " << width << " x " << height << ", orientation "
-          << (orientation == 1 ? "portrait" : "landscape");
+          << (orientation == QorIVynSheet::Portrait ? "portrait" : "landscape");
     }
     out << "\n";
     PrintStep(out);

@@ -28,7 +28,7 @@ QorIRYXResultView_var QorRYXResultViewFactory::BuildRYXResultView() {
   QorBaseUnknown_var reference = BuildVynReference();
   QorIRYXResultView_var resultView(reference);
   QorIVynCoreView_var coreView(resultView);
-  int ownScale = 1;  // the view holds its own scale
+  int ownScale = QorIVynCoreView::ScaleOnView;
   bool built = !VYN_NULL(resultView, "NULL handler") && !VYN_NULL(coreView, "NULL handler") &&
                !VYN_FAILED_HR(coreView->SetScaleStatus(ownScale), "");
   if (!built) {

@@ -38,7 +38,7 @@ HRESULT QorVynViewFactory::ActivateAlternativeStreams(QorBaseUnknown* iNewView) 
 bool QorVynViewFactory::CompleteView(QorBaseUnknown* iProduct) {
   QorIVynCoreView_var coreView(iProduct);
   if (VYN_NULL(coreView, "NULL handler")) return false;
-  int ownScale = 1;  // the view holds its own scale
+  int ownScale = QorIVynCoreView::ScaleOnView;
   if (VYN_FAILED_HR(coreView->SetScaleStatus(ownScale), "")) return false;
   if (QorIVynVersion_var version(coreView); version) version->SetVersion(2);
   return true;
