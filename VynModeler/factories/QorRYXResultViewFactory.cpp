@@ -17,12 +17,9 @@ QorRYXResultViewFactory::QorRYXResultViewFactory(const QorInstanciationContext* 
   TakeContextProxy(iContext, false);
 }
 
-QorRYXResultViewFactory::~QorRYXResultViewFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorRYXResultViewFactory::~QorRYXResultViewFactory() = default;
 
-QorZebCoreFactory* QorRYXResultViewFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorRYXResultViewFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 QorIRYXResultView_var QorRYXResultViewFactory::BuildRYXResultView() {
   QorBaseUnknown_var reference = BuildVynReference();

@@ -51,12 +51,9 @@ QorVynSheetFactory::QorVynSheetFactory(const QorInstanciationContext* iContext)
     m_orientation = m_orientation == QorIVynSheet::Landscape ? QorIVynSheet::Portrait : QorIVynSheet::Landscape;
 }
 
-QorVynSheetFactory::~QorVynSheetFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynSheetFactory::~QorVynSheetFactory() = default;
 
-QorZebCoreFactory* QorVynSheetFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynSheetFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 HRESULT QorVynSheetFactory::InitializeSpecificProperties(QorBaseUnknown* iNewSheet) {
   return m_sheetFormat ? ApplyKeptFormat(iNewSheet) : ApplyFirstStandardFormat(iNewSheet);

@@ -20,12 +20,9 @@ QorVynViewFactory::QorVynViewFactory(const QorInstanciationContext* iContext)
   if (VYN_FAILED_HR(SetParamStandardRuntime("ISO", -1), "")) return;
 }
 
-QorVynViewFactory::~QorVynViewFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynViewFactory::~QorVynViewFactory() = default;
 
-QorZebCoreFactory* QorVynViewFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynViewFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 HRESULT QorVynViewFactory::ActivateAlternativeStreams(QorBaseUnknown* iNewView) {
   QorIVynCoreView_var coreView(iNewView);
