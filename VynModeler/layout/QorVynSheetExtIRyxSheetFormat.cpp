@@ -151,7 +151,7 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
     return E_UNEXPECTED;
   } else if (given.orientationCode > QorDrwOrientationCode::Landscape) {
     VYN_FAILED("Internal error");
-    orientation = 0;
+    orientation = QorIVynSheet::Landscape;
   }
   bool writeOrientation = false;
   if (orientation != -1) {
