@@ -140,8 +140,8 @@ QorBaseUnknown_var VynHostBuildDocument() {
   // Two changes whose events the recorder keeps: a frame change of the first sheet, and a
   // modification of the first view, which wires its channel to its instances first.
   if (QorIVynSheet_var sheet{a4})
-    sheet->SetFrameMode(sheet->GetFrameMode() == QorIVynSheet::FrameMode0 ? QorIVynSheet::FrameMode1
-                                                                          : QorIVynSheet::FrameMode0);
+    sheet->SetFrameMode(sheet->GetFrameMode() == QorIVynSheet::FrameShown ? QorIVynSheet::FrameHidden
+                                                                          : QorIVynSheet::FrameShown);
   if (QorIModelEvents_var events{front}) {
     QorModify modification(front);
     events->Dispatch(modification);

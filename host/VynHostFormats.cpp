@@ -1,6 +1,7 @@
 // The host's sheet formats, through the platform's interfaces only.
 #include "VynHostFormats.h"
 
+#include "QorDrwStdSheetFormat.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIRyxSheetFormatObservable.h"
@@ -65,15 +66,19 @@ std::string Millimetres(double width, double height) {
 }
 
 // The two orientation codes: a format's (QorIZebFormat) and a sheet's (QorIZebSheetFormat).
-const char* FormatCodeText(int code) { return code == 3 ? "landscape" : code == 2 ? "portrait" : "either"; }
-const char* SheetCodeText(int code) { return code == 0 ? "portrait" : "landscape"; }
+const char* FormatCodeText(int code) {
+  return code == QorDrwOrientationCode::Landscape  ? "landscape"
+         : code == QorDrwOrientationCode::Portrait ? "portrait"
+                                                   : "either";
+}
+const char* SheetCodeText(int code) { return code == QorRyxPortrait ? "portrait" : "landscape"; }
 
 /// A format's size as a sheet lies with it: portrait upright, landscape on its side; a format of
 /// either orientation as it is given.
 std::string AsItLies(const FormatValues& v) {
   double shorter = std::min(v.width, v.height), longer = std::max(v.width, v.height);
-  if (v.code == 2) return Millimetres(shorter, longer);
-  if (v.code == 3) return Millimetres(longer, shorter);
+  if (v.code == QorDrwOrientationCode::Portrait) return Millimetres(shorter, longer);
+  if (v.code == QorDrwOrientationCode::Landscape) return Millimetres(longer, shorter);
   return Millimetres(v.width, v.height);
 }
 

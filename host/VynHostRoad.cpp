@@ -78,7 +78,7 @@ struct Road {
       core->GetFormatSize(width, height);
       core->GetOrientation(orientation);
       // The core keeps the format's size; the sheet lies upright when portrait, on its side else.
-      const bool portrait = orientation == 1;
+      const bool portrait = orientation == QorIVynSheet::Portrait;
       const double across = portrait ? std::min(width, height) : std::max(width, height);
       const double up = portrait ? std::max(width, height) : std::min(width, height);
       out << ", format \"" << name.str() << "\", lies " << across << " x " << up << " ("

@@ -17,8 +17,6 @@ QorEVynCaptureAnnFactory::~QorEVynCaptureAnnFactory() = default;
 
 int QorEVynCaptureAnnFactory::AnnotationViewKind(int viewType) {
   switch (viewType) {
-    case 13:
-      return 1;
     case VynAuxiliary:
       return 2;
     case VynSectionView:

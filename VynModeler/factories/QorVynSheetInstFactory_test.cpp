@@ -40,8 +40,8 @@ class FailingNavInstanceDouble : public QorIPLMNavInstance {
     if (oReference) *oReference = nullptr;
     return E_FAIL;
   }
-  HRESULT InstanceOperation3(void*) override { return E_NOTIMPL; }
-  HRESULT InstanceOperation4(void*) override { return E_NOTIMPL; }
+  HRESULT QueryOccurrenceInfo(void*) override { return E_NOTIMPL; }
+  HRESULT QueryPositionInfo(void*) override { return E_NOTIMPL; }
 };
 }  // namespace
 QOR_IMPLEMENT_CLASS(FailingNavInstanceDouble, TypeOfClass_StatelessExtension, QorIPLMNavInstance,

@@ -34,12 +34,12 @@ HRESULT QorVynInstanceExtIPLMNavInstance::GetInstantiatedReference(QorIPLMNavRef
   return S_OK;
 }
 
-HRESULT QorVynInstanceExtIPLMNavInstance::InstanceOperation3(void* ioArgument) {
-  if (VYN_NULL(ioArgument, "")) return E_UNEXPECTED;
+HRESULT QorVynInstanceExtIPLMNavInstance::QueryOccurrenceInfo(void* ioInfo) {
+  if (VYN_NULL(ioInfo, "")) return E_UNEXPECTED;
   return S_OK;
 }
 
-HRESULT QorVynInstanceExtIPLMNavInstance::InstanceOperation4(void* ioArgument) {
-  if (VYN_NULL(ioArgument, "")) return E_UNEXPECTED;
+HRESULT QorVynInstanceExtIPLMNavInstance::QueryPositionInfo(void* ioInfo) {
+  if (VYN_NULL(ioInfo, "")) return E_UNEXPECTED;
   return S_OK;
 }

@@ -369,7 +369,7 @@ TEST_F(SheetFormatTest, FrameModeIsNumberedTheOtherWayRoundFromTheModelersSheet)
     unsigned char set;
     QorIVynSheet::FrameMode written;
     unsigned char read;
-  } cases[] = {{1, QorIVynSheet::FrameMode0, 1}, {0, QorIVynSheet::FrameMode1, 0}, {7, QorIVynSheet::FrameMode1, 0}};
+  } cases[] = {{1, QorIVynSheet::FrameShown, 1}, {0, QorIVynSheet::FrameHidden, 0}, {7, QorIVynSheet::FrameHidden, 0}};
   for (const Case& c : cases) {
     ClearTraces();
     ASSERT_EQ(zeb->SetFrameMode(c.set), S_OK);
