@@ -61,7 +61,8 @@ bool IsAlreadyInstantiated(QorBaseUnknown* iReference, QorBaseUnknown* iParent) 
   QorBaseUnknown* parent = iParent->GetImpl();
   for (const QorBaseUnknown_var& element : instances) {
     QorIVynPLMInstance_var instance(element);
-    if (VYN_NULL(instance, "NULL handler")) return false;
+    // A broken entry says nothing about the other instances: skip it and go on searching.
+    if (VYN_NULL(instance, "NULL handler")) continue;
     QorHandle<ParentItf> father(instance->GetFather());
     if (father && father->GetImpl()->IsEqual(parent)) return true;
   }

@@ -101,7 +101,7 @@ QorBaseUnknown_var QorVynFormatFactories::BuildVynSheetFormatFromName(QorIVynShe
                                                                       const QorUnicodeString& name) {
   if (VYN_NULL(sheet, "")) return nullptr;
   QorListValQorBaseUnknown_var formats = BuildVynSheetStdFormats(sheet);
-  if (VYN_FALSE(formats.Size() >= 2, "")) return nullptr;
+  if (VYN_FALSE(formats.Size() > 0, "")) return nullptr;
   for (const QorBaseUnknown_var& element : formats) {
     QorIRyxFormat_var format(element);
     if (VYN_NULL(format, "NULL handler")) continue;

@@ -156,10 +156,24 @@ TEST_F(FormatFactoriesTest, ByNameTheFirstStandardFormatOfThatNameAsItsRyxFormat
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
-TEST_F(FormatFactoriesTest, ByNameNeedsTwoStandardFormats) {
+TEST_F(FormatFactoriesTest, ByNameOneStandardFormatIsEnough) {
   ClearTraces();
-  EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetFormatFromName(SheetOf("ONE"), "Only").IsNull());
-  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
+  QorIRyxFormat_var only(QorVynFormatFactories::BuildVynSheetFormatFromName(SheetOf("ONE"), "Only"));
+  ASSERT_TRUE(only);
+  QorUnicodeString name;
+  double width = 0, height = 0;
+  only->GetName(name);
+  only->GetWidth(width);
+  only->GetHeight(height);
+  EXPECT_EQ(name, "Only");
+  EXPECT_EQ(width, 100);
+  EXPECT_EQ(height, 50);
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+  // Another name is simply not there; a standard without formats is a failure of its own.
+  EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetFormatFromName(SheetOf("ONE"), "Other").IsNull());
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+  EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetFormatFromName(SheetOf("NONE"), "Only").IsNull());
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{"BOOL IS FALSE|", "BOOL IS FALSE|"}));
   ClearTraces();
   EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetFormatFromName(nullptr, "Only").IsNull());
   EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |"});

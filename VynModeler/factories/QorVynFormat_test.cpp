@@ -5,6 +5,9 @@
 #include "QorIZebFormat.h"
 #include "VynDraftingTest.h"
 
+#include <limits>
+#include <string>
+
 namespace {
 
 using Fmt = QorIVynSheetFormat;
@@ -67,16 +70,43 @@ TEST_F(VynFormatTest, AStandardFormatRefusesItsSettersAndChangesNothing) {
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
-TEST_F(VynFormatTest, ACustomFormatIsRenamedAndResizedNegativeSizesIncluded) {
+TEST_F(VynFormatTest, ACustomFormatIsRenamedAndResizedButNeverToANonPositiveSize) {
   QorIVynSheetFormat_var format = Make("Mine", 100, 50, Fmt::FmtCustom, Fmt::FmtOrientationOpen);
   QorVynFormat* impl = ImplOf(format);
+  ClearTraces();
   EXPECT_EQ(impl->SetFormatName("Poster"), S_OK);
-  EXPECT_EQ(impl->SetFormatSize(-1, -1), S_OK);
+  EXPECT_EQ(impl->SetFormatSize(-1, -1), E_INVALIDARG);
   Fmt::VynFmtDescription d = format->GetVynFormatProperties();
   EXPECT_EQ(d.FormatName, "Poster");
-  EXPECT_EQ(d.Width, -1);
-  EXPECT_EQ(d.Height, -1);
-  EXPECT_TRUE(QorOMLog::Errors().empty());
+  EXPECT_EQ(d.Width, 100);
+  EXPECT_EQ(d.Height, 50);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
+}
+
+// Every size that is not positive is refused, through the format and through its custom-format tie,
+// with one check line and both sizes kept; a positive resize is stored.
+TEST_F(VynFormatTest, AResizeToASizeThatIsNotPositiveIsRefusedAndStoresNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double width, height;
+    HRESULT hr;
+  } cases[] = {{-1, -1, E_INVALIDARG},  {0, 20, E_INVALIDARG},   {30, 0, E_INVALIDARG}, {30, -0.5, E_INVALIDARG},
+               {nan, 20, E_INVALIDARG}, {30, nan, E_INVALIDARG}, {30, 1e-9, S_OK}};
+  for (const Case& c : cases) {
+    for (bool throughTie : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (throughTie ? " (tie)" : ""));
+      QorIVynSheetFormat_var format = Make("Mine", 100, 50, Fmt::FmtCustom, Fmt::FmtOrientationOpen);
+      ClearTraces();
+      HRESULT hr = throughTie ? QorIZebCustomFormat_var(format)->SetFormatSize(c.width, c.height)
+                              : ImplOf(format)->SetFormatSize(c.width, c.height);
+      EXPECT_EQ(hr, c.hr);
+      Fmt::VynFmtDescription d = format->GetVynFormatProperties();
+      EXPECT_EQ(d.Width, c.hr == S_OK ? c.width : 100);
+      EXPECT_EQ(d.Height, c.hr == S_OK ? c.height : 50);
+      EXPECT_EQ(VynKit::CheckLineTexts(),
+                c.hr == S_OK ? std::vector<std::string>{} : std::vector<std::string>{"BOOL IS FALSE|"});
+    }
+  }
 }
 
 TEST_F(VynFormatTest, OnlyACustomFormatAnswersTheCustomFormatInterface) {

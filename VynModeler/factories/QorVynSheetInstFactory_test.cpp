@@ -40,8 +40,8 @@ class FailingNavInstanceDouble : public QorIPLMNavInstance {
     if (oReference) *oReference = nullptr;
     return E_FAIL;
   }
-  HRESULT InstanceOperation3(void*) override { return E_NOTIMPL; }
-  HRESULT InstanceOperation4(void*) override { return E_NOTIMPL; }
+  HRESULT QueryOccurrenceInfo(void*) override { return E_NOTIMPL; }
+  HRESULT QueryPositionInfo(void*) override { return E_NOTIMPL; }
 };
 }  // namespace
 QOR_IMPLEMENT_CLASS(FailingNavInstanceDouble, TypeOfClass_StatelessExtension, QorIPLMNavInstance,
@@ -138,13 +138,13 @@ TEST_F(InstanceFactoriesTest, TheUniquenessRuleRefusesASecondInstanceUnderOnePar
   EXPECT_TRUE(viewInstance(fresh, m_sheet));
 }
 
-TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInstanceEndsTheSearch) {
+TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInstanceIsSkipped) {
   // A view given where a sheet is expected is never "already in the layout".
   EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_capture, m_layout));
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 
-  // A listed instance that is no modeler instance ends the search with "not there" after one line,
-  // even when a later instance is under the parent.
+  // A listed instance that is no modeler instance is skipped after one line, so a later instance
+  // under the parent is still found and the second instance is refused.
   ASSERT_TRUE(NewSheetInstance(m_sheet, m_layout));
   QorBaseUnknown_var foreign = m_session->CreateForeign("PCCMemForeign");
   QorPLMComponent::Of(m_sheet)->AppendInstanceEntry(foreign);
@@ -157,8 +157,54 @@ TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInst
   sheet->RemoveInstance(instance);
   sheet->AppendInstanceEntry(instance);
   QorOMLog::Clear();
-  EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
+  EXPECT_FALSE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
   EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
+}
+
+// A broken entry anywhere in the list is skipped: the search answers from the real instances alone,
+// so another parent still takes the reference and a parent holding it refuses a second one.
+TEST_F(InstanceFactoriesTest, ABrokenListedInstanceNeverDecidesTheSearch) {
+  using Entry = std::function<bool(QorBaseUnknown*, QorBaseUnknown*)>;
+  Entry sheetFactory = [](QorBaseUnknown* r, QorBaseUnknown* p) {
+    return !!QorVynFactories::VynSheetInstanceFactory(r, p);
+  };
+  Entry geometryFactory = [](QorBaseUnknown* r, QorBaseUnknown* p) {
+    return !!QorVynFactories::VynSupplementalGeometryInstanceFactory(r, p);
+  };
+  std::function<bool(QorBaseUnknown*, QorBaseUnknown*)> placeSheet = [this](QorBaseUnknown* r, QorBaseUnknown* p) {
+    return !!NewSheetInstance(r, p);
+  };
+  std::function<bool(QorBaseUnknown*, QorBaseUnknown*)> placeGeometry = [](QorBaseUnknown* r, QorBaseUnknown* p) {
+    auto factory = QorVynFactories::VynSupplementalGeometryInstanceFactory(r, p);
+    return factory && factory->BuildVynSupplementalGeometryInstance();
+  };
+  struct Case {
+    const char* name;
+    Entry entry;
+    std::function<bool(QorBaseUnknown*, QorBaseUnknown*)> place;
+    QorBaseUnknown* reference;
+    QorBaseUnknown* parent;
+    QorBaseUnknown* otherParent;
+  } cases[] = {
+      {"sheet in a layout", sheetFactory, placeSheet, m_sheet, m_layout, m_otherLayout},
+      {"geometry in an annotation set", geometryFactory, placeGeometry, m_geometry, m_annotationSet,
+       m_otherAnnotationSet},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorPLMComponent::Of(c.reference)->AppendInstanceEntry(m_session->CreateForeign("PCCMemForeign"));
+    QorOMLog::Clear();
+    // Only the broken entry: not there, one line.
+    EXPECT_TRUE(c.entry(c.reference, c.parent));
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
+    // (broken, instance under the parent): the parent refuses, the other parent takes it; one line
+    // per search.
+    ASSERT_TRUE(c.place(c.reference, c.parent));
+    QorOMLog::Clear();
+    EXPECT_FALSE(c.entry(c.reference, c.parent));
+    EXPECT_TRUE(c.entry(c.reference, c.otherParent));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+  }
 }
 
 TEST_F(InstanceFactoriesTest, EntryPointsCheckTheirArguments) {

@@ -230,7 +230,8 @@ TEST_F(PresentationsTest, TheSameProductChangesNothingAndAnotherReplacesTheLink)
   EXPECT_TRUE(QorOMRecorder::Texts("connection").empty());
   EXPECT_EQ(ProductConnections(set1), 1);
   EXPECT_EQ(access->SetAnnotatedProduct(product2), S_OK);
-  // The old link is removed first (its connection cleaned up and gone), then a new one is made.
+  // The new link is made first; only then is the old one removed (its connection cleaned up and
+  // gone), and the new connection is cleaned up.
   EXPECT_EQ(QorOMRecorder::Texts("connection"),
             (Strings{"CleanUp(AnnotatedProductCnt.1)", "CleanUp(AnnotatedProductCnt.2)"}));
   EXPECT_EQ(ProductConnections(set1), 1);
@@ -277,8 +278,43 @@ TEST_F(PresentationsTest, OnlyAnnotatedComponentsCanBeAnnotatedAndFailuresAreChe
   }
   QorBaseUnknown_var none;
   QorOmbLifeCycleRootsBag bag;
-  // The connection that failed to be set stays as the factory built it: it gives no product.
+  // The connection that failed to be set is cleaned up and gone: the set has no product.
   EXPECT_EQ(access->GetAnnotatedProduct(none, bag), S_FALSE);
+  EXPECT_EQ(ProductConnections(set1), 0);
+}
+
+// A change of product that fails at any step keeps the old link: the set still annotates the
+// product it had, through one connection, and takes the new product once the core works again.
+TEST_F(PresentationsTest, AFailedChangeOfProductKeepsTheOldLink) {
+  QorIVynAnnotatedProductAccess_var access(set1);
+  QorBaseUnknown_var product1 = Session().CreateReference("PCCMemNMVReference");
+  QorBaseUnknown_var product2 = Session().CreateReference("PCCMemNMVReference");
+  ASSERT_EQ(access->SetAnnotatedProduct(product1), S_OK);
+  struct Case {
+    const char* name;
+    QorFailureSwitch* failing;
+  } cases[] = {{"the links cannot be listed", &QorCoreTestSwitches::ListPLMChildren},
+               {"no connection built", &QorCoreTestSwitches::BuildConnection},
+               {"the new link cannot be set", &QorCoreTestSwitches::SetConnectionTarget},
+               {"the old link cannot be removed", &QorCoreTestSwitches::RemoveConnection}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorOMLog::Clear();
+    c.failing->FailNext();
+    EXPECT_EQ(access->SetAnnotatedProduct(product2), E_UNEXPECTED);
+    EXPECT_GE(QorOMLog::Errors().size(), 1u);
+    QorBaseUnknown_var product;
+    QorOmbLifeCycleRootsBag bag;
+    EXPECT_EQ(access->GetAnnotatedProduct(product, bag), S_OK);
+    EXPECT_EQ(product ? product->GetImpl() : nullptr, product1.Get());
+    EXPECT_EQ(ProductConnections(set1), 1);
+  }
+  EXPECT_EQ(access->SetAnnotatedProduct(product2), S_OK);
+  QorBaseUnknown_var product;
+  QorOmbLifeCycleRootsBag bag;
+  EXPECT_EQ(access->GetAnnotatedProduct(product, bag), S_OK);
+  EXPECT_EQ(product ? product->GetImpl() : nullptr, product2.Get());
+  EXPECT_EQ(ProductConnections(set1), 1);
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 #include "layout/QorVynThumbnailDrawing.h"
 
 #include "Qor2DRep.h"
-#include "QorI2DGeoVisu.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIVynLayout.h"
 #include "QorIVynSheetInstance.h"
-#include "QorPathElement.h"
 #include "QorSupport.h"
 #include "QorViewpoint.h"
 #include "QorVisManager.h"
@@ -69,20 +67,8 @@ QorPixelImage* QorEVynLayoutSheetThumbnail::RenderSheet(const QorIVynSheet_var& 
 
   // The manager builds the sheet's 2D representation for the private viewpoint.
   QorVynThumbnailAttachment attachment(manager);
-  QorListOfIID interfaces;
-  interfaces.Append(IID_QorI2DGeoVisu);
-  auto path = std::make_unique<QorPathElement>();
-  path->AddChildElement(iSheet);
-  if (FAILED(manager->AttachTo(path.get(), attachment.Viewpoint(), interfaces, nullptr, 0, 0, 0, 0, 0))) {
-    VYN_FAILED("Failed to build rep");
-    return nullptr;
-  }
-  attachment.Attached();
-
-  QorI2DGeoVisu_var visu(iSheet);
-  if (VYN_NULL(visu, "NULL handler")) return nullptr;
-  auto* rep = dynamic_cast<Qor2DRep*>(visu->GiveRep());
-  if (VYN_NULL(rep, "NULL handler")) return nullptr;
+  Qor2DRep* rep = attachment.AttachAndGiveRep(iSheet);
+  if (!rep) return nullptr;
 
   QorIRyxSheetFormat_var format(iSheet);
   if (VYN_NULL(format, "NULL handler")) return nullptr;

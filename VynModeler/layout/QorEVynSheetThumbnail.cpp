@@ -5,10 +5,8 @@
 #include "layout/QorVynThumbnailDrawing.h"
 
 #include "Qor2DRep.h"
-#include "QorI2DGeoVisu.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIVynViewInstance.h"
-#include "QorPathElement.h"
 #include "QorSupport.h"
 #include "QorSysSettingRepository.h"
 #include "QorViewpoint.h"
@@ -45,20 +43,8 @@ QorPixelImage* QorEVynSheetThumbnail::GetPixelImage(QorIVynSheet_var iSheet) {
 
   // The manager builds the sheet's 2D representation for the attach viewpoint.
   QorVynThumbnailAttachment attachment(manager);
-  auto path = std::make_unique<QorPathElement>();
-  path->AddChildElement(iSheet);
-  QorListOfIID interfaces;
-  interfaces.Append(IID_QorI2DGeoVisu);
-  if (FAILED(manager->AttachTo(path.get(), attachment.Viewpoint(), interfaces, nullptr, 0, 0, 0, 0, 0))) {
-    VYN_FAILED("Failed to build rep");
-    return nullptr;
-  }
-  attachment.Attached();
-
-  QorI2DGeoVisu_var visu(iSheet);
-  if (VYN_NULL(visu, "NULL handler")) return nullptr;
-  auto* rep = dynamic_cast<Qor2DRep*>(visu->GiveRep());
-  if (VYN_NULL(rep, "NULL handler")) return nullptr;
+  Qor2DRep* rep = attachment.AttachAndGiveRep(iSheet);
+  if (!rep) return nullptr;
 
   Qor2DViewpoint drawing;
   QorIRyxSheetFormat_var format(iSheet);
@@ -99,15 +85,15 @@ HRESULT QorEVynSheetThumbnail::GetSheetBackgroundColor(QorIVynSheet_var iSheet, 
   if (VYN_NULL(iSheet, "") || VYN_NULL(oColor, "")) return E_UNEXPECTED;
   QorIVynViewsContainer_var views(iSheet);
   if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
-  for (const QorBaseUnknown_var& element : views->GetViewInstances()) {
-    QorIVynViewInstance_var viewInstance(element);
-    if (VYN_NULL(viewInstance, "NULL handler")) return E_UNEXPECTED;
-  }
+  // What is placed on the sheet must be view instances; anything else is told and left out.
+  for (const QorBaseUnknown_var& element : views->GetViewInstances())
+    (void)VYN_NULL(QorIVynViewInstance_var(element), "NULL handler");
+  // Without the repository, or without an attribute, the repository's defaults hold: white.
   int values[3] = {255, 255, 255};
-  QorSysSettingRepository* options = QorSysSettingRepository::GetRepository("DraftingOptions", 0);
-  if (!options) return E_FAIL;
-  options->ReadAttr("BackgroundColor", values, 3);
-  options->ReadAttr("GraduatedColor", &oGraduated, 1);
+  if (QorSysSettingRepository* options = QorSysSettingRepository::GetRepository("DraftingOptions", 0)) {
+    options->ReadAttr("BackgroundColor", values, 3);
+    options->ReadAttr("GraduatedColor", &oGraduated, 1);
+  }
   for (int i = 0; i < 3; ++i) oColor[i] = std::clamp(static_cast<float>(values[i] / 255.0), 0.0f, 1.0f);
   return S_FALSE;
 }

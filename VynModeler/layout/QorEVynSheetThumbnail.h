@@ -24,9 +24,9 @@ class ExportedByVynModeler QorEVynSheetThumbnail : public QorISheetThumbnail {
  private:
   QorPixelImage* GetPixelImage(QorIVynSheet_var iSheet);
   /// The background colour of the drafting options (attribute "BackgroundColor", three values in
-  /// 0..255, white when absent), each channel over 255 within [0, 1], and the graduated flag
-  /// ("GraduatedColor", left as given when absent). S_FALSE; E_FAIL, nothing changed, without the
-  /// repository "DraftingOptions"; E_UNEXPECTED after a check for a missing argument or a sheet
-  /// whose placed views are not all view instances.
+  /// 0..255, white when absent or without the repository "DraftingOptions"), each channel over 255
+  /// within [0, 1], and the graduated flag ("GraduatedColor", left as given when absent). S_FALSE;
+  /// E_UNEXPECTED after a check for a missing argument or a sheet that holds no views container.
+  /// An element placed on the sheet that is no view instance is told by a check and left out.
   HRESULT GetSheetBackgroundColor(QorIVynSheet_var iSheet, float* oColor, int& oGraduated);
 };

@@ -22,13 +22,22 @@ QorBaseUnknown_var QorVynAnnotationSetExtIVynAnnotatedProductAccess::GetBaseRefe
 }
 
 QorBaseUnknown_var QorVynAnnotationSetExtIVynAnnotatedProductAccess::GetAnnotatedProductConnection() {
+  QorBaseUnknown_var connection;
+  FindAnnotatedProductConnection(connection);
+  return connection;
+}
+
+HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::FindAnnotatedProductConnection(
+    QorBaseUnknown_var& oConnection) {
+  oConnection = nullptr;
   QorBaseUnknown_var baseReference = GetBaseReference();
-  if (!baseReference) return QorBaseUnknown_var();
+  if (!baseReference) return S_FALSE;
   QorListValQorBaseUnknown_var connections;
   HRESULT hr = QorVynCoreProtectedServices::ListPLMChildren(baseReference, QorPLMCoreType::Connection,
                                                             IID_QorIVynCoreAnnotatedProductCnt, connections);
-  if (VYN_FAILED_HR(hr, "")) return QorBaseUnknown_var();
-  return connections.Size() > 0 ? connections[1] : QorBaseUnknown_var();
+  if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
+  if (connections.Size() > 0) oConnection = connections[1];
+  return oConnection ? S_OK : S_FALSE;
 }
 
 QorBaseUnknown_var QorVynAnnotationSetExtIVynAnnotatedProductAccess::CreateAnnotatedProductConnection() {
@@ -50,16 +59,35 @@ HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::CleanupOnWrite(const Q
 HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::SetAnnotatedProduct(const QorBaseUnknown_var& iProduct) {
   QorIAnnotatedComponent_var annotated(iProduct);
   if (VYN_NULL(annotated, "NULL handler")) return E_UNEXPECTED;
+  // The current link, read once: when the links cannot be listed, nothing is changed (a second
+  // link beside an unseen one would be made).
+  QorBaseUnknown_var found;
+  if (VYN_FAILED_HR(FindAnnotatedProductConnection(found), "")) return E_UNEXPECTED;
+  QorIVynCoreAnnotatedProductCnt_var oldConnection(found);
   QorBaseUnknown_var current;
-  {
+  if (oldConnection) {
     QorOmbLifeCycleRootsBag bag;
-    if (VYN_FAILED_HR(GetAnnotatedProduct(current, bag), "")) return E_UNEXPECTED;
+    current = oldConnection->GetProduct(bag);
   }
   if (current && current->IsEqual(iProduct)) return S_OK;
-  if (current && VYN_FAILED_HR(RemoveAnnotatedProduct(current), "")) return E_UNEXPECTED;
+
+  // The old link stays until the new one exists: a change that fails leaves the set annotating
+  // the product it had.
   QorIVynCoreAnnotatedProductCnt_var connection(CreateAnnotatedProductConnection());
   if (VYN_NULL(connection, "NULL handler")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(connection->SetProduct(QorBaseUnknown_var(annotated)), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(connection->SetProduct(QorBaseUnknown_var(annotated)), "")) {
+    CleanupOnWrite(connection);  // the new connection links nothing: the clean-up takes it away
+    return E_UNEXPECTED;
+  }
+  if (current && oldConnection) {
+    if (VYN_FAILED_HR(oldConnection->RemoveProduct(), "")) {
+      // The old link cannot go: take the new one back so that one product stays annotated.
+      (void)VYN_FAILED_HR(connection->RemoveProduct(), "Internal error");
+      CleanupOnWrite(connection);
+      return E_UNEXPECTED;
+    }
+  }
+  CleanupOnWrite(oldConnection);
   CleanupOnWrite(connection);
   return S_OK;
 }

@@ -13,7 +13,8 @@ class QorVynAnnotationSetExtIVynAnnotatedProductAccess : public QorIVynAnnotated
   ExportedByVynModeler ~QorVynAnnotationSetExtIVynAnnotatedProductAccess() override;
 
   /// The product must be an annotated component; the same product changes nothing, another one
-  /// replaces the current link by a new connection.
+  /// replaces the current link by a new connection, made before the old link goes: a change that
+  /// fails (E_UNEXPECTED) leaves the link as it was.
   HRESULT SetAnnotatedProduct(const QorBaseUnknown_var& iProduct) override;
   /// S_OK with the product, S_FALSE when there is no connection or no product.
   HRESULT GetAnnotatedProduct(QorBaseUnknown_var& oProduct, QorOmbLifeCycleRootsBag& ioBag) override;
@@ -25,6 +26,9 @@ class QorVynAnnotationSetExtIVynAnnotatedProductAccess : public QorIVynAnnotated
  private:
   QorBaseUnknown_var GetBaseReference();
   QorBaseUnknown_var GetAnnotatedProductConnection();
+  /// The first annotated-product connection, null when there is none; E_UNEXPECTED after a check
+  /// when the connections cannot be listed.
+  HRESULT FindAnnotatedProductConnection(QorBaseUnknown_var& oConnection);
   QorBaseUnknown_var CreateAnnotatedProductConnection();
   HRESULT CleanupOnWrite(const QorBaseUnknown_var& iConnection);
 };

@@ -1,5 +1,6 @@
 #include "layout/QorVynSheetExtIRyxSheetFormat.h"
 
+#include "QorDrwStdSheetFormat.h"
 #include "QorIRyxSheetFormatObservable.h"
 #include "QorIRyxSheetFormatObserver.h"
 #include "QorIVynCoreSheet.h"
@@ -8,8 +9,8 @@
 #include "QorIZebSheetFormat.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "factories/QorVynFormatFactories.h"
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynSheetExtIRyxSheetFormat, TypeOfClass_DataExtension, QorIRyxSheetFormat, "PCCMemVYNSheet")
@@ -119,7 +120,8 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
   // Only a format that the sheet's formats manager offers is applied: the same name, size and kind,
   // and the same orientation code unless the given format leaves the orientation open (codes 0 and
   // 1, as formats found by name or read from a sheet do), which then leaves the sheet's as it is.
-  const bool openOrientation = given.orientationCode == 0 || given.orientationCode == 1;
+  const bool openOrientation = given.orientationCode == QorDrwOrientationCode::Open ||
+                               given.orientationCode == QorDrwOrientationCode::Unspecified;
   QorIZebFormatsManager_var manager(this);
   if (VYN_NULL(manager, "NULL handler")) return E_UNEXPECTED;
   QorListValQorBaseUnknown_var offered;
@@ -140,16 +142,16 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
 
   // The orientation the code asks for, settled before anything is written: -1 leaves it unchanged.
   int orientation = -1;
-  if (given.orientationCode == 3) {
-    orientation = 0;
-  } else if (given.orientationCode == 2) {
-    orientation = 1;
-  } else if (given.orientationCode < 0) {
+  if (given.orientationCode == QorDrwOrientationCode::Landscape) {
+    orientation = QorIVynSheet::Landscape;
+  } else if (given.orientationCode == QorDrwOrientationCode::Portrait) {
+    orientation = QorIVynSheet::Portrait;
+  } else if (given.orientationCode < QorDrwOrientationCode::Open) {
     VYN_FAILED_BOOL("");
     return E_UNEXPECTED;
-  } else if (given.orientationCode >= 4) {
+  } else if (given.orientationCode > QorDrwOrientationCode::Landscape) {
     VYN_FAILED("Internal error");
-    orientation = 0;
+    orientation = QorIVynSheet::Landscape;
   }
   bool writeOrientation = false;
   if (orientation != -1) {
@@ -158,17 +160,33 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
     writeOrientation = QorVynModelerServices::ConvertSheetFormatValue(coreOrientation) != orientation;
   }
 
-  // Writes: name, size, custom flag, orientation. A failing write after a successful one still
-  // announces the change, so that displays follow what the sheet now holds.
-  bool written = false;
+  // What the writes below may replace, read first so that a failed change can be put back.
+  FormatValues old;
+  if (VYN_FAILED_HR(core->GetFormatName(old.name), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(core->GetFormatSize(old.width, old.height), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(core->GetCustomFormat(old.custom), "")) return E_UNEXPECTED;
+
+  // Writes: name, size, custom flag, orientation, all or nothing. When one fails, what was written
+  // is put back in the reverse order and nothing is announced: the sheet is as it was. Only when
+  // putting back fails too does the sheet hold part of the change, which is then announced so that
+  // displays follow what the sheet holds.
+  int written = 0;
   auto failWrite = [&]() {
-    if (written) Announce(kFormatChanged);
+    bool restored = true;
+    if (written >= 3) restored = SUCCEEDED(core->SetCustomFormat(old.custom)) && restored;
+    if (written >= 2) restored = SUCCEEDED(core->SetFormatSize(old.width, old.height)) && restored;
+    if (written >= 1) restored = SUCCEEDED(core->SetFormatName(old.name)) && restored;
+    if (VYN_FALSE(restored, "Internal error")) {
+      Announce(kFormatChanged);
+    }
     return E_UNEXPECTED;
   };
   if (VYN_FAILED_HR(core->SetFormatName(given.name), "")) return failWrite();
-  written = true;
+  ++written;
   if (VYN_FAILED_HR(core->SetFormatSize(given.width, given.height), "")) return failWrite();
+  ++written;
   if (VYN_FAILED_HR(core->SetCustomFormat(given.custom), "")) return failWrite();
+  ++written;
   if (writeOrientation &&
       VYN_FAILED_HR(core->SetOrientation(QorVynModelerServices::ConvertSheetOrientation(orientation)), ""))
     return failWrite();
@@ -178,14 +196,15 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
 HRESULT QorVynSheetExtIRyxSheetFormat::GetOrientation(int& oOrientation) {
   QorIVynSheet_var sheet(this);
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
-  oOrientation = sheet->GetOrientation() == 1 ? 0 : 1;
+  oOrientation = sheet->GetOrientation() == QorIVynSheet::Portrait ? QorRyxPortrait : QorRyxLandscape;
   return S_OK;
 }
 
 HRESULT QorVynSheetExtIRyxSheetFormat::SetOrientation(int value) {
   QorIVynSheet_var sheet(this);
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
-  const QorIVynSheet::Orientation orientation = value == 0 ? QorIVynSheet::Portrait : QorIVynSheet::Landscape;
+  const QorIVynSheet::Orientation orientation =
+      value == QorRyxPortrait ? QorIVynSheet::Portrait : QorIVynSheet::Landscape;
   if (VYN_FAILED_HR(sheet->SetOrientation(orientation), "")) return E_UNEXPECTED;
   return Announce(kOrientationChanged);
 }
@@ -193,14 +212,14 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetOrientation(int value) {
 HRESULT QorVynSheetExtIRyxSheetFormat::GetFrameMode(unsigned char& oFrameMode) {
   QorIVynSheet_var sheet(this);
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
-  oFrameMode = sheet->GetFrameMode() == 0 ? 1 : 0;
+  oFrameMode = sheet->GetFrameMode() == QorIVynSheet::FrameShown ? QorRyxFrameShown : QorRyxFrameHidden;
   return S_OK;
 }
 
 HRESULT QorVynSheetExtIRyxSheetFormat::SetFrameMode(unsigned char value) {
   QorIVynSheet_var sheet(this);
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
-  const QorIVynSheet::FrameMode mode = value == 1 ? QorIVynSheet::FrameMode0 : QorIVynSheet::FrameMode1;
+  const QorIVynSheet::FrameMode mode = value == QorRyxFrameShown ? QorIVynSheet::FrameShown : QorIVynSheet::FrameHidden;
   if (VYN_FAILED_HR(sheet->SetFrameMode(mode), "")) return E_UNEXPECTED;
   return Announce(kFrameModeChanged);
 }

@@ -250,25 +250,42 @@ TEST_F(SheetFormatTest, ByNameAFormatOfTheStandardIsAppliedAndTheSheetKeepsItsOr
   EXPECT_EQ(CoreOf(sheet), (Core{"Open 100x50", 100, 50, false, 0}));
 }
 
-TEST_F(SheetFormatTest, AFailingWriteAnnouncesWhatWasWritten) {
-  // The core traces every call it is given, the failing one included.
+TEST_F(SheetFormatTest, ByNameTheSingleFormatOfAStandardIsApplied) {
+  DefineStandard("ONE", {{"Only", 100, 50, 3}});
+  QorBaseUnknown_var sheet = MakeSheet("ISO A4 Landscape", 297, 210);
+  QorIVynStandardRuntime_var(sheet)->SetStandardInfo("ONE", -1);
+  ClearTraces();
+  EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("Only"), S_OK);
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{});
+  EXPECT_EQ(CoreOf(sheet), (Core{"Only", 100, 50, false, 0}));
+  // Through a sheet instance alike.
+  QorBaseUnknown_var instance = MakeSheetInstance(sheet);
+  QorIVynCoreSheet_var(sheet)->SetFormatName("Elsewhere");
+  EXPECT_EQ(QorIRyxSheetFormat_var(instance)->SetSheetFormatByName("Only"), S_OK);
+  EXPECT_EQ(CoreOf(sheet), (Core{"Only", 100, 50, false, 0}));
+}
+
+TEST_F(SheetFormatTest, AFailingWritePutsBackWhatWasWrittenAndAnnouncesNothing) {
+  // The core traces every call it is given, the failing one included. After the failing write, the
+  // writes before it are put back in the reverse order and the sheet is as it was.
+  const Core before{"ISO A4 Landscape", 297, 210, false, 0};
   struct Case {
     QorFailureSwitch* failing;
     Strings events;
-    Core after;
   } cases[] = {
-      {&QorCoreTestSwitches::SetFormatName,
-       {"trace SetFormatName(Sheet.1, ISO A2 Portrait)"},
-       {"ISO A4 Landscape", 297, 210, false, 0}},
+      {&QorCoreTestSwitches::SetFormatName, {"trace SetFormatName(Sheet.1, ISO A2 Portrait)"}},
       {&QorCoreTestSwitches::SetFormatSize,
        {"trace SetFormatName(Sheet.1, ISO A2 Portrait)", "trace SetFormatSize(Sheet.1, 594, 420)",
-        "notify DispatchModifyFormat(Sheet.1)", "notify Observer OnFormatChanged(Sheet.1)"},
-       {"ISO A2 Portrait", 297, 210, false, 0}},
+        "trace SetFormatName(Sheet.1, ISO A4 Landscape)"}},
+      {&QorCoreTestSwitches::SetCustomFormat,
+       {"trace SetFormatName(Sheet.1, ISO A2 Portrait)", "trace SetFormatSize(Sheet.1, 594, 420)",
+        "trace SetCustomFormat(Sheet.1, false)", "trace SetFormatSize(Sheet.1, 297, 210)",
+        "trace SetFormatName(Sheet.1, ISO A4 Landscape)"}},
       {&QorCoreTestSwitches::SetOrientation,
        {"trace SetFormatName(Sheet.1, ISO A2 Portrait)", "trace SetFormatSize(Sheet.1, 594, 420)",
         "trace SetCustomFormat(Sheet.1, false)", "trace SetOrientation(Sheet.1, 1)",
-        "notify DispatchModifyFormat(Sheet.1)", "notify Observer OnFormatChanged(Sheet.1)"},
-       {"ISO A2 Portrait", 594, 420, false, 0}},
+        "trace SetCustomFormat(Sheet.1, false)", "trace SetFormatSize(Sheet.1, 297, 210)",
+        "trace SetFormatName(Sheet.1, ISO A4 Landscape)"}},
   };
   for (const Case& c : cases) {
     m_session = std::make_unique<QorPLMSession>();
@@ -281,9 +298,30 @@ TEST_F(SheetFormatTest, AFailingWriteAnnouncesWhatWasWritten) {
     EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(portrait), E_UNEXPECTED) << c.failing->Name();
     EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"BOOL IS FALSE|"}) << c.failing->Name();
     EXPECT_EQ(Events(), c.events) << c.failing->Name();
-    EXPECT_EQ(CoreOf(sheet), c.after) << c.failing->Name();
+    EXPECT_EQ(CoreOf(sheet), before) << c.failing->Name();
     QorCoreTestSwitches::TraceCalls(false);
+    // The sheet takes the same format once the core writes again.
+    EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(portrait), S_OK) << c.failing->Name();
+    EXPECT_EQ(CoreOf(sheet), (Core{"ISO A2 Portrait", 594, 420, false, 1})) << c.failing->Name();
   }
+}
+
+TEST_F(SheetFormatTest, WhenPuttingBackFailsTooWhatTheSheetHoldsIsAnnounced) {
+  QorBaseUnknown_var sheet = MakeSheet("ISO A4 Landscape", 297, 210);
+  QorBaseUnknown_var observer = NewObserver("Observer");
+  QorIRyxSheetFormatObservable_var(sheet)->AddObserver(observer);
+  QorIZebFormat_var portrait = Offered(sheet, "ISO A2 Portrait");
+  StartTracing();
+  QorCoreTestSwitches::SetFormatName.FailAfter(1);  // the name is written, then cannot be put back
+  QorCoreTestSwitches::SetFormatSize.FailNext();
+  EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(portrait), E_UNEXPECTED);
+  EXPECT_EQ(VynKit::CheckLineTexts(), (Strings{"BOOL IS FALSE|", "BOOL IS FALSE|Internal error"}));
+  EXPECT_EQ(Events(),
+            (Strings{"trace SetFormatName(Sheet.1, ISO A2 Portrait)", "trace SetFormatSize(Sheet.1, 594, 420)",
+                     "trace SetFormatName(Sheet.1, ISO A4 Landscape)", "notify DispatchModifyFormat(Sheet.1)",
+                     "notify Observer OnFormatChanged(Sheet.1)"}));
+  EXPECT_EQ(CoreOf(sheet), (Core{"ISO A2 Portrait", 297, 210, false, 0}));
+  QorCoreTestSwitches::TraceCalls(false);
 }
 
 TEST_F(SheetFormatTest, OrientationIsNumberedTheOtherWayRoundFromTheModelersSheet) {
@@ -331,7 +369,7 @@ TEST_F(SheetFormatTest, FrameModeIsNumberedTheOtherWayRoundFromTheModelersSheet)
     unsigned char set;
     QorIVynSheet::FrameMode written;
     unsigned char read;
-  } cases[] = {{1, QorIVynSheet::FrameMode0, 1}, {0, QorIVynSheet::FrameMode1, 0}, {7, QorIVynSheet::FrameMode1, 0}};
+  } cases[] = {{1, QorIVynSheet::FrameShown, 1}, {0, QorIVynSheet::FrameHidden, 0}, {7, QorIVynSheet::FrameHidden, 0}};
   for (const Case& c : cases) {
     ClearTraces();
     ASSERT_EQ(zeb->SetFrameMode(c.set), S_OK);

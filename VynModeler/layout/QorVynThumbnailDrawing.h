@@ -2,17 +2,21 @@
 // attachment of a sheet to a private viewpoint of the visualisation manager while it is drawn.
 #pragma once
 
+#include "QorPathElement.h"
 #include "QorViewpoint.h"
 #include "QorVisManager.h"
 
 #include <memory>
+
+class Qor2DRep;
+class QorBaseUnknown;
 
 /// A size of the format truncated toward zero to pixels; false when it is no finite number that
 /// fits an int.
 bool QorVynPixelsOf(double iSize, int& oPixels);
 
 /// The sheet attached to a private viewpoint of the manager: detached (the sheet's representation
-/// forgotten) when it goes, unless the caller detached it; the viewpoint goes with it.
+/// forgotten) when it goes, unless the caller detached it; the viewpoint and the path go with it.
 class QorVynThumbnailAttachment {
  public:
   explicit QorVynThumbnailAttachment(QorVisManager* iManager) : m_manager(iManager) {}
@@ -23,8 +27,12 @@ class QorVynThumbnailAttachment {
   QorVynThumbnailAttachment& operator=(const QorVynThumbnailAttachment&) = delete;
 
   Qor2DViewpoint* Viewpoint() const { return m_viewpoint.get(); }
-  /// Records that the manager attached the sheet.
-  void Attached() { m_attached = true; }
+  /// Attaches the sheet to the private viewpoint through its 2D visualisation, which makes the
+  /// manager build the sheet's 2D representation, and gives that representation (held by the
+  /// sheet's visualisation while the attachment lasts). Null after a check: "Failed to build rep"
+  /// when the manager attaches nothing, "NULL handler" when the sheet has no 2D visualisation or
+  /// its representation is no 2D one.
+  Qor2DRep* AttachAndGiveRep(QorBaseUnknown* iSheet);
   HRESULT Detach() {
     m_attached = false;
     return m_manager->DetachFrom(m_viewpoint.get(), 1);
@@ -33,5 +41,6 @@ class QorVynThumbnailAttachment {
  private:
   QorVisManager* m_manager;
   std::unique_ptr<Qor2DViewpoint> m_viewpoint = std::make_unique<Qor2DViewpoint>();
+  std::unique_ptr<QorPathElement> m_path;
   bool m_attached = false;
 };

@@ -224,21 +224,32 @@ TEST_F(ThumbnailTest, TheSheetDrawsItselfOnTheBackgroundOfTheDraftingOptions) {
   EXPECT_EQ(QorI2DGeoVisu_var(sheet1)->GetRep(), nullptr);
 }
 
-TEST_F(ThumbnailTest, TheSheetGivesNoImageWithoutDraftingOptionsOrWithAPlacedViewThatIsNoViewInstance) {
+TEST_F(ThumbnailTest, TheSheetIsDrawnWithoutDraftingOptionsAndWithAPlacedViewThatIsNoViewInstance) {
+  // Without the repository its defaults hold: the background is white, and nothing is told.
+  SetBackground(0, 0, 255);
   QorSysSettingRepository::Forget("DraftingOptions");
-  EXPECT_FALSE(SheetImage(sheet1));
-  EXPECT_EQ(CheckLines(kBoolFalse), 1);
-  EXPECT_EQ(CheckLines("ON POINTER :  ["), 1);
+  std::unique_ptr<QorPixelImage> image = SheetImage(sheet1);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(At(*image, 100, 100), (Pixel{255, 255, 255}));
+  EXPECT_EQ(At(*image, 40, 30), (Pixel{255, 0, 0}));
+  EXPECT_TRUE(QorOMLog::Errors().empty());
   QorSysSettingRepository::ResetAll();
 
+  // A placed element that is no view instance is told once and left out; the sheet is drawn on
+  // the background of the drafting options.
   QorOMLog::Clear();
   QorBaseUnknown_var view = NewView();
   QorBaseUnknown_var placed = NewViewInstance(view, sheet1);
   EXPECT_TRUE(SheetImage(sheet1));                           // a view instance is fine
   QorCoreComponent::Of(sheet1)->AppendContainerEntry(view);  // a view is not
-  EXPECT_FALSE(SheetImage(sheet1));
+  SetBackground(0, 64, 255);
+  image = SheetImage(sheet1);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(At(*image, 100, 100), (Pixel{0, 64, 255}));
   EXPECT_EQ(CheckLines(kNullHandler), 1);
-  EXPECT_EQ(CheckLines(kBoolFalse), 1);
+  EXPECT_EQ(QorOMLog::Errors().size(), 1u);
+  EXPECT_EQ(QorI2DGeoVisu_var(sheet1)->GetRep(), nullptr);
+  QorSysSettingRepository::ResetAll();
 
   std::vector<ZebSheetInfo> infos(1);
   QorOmxVector<QorPixelImage*> images;

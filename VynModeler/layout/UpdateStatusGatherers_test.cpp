@@ -43,7 +43,7 @@ class GathererTestAtom : public QorIZebUpdateStatusAtom {
     QorOMRecorder::Record("trace", "ApplyUpdate(" + L(this) + ", " + std::to_string(iFlag) + ")");
     return S_OK;
   }
-  HRESULT StatusAtomOperation3(void*) override { return S_OK; }
+  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
   HRESULT SetNotifManager(QorBaseUnknown* iManager) override {
     QorOMRecorder::Record("trace", "SetNotifManager(" + L(this) + ", " + L(iManager) + ")");
     return S_OK;
@@ -91,7 +91,7 @@ class GathererTestRootAtom : public QorIZebUpdateStatusAtom {
     return false;
   }
   HRESULT ApplyUpdate(unsigned char) override { return S_OK; }
-  HRESULT StatusAtomOperation3(void*) override { return S_OK; }
+  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
   HRESULT SetNotifManager(QorBaseUnknown*) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(GathererTestRootAtom, TypeOfClass_StatelessExtension, QorIZebUpdateStatusAtom, "GathererTestNone")

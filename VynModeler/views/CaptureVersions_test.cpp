@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 class CaptureVersionTest : public VynSessionTest {
@@ -54,6 +55,33 @@ TEST_F(CaptureVersionTest, TheCaptureAnswersTheVersionOfItsCoreViewFeature) {
   read = 0;
   EXPECT_EQ(zeb->GetVersion(read), S_OK);
   EXPECT_EQ(read, 7);
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+// A capture written by a later release keeps its version: an upgrade never lowers one, and writes
+// nothing then, so even a core that cannot write is not asked.
+TEST_F(CaptureVersionTest, AnUpgradeNeverLowersAVersion) {
+  QorIZebUpgrade_var upgrade(m_capture);
+  ASSERT_TRUE(upgrade);
+  for (int stored : {3, 7, 1000}) {
+    for (int asked : {1, 2, 5, stored}) {
+      SCOPED_TRACE(std::to_string(stored) + " asked " + std::to_string(asked));
+      ASSERT_EQ(QorIVynVersion_var(m_capture)->SetVersion(stored), S_OK);
+      QorCoreTestSwitches::SetVersion.FailAlways();
+      EXPECT_EQ(upgrade->Upgrade(asked), S_OK);
+      QorCoreTestSwitches::SetVersion.Reset();
+      EXPECT_EQ(FeatureVersion(), stored);
+      int read = 0;
+      QorIZebVersion_var(m_capture)->GetVersion(read);
+      EXPECT_EQ(read, stored);
+    }
+  }
+  // Below the current version, the upgrade raises it to 2.
+  for (int stored : {0, -4, 1}) {
+    ASSERT_EQ(QorIVynVersion_var(m_capture)->SetVersion(stored), S_OK);
+    EXPECT_EQ(upgrade->Upgrade(9), S_OK);
+    EXPECT_EQ(FeatureVersion(), 2) << stored;
+  }
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 

@@ -321,10 +321,10 @@ TEST_F(PlaneDisplayTest, RemovalAndTheFourthOperationAreTheCoreSets) {
   EXPECT_TRUE(Deliveries().empty());
   // A plane no longer displayed may be displayed again: the other plane of its view is gone.
   EXPECT_EQ(Add(capture, p1), S_OK);
-  EXPECT_EQ(set->DisplayedSupportPlanesOperation4(), S_OK);
-  QorCoreSupportPlaneTestSwitches::DisplayedSupportPlanesOperation4.FailNext();
-  EXPECT_EQ(set->DisplayedSupportPlanesOperation4(), E_FAIL);
-  EXPECT_EQ(QorCoreSupportPlaneTestSwitches::DisplayedSupportPlanesOperation4.Calls(), 2);
+  EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), S_OK);
+  QorCoreSupportPlaneTestSwitches::SynchronizeDisplayedSupportPlanes.FailNext();
+  EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), E_FAIL);
+  EXPECT_EQ(QorCoreSupportPlaneTestSwitches::SynchronizeDisplayedSupportPlanes.Calls(), 2);
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
@@ -363,7 +363,7 @@ TEST_F(PlaneDisplayTest, WithoutCoreSetEveryOperationIsACheck) {
     EXPECT_EQ(Add(capture, plane), E_UNEXPECTED) << c.name;
     EXPECT_EQ(set->ListDisplayedSupportPlanes().Size(), 0) << c.name;
     EXPECT_EQ(set->RemoveDisplayedSupportPlane(plane), E_UNEXPECTED) << c.name;
-    EXPECT_EQ(set->DisplayedSupportPlanesOperation4(), E_UNEXPECTED) << c.name;
+    EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), E_UNEXPECTED) << c.name;
     EXPECT_EQ(CheckLines(kNullHandler), 4 * c.linesPerOperation) << c.name;
     EXPECT_TRUE(Announced().empty()) << c.name;
   }

@@ -121,38 +121,62 @@ TEST_F(WorkingViewInstanceTest, AnInvalidMakeupIsRefusedWithoutReadingOrWriting)
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
-TEST_F(WorkingViewInstanceTest, TheWritesStopAtTheFirstFailureAndWhatWasWrittenStays) {
+TEST_F(WorkingViewInstanceTest, AFailedWritePutsBackWhatWasWrittenSoTheMakeupIsAllOrNothing) {
   struct Case {
     const char* name;
     QorFailureSwitch* failing;
-    Names writes;  // the calls made, the failing one included
-    double x, radians, scale;
+    Names writes;  // the calls made, the failing one included, then what puts the old values back
   } cases[] = {
-      {"origin", &QorCoreTestSwitches::SetX, {"SetX"}, 10, QorMathPi / 2, 2},
-      {"angle", &QorCoreTestSwitches::SetAngle, {"SetX", "SetY", "SetAngle"}, 1, QorMathPi / 2, 2},
-      {"scale", &QorCoreTestSwitches::SetInstanceScale, {"SetX", "SetY", "SetAngle", "SetScale"}, 1, QorMathPi, 2},
+      {"origin", &QorCoreTestSwitches::SetX, {"SetX", "SetX", "SetY"}},
+      {"origin, second coordinate", &QorCoreTestSwitches::SetY, {"SetX", "SetY", "SetX", "SetY"}},
+      {"angle", &QorCoreTestSwitches::SetAngle, {"SetX", "SetY", "SetAngle", "SetX", "SetY"}},
+      {"scale",
+       &QorCoreTestSwitches::SetInstanceScale,
+       {"SetX", "SetY", "SetAngle", "SetScale", "SetAngle", "SetX", "SetY"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QorIVynCoreViewInstance_var core(m_instance);
-    core->SetX(10);
-    core->SetAngle(QorMathPi / 2);
-    core->SetScale(2);
     QorOMRecorder::Clear();
     QorOMLog::Clear();
     c.failing->FailNext();
-    EXPECT_EQ(m_working->SetMakeup(QorVynMakeup(1, 20, 5, 180)), E_UNEXPECTED);
+    EXPECT_EQ(m_working->SetMakeup(QorVynMakeup(1, 5, 5, 180)), E_UNEXPECTED);
     EXPECT_EQ(CoreWrites(), c.writes);
-    EXPECT_EQ(core->GetX(), c.x);
-    EXPECT_DOUBLE_EQ(core->GetAngle(), c.radians);
-    EXPECT_EQ(core->GetScale(), c.scale);
+    EXPECT_EQ(core->GetX(), 10);
+    EXPECT_EQ(core->GetY(), 20);
+    EXPECT_DOUBLE_EQ(core->GetAngle(), QorMathPi / 2);
+    EXPECT_EQ(core->GetScale(), 2);
     ASSERT_GE(QorOMLog::Errors().size(), 1u);
     EXPECT_EQ(
         QorOMLog::Errors().back().rfind(
             ">> ASSERTION FAILED BOOL IS FALSE:  [File: VynModeler/views/QorVynViewInstExtIVynWorkingViewInstance.cpp:",
             0),
         0u);
+    // Once the core writes again, the same make-up is taken whole.
+    EXPECT_EQ(m_working->SetMakeup(QorVynMakeup(1, 5, 5, 180)), S_OK);
+    EXPECT_EQ(core->GetX(), 1);
+    EXPECT_EQ(core->GetY(), 5);
+    EXPECT_DOUBLE_EQ(core->GetAngle(), QorMathPi);
+    EXPECT_EQ(core->GetScale(), 5);
+    EXPECT_EQ(m_working->SetMakeup(QorVynMakeup(10, 20, 2, 90)), S_OK);
   }
+}
+
+TEST_F(WorkingViewInstanceTest, WhenPuttingBackFailsTooOneMoreLineTellsIt) {
+  // The scale cannot be written and the angle cannot be put back: the origin still is.
+  QorCoreTestSwitches::SetInstanceScale.FailNext();
+  QorCoreTestSwitches::SetAngle.FailAfter(1);
+  EXPECT_EQ(m_working->SetMakeup(QorVynMakeup(1, 5, 5, 180)), E_UNEXPECTED);
+  EXPECT_EQ(CoreWrites(), (Names{"SetX", "SetY", "SetAngle", "SetScale", "SetAngle", "SetX", "SetY"}));
+  QorIVynCoreViewInstance_var core(m_instance);
+  EXPECT_EQ(core->GetX(), 10);
+  EXPECT_EQ(core->GetY(), 20);
+  EXPECT_EQ(core->GetScale(), 2);
+  ASSERT_GE(QorOMLog::Errors().size(), 1u);
+  EXPECT_NE(QorOMLog::Errors().back().find("BOOL IS FALSE: Internal error [File: "
+                                           "VynModeler/views/QorVynViewInstExtIVynWorkingViewInstance.cpp:"),
+            std::string::npos)
+      << QorOMLog::Errors().back();
 }
 
 TEST_F(WorkingViewInstanceTest, AnInstanceWithoutPositioningHasAnInvalidMakeup) {

@@ -48,7 +48,7 @@ class TolvarForeignNavReference : public QorIPLMNavReference {
  public:
   HRESULT ListChildren(QorListPtrQorIPLMNavEntity&, const int&, const int*) override { return E_NOTIMPL; }
   HRESULT ListNavInstances(QorListPtrQorIPLMNavInstance&) override { return E_NOTIMPL; }
-  HRESULT ReferenceOperation3(void*, QorListPtrQorIPLMNavEntity&) override { return E_NOTIMPL; }
+  HRESULT ListOccurrences(void*, QorListPtrQorIPLMNavEntity&) override { return E_NOTIMPL; }
 };
 QOR_IMPLEMENT_CLASS(TolvarForeignNavReference, TypeOfClass_StatelessExtension, QorIPLMNavReference, "QorVynTestNone")
 PLMIOmbVirtualObjectDescriptor_var DescriptorOf(std::initializer_list<QorBaseUnknown*> iPath) {

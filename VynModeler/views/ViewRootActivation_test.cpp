@@ -163,13 +163,13 @@ QOR_OM_DEFINE_BOA_CREATOR(QorIRyxElementWithStandard, RootTestElement)
 class RootTestFeatAccess : public QorIVynCaptureFeatAccess {
   QOR_DECLARE_CLASS(RootTestFeatAccess)
  public:
-  HRESULT GetCaptureFeature1(QorBaseUnknown_var& o) override { return Give(1, o); }
-  HRESULT GetCaptureFeature2(QorBaseUnknown_var& o) override { return Give(2, o); }
-  HRESULT GetCaptureFeature3(QorBaseUnknown_var& o) override { return Give(3, o); }
-  HRESULT GetCaptureFeature4(QorBaseUnknown_var& o) override { return Give(4, o); }
-  HRESULT GetCaptureFeature5(QorBaseUnknown_var& o) override { return Give(5, o); }
-  HRESULT GetCaptureFeature10(QorBaseUnknown_var& o) override { return Give(10, o); }
-  HRESULT GetCaptureFeature11(QorBaseUnknown_var& o) override { return Give(11, o); }
+  HRESULT GetViewTextFeature(QorBaseUnknown_var& o) override { return Give(1, o); }
+  HRESULT GetCalloutsFeature(QorBaseUnknown_var& o) override { return Give(2, o); }
+  HRESULT GetCameraFeature(QorBaseUnknown_var& o) override { return Give(3, o); }
+  HRESULT GetViewFilterFeature(QorBaseUnknown_var& o) override { return Give(4, o); }
+  HRESULT GetProductDisplayFeature(QorBaseUnknown_var& o) override { return Give(5, o); }
+  HRESULT GetAnnotationStyleFeature(QorBaseUnknown_var& o) override { return Give(10, o); }
+  HRESULT GetDisplayedPlanesFeature(QorBaseUnknown_var& o) override { return Give(11, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
@@ -195,10 +195,10 @@ QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingAccess, RootTestClippingAccess)
 class RootTestClippingPriv : public QorIVynCaptureClippingPriv {
   QOR_DECLARE_CLASS(RootTestClippingPriv)
  public:
-  HRESULT GetClippingFeature11(QorBaseUnknown_var& o) override { return Give(11, o); }
-  HRESULT GetClippingFeature12(QorBaseUnknown_var& o) override { return Give(12, o); }
+  HRESULT GetClippingProfileFeature(QorBaseUnknown_var& o) override { return Give(11, o); }
+  HRESULT GetClippingCalloutFeature(QorBaseUnknown_var& o) override { return Give(12, o); }
   HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return Give(13, o); }
-  HRESULT GetClippingFeature16(QorBaseUnknown_var& o) override { return Give(16, o); }
+  HRESULT GetClippingDressUpFeature(QorBaseUnknown_var& o) override { return Give(16, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
@@ -212,10 +212,10 @@ QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingPriv, RootTestClippingPriv)
 class RootTestSection : public QorIVynCaptureSectionPriv {
   QOR_DECLARE_CLASS(RootTestSection)
  public:
-  HRESULT GetSectionFeature19(QorBaseUnknown_var& o) override { return Give(19, o); }
-  HRESULT GetSectionFeature20(QorBaseUnknown_var& o) override { return Give(20, o); }
+  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& o) override { return Give(19, o); }
+  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& o) override { return Give(20, o); }
   HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return Give(21, o); }
-  HRESULT GetSectionFeature24(QorBaseUnknown_var& o) override { return Give(24, o); }
+  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& o) override { return Give(24, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
@@ -230,8 +230,8 @@ class RootTestAuxiliary : public QorIVynCaptureAuxiliary {
   QOR_DECLARE_CLASS(RootTestAuxiliary)
  public:
   HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return Give(11, o); }
-  HRESULT GetAuxiliaryFeature13(QorBaseUnknown_var& o) override { return Give(13, o); }
-  HRESULT GetAuxiliaryFeature14(QorBaseUnknown_var& o) override { return Give(14, o); }
+  HRESULT GetAuxiliaryDirectionFeature(QorBaseUnknown_var& o) override { return Give(13, o); }
+  HRESULT GetAuxiliaryCalloutFeature(QorBaseUnknown_var& o) override { return Give(14, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
@@ -274,7 +274,7 @@ class RootTestAtom : public QorIZebUpdateStatusAtom {
     return false;
   }
   HRESULT ApplyUpdate(unsigned char) override { return S_OK; }
-  HRESULT StatusAtomOperation3(void*) override { return S_OK; }
+  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
   HRESULT SetNotifManager(QorBaseUnknown*) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(RootTestAtom, TypeOfClass_StatelessExtension, QorIZebUpdateStatusAtom, "RootTestNone")

@@ -155,7 +155,7 @@ class QorVynTestGroupNode : public QorIVynNodeCapture {
   HRESULT PositionRelativeToFather(const QorMathPoint2D& iRequested, QorMathPoint2D& oResult) {
     oResult = iRequested;
     QorIVynCoreViewInstance_var father(Data().father.Get());
-    if (Data().positioningType == 1 && father) oResult.SetY(father->GetY());
+    if (Data().positioningType == VynPositioningAlongFatherX && father) oResult.SetY(father->GetY());
     return S_OK;
   }
 

@@ -1,6 +1,6 @@
 // The annotation text factory of captures: the annotation view kind of the capture's view type,
 // the cache of its core view feature, and the reports through __OmyAssertionFailed.
-#include "interfaces/QorEVynCaptureAnnFactory.h"
+#include "factories/QorEVynCaptureAnnFactory.h"
 #include "QorCoreComponent.h"
 #include "QorDrwViewText.h"
 #include "QorIAnnViewTextFactory.h"
@@ -62,7 +62,7 @@ TEST_F(CaptureAnnFactoryTest, AMissingLinkIsReportedOnceAndAnswersUnexpected) {
   QorBaseUnknown_var text;
   EXPECT_EQ(factory->CreateViewText("E", text, 0), E_UNEXPECTED);
   ASSERT_EQ(QorOMLog::Assertions().size(), 1u);
-  EXPECT_EQ(QorOMLog::Assertions()[0].rfind("VynModeler/interfaces/QorEVynCaptureAnnFactory.cpp:", 0), 0u);
+  EXPECT_EQ(QorOMLog::Assertions()[0].rfind("VynModeler/factories/QorEVynCaptureAnnFactory.cpp:", 0), 0u);
   EXPECT_TRUE(QorOMLog::Errors().empty()) << "no check line";
   EXPECT_TRUE(text.IsNull());
 }

@@ -1,5 +1,4 @@
-// The two-valued converters and the navigate factory of the modeler's navigate-factory types.
-#include "factories/QorVynModelerServices.h"
+// The navigate factory of the modeler's navigate-factory types.
 #include "factories/QorEVynImmNavigateFactory.h"
 
 #include "QorIImmNavigateFactory.h"
@@ -13,9 +12,7 @@
 
 namespace {
 
-class ModelerServicesTest : public VynKitTest {};
-
-int IllegalArgLines() { return VynKit::CountCheckLines("", "Illegal arg"); }
+class NavigateFactoryTest : public VynKitTest {};
 
 // A bare platform component of a late type chosen by the test.
 class NavigateComponent : public QorBaseUnknown {
@@ -33,27 +30,7 @@ QorBaseUnknown_var MakeComponent(const char* iLateType) {
 
 }  // namespace
 
-TEST_F(ModelerServicesTest, EveryConverterKeepsZeroAndOneAndRefusesAnythingElseAsZero) {
-  using Converter = int (*)(int);
-  const Converter converters[] = {
-      &QorVynModelerServices::ConvertSheetOrientation, &QorVynModelerServices::ConvertSheetFrameValue,
-      &QorVynModelerServices::ConvertViewFrameValue,   &QorVynModelerServices::ConvertSheetFormatValue,
-      &QorVynModelerServices::ConvertCoreSheetValue,   &QorVynModelerServices::ConvertCoreViewValue};
-  struct Case {
-    int value, converted, illegal;
-  };
-  const Case cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {-1, 0, 1}, {1000, 0, 1}};
-  for (Converter convert : converters) {
-    for (const Case& c : cases) {
-      QorOMLog::Clear();
-      EXPECT_EQ(convert(c.value), c.converted) << c.value;
-      EXPECT_EQ(IllegalArgLines(), c.illegal) << c.value;
-      EXPECT_EQ(static_cast<int>(QorOMLog::Errors().size()), c.illegal) << c.value;
-    }
-  }
-}
-
-TEST_F(ModelerServicesTest, TheNavigateFactoryAnswersOnEachOfItsThirteenTypes) {
+TEST_F(NavigateFactoryTest, TheNavigateFactoryAnswersOnEachOfItsThirteenTypes) {
   const char* const types[] = {
       "VYNLayout_NavigateFactory",       "VYNSheet_NavigateFactory",         "VYNTableTemplate_NavigateFactory",
       "VYNTextTemplate_NavigateFactory", "VYNLabelTemplate_NavigateFactory", "VYNDetailTemplate_NavigateFactory",
