@@ -83,15 +83,19 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextAdapter::SetMode(Mode iMode, unsi
 }
 
 HRESULT QorVynViewAssocPlane3DBackgroundContextAdapter::SetContextPath(const QorPathElement& iPath) {
-  m_contextPath.reset(iPath.Clone());
+  m_contextPath.clear();
+  for (int i = 1; i <= iPath.GetSize(); ++i) m_contextPath.emplace_back(iPath.GetElement(i));
+  m_hasContextPath = true;
   QorVynContextPathChangedOperation operation(iPath.Clone());
   m_listeners.Notify(operation, 0);
   return S_OK;
 }
 
 HRESULT QorVynViewAssocPlane3DBackgroundContextAdapter::GetContextPath(QorPathElement& oPath) {
-  if (!m_contextPath) return S_FALSE;
-  oPath = *m_contextPath;
+  if (!m_hasContextPath) return S_FALSE;
+  oPath.RemoveAll();
+  for (const QorBaseUnknown_WR& element : m_contextPath)
+    if (QorBaseUnknown_var living = element.Get()) oPath.AddChildElement(living);
   return S_OK;
 }
 

@@ -9,7 +9,7 @@
 #include "QorPathElement.h"
 #include "QorZebObservable.h"
 
-#include <memory>
+#include <vector>
 
 class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextAdapter
     : public QorIVynViewAssocPlane3DBackgroundContext {
@@ -18,9 +18,12 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextAdapter
   QorVynViewAssocPlane3DBackgroundContextAdapter();
   ~QorVynViewAssocPlane3DBackgroundContextAdapter() override;
 
-  /// Keeps a clone of the path and tells every listener (each call, even with the same path). S_OK.
+  /// Keeps the path and tells every listener (each call, even with the same path). S_OK. The kept
+  /// path holds its elements weakly: a path through the context's own object would otherwise keep
+  /// that object alive for ever.
   HRESULT SetContextPath(const QorPathElement& iPath) override;
-  /// S_FALSE, out path untouched, before any SetContextPath; else the kept path and S_OK.
+  /// S_FALSE, out path untouched, before any SetContextPath; else the kept path (its elements still
+  /// alive) and S_OK.
   HRESULT GetContextPath(QorPathElement& oPath) override;
   /// A mode is read from the store once (the first get or set), then answered from its cache. A set
   /// with the current value does nothing; otherwise the value is stored, cached and told to every
@@ -47,6 +50,7 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextAdapter
   int m_hideShowCache = -1;
   int m_selectionCache = -1;
   int m_cutCache = -1;
-  std::unique_ptr<QorPathElement> m_contextPath;
+  bool m_hasContextPath = false;
+  std::vector<QorBaseUnknown_WR> m_contextPath;  // root first
   QorZebObservable m_listeners{nullptr};
 };
