@@ -19,7 +19,7 @@ class ExportedByVynModeler QorEAnnotationSetVynAnnotationSetSession : public Qor
   /// A capture of the set (null clears): tells every capture of the set (the new one first) the
   /// annotation set through VYNIVisuAccess, and, when GetViewConnectSetting() is non-zero, dispatches
   /// QorDbiModifyCurrentCapture. E_FAIL for a capture of another set; E_UNEXPECTED ("NULL handler")
-  /// when the set lists no captures.
+  /// when the annotation set does not answer QorIVynAnnotationSet.
   HRESULT SetCurrentCapture(QorIVynCapture_var iCapture) override;
   QorIMBDView_var GetCurrentMBDView() override;
   /// An MBD view of the set; E_FAIL for null or another set's view. No notification.
