@@ -18,7 +18,9 @@
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 #include "interfaces/QorIVynViewsContainer.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -138,8 +140,8 @@ QorBaseUnknown_var VynHostBuildDocument() {
   // Two changes whose events the recorder keeps: a frame change of the first sheet, and a
   // modification of the first view, which wires its channel to its instances first.
   if (QorIVynSheet_var sheet{a4})
-    sheet->SetFrameMode(sheet->GetFrameMode() == QorIVynSheet::FrameMode0 ? QorIVynSheet::FrameMode1
-                                                                          : QorIVynSheet::FrameMode0);
+    sheet->SetFrameMode(sheet->GetFrameMode() == QorIVynSheet::FrameShown ? QorIVynSheet::FrameHidden
+                                                                          : QorIVynSheet::FrameShown);
   if (QorIModelEvents_var events{front}) {
     QorModify modification(front);
     events->Dispatch(modification);
@@ -155,8 +157,15 @@ void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& i
   }
   QorListValQorBaseUnknown_var sheetInstances = sheets->GetSheetInstances();
   QorIZebSheetsContainer_var numbering(iLayout);
-  oStream << "layout " << Label(iLayout) << ": " << sheetInstances.Size() << " sheet instance(s), "
-          << sheets->GetSheets().Size() << " sheet(s)\n";
+  // The container lists a sheet once per instance of it: count each sheet once.
+  std::vector<QorBaseUnknown*> distinctSheets;
+  for (const QorBaseUnknown_var& sheet : sheets->GetSheets()) {
+    QorBaseUnknown* impl = sheet ? sheet->GetImpl() : nullptr;
+    if (impl && std::find(distinctSheets.begin(), distinctSheets.end(), impl) == distinctSheets.end())
+      distinctSheets.push_back(impl);
+  }
+  oStream << "layout " << Label(iLayout) << ": " << sheetInstances.Size() << " sheet instance(s) of "
+          << distinctSheets.size() << " sheet(s)\n";
   for (const QorBaseUnknown_var& element : sheetInstances) {
     int number = 0;
     if (!numbering || numbering->GetSheetNumber(element, number) != S_OK) number = 0;

@@ -1,6 +1,7 @@
 // The host's sheet formats, through the platform's interfaces only.
 #include "VynHostFormats.h"
 
+#include "QorDrwStdSheetFormat.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIRyxSheetFormatObservable.h"
@@ -13,6 +14,7 @@
 #include "QorIZebSheetsContainer.h"
 #include "QorOMRecorder.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -63,7 +65,26 @@ std::string Millimetres(double width, double height) {
   return text.str();
 }
 
-const char* CodeText(int code) { return code == 3 ? "landscape" : code == 2 ? "portrait" : "open"; }
+// The two orientation codes: a format's (QorIZebFormat) and a sheet's (QorIZebSheetFormat).
+const char* FormatCodeText(int code) {
+  return code == QorDrwOrientationCode::Landscape  ? "landscape"
+         : code == QorDrwOrientationCode::Portrait ? "portrait"
+                                                   : "either";
+}
+const char* SheetCodeText(int code) { return code == QorRyxPortrait ? "portrait" : "landscape"; }
+
+/// A format's size as a sheet lies with it: portrait upright, landscape on its side; a format of
+/// either orientation as it is given.
+std::string AsItLies(const FormatValues& v) {
+  double shorter = std::min(v.width, v.height), longer = std::max(v.width, v.height);
+  if (v.code == QorDrwOrientationCode::Portrait) return Millimetres(shorter, longer);
+  if (v.code == QorDrwOrientationCode::Landscape) return Millimetres(longer, shorter);
+  return Millimetres(v.width, v.height);
+}
+
+std::string Orientation(const FormatValues& v) {
+  return std::string(FormatCodeText(v.code)) + " (format code " + std::to_string(v.code) + ")";
+}
 
 /// The format the sheet's manager offers under that name, standard first.
 QorIZebFormat_var Offered(QorIZebFormatsManager* manager, const std::string& name) {
@@ -85,8 +106,8 @@ void PrintList(std::ostream& out, const char* title, const QorListValQorBaseUnkn
   out << "    " << title << ": " << formats.Size() << "\n";
   for (const QorBaseUnknown_var& f : formats) {
     FormatValues v = Read(f);
-    out << "      " << std::left << std::setw(20) << v.name << std::right << " " << Millimetres(v.width, v.height)
-        << ", orientation code " << v.code << " (" << CodeText(v.code) << ")\n";
+    out << "      " << std::left << std::setw(20) << v.name << std::right << " " << AsItLies(v) << ", "
+        << Orientation(v) << "\n";
   }
 }
 
@@ -114,10 +135,13 @@ void PrintSheet(std::ostream& out, QorBaseUnknown* sheet) {
   double width = 0.0, height = 0.0;
   sheetFormat->GetOrientation(orientation);
   sheetFormat->GetSheetSize(width, height);
-  out << "    format       " << (current ? v.name : std::string("none")) << ", " << Millimetres(v.width, v.height)
-      << ", " << (v.custom ? "custom" : "standard") << "\n";
-  out << "    orientation  " << (orientation == 0 ? "portrait" : "landscape") << " (drafting code " << orientation
-      << "); the sheet lies " << Millimetres(width, height) << "\n";
+  if (current)
+    out << "    format       " << v.name << ", " << (v.custom ? "custom" : "standard") << ", " << AsItLies(v) << ", "
+        << Orientation(v) << "\n";
+  else
+    out << "    format       none\n";
+  out << "    sheet        " << SheetCodeText(orientation) << " (sheet code " << orientation << "), lies "
+      << Millimetres(width, height) << "\n";
 
   QorIZebFormatsManager_var manager = sheetFormat->GetFormatsManager();
   QorListValQorBaseUnknown_var standards, customs;
@@ -134,6 +158,9 @@ void PrintSheet(std::ostream& out, QorBaseUnknown* sheet) {
 QOR_IMPLEMENT_CLASS(VynHostFormatObserver, TypeOfClass_Implementation, QorIRyxSheetFormatObserver, "QorNull")
 
 void VynHostApplyAndPrintFormats(std::ostream& out, const QorBaseUnknown_var& iLayout) {
+  out << "Each sheet given an ISO format by its formats manager, then what the sheet and its manager answer.\n"
+         "(Sizes are width x height as the sheet lies. Orientation codes: a format's (QorIZebFormat) is 3\n"
+         "landscape, 2 portrait, 0 either; a sheet's (QorIZebSheetFormat) is 1 landscape, 0 portrait.)\n";
   QorIZebSheetsContainer_var container(iLayout);
   QorListValQorBaseUnknown_var instances;
   if (!container || FAILED(container->GetSheetList(instances))) {

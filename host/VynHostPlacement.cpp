@@ -52,7 +52,10 @@ std::string Transformation(const QorMathTransformation2D& iTransformation) {
   double c[6];
   iTransformation.GetCoef(c);
   std::string text = "(";
-  for (int i = 0; i < 6; ++i) text += (i ? ", " : "") + Num(c[i]);
+  for (int i = 0; i < 6; ++i) {
+    if (i) text += ", ";
+    text += Num(c[i]);
+  }
   QorMathPoint2D image = iTransformation * QorMathPoint2D(1, 0);
   return text + "), (1, 0) -> (" + Num(image.GetX()) + ", " + Num(image.GetY()) + ")";
 }
@@ -163,7 +166,7 @@ void PlaceAndPrintViews(std::ostream& oOut, const QorListValQorBaseUnknown_var& 
 
 void VynHostPrintPlacements(std::ostream& oOut, const QorBaseUnknown_var& iLayout,
                             const QorBaseUnknown_var& iAnnotationSet) {
-  oOut << "== Placements\n";
+  oOut << "Sheet, view and capture instances given their own origin, angle and scale, then what they answer.\n";
   QorIVynCoreSheetsContainer_var sheets(iLayout);
   if (!sheets) {
     oOut << "no layout\n";

@@ -34,24 +34,28 @@ std::string KindOf(const QorOMRegistration& r) {
 std::string LateTypes(const QorMetaClass* meta) {
   if (!meta) return "-";
   std::string text;
-  for (const QorMetaClass* lateType : meta->GetExtensionOf())
-    text += (text.empty() ? "" : ",") + std::string(lateType->GetName());
+  for (const QorMetaClass* lateType : meta->GetExtensionOf()) {
+    if (!text.empty()) text += ',';
+    text += lateType->GetName();
+  }
   return text.empty() ? std::string(meta->GetLateType()) : text;
 }
 
 }  // namespace
 
-void VynHostPrintRegistrationReport(std::ostream& out) {
+void VynHostPrintRegistrationReport(std::ostream& out, const std::vector<int>& iModules, bool iFullTable) {
+  out << "What the library registered with the platform's dictionary when it was loaded"
+      << (iFullTable ? ", then every entry." : " (every entry: --registrations).") << "\n";
   auto modules = QorOMRuntime::LoadedModules();
   auto registrations = QorOMRuntime::Registrations();
-  for (std::size_t m = 0; m < modules.size(); ++m) {
-    if (!modules[m]) continue;
+  for (int m : iModules) {
+    if (m < 0 || static_cast<std::size_t>(m) >= modules.size() || !modules[m]) continue;
     const QorOMModuleInfo& table = modules[m]->Info();
-    long slots = table.last - table.first + 1;
+    const long slots = table.last - table.first + 1;
     std::map<std::string, int> byKind;
     int entries = 0;
     for (const auto& r : registrations)
-      if (r.module == static_cast<int>(m)) {
+      if (r.module == m) {
         ++byKind[KindOf(r)];
         ++entries;
       }
@@ -60,11 +64,14 @@ void VynHostPrintRegistrationReport(std::ostream& out) {
     for (const char* kind : {"extension-boa", "extension-tie", "interface", "function"})
       out << "  " << kind << ": " << byKind[kind] << "\n";
     out << "  misbehaving entries: " << QorOMRuntime::MisbehavingEntries() << "\n";
+    if (!iFullTable) continue;
+    out << "entries of module " << m << ", one per line, tab-separated:\n";
+    out << "slot\tkind\tinterface\tclass or function\tlate types\n";
     for (const auto& r : registrations) {
-      if (r.module != static_cast<int>(m)) continue;
-      out << "entry\t" << r.slot << "\t" << KindOf(r) << "\t" << (r.interfaceMeta ? r.interfaceMeta->GetName() : "-")
-          << "\t" << (r.kind == QorOMRegistration::Function ? r.name : (r.classMeta ? r.classMeta->GetName() : "-"))
-          << "\t" << (r.kind == QorOMRegistration::Extension ? LateTypes(r.classMeta) : "-") << "\n";
+      if (r.module != m) continue;
+      out << r.slot << "\t" << KindOf(r) << "\t" << (r.interfaceMeta ? r.interfaceMeta->GetName() : "-") << "\t"
+          << (r.kind == QorOMRegistration::Function ? r.name : (r.classMeta ? r.classMeta->GetName() : "-")) << "\t"
+          << (r.kind == QorOMRegistration::Extension ? LateTypes(r.classMeta) : "-") << "\n";
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "QorZebKBENewAttributes.h"
 #include "factories/QorVynFactories.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -25,11 +26,12 @@ namespace {
 
 std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 
-/// Prints what the recorder and the log received since the last step, then forgets them.
-void PrintStep(std::ostream& oStream) {
+/// Prints what the recorder and the log received since the last step, then forgets them; each check
+/// line of the log comes after the label.
+void PrintStep(std::ostream& oStream, const char* iCheckLabel = "check") {
   for (const QorOMEvent& e : QorOMRecorder::Events())
     if (e.kind != "trace") oStream << "    " << e.ToString() << "\n";
-  for (const std::string& line : QorOMLog::Errors()) oStream << "    check " << line;
+  for (const std::string& line : QorOMLog::Errors()) oStream << "    " << iCheckLabel << " " << line;
   QorOMRecorder::Clear();
   QorOMLog::Clear();
 }
@@ -75,8 +77,12 @@ struct Road {
       core->GetFormatName(name);
       core->GetFormatSize(width, height);
       core->GetOrientation(orientation);
-      out << ", format \"" << name.str() << "\" " << width << " x " << height << ", orientation "
-          << (orientation == 1 ? "portrait" : "landscape");
+      // The core keeps the format's size; the sheet lies upright when portrait, on its side else.
+      const bool portrait = orientation == QorIVynSheet::Portrait;
+      const double across = portrait ? std::min(width, height) : std::max(width, height);
+      const double up = portrait ? std::max(width, height) : std::min(width, height);
+      out << ", format \"" << name.str() << "\", lies " << across << " x " << up << " ("
+          << (portrait ? "portrait" : "landscape") << ")";
     }
     out << "\n";
     PrintStep(out);
@@ -104,9 +110,14 @@ struct Road {
   }
 
   void Refused(const std::string& iWhat, const QorBaseUnknown_var& iInstance) {
-    out << "refusal: " << iWhat << ": " << (iInstance ? "placed as " + Label(iInstance) : std::string("refused"))
-        << (QorOMLog::Errors().empty() ? " (silently, no check line)" : "") << "\n";
-    PrintStep(out);
+    out << "expected refusal: " << iWhat << ": ";
+    if (iInstance)
+      out << "placed as " << Label(iInstance);
+    else
+      out << "refused" << (QorOMLog::Errors().empty() ? " (silently, no check line)" : ", with its check line");
+    out << "\n";
+    // The check lines of a refusal are the expected ones; of a placement that was not refused, not.
+    PrintStep(out, iInstance ? "check" : "expected check line:");
     Expect(!iInstance, iWhat.c_str());
   }
 };
@@ -115,7 +126,8 @@ struct Road {
 
 int VynHostRunTypicalRoad(std::ostream& oStream) {
   Road road{oStream};
-  oStream << "== Typical road: factories, placements and refusals\n";
+  oStream << "The modeler's factories as a platform command uses them: builds, placements, then four expected "
+             "refusals.\n";
   QorOMRecorder::Clear();
   QorOMLog::Clear();
   {
@@ -208,12 +220,12 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
     road.Refused(Label(capture) + " again on " + Label(sheet1) + " (result-view entry point)",
                  road.Place(capture, sheet1, true));
 
-    oStream << "== Document tree\n";
+    oStream << "-- the document tree at the end of the road\n";
     VynHostPrintDocumentTree(oStream, layout);
     QorOMRecorder::Clear();
     QorOMLog::Clear();
   }
-  oStream << "== End of the road: " << (road.missed == 0 ? "every step as expected" : "some steps not as expected")
+  oStream << "-- end of the road: " << (road.missed == 0 ? "every step as expected" : "some steps not as expected")
           << "\n";
   return road.missed;
 }

@@ -12,11 +12,13 @@
 #include "QorPLMSession.h"
 
 #include <iostream>
+#include <string>
 
 namespace {
 
-int RunDocument(std::ostream& out) {
-  out << "\n== Document (built through the core library, walked through the modeler's interfaces)\n";
+int RunDocument(std::ostream& out, const std::string& iThumbnailFolder) {
+  out << "\n== Document\n"
+         "The host's document, built through the core library and walked through the modeler's interfaces.\n";
   QorOMRecorder::Clear();
   QorPLMSession session;
   QorBaseUnknown_var layout = VynHostBuildDocument();
@@ -25,16 +27,18 @@ int RunDocument(std::ostream& out) {
     return 1;
   }
   VynHostPrintDocumentTree(out, layout);
-  out << "-- events\n";
+  out << "-- events of the two changes made after the build (a frame change, a modification of a view)\n";
   VynHostPrintRecordedEvents(out);
 
   out << "\n== Sheet formats\n";
   QorOMRecorder::Clear();
   VynHostApplyAndPrintFormats(out, layout);
 
-  out << "\n== Thumbnails\n";
+  out << "\n== Thumbnails\n"
+         "The sheets' images as PNG files, one per sheet instance and one per sheet, written into "
+      << iThumbnailFolder << ".\n";
   QorOMRecorder::Clear();
-  int thumbnailFailures = VynHostWriteThumbnails(out, layout, "thumbnails");
+  int thumbnailFailures = VynHostWriteThumbnails(out, layout, iThumbnailFolder);
 
   out << "\n== Placement\n";
   QorOMRecorder::Clear();
@@ -44,10 +48,15 @@ int RunDocument(std::ostream& out) {
 
 }  // namespace
 
-/// Runs every scenario and prints it; answers the number of scenarios that did not go as expected.
-extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios() {
-  int failures = RunDocument(std::cout);
-  std::cout << "\n== Typical road (through the modeler's factories)\n";
+/// Runs every scenario and prints it, writing the thumbnails into the folder (made when missing);
+/// answers the number of scenarios that did not go as expected.
+extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const char* iThumbnailFolder) {
+  if (!iThumbnailFolder || !*iThumbnailFolder) {
+    std::cout << "no folder for the thumbnails\n";
+    return 1;
+  }
+  int failures = RunDocument(std::cout, iThumbnailFolder);
+  std::cout << "\n== Typical road\n";
   failures += VynHostRunTypicalRoad(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== Layout sessions and loaders\n";
   failures += VynHostRunSessions(std::cout) != 0 ? 1 : 0;

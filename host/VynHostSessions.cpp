@@ -106,6 +106,8 @@ class Expectations {
 }  // namespace
 
 int VynHostRunSessions(std::ostream& oStream) {
+  oStream << "A stored layout opened through its loader as the interactive session does: its current sheet, "
+             "its current annotation set, the layouts that present the set.\n";
   Expectations expect(oStream);
   QorPLMSession session;
   QorOmbLifeCycleRootsBag sessionBag;

@@ -98,6 +98,7 @@ int VynHostWriteThumbnails(std::ostream& oStream, const QorBaseUnknown_var& iLay
   }
   std::error_code error;
   std::filesystem::create_directories(iOutputFolder, error);
+  if (error) oStream << "  cannot make the folder " << iOutputFolder << ": " << error.message() << "\n";
   const std::filesystem::path folder(iOutputFolder);
 
   int failures = 0;

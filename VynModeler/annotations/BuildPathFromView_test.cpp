@@ -1,6 +1,5 @@
 // Paths built from applicative and background views.
-#define QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
-#include "../placement/testing/QorVynPlacementTestKit.h"
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"
@@ -25,13 +24,12 @@ std::vector<std::string> Labels(const QorPathElement& iPath) {
 using Labels_t = std::vector<std::string>;
 }  // namespace
 
-class BuildPathTest : public ::testing::Test {
+class BuildPathTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_view = m_doc->NewView();
     m_applicative = NewFeatureOf(m_view, "VynApplicativeView");
@@ -45,9 +43,7 @@ class BuildPathTest : public ::testing::Test {
     m_sheet = nullptr;
     m_doc.reset();
     m_neighbours.reset();
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    VynKitTest::TearDown();
   }
   // A feature of the object's applicative content (held in its stream's feature container).
   static QorBaseUnknown_var NewFeatureOf(QorBaseUnknown* iObject, const char* iLateType) {
@@ -68,9 +64,8 @@ class BuildPathTest : public ::testing::Test {
     return builder ? builder->BuildPathFromView(&ioPath) : E_NOINTERFACE;
   }
 
-  long m_live = 0;
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
-  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  std::unique_ptr<VynTestSession> m_doc;
   QorBaseUnknown_var m_sheet, m_view, m_applicative, m_background;
 };
 
@@ -106,7 +101,7 @@ TEST_F(BuildPathTest, AnApplicativeViewGivesItsViewPrecededByTheInstanceThatHold
     m_applicative = NewFeatureOf(m_view, "VynApplicativeView");
     SetViewStatus(c.status);
     std::vector<QorBaseUnknown_var> instances;
-    for (int i = 0; i < c.instances; ++i) instances.push_back(m_doc->NewInstance(m_view, m_sheet));
+    for (int i = 0; i < c.instances; ++i) instances.push_back(m_doc->PlaceViewRadians(m_view, m_sheet));
     QorOMLog::Clear();
     QorPathElement path;
     EXPECT_EQ(Build(m_applicative, path), c.result);
@@ -123,7 +118,7 @@ TEST_F(BuildPathTest, AnApplicativeViewGivesItsViewPrecededByTheInstanceThatHold
 TEST_F(BuildPathTest, AMissingLinkAppendsNothing) {
   if (!FeaturesHaveTheirPLMComponent()) GTEST_SKIP() << "the PLM stand-in answers no PLM component for features yet";
   SetViewStatus(2);
-  QorBaseUnknown_var instance = m_doc->NewInstance(m_view, m_sheet);
+  QorBaseUnknown_var instance = m_doc->PlaceViewRadians(m_view, m_sheet);
   QorPathElement path;
   QorPLMTestSwitches::ListInstances.FailNext();
   EXPECT_EQ(Build(m_applicative, path), E_UNEXPECTED);
@@ -133,7 +128,7 @@ TEST_F(BuildPathTest, AMissingLinkAppendsNothing) {
   QorBaseUnknown_var otherApplicative = NewFeatureOf(other, "VynApplicativeView");
   int status = 2;
   QorIVynCoreView_var(other)->SetScaleStatus(status);
-  QorBaseUnknown_var otherInstance = m_doc->NewInstance(other, m_sheet);
+  QorBaseUnknown_var otherInstance = m_doc->PlaceViewRadians(other, m_sheet);
   QorPLMComponent::Of(otherInstance)->Withhold(IID_QorIVynViewInstance);
   EXPECT_EQ(Build(otherApplicative, path), E_UNEXPECTED);
   EXPECT_EQ(path.GetSize(), 0);

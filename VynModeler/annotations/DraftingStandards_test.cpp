@@ -14,8 +14,8 @@
 #include "QorIZebStandardRepAccess.h"
 #include "QorIZebStdModifNotifListeners.h"
 #include "QorKBEObjects.h"
+#include "VynDraftingTest.h"
 #include "frame/QorVynSettings.h"
-#include "layout/QorVynDraftingSupport_test.h"
 
 #include <cstdlib>
 
@@ -53,22 +53,13 @@ QorBaseUnknown_var StreamOf(QorBaseUnknown* reference) {
 Strings RepInstances(QorBaseUnknown* reference) {
   QorListValQorBaseUnknown_var children;
   QorPLMComponent::Of(reference)->ListChildren(QorPLMCoreType::RepInstance, children);
-  Strings labels;
-  for (const QorBaseUnknown_var& c : children) labels.push_back(QorOMRecorder::Label(c));
-  return labels;
+  return VynKit::Labels(children);
 }
 
-class StandardsTest : public DraftingTest {
+class StandardsTest : public VynDraftingTest {
  protected:
-  QorBaseUnknown_var MakeView(const char* creationType = nullptr) {
-    QorVynCoreViewFactory factory;
-    QorIType_var type = creationType ? QorKBEType::Make(creationType) : nullptr;
-    return factory.BuildComponent(type, nullptr);
-  }
-  QorBaseUnknown_var MakeAnnotationSet() {
-    QorVynCoreAnnotationSetFactory factory;
-    return factory.BuildComponent(nullptr, nullptr);
-  }
+  QorBaseUnknown_var MakeView(const char* creationType = nullptr) { return VynKit::NewView(creationType); }
+  QorBaseUnknown_var MakeAnnotationSet() { return VynKit::NewAnnotationSet(); }
   /// An annotation set whose single representation instance is one of the standard representation.
   QorBaseUnknown_var MakeAnnotationSetOf(QorBaseUnknown* standardRep) {
     QorBaseUnknown_var set = MakeAnnotationSet();
@@ -90,7 +81,7 @@ class StandardsTest : public DraftingTest {
   }
   void TearDown() override {
     SetEnv(nullptr);
-    DraftingTest::TearDown();
+    VynDraftingTest::TearDown();
   }
 };
 
@@ -131,7 +122,7 @@ TEST_F(StandardsTest, TheRuntimeStandardAnswersAndAnyOtherInfoResultIsInvalid) {
     Answer a = StandardOf(sheet);
     EXPECT_EQ(a.result, c.result) << c.what;
     EXPECT_EQ(NameOf(a.standard), c.standard) << c.what;
-    EXPECT_EQ(DraftingCheckLines(), c.lines) << c.what;
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines) << c.what;
   }
 }
 
@@ -163,15 +154,15 @@ TEST_F(StandardsTest, TheStandardRepresentationComesFirst) {
 TEST_F(StandardsTest, BrokenLinksGiveNoStandardWithNullHandler) {
   QorBaseUnknown_var view = MakeView("VYNCapture");
   {
-    QorOMScopedDouble noOwner("PCCMemVYNCapture", IID_QorIVynStdLinkManagerOwner, &DraftingNoAnswer);
+    QorOMScopedDouble noOwner("PCCMemVYNCapture", IID_QorIVynStdLinkManagerOwner, &VynKit::AnswerNothing);
     ClearTraces();
     EXPECT_EQ(StandardOf(view).result, E_FAIL);
-    EXPECT_EQ(DraftingCheckLines(), Strings{"ON POINTER |NULL handler"});
+    EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"ON POINTER |NULL handler"});
   }
-  QorOMScopedDouble noRuntime("PCCMemVYNViewStream", IID_QorIVynStandardRuntime, &DraftingNoAnswer);
+  QorOMScopedDouble noRuntime("PCCMemVYNViewStream", IID_QorIVynStandardRuntime, &VynKit::AnswerNothing);
   ClearTraces();
   EXPECT_EQ(StandardOf(view).result, E_FAIL);
-  EXPECT_EQ(DraftingCheckLines(), Strings{"ON POINTER |NULL handler"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"ON POINTER |NULL handler"});
 }
 
 // ---- instances ---------------------------------------------------------------------------------
@@ -191,8 +182,7 @@ TEST_F(StandardsTest, AnInstanceAnswersExactlyItsReferencesStandardAndResult) {
     EXPECT_TRUE(ofInstance.standard == ofSheet.standard) << c.what;
   }
   QorBaseUnknown_var view = MakeView("VYNCapture");
-  QorVynCoreViewInstFactory factory(view, MakeSheet());
-  QorBaseUnknown_var captureInstance = factory.BuildComponent(nullptr, nullptr);
+  QorBaseUnknown_var captureInstance = VynKit::NewViewInstance(view, MakeSheet());
   EXPECT_TRUE(StandardOf(captureInstance).standard == StandardOf(view).standard);
 }
 
@@ -207,12 +197,12 @@ TEST_F(StandardsTest, AnOutputThatHoldsAStandardIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(QorIRyxElementWithStandard_var(object)->GetStandard(&held), E_UNEXPECTED);
     EXPECT_EQ(held, iso.Get());
     EXPECT_EQ(QorIRyxElementWithStandard_var(object)->GetStandard(nullptr), E_UNEXPECTED);
-    EXPECT_EQ(DraftingCheckLines(), (Strings{"ON POINTER |", "ON POINTER |"}));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (Strings{"ON POINTER |", "ON POINTER |"}));
   }
   QorPLMComponent::Of(instance)->SetReferenceLink(nullptr);
   ClearTraces();
   EXPECT_EQ(StandardOf(instance).result, E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), Strings{"ON POINTER |NULL handler"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"ON POINTER |NULL handler"});
 }
 
 // ---- streams -----------------------------------------------------------------------------------
@@ -228,7 +218,7 @@ TEST_F(StandardsTest, AStreamAnswersTheStandardOfTheReferenceThatAggregatesItsOn
   m_session->CreateRepInstance("PCCMemVYNBackgroundViewRepInstance", stream, MakeSheet());
   ClearTraces();
   EXPECT_EQ(StandardOf(stream).result, E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), Strings{"BOOL IS FALSE|"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"BOOL IS FALSE|"});
 }
 
 // ---- annotation sets ---------------------------------------------------------------------------
@@ -269,11 +259,11 @@ TEST_F(StandardsTest, TheStandardManagerOfAnAnnotationSetReplacesItsRepresentati
   QorIVynStandardManager_var manager(set);
   ClearTraces();
   EXPECT_EQ(manager->SetVynStandardRep(iso, true), S_FALSE) << "the one it instantiates";
-  EXPECT_TRUE(DraftingEvents("plm").empty());
+  EXPECT_TRUE(QorOMRecorder::Texts("plm").empty());
 
   const int before = m_session->Count();
   ASSERT_EQ(manager->SetVynStandardRep(ansi, true), S_OK);
-  EXPECT_EQ(DraftingEvents("plm"), Strings{"DeleteEntities(OldRep)"}) << "deleted through the transaction";
+  EXPECT_EQ(QorOMRecorder::Texts("plm"), Strings{"DeleteEntities(OldRep)"}) << "deleted through the transaction";
   QorListValQorBaseUnknown_var after = RepInstancesOf(set);
   ASSERT_EQ(after.Size(), 1);
   EXPECT_TRUE(QorPLMComponent::Of(after[1])->GetReference()->IsEqual(ansi));
@@ -288,7 +278,7 @@ TEST_F(StandardsTest, TheStandardManagerOfAnAnnotationSetRefusesBadInputBeforeAn
   QorIVynStandardManager_var manager(set);
   ClearTraces();
   EXPECT_EQ(manager->SetVynStandardRep(nullptr, false), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), Strings{"ON POINTER |NULL handler"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"ON POINTER |NULL handler"});
 
   QorBaseUnknown_var two = MakeAnnotationSetOf(iso);
   QorDrwStandardRep::Instantiate(*m_session, iso, two);
@@ -339,8 +329,8 @@ TEST_F(StandardsTest, AFailedReplacementLeavesTheAnnotationSetAsItWas) {
     QorBaseUnknown_var argument = c.notAStandard ? QorBaseUnknown_var(QorKBEValue::MakeText("ANSI")) : ansi;
     ClearTraces();
     EXPECT_EQ(QorIVynStandardManager_var(set)->SetVynStandardRep(argument, false), E_UNEXPECTED) << c.what;
-    EXPECT_EQ(DraftingCheckLines(), c.lines) << c.what;
-    EXPECT_EQ(DraftingEvents("plm"), c.plm) << c.what;
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines) << c.what;
+    EXPECT_EQ(QorOMRecorder::Texts("plm"), c.plm) << c.what;
     EXPECT_TRUE(m_session->Find(QorPLMComponent::Of(set)->Identifier())) << c.what << ": the annotation set stays";
     EXPECT_EQ(RepInstances(set), reps) << c.what;
     EXPECT_EQ(m_session->Count(), before) << c.what;
@@ -363,7 +353,7 @@ TEST_F(StandardsTest, TheStandardLinksOfAReferenceAreOnItsStreamOfAShapeRepresen
   QorCoreTestHooks::RemoveStream(view);
   ClearTraces();
   EXPECT_TRUE(QorIVynStdLinkManagerOwner_var(view)->GetRepWithVynStd().IsNull());
-  EXPECT_EQ(DraftingCheckLines(), Strings{"ON POINTER |NULL handler"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"ON POINTER |NULL handler"});
 }
 
 TEST_F(StandardsTest, TheRuntimeStandardOfASheetIsItsCoreSheetsAnswerUnchanged) {
@@ -379,11 +369,11 @@ TEST_F(StandardsTest, TheRuntimeStandardOfASheetIsItsCoreSheetsAnswerUnchanged) 
   QorDrwTestSwitches::SetStandardInfo.FailNext();
   EXPECT_EQ(runtime->SetStandardInfo("ISO", 1), E_FAIL);
 
-  QorOMScopedDouble noRuntime("PCCMemVYNBackgroundViewRep", IID_QorIVynStandardRuntime, &DraftingNoAnswer);
+  QorOMScopedDouble noRuntime("PCCMemVYNBackgroundViewRep", IID_QorIVynStandardRuntime, &VynKit::AnswerNothing);
   QorBaseUnknown_var other = MakeSheet();
   ClearTraces();
   EXPECT_EQ(QorIVynStandardRuntime_var(other)->GetStandardInfo(name, number), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), (Strings{"ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (Strings{"ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
 }
 
 TEST_F(StandardsTest, TheStandardSwitchTellsTheListenersThenTheAuthoredView) {
@@ -392,15 +382,15 @@ TEST_F(StandardsTest, TheStandardSwitchTellsTheListenersThenTheAuthoredView) {
   ClearTraces();
   EXPECT_EQ(QorIVynStandardSwitchNotifier_var(sheet)->NotifyStandardSwitch(), 1)
       << "the authored view does not forward";
-  EXPECT_EQ(DraftingEvents("notify"), Strings{"NotifyStdModifListeners(Sheet.1)"});
+  EXPECT_EQ(QorOMRecorder::Texts("notify"), Strings{"NotifyStdModifListeners(Sheet.1)"});
   ClearTraces();
   EXPECT_EQ(QorIVynStandardSwitchNotifier_var(sheet)->NotifyStandardSwitchWith(nullptr, nullptr), 1);
-  EXPECT_TRUE(DraftingEvents("notify").empty()) << "the second notification tells no listener";
+  EXPECT_TRUE(QorOMRecorder::Texts("notify").empty()) << "the second notification tells no listener";
 
   QorBaseUnknown_var shape = m_session->CreateRepReference("PCCMemVYNShapeRep");
   ClearTraces();
   EXPECT_EQ(QorIVynStandardSwitchNotifier_var(shape)->NotifyStandardSwitch(), 1);
-  EXPECT_EQ(DraftingEvents("notify"), Strings{"NotifyStdModifListeners(ShapeRep.1)"});
+  EXPECT_EQ(QorOMRecorder::Texts("notify"), Strings{"NotifyStdModifListeners(ShapeRep.1)"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "QorIPLMClientCoreReference.h"
 #include "QorIPLMClientCoreTransaction.h"
 #include "QorIVynPLMEntity.h"
+#include "QorOMQuery.h"
 #include "QorVynCorePLMComponentsCleaner.h"
 #include "annotations/QorVynAnnotationSetRepresentation.h"
 #include "frame/QorVynCheck.h"
@@ -17,14 +18,10 @@ namespace {
 // The specialised entity of an object: null after "BOOL IS FALSE" when the query fails, after
 // "ON POINTER " (empty text) when it gives nothing.
 QorIPLMClientCoreSpecializedEntity_var SpecializedEntity(QorBaseUnknown* object) {
-  void* raw = nullptr;
-  HRESULT hr = object ? object->QueryInterface(IID_QorIPLMClientCoreSpecializedEntity, &raw) : E_NOINTERFACE;
-  auto* entity = static_cast<QorIPLMClientCoreSpecializedEntity*>(static_cast<QorBaseUnknown*>(raw));
-  QorIPLMClientCoreSpecializedEntity_var handle(entity);
-  if (entity) entity->Release();
+  auto [entity, hr] = QorQueryHandle<QorIPLMClientCoreSpecializedEntity>(object);
   if (VYN_FAILED_HR(hr, "")) return nullptr;
-  if (VYN_NULL(handle, "")) return nullptr;
-  return handle;
+  if (VYN_NULL(entity, "")) return nullptr;
+  return entity;
 }
 
 // A new instance of the standard representation under the annotation set's aggregating reference;
@@ -36,11 +33,7 @@ QorBaseUnknown_var InstantiateUnder(QorBaseUnknown* annotationSet, QorBaseUnknow
   if (VYN_NULL(plmEntity, "NULL handler")) return nullptr;
   QorBaseUnknown_var aggregating = plmEntity->GetPLMComponent();
   if (VYN_NULL(aggregating, "NULL handler")) return nullptr;
-  void* raw = nullptr;
-  HRESULT hr = aggregating->QueryInterface(IID_QorIPLMClientCoreReference, &raw);
-  auto* rawReference = static_cast<QorIPLMClientCoreReference*>(static_cast<QorBaseUnknown*>(raw));
-  QorIPLMClientCoreReference_var reference(rawReference);
-  if (rawReference) rawReference->Release();
+  auto [reference, hr] = QorQueryHandle<QorIPLMClientCoreReference>(aggregating);
   if (VYN_FAILED_HR(hr, "")) return nullptr;
   if (VYN_NULL(reference, "")) return nullptr;
   QorBaseUnknown_var instance;

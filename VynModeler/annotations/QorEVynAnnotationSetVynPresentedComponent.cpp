@@ -9,6 +9,7 @@
 #include "QorIPLMClientCoreConnection.h"
 #include "QorIPLMComponent.h"
 #include "QorIVynAnnotationSet.h"
+#include "QorOMQuery.h"
 #include "QorOmbLoadingModeRuleSet.h"
 #include "QorOmbRelationalBrowseServices.h"
 #include "QorPLMClientCoreKeyRegistration.h"
@@ -29,14 +30,7 @@ constexpr int kContentRules = QorOmbLoadingModeRuleSet::kContent;
 /// The annotation set's PLM component, asked through its QorIVynAnnotationSet; null after a check.
 QorIPLMComponent_var PLMComponentOf(QorBaseUnknown* iAnnotationSet) {
   QorIVynAnnotationSet_var set(iAnnotationSet);
-  void* answer = nullptr;
-  HRESULT hr = set ? set->QueryInterface(IID_QorIPLMComponent, &answer) : E_NOINTERFACE;
-  QorIPLMComponent_var component;
-  if (answer) {
-    auto* object = static_cast<QorBaseUnknown*>(answer);
-    component = object;
-    object->Release();
-  }
+  auto [component, hr] = QorQueryHandle<QorIPLMComponent>(set);
   if (VYN_FAILED_HR(hr, "")) return QorIPLMComponent_var();
   if (VYN_NULL(component, "")) return QorIPLMComponent_var();
   return component;

@@ -17,18 +17,15 @@ QorRYXResultViewFactory::QorRYXResultViewFactory(const QorInstanciationContext* 
   TakeContextProxy(iContext, false);
 }
 
-QorRYXResultViewFactory::~QorRYXResultViewFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorRYXResultViewFactory::~QorRYXResultViewFactory() = default;
 
-QorZebCoreFactory* QorRYXResultViewFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorRYXResultViewFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 QorIRYXResultView_var QorRYXResultViewFactory::BuildRYXResultView() {
   QorBaseUnknown_var reference = BuildVynReference();
   QorIRYXResultView_var resultView(reference);
   QorIVynCoreView_var coreView(resultView);
-  int ownScale = 1;  // the view holds its own scale
+  int ownScale = QorIVynCoreView::ScaleOnView;
   bool built = !VYN_NULL(resultView, "NULL handler") && !VYN_NULL(coreView, "NULL handler") &&
                !VYN_FAILED_HR(coreView->SetScaleStatus(ownScale), "");
   if (!built) {

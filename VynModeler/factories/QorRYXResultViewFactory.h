@@ -7,6 +7,8 @@
 #include "QorVynCoreFactories.h"
 #include "factories/QorVynReferenceFactoryAdapter.h"
 
+#include <memory>
+
 /// Builds result views through their core factory, each holding its own scale; answers
 /// QorIRYXResultViewFactory through an unlinked tie (a new tie at every request).
 class ExportedByVynModeler QorRYXResultViewFactory : public QorVynReferenceFactoryAdapter {
@@ -22,5 +24,5 @@ class ExportedByVynModeler QorRYXResultViewFactory : public QorVynReferenceFacto
   QorIRYXResultView_var BuildRYXResultView();
 
  private:
-  QorVynCoreRYXResultViewFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
+  std::unique_ptr<QorVynCoreRYXResultViewFactory> m_coreFactory;  // null only when its allocation failed
 };

@@ -21,12 +21,9 @@ QorVynAnnotationSetFactory::QorVynAnnotationSetFactory(const QorInstanciationCon
   if (VYN_FAILED_HR(SetParamStandard(standard), "")) return;
 }
 
-QorVynAnnotationSetFactory::~QorVynAnnotationSetFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynAnnotationSetFactory::~QorVynAnnotationSetFactory() = default;
 
-QorZebCoreFactory* QorVynAnnotationSetFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynAnnotationSetFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 HRESULT QorVynAnnotationSetFactory::SetParamAttachingComponent(QorBaseUnknown*) { return E_FAIL; }
 

@@ -7,6 +7,8 @@
 #include "QorVynCoreFactories.h"
 #include "factories/QorVynReferenceFactoryAdapter.h"
 
+#include <memory>
+
 class QorIDrwStandard;
 
 /// Builds annotation sets through the core annotation-set factory; answers
@@ -29,5 +31,5 @@ class ExportedByVynModeler QorVynAnnotationSetFactory : public QorVynReferenceFa
   virtual HRESULT SetParamStandard(QorIDrwStandard* iStandard);
 
  private:
-  QorVynCoreAnnotationSetFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
+  std::unique_ptr<QorVynCoreAnnotationSetFactory> m_coreFactory;  // null only when its allocation failed
 };

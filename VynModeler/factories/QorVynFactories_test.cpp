@@ -56,14 +56,14 @@ TEST_F(FactoryEntryPointsTest, ANullContextLogsAndGivesNullExceptForSupplemental
     SCOPED_TRACE(c.name);
     QorOMLog::Clear();
     EXPECT_FALSE(c.madeFromNull());
-    EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kPointerEmpty});
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kPointerEmpty});
   }
   // The supplemental-geometry form goes on: its constructor logs the null context and the factory,
   // without a proxy, still builds.
   QorOMLog::Clear();
   QorIVynSupplementalGeometryFactory_var factory = QorVynFactories::VynSupplementalGeometryFactory(nullptr);
   ASSERT_TRUE(factory);
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kPointerEmpty});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kPointerEmpty});
   QorIVynSupplementalGeometry_var geometry = factory->BuildVynSupplementalGeometry();
   ASSERT_TRUE(geometry);
   EXPECT_TRUE(!Core(geometry)->GetCreationProxy());
@@ -97,13 +97,13 @@ TEST_F(FactoryEntryPointsTest, EveryCallMakesANewFactoryWhoseHandleIsItsOnlyHold
   EXPECT_TRUE(QorVynFactories::VynSupplementalGeometryFactory());
   EXPECT_TRUE(QorVynFactories::VynSymbolLibraryFactory());
   EXPECT_TRUE(QorVynFactories::RYXResultViewFactory());
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(FactoryEntryPointsTest, AFailedAllocationLogsAndGivesNull) {
   QorOMRuntime::FailNextAllocations(1);
   EXPECT_TRUE(!QorVynFactories::VynSheetFactory());
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kPointerEmpty});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kPointerEmpty});
   // A core factory that cannot be allocated leaves a factory that logs at each setter and builds nothing.
   QorOMLog::Clear();
   QorZebTestSwitches::CoreFactoryAllocation.FailNext();
@@ -111,7 +111,7 @@ TEST_F(FactoryEntryPointsTest, AFailedAllocationLogsAndGivesNull) {
   ASSERT_TRUE(view);
   EXPECT_EQ(view->SetParamStandardRuntime("ISO", -1), E_UNEXPECTED);
   EXPECT_EQ(view->SetParamViewFrame(0), E_UNEXPECTED);
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kPointerEmpty, kPointerEmpty}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kPointerEmpty, kPointerEmpty}));
   EXPECT_TRUE(!view->BuildVynView());
 }
 
@@ -125,15 +125,15 @@ TEST_F(FactoryEntryPointsTest, ContextConstructorsTakeTheProxyAndStopWhereTheirF
   ASSERT_TRUE(view);
   EXPECT_EQ(Core(view)->GetStandardName(), "ISO");
   EXPECT_EQ(Core(view)->GetStandardVersion(), -1);
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 
   // A failing SetParamCreationProxy: layouts go on silently; views stop after "BOOL IS FALSE".
   QorZebTestSwitches::SetParamCreationProxy.FailAlways();
   EXPECT_TRUE(QorVynFactories::VynLayoutFactory(&ok.context));
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
   QorIVynViewFactory_var stopped = QorVynFactories::VynViewFactory(&ok.context);
   QorZebTestSwitches::SetParamCreationProxy.Reset();
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kBoolFalse});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kBoolFalse});
   QorIVynView_var plain = stopped->BuildVynView();
   ASSERT_TRUE(plain);
   EXPECT_EQ(Core(plain)->GetStandardName(), "");
@@ -142,14 +142,14 @@ TEST_F(FactoryEntryPointsTest, ContextConstructorsTakeTheProxyAndStopWhereTheirF
   QorOMLog::Clear();
   QorInstanciationContext noProxy;
   EXPECT_TRUE(QorVynFactories::VynLayoutFactory(&noProxy));
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
 }
 
 TEST_F(FactoryEntryPointsTest, TheAnnotationSetFactoryTakesTheContextsStandardRepresentation) {
   Context none;
   QorIVynAnnotationSetFactory_var factory = QorVynFactories::VynAnnotationSetFactory(&none.context);
   ASSERT_TRUE(factory);
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
   EXPECT_TRUE(factory->BuildVynAnnotationSet());
 
   QorOMLog::Clear();
@@ -158,7 +158,7 @@ TEST_F(FactoryEntryPointsTest, TheAnnotationSetFactoryTakesTheContextsStandardRe
   withRep.context.SetObjectArgument(QorZebKBENewAttributes::ZEB_STANDARDREP, rep);
   QorIVynAnnotationSet_var set = QorVynFactories::VynAnnotationSetFactory(&withRep.context)->BuildVynAnnotationSet();
   ASSERT_TRUE(set);
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
   EXPECT_TRUE(Core(set)->GetStandard()->IsEqual(rep));
 
   // The setter itself.
@@ -166,7 +166,7 @@ TEST_F(FactoryEntryPointsTest, TheAnnotationSetFactoryTakesTheContextsStandardRe
   EXPECT_EQ(factory->SetParamStandard(nullptr), E_UNEXPECTED);
   QorCoreTestSwitches::SetParamStandard.FailNext();
   EXPECT_EQ(factory->SetParamStandard(QorIDrwStandard_var(rep)), E_UNEXPECTED);
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kBoolFalse}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kBoolFalse}));
 }
 
 TEST_F(FactoryEntryPointsTest, TheSymbolLibraryFactoryReadsAStandardOnlyWithASheetOrientation) {
@@ -197,7 +197,7 @@ TEST_F(FactoryEntryPointsTest, TheSymbolLibraryFactoryReadsAStandardOnlyWithAShe
     if (c.standardRep) context.context.SetObjectArgument(QorZebKBENewAttributes::ZEB_STANDARDREP, rep);
     QorIVynSymbolLibraryFactory_var factory = QorVynFactories::VynSymbolLibraryFactory(&context.context);
     ASSERT_TRUE(factory);
-    EXPECT_EQ(FactoryCheckLines(), c.lines);
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines);
     QorBaseUnknown_var library = factory->BuildVynSymbolLibrary();
     ASSERT_TRUE(library);
     EXPECT_EQ(Core(library)->GetStandardName(), c.keptName);
@@ -219,7 +219,7 @@ TEST_F(FactoryEntryPointsTest, TheResultViewHoldsItsOwnScaleAndItsFactoryAnswers
   const int before = SessionCount();
   QorCoreTestSwitches::SetScaleStatus.FailNext();
   EXPECT_TRUE(!factory->BuildRYXResultView());
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kBoolFalse});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kBoolFalse});
   EXPECT_EQ(SessionCount(), before);
 }
 
@@ -234,7 +234,7 @@ TEST_F(FactoryEntryPointsTest, ParametersPersistBetweenBuildsOfOneFactory) {
   EXPECT_FALSE(Core(g1)->GetScaleKind().empty());
   QorCoreTestSwitches::SetSupplementalGeometryScale.FailNext();
   EXPECT_EQ(geometries->SetScale(QorHvlScale()), E_UNEXPECTED);
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kBoolFalse});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kBoolFalse});
 
   QorIVynSymbolLibraryFactory_var libraries = QorVynFactories::VynSymbolLibraryFactory();
   EXPECT_EQ(libraries->SetParamStandardRuntime("ANSI", 1), S_OK);

@@ -1,5 +1,6 @@
 #include "factories/QorVynFormat.h"
 
+#include "QorDrwStdSheetFormat.h"
 #include "QorIZebCustomFormat.h"
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
@@ -70,15 +71,15 @@ HRESULT QorVynFormat::SetFormatSize(double width, double height) {
 unsigned char QorVynFormat::IsCustom() { return m_type == FmtCustom ? 1 : 0; }
 
 QorIVynSheetFormat::FmtOrientationType QorVynFormat::OrientationFromCode(int code) {
-  if (code == 3) return FmtLandscape;
-  if (code == 2) return FmtPortrait;
+  if (code == QorDrwOrientationCode::Landscape) return FmtLandscape;
+  if (code == QorDrwOrientationCode::Portrait) return FmtPortrait;
   return FmtOrientationOpen;
 }
 
 int QorVynFormat::CodeFromOrientation(FmtOrientationType orientation) {
-  if (orientation == FmtLandscape) return 3;
-  if (orientation == FmtPortrait) return 2;
-  return 0;
+  if (orientation == FmtLandscape) return QorDrwOrientationCode::Landscape;
+  if (orientation == FmtPortrait) return QorDrwOrientationCode::Portrait;
+  return QorDrwOrientationCode::Open;
 }
 
 int QorIsAZebCustomFormat(QorVynFormat* format) { return format && format->IsCustom() ? 1 : 0; }

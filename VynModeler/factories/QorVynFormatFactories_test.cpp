@@ -6,16 +6,16 @@
 #include "QorIVynSheet.h"
 #include "QorIVynStandardRuntime.h"
 #include "QorIZebFormat.h"
-#include "layout/QorVynDraftingSupport_test.h"
+#include "VynDraftingTest.h"
 
 namespace {
 
 using Fmt = QorIVynSheetFormat;
 
-class FormatFactoriesTest : public DraftingTest {
+class FormatFactoriesTest : public VynDraftingTest {
  protected:
   void SetUp() override {
-    DraftingTest::SetUp();
+    VynDraftingTest::SetUp();
     DefineStandard("ONE", {{"Only", 100, 50, 3}});
     DefineStandard("NONE", {});
     DefineStandard("TWIN", {{"Twin", 100, 50, 3}, {"Twin", 200, 100, 2}, {"Other", 30, 20, 2}});
@@ -45,7 +45,7 @@ TEST_F(FormatFactoriesTest, FromValuesRefusesANonPositiveSizeAndLeavesTheOrienta
     QorIVynSheetFormat_var format = QorVynFormatFactories::BuildVynSheetFormat("V", c.width, c.height, Fmt::FmtCustom);
     EXPECT_EQ(!format.IsNull(), c.made);
     if (!c.made) {
-      EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"BOOL IS FALSE|"});
+      EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
       continue;
     }
     Fmt::VynFmtDescription d = format->GetVynFormatProperties();
@@ -74,7 +74,7 @@ TEST_F(FormatFactoriesTest, FromASheetStyleAStandardFormatWithTheStylesOrientati
   ClearTraces();
   QorDrwStdSheetStyle flat("Flat", QorDrwStdSheetFormat("Flat", 0, 10, 3));
   EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetFormat(flat).IsNull());
-  EXPECT_EQ(DraftingCheckLines(), (std::vector<std::string>{"BOOL IS FALSE|", "ON POINTER |NULL handler"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{"BOOL IS FALSE|", "ON POINTER |NULL handler"}));
 }
 
 TEST_F(FormatFactoriesTest, FromASheetItsCurrentFormatOrNothingWithoutAPositiveSize) {
@@ -125,13 +125,13 @@ TEST_F(FormatFactoriesTest, TheStandardFormatsOfASheetFailWithOneCheckAndAnEmpty
     ClearTraces();
     if (c.failServices) QorDrwTestSwitches::GetSheetFormats.FailNext();
     EXPECT_EQ(QorVynFormatFactories::BuildVynSheetStdFormats(c.sheet).Size(), 0) << c.what;
-    EXPECT_EQ(DraftingCheckLines(), c.lines) << c.what;
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines) << c.what;
   }
   QorIVynSheet_var sheet = SheetOf(nullptr);
-  QorOMScopedDouble noStandard("PCCMemVYNSheet", IID_QorIRyxElementWithStandard, &DraftingNoAnswer);
+  QorOMScopedDouble noStandard("PCCMemVYNSheet", IID_QorIRyxElementWithStandard, &VynKit::AnswerNothing);
   ClearTraces();
   EXPECT_EQ(QorVynFormatFactories::BuildVynSheetStdFormats(sheet).Size(), 0);
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"ON POINTER |NULL handler"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
 }
 
 TEST_F(FormatFactoriesTest, ByNameTheFirstStandardFormatOfThatNameAsItsRyxFormat) {
@@ -173,10 +173,10 @@ TEST_F(FormatFactoriesTest, ByNameOneStandardFormatIsEnough) {
   EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetFormatFromName(SheetOf("ONE"), "Other").IsNull());
   EXPECT_TRUE(QorOMLog::Errors().empty());
   EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetFormatFromName(SheetOf("NONE"), "Only").IsNull());
-  EXPECT_EQ(DraftingCheckLines(), (std::vector<std::string>{"BOOL IS FALSE|", "BOOL IS FALSE|"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{"BOOL IS FALSE|", "BOOL IS FALSE|"}));
   ClearTraces();
   EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetFormatFromName(nullptr, "Only").IsNull());
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"ON POINTER |"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |"});
 }
 
 TEST_F(FormatFactoriesTest, ACustomFormatOfAStandardKeepsTheRecordsValuesAndOrientation) {
@@ -211,7 +211,7 @@ TEST_F(FormatFactoriesTest, ACustomFormatOfAStandardKeepsTheRecordsValuesAndOrie
     if (c.failServices) QorDrwTestSwitches::GetSheetFormats.FailNext();
     QorIRyxStandard_var standard = c.standard ? QorDrwStandardCatalog::GetStandard(c.standard, -1) : nullptr;
     EXPECT_TRUE(QorVynFormatFactories::BuildVynSheetCustomFormat(standard, c.name).IsNull()) << c.name;
-    EXPECT_EQ(DraftingCheckLines(), c.lines) << c.name;
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines) << c.name;
   }
 }
 

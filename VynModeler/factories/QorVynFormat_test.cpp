@@ -3,7 +3,7 @@
 #include "QorIRyxFormat.h"
 #include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
-#include "layout/QorVynDraftingSupport_test.h"
+#include "VynDraftingTest.h"
 
 #include <limits>
 #include <string>
@@ -23,7 +23,7 @@ QorIVynSheetFormat_var Make(const char* name, double width, double height, Fmt::
 
 QorVynFormat* ImplOf(QorIVynSheetFormat* format) { return dynamic_cast<QorVynFormat*>(format->GetImpl()); }
 
-class VynFormatTest : public DraftingTest {};
+class VynFormatTest : public VynDraftingTest {};
 
 TEST_F(VynFormatTest, CreationRefusesANonPositiveSizeWithOneCheck) {
   struct Case {
@@ -37,7 +37,7 @@ TEST_F(VynFormatTest, CreationRefusesANonPositiveSizeWithOneCheck) {
     if (c.made) {
       EXPECT_TRUE(QorOMLog::Errors().empty());
     } else {
-      ASSERT_EQ(DraftingCheckLines(), std::vector<std::string>{"BOOL IS FALSE|"}) << c.width << " x " << c.height;
+      ASSERT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"}) << c.width << " x " << c.height;
       EXPECT_NE(QorOMLog::Errors()[0].find("VynModeler/factories/QorVynFormat.cpp"), std::string::npos);
     }
   }
@@ -80,7 +80,7 @@ TEST_F(VynFormatTest, ACustomFormatIsRenamedAndResizedButNeverToANonPositiveSize
   EXPECT_EQ(d.FormatName, "Poster");
   EXPECT_EQ(d.Width, 100);
   EXPECT_EQ(d.Height, 50);
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"BOOL IS FALSE|"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
 }
 
 // Every size that is not positive is refused, through the format and through its custom-format tie,
@@ -103,7 +103,7 @@ TEST_F(VynFormatTest, AResizeToASizeThatIsNotPositiveIsRefusedAndStoresNothing) 
       Fmt::VynFmtDescription d = format->GetVynFormatProperties();
       EXPECT_EQ(d.Width, c.hr == S_OK ? c.width : 100);
       EXPECT_EQ(d.Height, c.hr == S_OK ? c.height : 50);
-      EXPECT_EQ(DraftingCheckLines(),
+      EXPECT_EQ(VynKit::CheckLineTexts(),
                 c.hr == S_OK ? std::vector<std::string>{} : std::vector<std::string>{"BOOL IS FALSE|"});
     }
   }

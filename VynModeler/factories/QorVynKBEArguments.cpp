@@ -3,6 +3,7 @@
 #include "QorAnnStandardServices.h"
 #include "QorDrwStdSheetFormat.h"
 #include "QorIValue.h"
+#include "QorIVynSheet.h"
 #include "QorInstanciationContext.h"
 #include "QorZebKBENewAttributes.h"
 #include "factories/QorVynFormatFactories.h"
@@ -110,7 +111,7 @@ bool QorVynFactoryToolbox::IsOrientationCompatible(int orientation, QorIVynSheet
   if (VYN_NULL(format, "")) return false;
   // The format's orientation type, not its format type, is compared with the orientation.
   QorIVynSheetFormat::FmtOrientationType type = format->GetVynFormatProperties().Orientation;
-  if (orientation == 0 && type == QorIVynSheetFormat::FmtPortrait) return false;
-  if (orientation == 1 && type == QorIVynSheetFormat::FmtLandscape) return false;
+  if (orientation == QorIVynSheet::Landscape && type == QorIVynSheetFormat::FmtPortrait) return false;
+  if (orientation == QorIVynSheet::Portrait && type == QorIVynSheetFormat::FmtLandscape) return false;
   return true;
 }

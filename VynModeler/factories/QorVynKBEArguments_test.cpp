@@ -4,25 +4,25 @@
 #include "QorInstanciationContext.h"
 #include "QorKBEObjects.h"
 #include "QorZebKBENewAttributes.h"
+#include "VynDraftingTest.h"
 #include "factories/QorVynFormat.h"
-#include "layout/QorVynDraftingSupport_test.h"
 
 namespace {
 
 using Fmt = QorIVynSheetFormat;
 using Names = QorZebKBENewAttributes;
 
-class KBEArgumentsTest : public DraftingTest {
+class KBEArgumentsTest : public VynDraftingTest {
  protected:
   void SetUp() override {
-    DraftingTest::SetUp();
+    VynDraftingTest::SetUp();
     m_proxy = QorKBEInstance::Make("Sheet.new", nullptr);
     m_context.SetProxy(m_proxy);
   }
   void TearDown() override {
     m_context = QorInstanciationContext();
     m_proxy = nullptr;
-    DraftingTest::TearDown();
+    VynDraftingTest::TearDown();
   }
   QorIInstance_var m_proxy;
   QorInstanciationContext m_context;
@@ -53,11 +53,11 @@ TEST_F(KBEArgumentsTest, AnAbsentTextGivesNoLogAPresentNullOneNullHandler) {
   for (const Case& c : cases) {
     ClearTraces();
     EXPECT_EQ(QorVynFactoryToolbox::GetStringArgument(&m_context, *c.name), c.text) << c.name->str();
-    EXPECT_EQ(DraftingCheckLines(), c.lines) << c.name->str();
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines) << c.name->str();
   }
   ClearTraces();
   EXPECT_TRUE(QorVynFactoryToolbox::GetStringArgument(nullptr, Names::ZEB_STANDARD).IsEmpty());
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"ON POINTER |"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |"});
 }
 
 TEST_F(KBEArgumentsTest, AnObjectArgumentNeedsAProxy) {
@@ -69,14 +69,15 @@ TEST_F(KBEArgumentsTest, AnObjectArgumentNeedsAProxy) {
   EXPECT_TRUE(QorOMLog::Errors().empty()) << "absent: no log";
   m_context.SetArgument(Names::ZEB_STANDARD, nullptr);
   EXPECT_TRUE(QorVynFactoryToolbox::GetObjectArgument(&m_context, Names::ZEB_STANDARD).IsNull());
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"ON POINTER |NULL handler"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
 
   QorInstanciationContext noProxy;
   noProxy.SetObjectArgument(Names::ZEB_STANDARDREP, held);
   ClearTraces();
   EXPECT_TRUE(QorVynFactoryToolbox::GetObjectArgument(&noProxy, Names::ZEB_STANDARDREP).IsNull());
   EXPECT_TRUE(QorVynFactoryToolbox::GetStandardRep(&noProxy).IsNull());
-  EXPECT_EQ(DraftingCheckLines(), (std::vector<std::string>{"ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(),
+            (std::vector<std::string>{"ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
 }
 
 TEST_F(KBEArgumentsTest, TheOrientationArgumentCountsWhenPresentWhateverItHolds) {
@@ -99,7 +100,7 @@ TEST_F(KBEArgumentsTest, TheStandardRepresentationMustBeAStandard) {
   m_context.SetObjectArgument(Names::ZEB_STANDARDREP, notAStandard);
   ClearTraces();
   EXPECT_TRUE(QorVynFactoryToolbox::GetStandardRep(&m_context).IsNull());
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"BOOL IS FALSE|"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
 
   m_context.RemoveArgument(Names::ZEB_STANDARDREP);
   ClearTraces();
@@ -122,7 +123,7 @@ TEST_F(KBEArgumentsTest, TheStandardsVersionComesFromTheAnnotationServices) {
   m_context.SetTextArgument(Names::ZEB_STANDARD, "NOSUCH");
   ClearTraces();
   EXPECT_EQ(QorVynFactoryToolbox::GetStandardVersion(&m_context, name, version), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"BOOL IS FALSE|"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
 }
 
 TEST_F(KBEArgumentsTest, TheStandardSheetFormatIsTheLastSheetStyleOfThatName) {
@@ -165,7 +166,7 @@ TEST_F(KBEArgumentsTest, TheStandardSheetFormatFailsWithItsChecks) {
     m_context.SetTextArgument(Names::ZEB_SHEETSTYLE, c.style);
     ClearTraces();
     EXPECT_TRUE(QorVynFactoryToolbox::GetStandardSheetFormat(&m_context).IsNull()) << (c.standard ? c.standard : "-");
-    EXPECT_EQ(DraftingCheckLines(), c.lines) << (c.standard ? c.standard : "-");
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines) << (c.standard ? c.standard : "-");
   }
 }
 
@@ -199,7 +200,7 @@ TEST_F(KBEArgumentsTest, OrientationAndFormatAreIncompatibleOnlyForTwoPairs) {
           << c.orientation << " with " << c.formatOrientation << " (type " << type << ")";
   ClearTraces();
   EXPECT_FALSE(QorVynFactoryToolbox::IsOrientationCompatible(0, nullptr));
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"ON POINTER |"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |"});
 }
 
 }  // namespace

@@ -15,12 +15,9 @@ QorVynLayoutFactory::QorVynLayoutFactory(const QorInstanciationContext* iContext
   TakeContextProxy(iContext, false);
 }
 
-QorVynLayoutFactory::~QorVynLayoutFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynLayoutFactory::~QorVynLayoutFactory() = default;
 
-QorZebCoreFactory* QorVynLayoutFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynLayoutFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 QorIVynLayout_var QorVynLayoutFactory::BuildVynLayout() {
   QorBaseUnknown_var reference = BuildVynReference();

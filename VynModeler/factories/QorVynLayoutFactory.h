@@ -7,6 +7,8 @@
 #include "QorVynCoreFactories.h"
 #include "factories/QorVynReferenceFactoryAdapter.h"
 
+#include <memory>
+
 /// Builds layouts through the core layout factory; answers QorIVynLayoutFactory through a tie.
 class ExportedByVynModeler QorVynLayoutFactory : public QorVynReferenceFactoryAdapter {
   QOR_DECLARE_CLASS(QorVynLayoutFactory)
@@ -21,5 +23,5 @@ class ExportedByVynModeler QorVynLayoutFactory : public QorVynReferenceFactoryAd
   virtual QorIVynLayout_var BuildVynLayout();
 
  private:
-  QorVynCoreLayoutFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
+  std::unique_ptr<QorVynCoreLayoutFactory> m_coreFactory;  // null only when its allocation failed
 };

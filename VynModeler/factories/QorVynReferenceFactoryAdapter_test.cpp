@@ -32,12 +32,12 @@ TEST_F(ReferenceFactoryProtocolTest, ANullBuildLogsNullHandlerAndGivesNothing) {
   const int before = SessionCount();
   QorZebTestSwitches::Build.FailNext();
   EXPECT_TRUE(!factory->BuildVynLayout());
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kNullHandler}));
   EXPECT_EQ(SessionCount(), before);
   // The factory is still usable.
   QorOMLog::Clear();
   EXPECT_TRUE(factory->BuildVynLayout());
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 // Each case makes one step after the platform's build fail; the build then answers null with a
@@ -73,7 +73,7 @@ TEST_F(ReferenceFactoryProtocolTest, AFailingHookOrAttachmentLogsBoolIsFalseAndL
     QorBaseUnknown_var built = c.build(product);
     QorCoreTestSwitches::ResetAll();
     EXPECT_TRUE(!built);
-    std::vector<std::string> lines = FactoryCheckLines();
+    std::vector<std::string> lines = VynKit::CheckLineTexts();
     EXPECT_NE(std::find(lines.begin(), lines.end(), kBoolFalse), lines.end());
     EXPECT_EQ(lines.back(), kNullHandler);  // the product cast of the build operation
     EXPECT_EQ(SessionCount(), before) << "the half-built object stays in the document";
@@ -99,13 +99,13 @@ TEST_F(ReferenceFactoryProtocolTest, TheAttachingComponentIsAlwaysReplacedAndCle
   // The parameter persists: the next build is attached too.
   ASSERT_TRUE(factory->BuildVynLayout());
   EXPECT_EQ(PresentationCount(second), 2);
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 
   // A component that does not answer clears the one set before.
   QorBaseUnknown_var notAHolder = m_session->CreateReference("PCCMemVYNLayout", "Layout.Plain");
   EXPECT_EQ(factory->SetParamAttachingComponent(notAHolder), E_UNEXPECTED);
   EXPECT_EQ(factory->SetParamAttachingComponent(nullptr), E_UNEXPECTED);
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kNullHandler}));
   ASSERT_TRUE(factory->BuildVynLayout());
   EXPECT_EQ(PresentationCount(second), 2);
 }
@@ -115,7 +115,7 @@ TEST_F(ReferenceFactoryProtocolTest, TheAnnotationSetFactoryRefusesEveryAttachin
   QorIVynAnnotationSetFactory_var factory = QorVynFactories::VynAnnotationSetFactory();
   EXPECT_EQ(factory->SetParamAttachingComponent(product), E_FAIL);
   EXPECT_EQ(factory->SetParamAttachingComponent(nullptr), E_FAIL);
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
   EXPECT_TRUE(factory->BuildVynAnnotationSet());
   EXPECT_EQ(PresentationCount(product), 0);
 }
@@ -159,5 +159,5 @@ TEST_F(ReferenceFactoryProtocolTest, EveryReferenceFactoryAttachesWhatItBuilds) 
     EXPECT_TRUE(build());
     EXPECT_EQ(PresentationCount(product), ++expected);
   }
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }

@@ -9,8 +9,8 @@
 #include "QorZebKBENewAttributes.h"
 #include "factories/QorVynFactoriesCleanup.h"
 #include "factories/QorVynKBEArguments.h"
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 #include "interfaces/QorIVynSheetFactory.h"
 
@@ -42,21 +42,18 @@ QorVynSheetFactory::QorVynSheetFactory(const QorInstanciationContext* iContext)
   QorUnicodeString orientation =
       QorVynFactoryToolbox::GetStringArgument(iContext, QorZebKBENewAttributes::ZEB_SHEETORIENT);
   if (orientation == QorZebKBENewAttributes::ZEB_SHEET_ORIENT_PORTRAIT) {
-    m_orientation = 1;
+    m_orientation = QorIVynSheet::Portrait;
   } else if (orientation == QorZebKBENewAttributes::ZEB_SHEET_ORIENT_LANDSCAPE) {
-    m_orientation = 0;
+    m_orientation = QorIVynSheet::Landscape;
   }
   // An orientation the format cannot take becomes the format's own.
   if (!QorVynFactoryToolbox::IsOrientationCompatible(m_orientation, m_sheetFormat))
-    m_orientation = m_orientation == 0 ? 1 : 0;
+    m_orientation = m_orientation == QorIVynSheet::Landscape ? QorIVynSheet::Portrait : QorIVynSheet::Landscape;
 }
 
-QorVynSheetFactory::~QorVynSheetFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynSheetFactory::~QorVynSheetFactory() = default;
 
-QorZebCoreFactory* QorVynSheetFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynSheetFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 HRESULT QorVynSheetFactory::InitializeSpecificProperties(QorBaseUnknown* iNewSheet) {
   return m_sheetFormat ? ApplyKeptFormat(iNewSheet) : ApplyFirstStandardFormat(iNewSheet);
@@ -71,7 +68,9 @@ HRESULT QorVynSheetFactory::ApplyFirstStandardFormat(QorBaseUnknown* iNewSheet) 
   QorIVynSheetFormat_var first = formats.Size() > 0 ? QorIVynSheetFormat_var(formats[1]) : QorIVynSheetFormat_var();
   if (VYN_NULL(first, "NULL handler")) return E_UNEXPECTED;
   m_sheetFormat = first;
-  m_orientation = m_sheetFormat->GetVynFormatProperties().Orientation == QorIVynSheetFormat::FmtPortrait ? 1 : 0;
+  m_orientation = m_sheetFormat->GetVynFormatProperties().Orientation == QorIVynSheetFormat::FmtPortrait
+                      ? QorIVynSheet::Portrait
+                      : QorIVynSheet::Landscape;
 
   QorIZebSheetFormat_var sheetFormat(iNewSheet);
   if (VYN_NULL(sheetFormat, "NULL handler")) return E_UNEXPECTED;

@@ -9,6 +9,8 @@
 #include "factories/QorVynReferenceFactoryAdapter.h"
 #include "interfaces/QorIVynSheetFormat.h"
 
+#include <memory>
+
 /// Builds sheets through the core sheet factory; answers QorIVynSheetFactory through a tie.
 ///
 /// Every new sheet gets a format and an orientation and has its "svg" stream activated before it
@@ -47,7 +49,7 @@ class ExportedByVynModeler QorVynSheetFactory : public QorVynReferenceFactoryAda
   /// Later builds (and builds with the context's format): applies the kept format and orientation.
   HRESULT ApplyKeptFormat(QorBaseUnknown* iNewSheet);
 
-  QorVynCoreSheetFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
+  std::unique_ptr<QorVynCoreSheetFactory> m_coreFactory;  // null only when its allocation failed
   QorIVynSheetFormat_var m_sheetFormat;
   int m_orientation = 0;
 };

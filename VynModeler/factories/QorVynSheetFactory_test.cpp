@@ -45,10 +45,7 @@ std::vector<std::string> TracesOn(const std::string& iLabel) {
 
 class SheetFactoryTest : public FactoriesTest {
  protected:
-  void TearDown() override {
-    QorDrwStandardCatalog::ResetToBuiltIns();
-    FactoriesTest::TearDown();
-  }
+  void TearDown() override { FactoriesTest::TearDown(); }
 };
 
 TEST_F(SheetFactoryTest, TheFirstBuildTakesTheFirstStandardFormatAndLaterBuildsApplyIt) {
@@ -92,7 +89,7 @@ TEST_F(SheetFactoryTest, TheFirstBuildTakesTheFirstStandardFormatAndLaterBuildsA
   EXPECT_EQ(again.orientation, orientation);
   EXPECT_EQ(TracesOn(QorOMRecorder::Label(second)).back(),
             "SetOrientation(" + QorOMRecorder::Label(second) + ", " + std::to_string(orientation) + ")");
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(SheetFactoryTest, TheSvgStreamOfEverySheetIsActivatedOnce) {
@@ -140,7 +137,7 @@ TEST_F(SheetFactoryTest, AKnowledgeContextGivesFormatAndOrientationAndTheOrienta
     ASSERT_TRUE(factory);
     QorIVynSheet_var sheet = factory->BuildVynSheet();
     ASSERT_TRUE(sheet);
-    EXPECT_TRUE(FactoryCheckLines().empty());
+    EXPECT_TRUE(VynKit::CheckLineTexts().empty());
     CoreSheetValues values = ValuesOf(sheet);
     EXPECT_EQ(values.orientation, c.expectedOrientation);
     if (c.expectedFormat) {
@@ -173,14 +170,14 @@ TEST_F(SheetFactoryTest, AnEmptyListOfStandardFormatsGivesACheckAndNoSheet) {
                             &CreateBOAQorIZebFormatsManagerEmptyFormatsManagerDouble);
     EXPECT_TRUE(!factory->BuildVynSheet());
   }
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kBoolFalse, kNullHandler}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kBoolFalse, kNullHandler}));
   EXPECT_EQ(SessionCount(), before);
   // The factory took no format: the next build takes the first format of the real manager.
   QorOMLog::Clear();
   QorIVynSheet_var sheet = factory->BuildVynSheet();
   ASSERT_TRUE(sheet);
   EXPECT_EQ(ValuesOf(sheet).name, "ISO A0 Landscape");
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(SheetFactoryTest, AFailedStepOfTheHooksFailsTheBuild) {
@@ -196,7 +193,7 @@ TEST_F(SheetFactoryTest, AFailedStepOfTheHooksFailsTheBuild) {
     const int before = SessionCount();
     step->FailNext();
     EXPECT_TRUE(!QorVynFactories::VynSheetFactory()->BuildVynSheet());
-    EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kBoolFalse, kBoolFalse, kNullHandler}));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kBoolFalse, kBoolFalse, kNullHandler}));
     EXPECT_EQ(SessionCount(), before);
   }
 }
@@ -209,5 +206,5 @@ TEST_F(SheetFactoryTest, TheStandardSetters) {
   EXPECT_EQ(factory->SetParamStandard(notAStandard), E_UNEXPECTED);
   QorCoreTestSwitches::SetParamStandardRuntime.FailNext();
   EXPECT_EQ(factory->SetParamStandardRuntime("ANSI", 1), E_UNEXPECTED);
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kBoolFalse}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kBoolFalse}));
 }

@@ -15,12 +15,9 @@ QorVynSheetInstFactory::QorVynSheetInstFactory(QorBaseUnknown* iReference, QorBa
   if (!iParent) VYN_FAILED_BOOL("Illegal argument");
 }
 
-QorVynSheetInstFactory::~QorVynSheetInstFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynSheetInstFactory::~QorVynSheetInstFactory() = default;
 
-QorZebCoreFactory* QorVynSheetInstFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynSheetInstFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 QorBaseUnknown_var QorVynSheetInstFactory::BuildVynSheetInstance() {
   QorBaseUnknown_var instance = Build();

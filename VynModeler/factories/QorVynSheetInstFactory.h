@@ -6,6 +6,8 @@
 #include "QorVynCoreFactories.h"
 #include "QorZebPLMFactoryAdapter.h"
 
+#include <memory>
+
 /// Made by QorVynFactories::VynSheetInstanceFactory for one (sheet, layout) pair; answers
 /// QorIVynSheetInstanceFactory through a tie. Each build makes one more instance of the pair.
 class ExportedByVynModeler QorVynSheetInstFactory : public QorZebPLMFactoryAdapter {
@@ -23,5 +25,5 @@ class ExportedByVynModeler QorVynSheetInstFactory : public QorZebPLMFactoryAdapt
   virtual QorBaseUnknown_var BuildVynSheetInstance();
 
  private:
-  QorVynCoreSheetInstFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
+  std::unique_ptr<QorVynCoreSheetInstFactory> m_coreFactory;  // null only when its allocation failed
 };

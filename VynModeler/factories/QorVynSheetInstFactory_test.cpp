@@ -40,8 +40,8 @@ class FailingNavInstanceDouble : public QorIPLMNavInstance {
     if (oReference) *oReference = nullptr;
     return E_FAIL;
   }
-  HRESULT InstanceOperation3(void*) override { return E_NOTIMPL; }
-  HRESULT InstanceOperation4(void*) override { return E_NOTIMPL; }
+  HRESULT QueryOccurrenceInfo(void*) override { return E_NOTIMPL; }
+  HRESULT QueryPositionInfo(void*) override { return E_NOTIMPL; }
 };
 }  // namespace
 QOR_IMPLEMENT_CLASS(FailingNavInstanceDouble, TypeOfClass_StatelessExtension, QorIPLMNavInstance,
@@ -62,8 +62,7 @@ class InstanceFactoriesTest : public FactoriesTest {
     m_mbdCapture = NewView("VYNCapture");
     m_geometry = NewSupplementalGeometry();
     ASSERT_TRUE(m_layout && m_otherLayout && m_sheet && m_annotationSet && m_mbdView && m_capture && m_geometry);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
 
   void TearDown() override {
@@ -81,7 +80,7 @@ class InstanceFactoriesTest : public FactoriesTest {
 // line, while another parent (or a parent the rule does not test) takes it. The standard test of
 // view instances is switched off here: this is the rule of uniqueness alone.
 TEST_F(InstanceFactoriesTest, TheUniquenessRuleRefusesASecondInstanceUnderOneParentSilently) {
-  FactoriesScopedSetting noStandardTest("ActivateStreamOnLayoutAndOnAS", "1");
+  VynScopedSetting noStandardTest("ActivateStreamOnLayoutAndOnAS", "1");
   using Entry = std::function<QorBaseUnknown_var(QorBaseUnknown*, QorBaseUnknown*)>;
   Entry sheetInstance = [](QorBaseUnknown* r, QorBaseUnknown* p) -> QorBaseUnknown_var {
     auto f = QorVynFactories::VynSheetInstanceFactory(r, p);
@@ -128,7 +127,7 @@ TEST_F(InstanceFactoriesTest, TheUniquenessRuleRefusesASecondInstanceUnderOnePar
     const int instancesBefore = InstanceCount(c.reference);
     EXPECT_EQ(!!c.entry(c.reference, c.parent), c.firstMade);
     EXPECT_EQ(!!c.entry(c.reference, c.parent), c.secondMade);
-    EXPECT_TRUE(FactoryCheckLines().empty());
+    EXPECT_TRUE(VynKit::CheckLineTexts().empty());
     EXPECT_EQ(InstanceCount(c.reference), instancesBefore + int(c.firstMade) + int(c.secondMade));
     if (c.otherParent) EXPECT_TRUE(c.entry(c.reference, c.otherParent));
   }
@@ -142,7 +141,7 @@ TEST_F(InstanceFactoriesTest, TheUniquenessRuleRefusesASecondInstanceUnderOnePar
 TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInstanceIsSkipped) {
   // A view given where a sheet is expected is never "already in the layout".
   EXPECT_TRUE(QorVynFactories::VynSheetInstanceFactory(m_capture, m_layout));
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 
   // A listed instance that is no modeler instance is skipped after one line, so a later instance
   // under the parent is still found and the second instance is refused.
@@ -159,7 +158,7 @@ TEST_F(InstanceFactoriesTest, AReferenceOfAnotherKindIsNoDuplicateAndABrokenInst
   sheet->AppendInstanceEntry(instance);
   QorOMLog::Clear();
   EXPECT_FALSE(QorVynFactories::VynSheetInstanceFactory(m_sheet, m_layout));
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
 }
 
 // A broken entry anywhere in the list is skipped: the search answers from the real instances alone,
@@ -197,14 +196,14 @@ TEST_F(InstanceFactoriesTest, ABrokenListedInstanceNeverDecidesTheSearch) {
     QorOMLog::Clear();
     // Only the broken entry: not there, one line.
     EXPECT_TRUE(c.entry(c.reference, c.parent));
-    EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
     // (broken, instance under the parent): the parent refuses, the other parent takes it; one line
     // per search.
     ASSERT_TRUE(c.place(c.reference, c.parent));
     QorOMLog::Clear();
     EXPECT_FALSE(c.entry(c.reference, c.parent));
     EXPECT_TRUE(c.entry(c.reference, c.otherParent));
-    EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kNullHandler}));
   }
 }
 
@@ -240,7 +239,7 @@ TEST_F(InstanceFactoriesTest, EntryPointsCheckTheirArguments) {
     SCOPED_TRACE(c.name);
     QorOMLog::Clear();
     EXPECT_FALSE(c.made());
-    EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{c.line});
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{c.line});
   }
 }
 
@@ -265,10 +264,10 @@ TEST_F(InstanceFactoriesTest, ConstructorsWithoutReferenceOrParentLogAndBuildNot
     SCOPED_TRACE(c.name);
     QorOMLog::Clear();
     QorBaseUnknown* factory = c.make();
-    EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kIllegalArgument, kIllegalArgument}));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kIllegalArgument, kIllegalArgument}));
     QorOMLog::Clear();
     EXPECT_TRUE(!c.build(factory));
-    EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
     factory->Release();
   }
 }
@@ -278,12 +277,12 @@ TEST_F(InstanceFactoriesTest, ASheetInstanceIsWiredToItsSheetAndLayoutWithoutUnd
   ASSERT_TRUE(instance);
   const std::string si = QorOMRecorder::Label(instance), sheet = QorOMRecorder::Label(m_sheet),
                     layout = QorOMRecorder::Label(m_layout);
-  EXPECT_EQ(FactoryEvents({"trace", "stream", "modelevent"}),
+  EXPECT_EQ(VynKit::RecordedEvents({"trace", "stream", "modelevent"}),
             (std::vector<std::string>{"connect Connect(" + si + ", " + sheet + ")",
                                       "connect Connect(" + layout + ", " + si + ")",
                                       "notify DispatchModifyAddChild(" + layout + ", " + si + ")"}));
   EXPECT_EQ(QorIVynCoreSheetsContainer_var(m_layout)->ListSheetInstances().Size(), 1);
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(InstanceFactoriesTest, AGeometryInstanceIsWiredThenTheUndoServiceIsToldOnce) {
@@ -295,13 +294,13 @@ TEST_F(InstanceFactoriesTest, AGeometryInstanceIsWiredThenTheUndoServiceIsToldOn
   const std::string gi = QorOMRecorder::Label(instance), geometry = QorOMRecorder::Label(m_geometry),
                     set = QorOMRecorder::Label(m_annotationSet);
   EXPECT_EQ(
-      FactoryEvents({"trace", "stream", "modelevent"}),
+      VynKit::RecordedEvents({"trace", "stream", "modelevent"}),
       (std::vector<std::string>{
           "connect Connect(" + gi + ", " + geometry + ")", "connect Connect(" + set + ", " + gi + ")",
           "notify DispatchModifyAddChild(" + set + ", " + gi + ")", "undo DispatchZebModificationEvent(" + set + ")"}));
   // The rule belongs to the entry point: the same factory builds a second instance.
   EXPECT_TRUE(factory->BuildVynSupplementalGeometryInstance());
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 // An instance that cannot be wired to its reference and father is a failed build: a check line, a
@@ -354,8 +353,8 @@ TEST_F(InstanceFactoriesTest, AnInstanceThatCannotBeWiredFailsTheBuildAndIsRemov
                          : QorVynFactories::VynSheetInstanceFactory(reference, parent)->BuildVynSheetInstance();
     }
     EXPECT_TRUE(!built);
-    EXPECT_EQ(FactoryCheckLines(), c.lines);
-    EXPECT_TRUE(FactoryEvents({"trace", "stream", "modelevent"}).empty());
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines);
+    EXPECT_TRUE(VynKit::RecordedEvents({"trace", "stream", "modelevent"}).empty());
     EXPECT_EQ(SessionCount(), before);
     EXPECT_EQ(InstanceCount(reference), instances);
     if (!c.geometry) EXPECT_EQ(QorIVynCoreSheetsContainer_var(m_layout)->ListSheetInstances().Size(), 0);

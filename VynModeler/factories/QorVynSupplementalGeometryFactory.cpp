@@ -18,12 +18,9 @@ QorVynSupplementalGeometryFactory::QorVynSupplementalGeometryFactory(const QorIn
   TakeContextProxy(iContext, false);
 }
 
-QorVynSupplementalGeometryFactory::~QorVynSupplementalGeometryFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynSupplementalGeometryFactory::~QorVynSupplementalGeometryFactory() = default;
 
-QorZebCoreFactory* QorVynSupplementalGeometryFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynSupplementalGeometryFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 QorIVynSupplementalGeometry_var QorVynSupplementalGeometryFactory::BuildVynSupplementalGeometry() {
   QorBaseUnknown_var reference = BuildVynReference();

@@ -7,6 +7,8 @@
 #include "QorVynCoreFactories.h"
 #include "factories/QorVynReferenceFactoryAdapter.h"
 
+#include <memory>
+
 class QorHvlScale;
 
 /// Builds supplemental geometry through its core factory; answers
@@ -26,5 +28,5 @@ class ExportedByVynModeler QorVynSupplementalGeometryFactory : public QorVynRefe
   virtual HRESULT SetScale(QorHvlScale iScale);
 
  private:
-  QorVynCoreSupplementalGeometryFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
+  std::unique_ptr<QorVynCoreSupplementalGeometryFactory> m_coreFactory;  // null only when its allocation failed
 };

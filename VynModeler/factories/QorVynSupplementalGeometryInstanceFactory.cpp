@@ -22,12 +22,9 @@ QorVynSupplementalGeometryInstanceFactory::QorVynSupplementalGeometryInstanceFac
   }
 }
 
-QorVynSupplementalGeometryInstanceFactory::~QorVynSupplementalGeometryInstanceFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynSupplementalGeometryInstanceFactory::~QorVynSupplementalGeometryInstanceFactory() = default;
 
-QorZebCoreFactory* QorVynSupplementalGeometryInstanceFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynSupplementalGeometryInstanceFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 QorBaseUnknown_var QorVynSupplementalGeometryInstanceFactory::BuildVynSupplementalGeometryInstance() {
   if (VYN_NULL(m_coreFactory, "NULL handler")) return nullptr;

@@ -6,6 +6,8 @@
 #include "QorVynCoreFactories.h"
 #include "QorZebPLMFactoryAdapter.h"
 
+#include <memory>
+
 /// Made by QorVynFactories::VynSupplementalGeometryInstanceFactory for one (geometry, parent)
 /// pair; answers QorIVynSupplementalGeometryInstanceFactory through a tie.
 class ExportedByVynModeler QorVynSupplementalGeometryInstanceFactory : public QorZebPLMFactoryAdapter {
@@ -24,6 +26,6 @@ class ExportedByVynModeler QorVynSupplementalGeometryInstanceFactory : public Qo
   virtual QorBaseUnknown_var BuildVynSupplementalGeometryInstance();
 
  private:
-  QorVynCoreSupplementalGeometryInstanceFactory* m_coreFactory = nullptr;  // owned; null only when allocation failed
-  QorBaseUnknown_var m_parent;                                             // the parent's implementation object
+  std::unique_ptr<QorVynCoreSupplementalGeometryInstanceFactory> m_coreFactory;  // null only when its allocation failed
+  QorBaseUnknown_var m_parent;                                                   // the parent's implementation object
 };

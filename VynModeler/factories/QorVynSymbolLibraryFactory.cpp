@@ -27,12 +27,9 @@ QorVynSymbolLibraryFactory::QorVynSymbolLibraryFactory(const QorInstanciationCon
   if (VYN_FAILED_HR(SetParamStandardRuntime(name, version), "")) return;
 }
 
-QorVynSymbolLibraryFactory::~QorVynSymbolLibraryFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynSymbolLibraryFactory::~QorVynSymbolLibraryFactory() = default;
 
-QorZebCoreFactory* QorVynSymbolLibraryFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynSymbolLibraryFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 QorBaseUnknown_var QorVynSymbolLibraryFactory::BuildVynSymbolLibrary() {
   QorBaseUnknown_var library = BuildVynReference();

@@ -7,6 +7,8 @@
 #include "QorVynCoreFactories.h"
 #include "factories/QorVynReferenceFactoryAdapter.h"
 
+#include <memory>
+
 /// Builds symbol libraries through their core factory; answers QorIVynSymbolLibraryFactory
 /// through a tie.
 class ExportedByVynModeler QorVynSymbolLibraryFactory : public QorVynReferenceFactoryAdapter {
@@ -26,5 +28,5 @@ class ExportedByVynModeler QorVynSymbolLibraryFactory : public QorVynReferenceFa
   virtual HRESULT SetParamStandardRuntime(const QorUnicodeString& iStandardName, int iVersion);
 
  private:
-  QorVynCoreSymbolLibraryFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
+  std::unique_ptr<QorVynCoreSymbolLibraryFactory> m_coreFactory;  // null only when its allocation failed
 };

@@ -4,8 +4,8 @@
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynCoreView.h"
 #include "factories/QorVynFactoriesCleanup.h"
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 #include "interfaces/QorIVynViewFactory.h"
 
@@ -20,12 +20,9 @@ QorVynViewFactory::QorVynViewFactory(const QorInstanciationContext* iContext)
   if (VYN_FAILED_HR(SetParamStandardRuntime("ISO", -1), "")) return;
 }
 
-QorVynViewFactory::~QorVynViewFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynViewFactory::~QorVynViewFactory() = default;
 
-QorZebCoreFactory* QorVynViewFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynViewFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 HRESULT QorVynViewFactory::ActivateAlternativeStreams(QorBaseUnknown* iNewView) {
   QorIVynCoreView_var coreView(iNewView);
@@ -38,7 +35,7 @@ HRESULT QorVynViewFactory::ActivateAlternativeStreams(QorBaseUnknown* iNewView) 
 bool QorVynViewFactory::CompleteView(QorBaseUnknown* iProduct) {
   QorIVynCoreView_var coreView(iProduct);
   if (VYN_NULL(coreView, "NULL handler")) return false;
-  int ownScale = 1;  // the view holds its own scale
+  int ownScale = QorIVynCoreView::ScaleOnView;
   if (VYN_FAILED_HR(coreView->SetScaleStatus(ownScale), "")) return false;
   if (QorIVynVersion_var version(coreView); version) version->SetVersion(2);
   return true;

@@ -9,6 +9,8 @@
 #include "QorVynCoreFactories.h"
 #include "factories/QorVynReferenceFactoryAdapter.h"
 
+#include <memory>
+
 /// Builds views and MBD views through the core view factory (the creation type selects the kind);
 /// answers QorIVynViewFactory through a tie. Every new view has its "svg" stream activated, holds
 /// its own scale and, where its core view takes one, carries the version 2.
@@ -38,5 +40,5 @@ class ExportedByVynModeler QorVynViewFactory : public QorVynReferenceFactoryAdap
   /// The steps both builds share after the reference is built and cast to its product.
   bool CompleteView(QorBaseUnknown* iProduct);
 
-  QorVynCoreViewFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
+  std::unique_ptr<QorVynCoreViewFactory> m_coreFactory;  // null only when its allocation failed
 };

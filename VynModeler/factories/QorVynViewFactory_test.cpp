@@ -64,7 +64,7 @@ TEST_F(ViewFactoryTest, EveryViewHoldsItsScaleCarriesVersionTwoAndHasItsSvgStrea
     EXPECT_EQ(steps[1], "trace SetScaleStatus(" + label + ", 1)");
     EXPECT_EQ(steps[2], "trace SetVersion(" + label + c.versionHolder + ", 2)");
   }
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(ViewFactoryTest, AViewWithoutVersionIsStillBuilt) {
@@ -83,7 +83,7 @@ TEST_F(ViewFactoryTest, AViewWithoutVersionIsStillBuilt) {
   QorIVynView_var view = factory->BuildVynView();
   ASSERT_TRUE(view);
   EXPECT_EQ(VersionOf(view), 0);
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(ViewFactoryTest, SetParamViewFrameConvertsItsValue) {
@@ -95,7 +95,7 @@ TEST_F(ViewFactoryTest, SetParamViewFrameConvertsItsValue) {
     EXPECT_EQ(factory->SetParamViewFrame(given), S_OK);
     std::vector<std::string> expected;
     if (given != passed) expected.push_back("|Illegal arg");
-    EXPECT_EQ(FactoryCheckLines(), expected);
+    EXPECT_EQ(VynKit::CheckLineTexts(), expected);
     QorIVynView_var view = factory->BuildVynView();
     ASSERT_TRUE(view);
     EXPECT_EQ(QorIVynCoreView_var(view)->GetFrameValue(), passed);
@@ -103,7 +103,7 @@ TEST_F(ViewFactoryTest, SetParamViewFrameConvertsItsValue) {
   QorOMLog::Clear();
   QorCoreTestSwitches::SetParamViewFrame.FailNext();
   EXPECT_EQ(QorVynFactories::VynViewFactory()->SetParamViewFrame(1), E_UNEXPECTED);
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kBoolFalse});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kBoolFalse});
 }
 
 TEST_F(ViewFactoryTest, AFailedSvgStreamFailsTheBuildBeforeTheScaleStatus) {
@@ -113,7 +113,7 @@ TEST_F(ViewFactoryTest, AFailedSvgStreamFailsTheBuildBeforeTheScaleStatus) {
   QorCoreTestSwitches::TraceCalls(true);
   EXPECT_TRUE(!factory->BuildVynView());
   QorCoreTestSwitches::TraceCalls(false);
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kBoolFalse, kNullHandler}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kBoolFalse, kNullHandler}));
   for (const std::string& t : QorOMRecorder::Texts("trace"))
     EXPECT_EQ(t.find("SetScaleStatus"), std::string::npos) << t;
   EXPECT_EQ(SessionCount(), before);
@@ -124,12 +124,12 @@ TEST_F(ViewFactoryTest, AFailedScaleStatusOrProductFailsTheBuildAndLeavesNothing
   const int before = SessionCount();
   QorCoreTestSwitches::SetScaleStatus.FailNext();
   EXPECT_TRUE(!factory->BuildVynView());
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kBoolFalse});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kBoolFalse});
   EXPECT_EQ(SessionCount(), before);
   // An MBD view asked of a factory that builds plain views: no MBD view, nothing left.
   QorOMLog::Clear();
   EXPECT_TRUE(!factory->BuildMBDView());
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
   EXPECT_EQ(SessionCount(), before);
 }
 
@@ -140,5 +140,5 @@ TEST_F(ViewFactoryTest, TheStandardStaysOnTheFactoryForEveryBuild) {
   EXPECT_EQ(QorCoreComponent::Of(first)->GetStandardName(), "ANSI");
   EXPECT_EQ(QorCoreComponent::Of(second)->GetStandardName(), "ANSI");
   EXPECT_EQ(factory->SetParamStandard(first), E_UNEXPECTED);  // a view is no standard
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
 }

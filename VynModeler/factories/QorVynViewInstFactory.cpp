@@ -23,12 +23,9 @@ QorVynViewInstFactory::QorVynViewInstFactory(QorBaseUnknown* iReference, QorBase
   }
 }
 
-QorVynViewInstFactory::~QorVynViewInstFactory() {
-  delete m_coreFactory;
-  m_coreFactory = nullptr;
-}
+QorVynViewInstFactory::~QorVynViewInstFactory() = default;
 
-QorZebCoreFactory* QorVynViewInstFactory::GetCoreFactory() { return m_coreFactory; }
+QorZebCoreFactory* QorVynViewInstFactory::GetCoreFactory() { return m_coreFactory.get(); }
 
 QorBaseUnknown_var QorVynViewInstFactory::BuildVynViewInstance() {
   if (VYN_NULL(m_coreFactory, "NULL handler")) return nullptr;

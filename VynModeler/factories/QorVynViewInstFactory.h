@@ -6,6 +6,8 @@
 #include "QorVynCoreFactories.h"
 #include "QorZebPLMFactoryAdapter.h"
 
+#include <memory>
+
 /// Made by QorVynFactories::VynViewInstanceFactory and RYXResultViewInstanceFactory for one
 /// (reference, parent) pair; answers QorIVynViewInstanceFactory through a tie. Scale, angle and
 /// position set on the factory stay for every later build.
@@ -30,6 +32,6 @@ class ExportedByVynModeler QorVynViewInstFactory : public QorZebPLMFactoryAdapte
   virtual HRESULT SetParamPosition(double iX, double iY);
 
  private:
-  QorVynCoreViewInstFactory* m_coreFactory = nullptr;  // owned; null only when its allocation failed
-  QorBaseUnknown_var m_parent;                         // the parent's implementation object
+  std::unique_ptr<QorVynCoreViewInstFactory> m_coreFactory;  // null only when its allocation failed
+  QorBaseUnknown_var m_parent;                               // the parent's implementation object
 };

@@ -49,8 +49,7 @@ class ViewInstanceFactoryTest : public FactoriesTest {
     m_view = NewView();
     m_capture = NewView("VYNCapture");
     ASSERT_TRUE(m_sheet && m_view && m_capture);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_sheet = m_view = m_capture = nullptr;
@@ -115,7 +114,7 @@ TEST_F(ViewInstanceFactoryTest, TheStandardRuleOfTheEntryPoint) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::optional<FactoriesScopedSetting> setting;
+    std::optional<VynScopedSetting> setting;
     if (c.settingOn) setting.emplace("ActivateStreamOnLayoutAndOnAS", "any");
     std::optional<QorOMScopedDouble> repAccess;
     if (c.repApart) {
@@ -126,7 +125,7 @@ TEST_F(ViewInstanceFactoryTest, TheStandardRuleOfTheEntryPoint) {
     QorOMLog::Clear();
     QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(c.reference, c.parent);
     EXPECT_EQ(!!factory, c.made);
-    EXPECT_EQ(FactoryCheckLines(), c.lines);
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines);
   }
   // The setting is read at every call: off again, the pair is refused again.
   EXPECT_FALSE(QorVynFactories::VynViewInstanceFactory(viewAnsi, m_sheet));
@@ -139,12 +138,12 @@ TEST_F(ViewInstanceFactoryTest, ACaptureInstanceIsConnectedAnnouncedThenTheUndoS
   ASSERT_TRUE(instance);
   const std::string ci = QorOMRecorder::Label(instance), capture = QorOMRecorder::Label(m_capture),
                     sheet = QorOMRecorder::Label(m_sheet);
-  EXPECT_EQ(FactoryEvents({"trace", "stream"}),
+  EXPECT_EQ(VynKit::RecordedEvents({"trace", "stream"}),
             (std::vector<std::string>{"connect Connect(" + ci + ", " + capture + ")",
                                       "connect Connect(" + sheet + ", " + ci + ")",
                                       "notify DispatchModifyAddChild(" + sheet + ", " + ci + ")",
                                       "undo DispatchZebModificationEvent(" + sheet + ")"}));
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(ViewInstanceFactoryTest, AViewInstanceConnectsItsModelEventsThenTheUndoServiceIsTold) {
@@ -152,11 +151,11 @@ TEST_F(ViewInstanceFactoryTest, AViewInstanceConnectsItsModelEventsThenTheUndoSe
   ASSERT_TRUE(instance);
   const std::string vi = QorOMRecorder::Label(instance), view = QorOMRecorder::Label(m_view),
                     sheet = QorOMRecorder::Label(m_sheet);
-  EXPECT_EQ(FactoryEvents({"trace", "stream"}),
+  EXPECT_EQ(VynKit::RecordedEvents({"trace", "stream"}),
             (std::vector<std::string>{"modelevent ConnectTo(" + vi + ", " + view + ")",
                                       "undo DispatchZebModificationEvent(" + sheet + ")"}));
   EXPECT_EQ(QorIVynCoreViewsContainer_var(m_sheet)->ListViewInstances().Size(), 1);
-  EXPECT_TRUE(FactoryCheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(ViewInstanceFactoryTest, AViewWhoseScaleIsOnItsInstancesIsNotInstantiated) {
@@ -167,9 +166,9 @@ TEST_F(ViewInstanceFactoryTest, AViewWhoseScaleIsOnItsInstancesIsNotInstantiated
   const int before = SessionCount();
   EXPECT_TRUE(!factory->BuildVynViewInstance());
   // The text is cut to its first 40 characters by the check line.
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{"|Cannot multi-instanciate a view with sca"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"|Cannot multi-instanciate a view with sca"});
   EXPECT_EQ(SessionCount(), before);
-  EXPECT_TRUE(FactoryEvents({"trace"}).empty());
+  EXPECT_TRUE(VynKit::RecordedEvents({"trace"}).empty());
   // The view takes its scale back: the same factory builds.
   int onView = 1;
   QorIVynCoreView_var(m_view)->SetScaleStatus(onView);
@@ -184,10 +183,10 @@ TEST_F(ViewInstanceFactoryTest, AnInstanceWithoutModelEventsFailsTheBuildAndIsRe
                                [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; });
     EXPECT_TRUE(!factory->BuildVynViewInstance());
   }
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{kNullHandler});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
   EXPECT_EQ(SessionCount(), before);
   EXPECT_EQ(QorIVynCoreViewsContainer_var(m_sheet)->ListViewInstances().Size(), 0);
-  EXPECT_TRUE(FactoryEvents({"trace"}).empty());
+  EXPECT_TRUE(VynKit::RecordedEvents({"trace"}).empty());
 }
 
 TEST_F(ViewInstanceFactoryTest, ScaleAngleAndPositionStayOnTheFactoryForEveryBuild) {
@@ -210,7 +209,7 @@ TEST_F(ViewInstanceFactoryTest, ScaleAngleAndPositionStayOnTheFactoryForEveryBui
   EXPECT_EQ(factory->SetParamScale(3.0), E_UNEXPECTED);
   EXPECT_EQ(factory->SetParamAngle(1.0), E_UNEXPECTED);
   EXPECT_EQ(factory->SetParamPosition(1.0, 1.0), E_UNEXPECTED);
-  EXPECT_EQ(FactoryCheckLines(), (std::vector<std::string>{kBoolFalse, kBoolFalse, kBoolFalse}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kBoolFalse, kBoolFalse, kBoolFalse}));
 }
 
 // An annotation set built with a standard carries it as its representation: an MBD view made with
@@ -238,7 +237,7 @@ TEST_F(ViewInstanceFactoryTest, AnMBDViewOfTheAnnotationSetsStandardGoesIntoTheS
   QorOMLog::Clear();
   EXPECT_TRUE(NewViewInstance(mbdView, set));
   EXPECT_TRUE(!QorVynFactories::VynViewInstanceFactory(mbdView, set));  // a second one: refused silently
-  EXPECT_EQ(FactoryCheckLines(), std::vector<std::string>{});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{});
   // An MBD view of another standard is refused by the standard test.
   QorIVynViewFactory_var others = QorVynFactories::VynViewFactory();
   others->SetParamCreationType(QorKBEType::Make("MBDView"));

@@ -6,18 +6,20 @@
 
 #include "QorOMSystem.h"
 
+#include "VynTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
 
-class CheckLineTest : public ::testing::Test {
+class CheckLineTest : public VynKitTest {
  protected:
-  void SetUp() override { QorOMLog::Clear(); }
+  void SetUp() override { VynKitTest::SetUp(); }
   void TearDown() override {
     QorOMLog::SetDevelopmentStage(0);
-    QorOMLog::Clear();
+    VynKitTest::TearDown();
   }
 };
 

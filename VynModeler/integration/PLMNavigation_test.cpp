@@ -29,7 +29,7 @@
 #include "QorZebVisuEventsToolbox.h"
 #include "VynCoreParams.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -116,8 +116,8 @@ TEST_F(DocumentTest, AnInstanceLeadsToItsFatherAndItsReference) {
   EXPECT_EQ(ImplAndRelease(father), layout.Get());
   EXPECT_EQ(ImplAndRelease(reference), sheet.Get());
   int argument = 0;
-  EXPECT_EQ(instance->InstanceOperation3(&argument), S_OK);
-  EXPECT_EQ(instance->InstanceOperation4(&argument), S_OK);
+  EXPECT_EQ(instance->QueryOccurrenceInfo(&argument), S_OK);
+  EXPECT_EQ(instance->QueryPositionInfo(&argument), S_OK);
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
@@ -144,8 +144,8 @@ TEST_F(DocumentTest, MissingReferencesOfAnInstanceFailEachInItsOwnWay) {
   // Null arguments.
   EXPECT_EQ(instance->GetAggregatingReference(nullptr), E_UNEXPECTED);
   EXPECT_EQ(instance->GetInstantiatedReference(nullptr), E_UNEXPECTED);
-  EXPECT_EQ(instance->InstanceOperation3(nullptr), E_UNEXPECTED);
-  EXPECT_EQ(instance->InstanceOperation4(nullptr), E_UNEXPECTED);
+  EXPECT_EQ(instance->QueryOccurrenceInfo(nullptr), E_UNEXPECTED);
+  EXPECT_EQ(instance->QueryPositionInfo(nullptr), E_UNEXPECTED);
   EXPECT_EQ(CheckLines(kNullPointer), 4);
 }
 
@@ -241,9 +241,9 @@ TEST_F(DocumentTest, AReferenceListsItsInstancesAsNavigationInstances) {
   QorListPtrQorIPLMNavEntity list;
   list.Append(nullptr);
   int argument = 0;
-  EXPECT_EQ(reference->ReferenceOperation3(nullptr, list), E_INVALIDARG);
+  EXPECT_EQ(reference->ListOccurrences(nullptr, list), E_INVALIDARG);
   EXPECT_EQ(list.Size(), 1);
-  EXPECT_EQ(reference->ReferenceOperation3(&argument, list), S_OK);
+  EXPECT_EQ(reference->ListOccurrences(&argument, list), S_OK);
   EXPECT_EQ(list.Size(), 0);
 }
 

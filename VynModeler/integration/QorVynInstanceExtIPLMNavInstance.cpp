@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "integration/QorVynPLMNavigation.h"
 
 #include "QorIVynPLMInstance.h"
 
@@ -17,16 +18,7 @@ QorVynInstanceExtIPLMNavInstance::QorVynInstanceExtIPLMNavInstance() = default;
 QorVynInstanceExtIPLMNavInstance::~QorVynInstanceExtIPLMNavInstance() = default;
 
 HRESULT QorVynInstanceExtIPLMNavInstance::GetAggregatingReference(QorIPLMNavReference** oFather) {
-  if (VYN_NULL(oFather, "")) return E_UNEXPECTED;
-  *oFather = nullptr;
-  QorIVynPLMInstance_var instance(GetImpl());
-  if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
-  QorBaseUnknown_var father = instance->GetFather();
-  if (VYN_NULL(father, "NULL handler")) return E_UNEXPECTED;
-  QorIPLMNavReference* navigation = QorQueryInterface<QorIPLMNavReference>(father);
-  if (VYN_FALSE(navigation, "")) return E_UNEXPECTED;
-  *oFather = navigation;
-  return S_OK;
+  return QorVynPLMNavigation::GetAggregatingReference(GetImpl(), oFather);
 }
 
 HRESULT QorVynInstanceExtIPLMNavInstance::GetInstantiatedReference(QorIPLMNavReference** oReference) {
@@ -42,12 +34,12 @@ HRESULT QorVynInstanceExtIPLMNavInstance::GetInstantiatedReference(QorIPLMNavRef
   return S_OK;
 }
 
-HRESULT QorVynInstanceExtIPLMNavInstance::InstanceOperation3(void* ioArgument) {
-  if (VYN_NULL(ioArgument, "")) return E_UNEXPECTED;
+HRESULT QorVynInstanceExtIPLMNavInstance::QueryOccurrenceInfo(void* ioInfo) {
+  if (VYN_NULL(ioInfo, "")) return E_UNEXPECTED;
   return S_OK;
 }
 
-HRESULT QorVynInstanceExtIPLMNavInstance::InstanceOperation4(void* ioArgument) {
-  if (VYN_NULL(ioArgument, "")) return E_UNEXPECTED;
+HRESULT QorVynInstanceExtIPLMNavInstance::QueryPositionInfo(void* ioInfo) {
+  if (VYN_NULL(ioInfo, "")) return E_UNEXPECTED;
   return S_OK;
 }

@@ -16,7 +16,8 @@ class ExportedByVynModeler QorVynInstanceExtIPLMNavInstance : public QorPLMNavIn
   HRESULT GetAggregatingReference(QorIPLMNavReference** oFather) override;
   /// The out pointer is set to null first; no instantiated reference answers E_FAIL silently.
   HRESULT GetInstantiatedReference(QorIPLMNavReference** oReference) override;
-  /// S_OK for any argument but null; nothing is written.
-  HRESULT InstanceOperation3(void* ioArgument) override;
-  HRESULT InstanceOperation4(void* ioArgument) override;
+  /// The modeler's instances add nothing to the caller's information: S_OK for any argument but
+  /// null, nothing written.
+  HRESULT QueryOccurrenceInfo(void* ioInfo) override;
+  HRESULT QueryPositionInfo(void* ioInfo) override;
 };

@@ -63,8 +63,8 @@ HRESULT QorVynReferenceExtIPLMNavReference::ListNavInstances(QorListPtrQorIPLMNa
   return S_OK;
 }
 
-HRESULT QorVynReferenceExtIPLMNavReference::ReferenceOperation3(void* iArgument, QorListPtrQorIPLMNavEntity& oList) {
-  if (VYN_NULL(iArgument, "")) return E_INVALIDARG;
-  oList.RemoveAll();
+HRESULT QorVynReferenceExtIPLMNavReference::ListOccurrences(void* iContext, QorListPtrQorIPLMNavEntity& oOccurrences) {
+  if (VYN_NULL(iContext, "")) return E_INVALIDARG;
+  oOccurrences.RemoveAll();
   return S_OK;
 }

@@ -20,6 +20,6 @@ class ExportedByVynModeler QorVynReferenceExtIPLMNavReference : public QorPLMNav
   HRESULT ListChildren(QorListPtrQorIPLMNavEntity& oChildren, const int& iFilterCount, const int* iFilters) override;
   /// The reference's instances that answer the navigation of instances.
   HRESULT ListNavInstances(QorListPtrQorIPLMNavInstance& oInstances) override;
-  /// Empties the list; E_INVALIDARG for a null argument.
-  HRESULT ReferenceOperation3(void* iArgument, QorListPtrQorIPLMNavEntity& oList) override;
+  /// A modeler reference has no occurrences: empties the list; E_INVALIDARG for a null context.
+  HRESULT ListOccurrences(void* iContext, QorListPtrQorIPLMNavEntity& oOccurrences) override;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "integration/QorVynPLMNavigation.h"
 
 #include "QorIVynPLMInstance.h"
 
@@ -14,16 +15,7 @@ QorVynRepInstanceExtIPLMNavRepInstance::QorVynRepInstanceExtIPLMNavRepInstance()
 QorVynRepInstanceExtIPLMNavRepInstance::~QorVynRepInstanceExtIPLMNavRepInstance() = default;
 
 HRESULT QorVynRepInstanceExtIPLMNavRepInstance::GetAggregatingReference(QorIPLMNavReference** oFather) {
-  if (VYN_NULL(oFather, "")) return E_UNEXPECTED;
-  *oFather = nullptr;
-  QorIVynPLMInstance_var instance(GetImpl());
-  if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
-  QorBaseUnknown_var father = instance->GetFather();
-  if (VYN_NULL(father, "NULL handler")) return E_UNEXPECTED;
-  QorIPLMNavReference* navigation = QorQueryInterface<QorIPLMNavReference>(father);
-  if (VYN_FALSE(navigation, "")) return E_UNEXPECTED;
-  *oFather = navigation;
-  return S_OK;
+  return QorVynPLMNavigation::GetAggregatingReference(GetImpl(), oFather);
 }
 
 HRESULT QorVynRepInstanceExtIPLMNavRepInstance::GetRepReference(QorIPLMNavRepReference** oRepReference) {

@@ -11,6 +11,25 @@
 #include "interfaces/QorIVynGroupCapture.h"
 #include "interfaces/QorIVynGroupCaptureManager.h"
 
+/// How a node's capture instance is placed relative to its father's: the node's "PositioningType".
+/// A value not listed is aligned as VynPositioningAlongFatherX.
+enum VynPositioningType : int {
+  /// Derived from the view types of the node and of its father.
+  VynPositioningAutomatic = 0,
+  /// On the line through the father's origin along the father's X axis.
+  VynPositioningAlongFatherX = 1,
+  /// On the line through the father's origin along the father's Y axis.
+  VynPositioningAlongFatherY = 2,
+  /// On the line through the father's origin at the father's angle - pi/4.
+  VynPositioningDiagonalMinus45 = 3,
+  /// On the line through the father's origin at the father's angle + pi/4.
+  VynPositioningDiagonalPlus45 = 4,
+  /// Free: the requested point.
+  VynPositioningFree = 5,
+  /// Free, and the node stays in place when its father moves or turns.
+  VynPositioningFreeStaying = 6,
+};
+
 #define QorIVynNodeCapture_OPS(X)                                                                                      \
   /** True when the node has no father node. */                                                                        \
   X(unsigned char, IsRootNode, (), ())                                                                                 \

@@ -6,7 +6,7 @@
 #include "QorIAdpPLMIdentificator.h"
 #include "QorMathTransformation.h"
 #include "QorOMClassKit.h"
-#include "views/QorVynMakeup.h"
+#include "interfaces/QorVynMakeup.h"
 
 #define QorIVynViewAssocPlane3DBackgroundContextPriv_OPS(X)                          \
   /** Creates and activates the background; S_FALSE when one exists already. */      \

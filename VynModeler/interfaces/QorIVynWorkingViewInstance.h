@@ -4,7 +4,7 @@
 #include "frame/QorVynExport.h"
 
 #include "QorOMClassKit.h"
-#include "views/QorVynMakeup.h"
+#include "interfaces/QorVynMakeup.h"
 
 #define QorIVynWorkingViewInstance_OPS(X)               \
   /** The instance's position, angle and scale. */      \

@@ -61,6 +61,8 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 
+#include "VynTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,11 +215,10 @@ const InterfaceRow kInterfaces[] = {
     VYN_ITF_ROW(VYNIVisuAccess, QorBaseUnknown),
 };
 
-class InterfacesTest : public ::testing::Test {
+class InterfacesTest : public VynKitTest {
  protected:
-  void SetUp() override { m_live = QorOMRuntime::LiveObjects(); }
-  void TearDown() override { EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked"; }
-  long m_live = 0;
+  void SetUp() override { VynKitTest::SetUp(); }
+  void TearDown() override { VynKitTest::TearDown(); }
 };
 
 TEST_F(InterfacesTest, EachInterfaceAnswersItsNameBaseAndIdentifier) {

@@ -11,7 +11,7 @@
 #include "QorZebAppKeyFactory.h"
 #include "QorZebAppKeysTestSwitches.h"
 #include "QorZebSystemTestSwitches.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,6 @@ class AppKeysTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorZebSystemTestSwitches::ResetAll();
     layout = NewLayout();
     sheetA = NewSheet();
     sheetB = NewSheet();
@@ -35,7 +34,6 @@ class AppKeysTest : public VynSessionTest {
   }
   void TearDown() override {
     for (QorBaseUnknown_var* h : {&layout, &sheetA, &sheetB, &instance1, &instance2, &instance3}) *h = nullptr;
-    QorZebSystemTestSwitches::ResetAll();
     VynSessionTest::TearDown();
   }
   /// The object's own key (the last of its list), shown through the path.

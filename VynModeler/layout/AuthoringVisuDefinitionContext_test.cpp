@@ -4,7 +4,7 @@
 
 #include "QorOMSystem.h"
 #include "QorOmbTestSwitches.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 #include "interfaces/QorIVynStreamAuthoringVisuToGenerate.h"
 
 #include <gtest/gtest.h>

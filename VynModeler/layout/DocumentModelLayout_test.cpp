@@ -31,7 +31,7 @@
 #include "QorVynCoreFactories.h"
 #include "QorZebVisuEventsToolbox.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -155,11 +155,8 @@ TEST_F(DocumentTest, ALayoutWithoutCoreLayoutListsNothingAfterACheck) {
   EXPECT_EQ(list.Size(), 0);
 }
 
-// A layout whose sheets container cannot be had: the numbering fails without touching its outputs.
-QorBaseUnknown* NoSheetsContainer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 TEST_F(DocumentTest, NumberingFailsWithoutTouchingItsOutputsWhenTheLayoutListsNoSheets) {
-  QorOMScopedDouble none("PCCMemVYNLayout", IID_QorIVynSheetsContainer, &NoSheetsContainer);
+  auto none = VynKit::Refusal("PCCMemVYNLayout", IID_QorIVynSheetsContainer);
   QorBaseUnknown_var layout = NewLayout();
   QorBaseUnknown_var sheetInstance = NewSheetInstance(NewSheet(), layout);
   QorIZebSheetsContainer_var numbering(layout);
@@ -247,18 +244,18 @@ TEST_F(DocumentTest, SetFrameModeAnnouncesAFrameChangeOnlyWhenTheValueChanges) {
   QorBaseUnknown_var sheet = NewSheet();
   QorIVynSheet_var vynSheet(sheet);
   CoreSheet(sheet).frameValue = 0;
-  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameMode0), S_OK);
+  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameShown), S_OK);
   EXPECT_TRUE(QorOMRecorder::Texts("notify").empty());
-  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameMode1), S_OK);
+  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameHidden), S_OK);
   EXPECT_EQ(CoreSheet(sheet).frameValue, 1);
-  EXPECT_EQ(vynSheet->GetFrameMode(), QorIVynSheet::FrameMode1);
+  EXPECT_EQ(vynSheet->GetFrameMode(), QorIVynSheet::FrameHidden);
   const std::string expected = "DispatchNotification(" + QorOMRecorder::Label(sheet) + ", QorZebModifyFrame)";
   EXPECT_EQ(QorOMRecorder::Texts("notify"), std::vector<std::string>{expected});
-  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameMode1), S_OK);
+  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameHidden), S_OK);
   EXPECT_EQ(QorOMRecorder::Texts("notify").size(), 1u);
   // A failed write announces nothing.
   QorCoreTestSwitches::SetFrameValue.FailAlways();
-  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameMode0), E_UNEXPECTED);
+  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameShown), E_UNEXPECTED);
   EXPECT_EQ(QorOMRecorder::Texts("notify").size(), 1u);
   EXPECT_EQ(CheckLines(kBoolFalse), 1);
 }
@@ -290,9 +287,9 @@ TEST_F(DocumentTest, ASheetWithoutCoreSheetAnswersItsDefaultsAfterChecks) {
   QorIZebPrintArea_var area(sheet);
   EXPECT_EQ(vynSheet->GetSheetSize(), QorVynSheetSize(0, 0));
   EXPECT_EQ(vynSheet->GetOrientation(), QorIVynSheet::Landscape);
-  EXPECT_EQ(vynSheet->GetFrameMode(), QorIVynSheet::FrameMode1);
+  EXPECT_EQ(vynSheet->GetFrameMode(), QorIVynSheet::FrameHidden);
   EXPECT_EQ(vynSheet->SetOrientation(QorIVynSheet::Portrait), E_UNEXPECTED);
-  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameMode0), E_UNEXPECTED);
+  EXPECT_EQ(vynSheet->SetFrameMode(QorIVynSheet::FrameShown), E_UNEXPECTED);
   EXPECT_EQ(CheckLines(kNullHandler), 5);
   double real = 0, rectangle[4] = {0, 0, 0, 0};
   QorUnicodeString text;

@@ -14,7 +14,7 @@
 #include "QorPLMComponent.h"
 #include "interfaces/QorIVynLayersAndFiltersDefinitionAccess.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The presentation set of layouts and the annotated product of annotation sets: both kept in
 // connections of the core aggregated under the owner.
-#include "layout/testing/QorVynLayoutSessionTestKit.h"
+#include "VynLayoutDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIVynAnnotatedProductAccess.h"

@@ -13,7 +13,7 @@
 #include "QorRepPath.h"
 #include "QorVisuTestSwitches.h"
 #include "QorZebModifications.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 #include "interfaces/QorIVyn2DSideVisu.h"
 #include "interfaces/QorIVynSheetsContainer.h"
 

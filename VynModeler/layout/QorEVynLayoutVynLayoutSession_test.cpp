@@ -1,6 +1,6 @@
 // The layout session: current sheet with its loading and notification, current annotation set,
 // displayed sheets, sheet state and display mode.
-#include "layout/testing/QorVynLayoutSessionTestKit.h"
+#include "VynLayoutDoubles.h"
 
 #include "QorAdpTestSwitches.h"
 #include "QorCoreContentLoading.h"
@@ -278,14 +278,12 @@ TEST_F(LayoutSessionTest, ADisplayedSheetThatIsGoneIsSkippedWithACheck) {
   EXPECT_EQ(CheckLines(kNullHandler), 1);
 }
 
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 TEST_F(LayoutSessionTest, ALayoutThatListsNoSheetsDisplaysNone) {
   QorIVynLayoutSession_var session = SessionOf(layout);
   QorListValQorBaseUnknown_var given;
   given.Append(sheetInstance1);
   ASSERT_EQ(session->SetDisplayedSheets(given), S_OK);
-  QorOMScopedDouble noSheets("PCCMemVYNLayout", IID_QorIVynSheetsContainer, &AnswerNothing);
+  auto noSheets = VynKit::Refusal("PCCMemVYNLayout", IID_QorIVynSheetsContainer);
   QorBaseUnknown_var other = NewLayout();
   QorIVynLayoutSession_var otherSession = SessionOf(other);
   EXPECT_EQ(otherSession->SetDisplayedSheets(given), E_UNEXPECTED);

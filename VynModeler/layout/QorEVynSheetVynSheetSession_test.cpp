@@ -1,6 +1,6 @@
 // The sheet session: the sheet's current annotation set, validated against the layouts that hold the
 // sheet and present the set, and its background flag.
-#include "layout/testing/QorVynLayoutSessionTestKit.h"
+#include "VynLayoutDoubles.h"
 
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetSession.h"

@@ -3,7 +3,6 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
 
-#include "QorIOmbMasterSDUpdateStatus.h"
 #include "QorIPrtContainer.h"
 #include "QorISpecObject.h"
 #include "QorIVynCoreFeatContAccess.h"
@@ -59,16 +58,7 @@ HRESULT QorVyn3DShapeExtIZebUpdateStatusGatherer::ApplyStatus(unsigned char iFla
 
 bool QorVyn3DShapeExtIZebUpdateStatusGatherer::GetStatus(unsigned char iFlag) {
   FirstUse();
-  bool needed = false;
-  if (QorIOmbMasterSDUpdateStatus_var masterData{GetImpl()}) needed = masterData->GetUpdateStatusValue() == 0;
-  if (m_atoms.IsEmpty()) return needed;
-  for (const QorBaseUnknown_var& element : m_atoms.List()) {
-    QorIZebUpdateStatusAtom_var atom(element);
-    if (!atom) continue;
-    needed = atom->NeedsUpdate(iFlag);
-    if (needed) break;
-  }
-  return needed;
+  return m_atoms.NeedsUpdate(GetImpl(), iFlag);
 }
 
 HRESULT QorVyn3DShapeExtIZebUpdateStatusGatherer::SetStatus() {

@@ -11,6 +11,7 @@
 #include "QorPLMComponentData.h"
 #include "QorZebPLMComponentsToolbox.h"
 
+// The class table gives the meta base QorBaseUnknown; the C++ base is the loaders' shared adapter.
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetLoader, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
 
 using QorVynPLMOpening::IdentifierOf;
@@ -21,70 +22,20 @@ QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorIAdpPLMIdentificat
     : m_annotationSetIdentifier(iAnnotationSetIdentifier) {}
 
 QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorIVynAnnotationSet_var& iAnnotationSet)
-    : m_annotationSet(iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr),
+    : QorVynLoaderAdapter(iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr),
       m_annotationSetIdentifier(IdentifierOf(iAnnotationSet)) {}
 
-QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorVynAnnotationSetLoader& iOther) : QorBaseUnknown(iOther) {
-  CopyFields(iOther);
-}
+QorVynAnnotationSetLoader::QorVynAnnotationSetLoader(const QorVynAnnotationSetLoader& iOther) = default;
+QorVynAnnotationSetLoader& QorVynAnnotationSetLoader::operator=(const QorVynAnnotationSetLoader& iOther) = default;
 
-QorVynAnnotationSetLoader& QorVynAnnotationSetLoader::operator=(const QorVynAnnotationSetLoader& iOther) {
-  if (this != &iOther) CopyFields(iOther);
-  return *this;
-}
-
-void QorVynAnnotationSetLoader::CopyFields(const QorVynAnnotationSetLoader& iOther) {
-  m_ownBag.RemoveAll();
-  for (const QorBaseUnknown_var& root : iOther.m_ownBag.Roots()) m_ownBag.InsertRoot(root);
-  m_annotationSetRules = iOther.m_annotationSetRules;
-  m_productRules = iOther.m_productRules;
-  m_annotationSetParameters = iOther.m_annotationSetParameters;
-  m_productParameters = iOther.m_productParameters;
-  m_annotationSet = iOther.m_annotationSet;
-  m_annotationSetIdentifier = iOther.m_annotationSetIdentifier;
-  m_presentations = iOther.m_presentations;
-}
-
-QorVynAnnotationSetLoader::~QorVynAnnotationSetLoader() { m_ownBag.RemoveAll(); }
-
-HRESULT QorVynAnnotationSetLoader::SetAnnotationSet(const QorIAdpPLMIdentificator_var& iAnnotationSetIdentifier) {
-  m_annotationSetIdentifier = iAnnotationSetIdentifier;
-  return S_OK;
-}
-
-HRESULT QorVynAnnotationSetLoader::SetAnnotationSetCompletionParameters(
-    QorIAdpProtectedCompletionParameters_var& iParameters) {
-  m_annotationSetParameters = iParameters;
-  return S_OK;
-}
-
-HRESULT QorVynAnnotationSetLoader::SetAnnotationSetLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
-  m_annotationSetRules = iRules;
-  return S_OK;
-}
-
-HRESULT QorVynAnnotationSetLoader::SetAnnotatedProductCompletionParameters(
-    QorIAdpProtectedCompletionParameters_var& iParameters) {
-  m_productParameters = iParameters;
-  return S_OK;
-}
-
-HRESULT QorVynAnnotationSetLoader::SetAnnotatedProductLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
-  m_productRules = iRules;
-  return S_OK;
-}
+QorVynAnnotationSetLoader::~QorVynAnnotationSetLoader() { EmptyOwnBag(); }
 
 QorBaseUnknown_var QorVynAnnotationSetLoader::LoadAnnotationSet(QorOmbLifeCycleRootsBag* ioBag) {
-  if (QorBaseUnknown_var known = m_annotationSet.Get()) return known;
-  if (VYN_NULL(m_annotationSetIdentifier, "NULL handler")) return QorBaseUnknown_var();
-  QorBaseUnknown_var annotationSet = QorVynPLMOpening::OpenOrFindInSession(
-      m_annotationSetIdentifier, m_annotationSetParameters, m_annotationSetRules, BagOf(ioBag));
-  m_annotationSet = annotationSet;
-  return annotationSet;
+  return LoadObject(m_annotationSetIdentifier, ioBag);
 }
 
 QorBaseUnknown_var QorVynAnnotationSetLoader::LoadAnnotatedProduct(QorOmbLifeCycleRootsBag* ioBag) {
-  QorIVynAnnotatedProductAccess_var access(m_annotationSet.Get());
+  QorIVynAnnotatedProductAccess_var access(KnownObject());
   if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
   QorOmbLifeCycleRootsBag& bag = BagOf(ioBag);
 
@@ -96,10 +47,10 @@ QorBaseUnknown_var QorVynAnnotationSetLoader::LoadAnnotatedProduct(QorOmbLifeCyc
   if (VYN_NULL(product, "NULL handler")) return QorBaseUnknown_var();
   QorIAdpPLMIdentificator_var identifier = IdentifierOf(product);
   if (!identifier) return QorBaseUnknown_var();
-  QorAdpProtectedOpener opener(m_productParameters, nullptr);
+  QorAdpProtectedOpener opener(m_annotatedParameters, nullptr);
   if (VYN_FAILED_HR(opener.AddElement(identifier), "")) return QorBaseUnknown_var();
   QorPLMComponentData data;
-  if (VYN_FAILED_HR(opener.CompleteAndOpen(data, bag, m_productRules), "")) return QorBaseUnknown_var();
+  if (VYN_FAILED_HR(opener.CompleteAndOpen(data, bag, m_annotatedRules), "")) return QorBaseUnknown_var();
   return product;
 }
 

@@ -4,16 +4,14 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "layout/QorVynLoaderAdapter.h"
 
-#include "QorIAdpPLMIdentificator.h"
-#include "QorIAdpProtectedCompletionParameters.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
-#include "QorOmbLifeCycleRootsBag.h"
-#include "QorOmbLoadingModeRuleSet.h"
 
-class ExportedByVynModeler QorVynAnnotationSetLoader : public QorBaseUnknown {
+/// The annotation set is the adapter's object, the annotated product its annotated object.
+class ExportedByVynModeler QorVynAnnotationSetLoader : public QorVynLoaderAdapter {
   QOR_DECLARE_CLASS(QorVynAnnotationSetLoader)
  public:
   QorVynAnnotationSetLoader();
@@ -26,11 +24,18 @@ class ExportedByVynModeler QorVynAnnotationSetLoader : public QorBaseUnknown {
   /// Empties the own bag first, then releases the other fields.
   ~QorVynAnnotationSetLoader() override;
 
-  HRESULT SetAnnotationSet(const QorIAdpPLMIdentificator_var& iAnnotationSetIdentifier);
-  HRESULT SetAnnotationSetCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters);
-  HRESULT SetAnnotationSetLoadingRules(QorOmbLoadingModeRuleSet& iRules);
-  HRESULT SetAnnotatedProductCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters);
-  HRESULT SetAnnotatedProductLoadingRules(QorOmbLoadingModeRuleSet& iRules);
+  /// Each setter stores its argument and answers S_OK.
+  HRESULT SetAnnotationSet(const QorIAdpPLMIdentificator_var& iAnnotationSetIdentifier) {
+    return Store(m_annotationSetIdentifier, iAnnotationSetIdentifier);
+  }
+  HRESULT SetAnnotationSetCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
+    return Store(m_objectParameters, iParameters);
+  }
+  HRESULT SetAnnotationSetLoadingRules(QorOmbLoadingModeRuleSet& iRules) { return Store(m_objectRules, iRules); }
+  HRESULT SetAnnotatedProductCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
+    return Store(m_annotatedParameters, iParameters);
+  }
+  HRESULT SetAnnotatedProductLoadingRules(QorOmbLoadingModeRuleSet& iRules) { return Store(m_annotatedRules, iRules); }
 
   /// The annotation set: the one known already, else opened by its identifier, else found in session
   /// (then inserted into the bag); null when none. A null bag means the own bag.
@@ -42,15 +47,8 @@ class ExportedByVynModeler QorVynAnnotationSetLoader : public QorBaseUnknown {
   QorListValQorBaseUnknown_var LoadVynPresentationsList(QorOmbLifeCycleRootsBag* ioBag);
 
  private:
-  QorOmbLifeCycleRootsBag& BagOf(QorOmbLifeCycleRootsBag* ioBag) { return ioBag ? *ioBag : m_ownBag; }
-  void CopyFields(const QorVynAnnotationSetLoader& iOther);
-
-  QorOmbLifeCycleRootsBag m_ownBag;
-  QorOmbLoadingModeRuleSet m_annotationSetRules;
-  QorOmbLoadingModeRuleSet m_productRules;
-  QorIAdpProtectedCompletionParameters_var m_annotationSetParameters;
-  QorIAdpProtectedCompletionParameters_var m_productParameters;
-  QorBaseUnknown_WR m_annotationSet;
+  // Counted, unlike the layout loader's: the identifier taken from a set is a new object that nobody
+  // else holds, and it is read again after the set is known (by LoadVynPresentationsList).
   QorIAdpPLMIdentificator_var m_annotationSetIdentifier;
   QorListValQorBaseUnknown_var m_presentations;
 };

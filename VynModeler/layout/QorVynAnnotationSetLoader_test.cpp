@@ -1,6 +1,6 @@
 // The annotation-set loader: the set from its identifier, its annotated product, and the layouts
 // that present it.
-#include "layout/testing/QorVynLayoutSessionTestKit.h"
+#include "VynLayoutDoubles.h"
 
 #include "layout/QorVynAnnotationSetLoader.h"
 
@@ -53,11 +53,6 @@ class VynLoaderTestProductAccess : public QorIVynAnnotatedProductAccess {
     return g_product.loadResult;
   }
 };
-
-QorBaseUnknown* CreateProductAccess(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, VynLoaderTestProductAccess::MetaObject(), IID_QorIVynAnnotatedProductAccess,
-                     &VynLoaderTestProductAccess::CreateItself);
-}
 
 class AnnotationSetLoaderTest : public VynLayoutSessionTest {
  protected:
@@ -197,7 +192,7 @@ TEST_F(AnnotationSetLoaderTest, AProductHeldByTheSetIsGivenWithoutBeingCompleted
 }
 
 TEST_F(AnnotationSetLoaderTest, AProductThatMustBeLoadedIsCompletedWithTheProductRules) {
-  QorOMScopedDouble access("PCCMemVYNAnnotationSet", IID_QorIVynAnnotatedProductAccess, &CreateProductAccess);
+  auto access = VynKit::Double<QorIVynAnnotatedProductAccess, VynLoaderTestProductAccess>("PCCMemVYNAnnotationSet");
   QorBaseUnknown_var product = Session().CreateReference("PCCMemNMVReference");
   StoreInDatabase({product}, false);
   g_product.loaded = product;
@@ -212,7 +207,7 @@ TEST_F(AnnotationSetLoaderTest, AProductThatMustBeLoadedIsCompletedWithTheProduc
 }
 
 TEST_F(AnnotationSetLoaderTest, EachFailureOnTheWayToTheProductIsCheckedAndGivesNull) {
-  QorOMScopedDouble access("PCCMemVYNAnnotationSet", IID_QorIVynAnnotatedProductAccess, &CreateProductAccess);
+  auto access = VynKit::Double<QorIVynAnnotatedProductAccess, VynLoaderTestProductAccess>("PCCMemVYNAnnotationSet");
   QorBaseUnknown_var product = Session().CreateReference("PCCMemNMVReference");
   QorBaseUnknown_var foreign = Session().CreateForeign("PCCMemSomething");
   StoreInDatabase({product});

@@ -15,6 +15,7 @@
 #include "QorZebPLMComponentsToolbox.h"
 #include "interfaces/QorIVynSheetsContainer.h"
 
+// The class table gives the meta base QorBaseUnknown; the C++ base is the loaders' shared adapter.
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutLoader, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
 
 using QorVynPLMOpening::IdentifierOf;
@@ -25,79 +26,18 @@ QorVynLayoutLoader::QorVynLayoutLoader(const QorIAdpPLMIdentificator_var& iLayou
     : m_layoutIdentifier(iLayoutIdentifier) {}
 
 QorVynLayoutLoader::QorVynLayoutLoader(const QorIVynLayout_var& iLayout)
-    : m_layout(iLayout ? iLayout->GetImpl() : nullptr) {
+    : QorVynLoaderAdapter(iLayout ? iLayout->GetImpl() : nullptr) {
   QorIAdpPLMIdentificator_var identifier = IdentifierOf(iLayout);
   if (identifier) m_layoutIdentifier = identifier;
 }
 
-QorVynLayoutLoader::QorVynLayoutLoader(const QorVynLayoutLoader& iOther) : QorBaseUnknown(iOther) {
-  CopyFields(iOther);
-}
+QorVynLayoutLoader::QorVynLayoutLoader(const QorVynLayoutLoader& iOther) = default;
+QorVynLayoutLoader& QorVynLayoutLoader::operator=(const QorVynLayoutLoader& iOther) = default;
 
-QorVynLayoutLoader& QorVynLayoutLoader::operator=(const QorVynLayoutLoader& iOther) {
-  if (this != &iOther) CopyFields(iOther);
-  return *this;
-}
-
-void QorVynLayoutLoader::CopyFields(const QorVynLayoutLoader& iOther) {
-  m_ownBag.RemoveAll();
-  for (const QorBaseUnknown_var& root : iOther.m_ownBag.Roots()) m_ownBag.InsertRoot(root);
-  m_layoutRules = iOther.m_layoutRules;
-  m_annotatedLayoutRules = iOther.m_annotatedLayoutRules;
-  m_layoutParameters = iOther.m_layoutParameters;
-  m_annotatedLayoutParameters = iOther.m_annotatedLayoutParameters;
-  m_layout = iOther.m_layout;
-  m_layoutIdentifier = iOther.m_layoutIdentifier;
-  m_sheetRules = iOther.m_sheetRules;
-  m_sheetParameters = iOther.m_sheetParameters;
-}
-
-QorVynLayoutLoader::~QorVynLayoutLoader() { m_ownBag.RemoveAll(); }
-
-HRESULT QorVynLayoutLoader::SetVynLayout(const QorIAdpPLMIdentificator_var& iLayoutIdentifier) {
-  m_layoutIdentifier = iLayoutIdentifier;
-  return S_OK;
-}
-
-HRESULT QorVynLayoutLoader::SetVynLayoutLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
-  m_layoutRules = iRules;
-  return S_OK;
-}
-
-HRESULT QorVynLayoutLoader::SetVynLayoutCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
-  m_layoutParameters = iParameters;
-  return S_OK;
-}
-
-HRESULT QorVynLayoutLoader::SetAnnotatedVynLayoutLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
-  m_annotatedLayoutRules = iRules;
-  return S_OK;
-}
-
-HRESULT QorVynLayoutLoader::SetAnnotatedVynLayoutCompletionParameters(
-    QorIAdpProtectedCompletionParameters_var& iParameters) {
-  m_annotatedLayoutParameters = iParameters;
-  return S_OK;
-}
-
-HRESULT QorVynLayoutLoader::SetVynSheetLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
-  m_sheetRules = iRules;
-  return S_OK;
-}
-
-HRESULT QorVynLayoutLoader::SetVynSheetCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
-  m_sheetParameters = iParameters;
-  return S_OK;
-}
+QorVynLayoutLoader::~QorVynLayoutLoader() { EmptyOwnBag(); }
 
 QorBaseUnknown_var QorVynLayoutLoader::LoadVynLayout(QorOmbLifeCycleRootsBag* ioBag) {
-  if (QorBaseUnknown_var known = m_layout.Get()) return known;
-  QorIAdpPLMIdentificator_var identifier(m_layoutIdentifier.Get());
-  if (VYN_NULL(identifier, "NULL handler")) return QorBaseUnknown_var();
-  QorBaseUnknown_var layout =
-      QorVynPLMOpening::OpenOrFindInSession(identifier, m_layoutParameters, m_layoutRules, BagOf(ioBag));
-  m_layout = layout;
-  return layout;
+  return LoadObject(QorIAdpPLMIdentificator_var(m_layoutIdentifier.Get()), ioBag);
 }
 
 bool QorVynLayoutLoader::IsSheetContentLoaded(QorBaseUnknown* iSheetInstance, bool& oBroken) {
@@ -121,7 +61,7 @@ bool QorVynLayoutLoader::IsSheetContentLoaded(QorBaseUnknown* iSheetInstance, bo
 }
 
 QorBaseUnknown_var QorVynLayoutLoader::LoadVynSheet(QorOmbLifeCycleRootsBag* ioBag) {
-  QorBaseUnknown_var layout = m_layout.Get();
+  QorBaseUnknown_var layout = KnownObject();
   if (VYN_NULL(layout, "NULL handler")) return QorBaseUnknown_var();
   QorIVynLayoutSession_var session(layout);
   if (VYN_NULL(session, "NULL handler")) return QorBaseUnknown_var();

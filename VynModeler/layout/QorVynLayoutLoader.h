@@ -11,15 +11,13 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "layout/QorVynLoaderAdapter.h"
 
-#include "QorIAdpPLMIdentificator.h"
-#include "QorIAdpProtectedCompletionParameters.h"
 #include "QorIVynLayout.h"
 #include "QorOMClassKit.h"
-#include "QorOmbLifeCycleRootsBag.h"
-#include "QorOmbLoadingModeRuleSet.h"
 
-class ExportedByVynModeler QorVynLayoutLoader : public QorBaseUnknown {
+/// The layout is the adapter's object, the annotated layout its annotated object.
+class ExportedByVynModeler QorVynLayoutLoader : public QorVynLoaderAdapter {
   QOR_DECLARE_CLASS(QorVynLayoutLoader)
  public:
   QorVynLayoutLoader();
@@ -33,13 +31,24 @@ class ExportedByVynModeler QorVynLayoutLoader : public QorBaseUnknown {
   /// Empties the own bag first, then releases the other fields.
   ~QorVynLayoutLoader() override;
 
-  HRESULT SetVynLayout(const QorIAdpPLMIdentificator_var& iLayoutIdentifier);
-  HRESULT SetVynLayoutLoadingRules(QorOmbLoadingModeRuleSet& iRules);
-  HRESULT SetVynLayoutCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters);
-  HRESULT SetAnnotatedVynLayoutLoadingRules(QorOmbLoadingModeRuleSet& iRules);
-  HRESULT SetAnnotatedVynLayoutCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters);
-  HRESULT SetVynSheetLoadingRules(QorOmbLoadingModeRuleSet& iRules);
-  HRESULT SetVynSheetCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters);
+  /// Each setter stores its argument and answers S_OK.
+  HRESULT SetVynLayout(const QorIAdpPLMIdentificator_var& iLayoutIdentifier) {
+    return Store(m_layoutIdentifier, iLayoutIdentifier);
+  }
+  HRESULT SetVynLayoutLoadingRules(QorOmbLoadingModeRuleSet& iRules) { return Store(m_objectRules, iRules); }
+  HRESULT SetVynLayoutCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
+    return Store(m_objectParameters, iParameters);
+  }
+  HRESULT SetAnnotatedVynLayoutLoadingRules(QorOmbLoadingModeRuleSet& iRules) {
+    return Store(m_annotatedRules, iRules);
+  }
+  HRESULT SetAnnotatedVynLayoutCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
+    return Store(m_annotatedParameters, iParameters);
+  }
+  HRESULT SetVynSheetLoadingRules(QorOmbLoadingModeRuleSet& iRules) { return Store(m_sheetRules, iRules); }
+  HRESULT SetVynSheetCompletionParameters(QorIAdpProtectedCompletionParameters_var& iParameters) {
+    return Store(m_sheetParameters, iParameters);
+  }
 
   /// The layout: the one known already, else opened by its identifier, else found in session (then
   /// inserted into the bag); null when none. A null bag means the own bag.
@@ -49,18 +58,11 @@ class ExportedByVynModeler QorVynLayoutLoader : public QorBaseUnknown {
   QorBaseUnknown_var LoadVynSheet(QorOmbLifeCycleRootsBag* ioBag);
 
  private:
-  QorOmbLifeCycleRootsBag& BagOf(QorOmbLifeCycleRootsBag* ioBag) { return ioBag ? *ioBag : m_ownBag; }
   /// True when the authored views of the sheet instance's sheet are reachable; false with a check
   /// when the chain of the sheet's content is broken (oBroken).
   bool IsSheetContentLoaded(QorBaseUnknown* iSheetInstance, bool& oBroken);
-  void CopyFields(const QorVynLayoutLoader& iOther);
 
-  QorOmbLifeCycleRootsBag m_ownBag;
-  QorOmbLoadingModeRuleSet m_layoutRules;
-  QorOmbLoadingModeRuleSet m_annotatedLayoutRules;
-  QorIAdpProtectedCompletionParameters_var m_layoutParameters;
-  QorIAdpProtectedCompletionParameters_var m_annotatedLayoutParameters;
-  QorBaseUnknown_WR m_layout;
+  // Held weakly: the caller keeps the identifier alive until the load.
   QorBaseUnknown_WR m_layoutIdentifier;
   QorOmbLoadingModeRuleSet m_sheetRules;
   QorIAdpProtectedCompletionParameters_var m_sheetParameters;

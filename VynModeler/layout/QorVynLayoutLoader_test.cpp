@@ -1,7 +1,6 @@
 // The layout loader: opening a layout from its identifier, the fallback to the session, and the
 // loading of a sheet's content.
-#define QOR_VYN_LAYOUT_SESSION_TEST_KIT_IMPLEMENTATION
-#include "layout/testing/QorVynLayoutSessionTestKit.h"
+#include "VynLayoutDoubles.h"
 
 #include "layout/QorVynLayoutLoader.h"
 

@@ -1,5 +1,6 @@
 #include "layout/QorVynSheetExtIRyxSheetFormat.h"
 
+#include "QorDrwStdSheetFormat.h"
 #include "QorIRyxSheetFormatObservable.h"
 #include "QorIRyxSheetFormatObserver.h"
 #include "QorIVynCoreSheet.h"
@@ -8,8 +9,8 @@
 #include "QorIZebSheetFormat.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "factories/QorVynFormatFactories.h"
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 
 QOR_IMPLEMENT_CLASS(QorVynSheetExtIRyxSheetFormat, TypeOfClass_DataExtension, QorIRyxSheetFormat, "PCCMemVYNSheet")
@@ -119,7 +120,8 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
   // Only a format that the sheet's formats manager offers is applied: the same name, size and kind,
   // and the same orientation code unless the given format leaves the orientation open (codes 0 and
   // 1, as formats found by name or read from a sheet do), which then leaves the sheet's as it is.
-  const bool openOrientation = given.orientationCode == 0 || given.orientationCode == 1;
+  const bool openOrientation = given.orientationCode == QorDrwOrientationCode::Open ||
+                               given.orientationCode == QorDrwOrientationCode::Unspecified;
   QorIZebFormatsManager_var manager(this);
   if (VYN_NULL(manager, "NULL handler")) return E_UNEXPECTED;
   QorListValQorBaseUnknown_var offered;
@@ -140,16 +142,16 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
 
   // The orientation the code asks for, settled before anything is written: -1 leaves it unchanged.
   int orientation = -1;
-  if (given.orientationCode == 3) {
-    orientation = 0;
-  } else if (given.orientationCode == 2) {
-    orientation = 1;
-  } else if (given.orientationCode < 0) {
+  if (given.orientationCode == QorDrwOrientationCode::Landscape) {
+    orientation = QorIVynSheet::Landscape;
+  } else if (given.orientationCode == QorDrwOrientationCode::Portrait) {
+    orientation = QorIVynSheet::Portrait;
+  } else if (given.orientationCode < QorDrwOrientationCode::Open) {
     VYN_FAILED_BOOL("");
     return E_UNEXPECTED;
-  } else if (given.orientationCode >= 4) {
+  } else if (given.orientationCode > QorDrwOrientationCode::Landscape) {
     VYN_FAILED("Internal error");
-    orientation = 0;
+    orientation = QorIVynSheet::Landscape;
   }
   bool writeOrientation = false;
   if (orientation != -1) {
@@ -194,14 +196,15 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
 HRESULT QorVynSheetExtIRyxSheetFormat::GetOrientation(int& oOrientation) {
   QorIVynSheet_var sheet(this);
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
-  oOrientation = sheet->GetOrientation() == 1 ? 0 : 1;
+  oOrientation = sheet->GetOrientation() == QorIVynSheet::Portrait ? QorRyxPortrait : QorRyxLandscape;
   return S_OK;
 }
 
 HRESULT QorVynSheetExtIRyxSheetFormat::SetOrientation(int value) {
   QorIVynSheet_var sheet(this);
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
-  const QorIVynSheet::Orientation orientation = value == 0 ? QorIVynSheet::Portrait : QorIVynSheet::Landscape;
+  const QorIVynSheet::Orientation orientation =
+      value == QorRyxPortrait ? QorIVynSheet::Portrait : QorIVynSheet::Landscape;
   if (VYN_FAILED_HR(sheet->SetOrientation(orientation), "")) return E_UNEXPECTED;
   return Announce(kOrientationChanged);
 }
@@ -209,14 +212,14 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetOrientation(int value) {
 HRESULT QorVynSheetExtIRyxSheetFormat::GetFrameMode(unsigned char& oFrameMode) {
   QorIVynSheet_var sheet(this);
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
-  oFrameMode = sheet->GetFrameMode() == 0 ? 1 : 0;
+  oFrameMode = sheet->GetFrameMode() == QorIVynSheet::FrameShown ? QorRyxFrameShown : QorRyxFrameHidden;
   return S_OK;
 }
 
 HRESULT QorVynSheetExtIRyxSheetFormat::SetFrameMode(unsigned char value) {
   QorIVynSheet_var sheet(this);
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
-  const QorIVynSheet::FrameMode mode = value == 1 ? QorIVynSheet::FrameMode0 : QorIVynSheet::FrameMode1;
+  const QorIVynSheet::FrameMode mode = value == QorRyxFrameShown ? QorIVynSheet::FrameShown : QorIVynSheet::FrameHidden;
   if (VYN_FAILED_HR(sheet->SetFrameMode(mode), "")) return E_UNEXPECTED;
   return Announce(kFrameModeChanged);
 }

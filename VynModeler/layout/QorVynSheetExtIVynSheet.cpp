@@ -1,7 +1,7 @@
 #include "layout/QorVynSheetExtIVynSheet.h"
 
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreSheet.h"
@@ -21,9 +21,9 @@ QorVynSheetSize QorVynSheetExtIVynSheet::GetSheetSize() {
   if (VYN_NULL(core, "NULL handler")) return QorVynSheetSize(0.0, 0.0);
   double width = 0.0, height = 0.0;
   if (VYN_FAILED_HR(core->GetFormatSize(width, height), "")) return QorVynSheetSize(0.0, 0.0);
-  int orientation = 0;
-  if (VYN_FAILED_HR(core->GetOrientation(orientation), "")) orientation = 0;
-  if (orientation != 0) std::swap(width, height);
+  int orientation = QorIVynSheet::Landscape;
+  if (VYN_FAILED_HR(core->GetOrientation(orientation), "")) orientation = QorIVynSheet::Landscape;
+  if (orientation != QorIVynSheet::Landscape) std::swap(width, height);
   return QorVynSheetSize(width, height);
 }
 
@@ -43,16 +43,18 @@ HRESULT QorVynSheetExtIVynSheet::SetOrientation(const QorIVynSheet::Orientation&
   // The fixed orientation is checked against the value that would be written, so that a value
   // refused by the converter (written as 0) cannot turn a sheet whose orientation is fixed to 1.
   int value = QorVynModelerServices::ConvertSheetOrientation(static_cast<int>(iOrientation));
-  if ((fixed == 0 && value == 1) || (fixed == 1 && value == 0)) return E_FAIL;
+  if ((fixed == QorIVynSheet::Landscape && value == QorIVynSheet::Portrait) ||
+      (fixed == QorIVynSheet::Portrait && value == QorIVynSheet::Landscape))
+    return E_FAIL;
   if (VYN_FAILED_HR(core->SetOrientation(value), "")) return E_UNEXPECTED;
   return S_OK;
 }
 
 QorIVynSheet::FrameMode QorVynSheetExtIVynSheet::GetFrameMode() {
   QorIVynCoreSheet_var core(GetImpl());
-  if (VYN_NULL(core, "NULL handler")) return QorIVynSheet::FrameMode1;
-  int frame = 1;
-  if (VYN_FAILED_HR(core->GetFrameValue(frame), "")) return QorIVynSheet::FrameMode1;
+  if (VYN_NULL(core, "NULL handler")) return QorIVynSheet::FrameHidden;
+  int frame = QorIVynSheet::FrameHidden;
+  if (VYN_FAILED_HR(core->GetFrameValue(frame), "")) return QorIVynSheet::FrameHidden;
   return static_cast<QorIVynSheet::FrameMode>(QorVynModelerServices::ConvertCoreSheetValue(frame));
 }
 

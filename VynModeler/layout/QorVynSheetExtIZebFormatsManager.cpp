@@ -5,6 +5,7 @@
 #include "QorIRyxStyleManager.h"
 #include "QorIZebFormat.h"
 #include "QorIZebSheetFormat.h"
+#include "QorOMQuery.h"
 #include "QorRyxStandardServices.h"
 #include "factories/QorVynFormat.h"
 #include "frame/QorVynCheck.h"
@@ -157,11 +158,9 @@ HRESULT QorVynSheetExtIZebFormatsManager::FindFormat(const QorUnicodeString& nam
   // No format of that name: a new custom one, made from the template.
   QorIZebFormat_var model;
   if (iTemplate) {
-    void* raw = nullptr;
-    if (VYN_FAILED_HR(iTemplate->QueryInterface(IID_QorIZebFormat, &raw), "")) return E_INVALIDARG;
-    auto* object = static_cast<QorBaseUnknown*>(raw);
-    model = object;
-    if (object) object->Release();
+    QorQueryAnswer<QorIZebFormat> answer = QorQueryHandle<QorIZebFormat>(iTemplate);
+    if (VYN_FAILED_HR(answer.hr, "")) return E_INVALIDARG;
+    model = answer.handle;
     if (VYN_NULL(model, "")) return E_INVALIDARG;
   } else {
     if (VYN_FALSE(formats.Size() > 0, "")) return E_UNEXPECTED;
@@ -186,11 +185,9 @@ HRESULT QorVynSheetExtIZebFormatsManager::FindFormat(const QorUnicodeString& nam
 
 HRESULT QorVynSheetExtIZebFormatsManager::RemoveCustomFormat(QorBaseUnknown* iFormat) {
   if (VYN_NULL(iFormat, "")) return E_INVALIDARG;
-  void* raw = nullptr;
-  if (VYN_FAILED_HR(iFormat->QueryInterface(IID_QorIZebCustomFormat, &raw), "")) return E_UNEXPECTED;
-  QorBaseUnknown_var custom(static_cast<QorBaseUnknown*>(raw));
-  if (raw) static_cast<QorBaseUnknown*>(raw)->Release();
-  if (VYN_NULL(custom, "")) return E_INVALIDARG;
+  QorQueryAnswer<QorIZebCustomFormat> custom = QorQueryHandle<QorIZebCustomFormat>(iFormat);
+  if (VYN_FAILED_HR(custom.hr, "")) return E_UNEXPECTED;
+  if (VYN_NULL(custom.handle, "")) return E_INVALIDARG;
   QorIZebFormat_var removed(iFormat);
   if (VYN_NULL(removed, "NULL handler")) return E_UNEXPECTED;
   QorUnicodeString name;

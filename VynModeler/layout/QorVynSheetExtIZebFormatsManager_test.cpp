@@ -7,7 +7,7 @@
 #include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
 #include "QorIZebFormatsManager.h"
-#include "layout/QorVynDraftingSupport_test.h"
+#include "VynDraftingTest.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::vector<std::string> NamesOf(const QorListValQorBaseUnknown_var& formats) {
   return names;
 }
 
-class FormatsManagerTest : public DraftingTest {
+class FormatsManagerTest : public VynDraftingTest {
  protected:
   QorIZebFormatsManager_var ManagerOf(QorBaseUnknown* sheet) { return QorIZebFormatsManager_var(sheet); }
 };
@@ -130,7 +130,7 @@ TEST_F(FormatsManagerTest, FindFormatRefusesAnOutputThatHoldsSomethingAndABadTem
   QorIZebCustomFormat* none = nullptr;
   EXPECT_EQ(manager->FindFormat("Other", &none, sheet), E_INVALIDARG) << "a sheet is no format";
   EXPECT_EQ(none, nullptr);
-  EXPECT_EQ(DraftingCheckLines(), std::vector<std::string>{"BOOL IS FALSE|"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
   QorListValQorBaseUnknown_var customs;
   manager->GetCustomFormats(customs);
   EXPECT_EQ(NamesOf(customs), std::vector<std::string>{"Mine"});
@@ -164,7 +164,7 @@ TEST_F(FormatsManagerTest, RemoveCustomFormatRefusesTheFormatInUse) {
   for (const Case& c : cases) {
     ClearTraces();
     EXPECT_EQ(manager->RemoveCustomFormat(c.format), c.result);
-    EXPECT_EQ(DraftingCheckLines(), c.lines);
+    EXPECT_EQ(VynKit::CheckLineTexts(), c.lines);
   }
 }
 
@@ -210,17 +210,17 @@ TEST_F(FormatsManagerTest, BothListsAreDroppedWhenTheSheetsStandardChanges) {
 TEST_F(FormatsManagerTest, WithoutAStandardOrItsFormatsTheListsFail) {
   QorBaseUnknown_var sheet = MakeSheet();
   {
-    QorOMScopedDouble noStandard("PCCMemVYNSheet", IID_QorIRyxElementWithStandard, &DraftingNoAnswer);
+    QorOMScopedDouble noStandard("PCCMemVYNSheet", IID_QorIRyxElementWithStandard, &VynKit::AnswerNothing);
     QorListValQorBaseUnknown_var formats;
     ClearTraces();
     EXPECT_EQ(ManagerOf(sheet)->GetStandardFormats(formats), E_UNEXPECTED);
-    EXPECT_EQ(DraftingCheckLines(), (std::vector<std::string>{"ON POINTER |NULL handler", "BOOL IS FALSE|"}));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{"ON POINTER |NULL handler", "BOOL IS FALSE|"}));
   }
   QorDrwTestSwitches::GetSheetFormats.FailNext();
   QorListValQorBaseUnknown_var formats;
   ClearTraces();
   EXPECT_EQ(ManagerOf(sheet)->GetStandardFormats(formats), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), (std::vector<std::string>{"ON POINTER |", "BOOL IS FALSE|"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{"ON POINTER |", "BOOL IS FALSE|"}));
   EXPECT_EQ(formats.Size(), 0);
   EXPECT_EQ(ManagerOf(sheet)->Reserved(), S_OK);
 }

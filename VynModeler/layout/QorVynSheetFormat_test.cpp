@@ -11,8 +11,8 @@
 #include "QorIZebCustomFormat.h"
 #include "QorIZebFormat.h"
 #include "QorIZebSheetFormat.h"
+#include "VynDraftingTest.h"
 #include "factories/QorVynFormat.h"
-#include "layout/QorVynDraftingSupport_test.h"
 #include "layout/QorVynSheetExtIRyxSheetFormat.h"
 
 namespace {
@@ -78,7 +78,7 @@ Core CoreOf(QorBaseUnknown* sheet) {
   return c;
 }
 
-class SheetFormatTest : public DraftingTest {
+class SheetFormatTest : public VynDraftingTest {
  protected:
   /// The offered format of that name (standard ones first, as the manager lists them).
   QorIZebFormat_var Offered(QorBaseUnknown* sheet, const char* name, bool custom = false) {
@@ -184,7 +184,7 @@ TEST_F(SheetFormatTest, AFormatIsAcceptedOnlyWhenTheManagerOffersItExactly) {
   for (const Case& c : refused) {
     StartTracing();
     EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(c.format), E_UNEXPECTED) << c.what;
-    EXPECT_EQ(DraftingCheckLines(), Strings{"BOOL IS FALSE|"}) << c.what;
+    EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"BOOL IS FALSE|"}) << c.what;
     EXPECT_TRUE(Events().empty()) << c.what << ": nothing written, nothing announced";
     EXPECT_EQ(CoreOf(sheet), (Core{"ISO A4 Landscape", 297, 210, false, 0})) << c.what;
   }
@@ -231,7 +231,7 @@ TEST_F(SheetFormatTest, ByNameAFormatOfTheStandardIsAppliedAndTheSheetKeepsItsOr
   QorBaseUnknown_var sheet = MakeSheet("ISO A4 Landscape", 297, 210);
   StartTracing();
   EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("ISO A3 Portrait"), S_OK);
-  EXPECT_EQ(DraftingCheckLines(), Strings{});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{});
   EXPECT_EQ(Events(),
             (Strings{"trace SetFormatName(Sheet.1, ISO A3 Portrait)", "trace SetFormatSize(Sheet.1, 420, 297)",
                      "trace SetCustomFormat(Sheet.1, false)", "notify DispatchModifyFormat(Sheet.1)"}));
@@ -240,7 +240,7 @@ TEST_F(SheetFormatTest, ByNameAFormatOfTheStandardIsAppliedAndTheSheetKeepsItsOr
   // A name the standard does not offer is refused and changes nothing.
   ClearTraces();
   EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("A3"), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), Strings{"ON POINTER |NULL handler"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"ON POINTER |NULL handler"});
   EXPECT_EQ(CoreOf(sheet), (Core{"ISO A3 Portrait", 420, 297, false, 0}));
 
   // A record with an open orientation is applied as a standard format too.
@@ -256,7 +256,7 @@ TEST_F(SheetFormatTest, ByNameTheSingleFormatOfAStandardIsApplied) {
   QorIVynStandardRuntime_var(sheet)->SetStandardInfo("ONE", -1);
   ClearTraces();
   EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetSheetFormatByName("Only"), S_OK);
-  EXPECT_EQ(DraftingCheckLines(), Strings{});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{});
   EXPECT_EQ(CoreOf(sheet), (Core{"Only", 100, 50, false, 0}));
   // Through a sheet instance alike.
   QorBaseUnknown_var instance = MakeSheetInstance(sheet);
@@ -296,7 +296,7 @@ TEST_F(SheetFormatTest, AFailingWritePutsBackWhatWasWrittenAndAnnouncesNothing) 
     StartTracing();
     c.failing->FailNext();
     EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(portrait), E_UNEXPECTED) << c.failing->Name();
-    EXPECT_EQ(DraftingCheckLines(), Strings{"BOOL IS FALSE|"}) << c.failing->Name();
+    EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"BOOL IS FALSE|"}) << c.failing->Name();
     EXPECT_EQ(Events(), c.events) << c.failing->Name();
     EXPECT_EQ(CoreOf(sheet), before) << c.failing->Name();
     QorCoreTestSwitches::TraceCalls(false);
@@ -315,7 +315,7 @@ TEST_F(SheetFormatTest, WhenPuttingBackFailsTooWhatTheSheetHoldsIsAnnounced) {
   QorCoreTestSwitches::SetFormatName.FailAfter(1);  // the name is written, then cannot be put back
   QorCoreTestSwitches::SetFormatSize.FailNext();
   EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(portrait), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), (Strings{"BOOL IS FALSE|", "BOOL IS FALSE|Internal error"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (Strings{"BOOL IS FALSE|", "BOOL IS FALSE|Internal error"}));
   EXPECT_EQ(Events(),
             (Strings{"trace SetFormatName(Sheet.1, ISO A2 Portrait)", "trace SetFormatSize(Sheet.1, 594, 420)",
                      "trace SetFormatName(Sheet.1, ISO A4 Landscape)", "notify DispatchModifyFormat(Sheet.1)",
@@ -355,7 +355,7 @@ TEST_F(SheetFormatTest, OrientationIsNumberedTheOtherWayRoundFromTheModelersShee
   QorCoreComponent::Of(sheet)->Sheet().fixedOrientation = 1;
   ClearTraces();
   EXPECT_EQ(ryx->SetOrientation(1), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), Strings{"BOOL IS FALSE|"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"BOOL IS FALSE|"});
   EXPECT_TRUE(Events().empty());
 }
 
@@ -369,7 +369,7 @@ TEST_F(SheetFormatTest, FrameModeIsNumberedTheOtherWayRoundFromTheModelersSheet)
     unsigned char set;
     QorIVynSheet::FrameMode written;
     unsigned char read;
-  } cases[] = {{1, QorIVynSheet::FrameMode0, 1}, {0, QorIVynSheet::FrameMode1, 0}, {7, QorIVynSheet::FrameMode1, 0}};
+  } cases[] = {{1, QorIVynSheet::FrameShown, 1}, {0, QorIVynSheet::FrameHidden, 0}, {7, QorIVynSheet::FrameHidden, 0}};
   for (const Case& c : cases) {
     ClearTraces();
     ASSERT_EQ(zeb->SetFrameMode(c.set), S_OK);
@@ -394,7 +394,7 @@ TEST_F(SheetFormatTest, ObserversAreCheckedAndHeldWeakly) {
   ClearTraces();
   EXPECT_EQ(observable->AddObserver(nullptr), E_UNEXPECTED);
   EXPECT_EQ(observable->RemoveObserver(nullptr), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), (Strings{"ON POINTER |", "ON POINTER |"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (Strings{"ON POINTER |", "ON POINTER |"}));
   {
     QorBaseUnknown_var gone = NewObserver("Gone");
     observable->AddObserver(gone);
@@ -408,7 +408,7 @@ TEST_F(SheetFormatTest, ObserversAreCheckedAndHeldWeakly) {
   observable->AddObserver(notAnObserver);
   ClearTraces();
   EXPECT_EQ(QorIRyxSheetFormat_var(sheet)->SetOrientation(1), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), (Strings{"ON POINTER |NULL handler", "BOOL IS FALSE|"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (Strings{"ON POINTER |NULL handler", "BOOL IS FALSE|"}));
   EXPECT_EQ(QorIVynSheet_var(sheet)->GetOrientation(), QorIVynSheet::Landscape);
 }
 
@@ -419,7 +419,8 @@ TEST_F(SheetFormatTest, TheFormatObjectFormOfSetSheetFormatChecksItsArgument) {
   EXPECT_EQ(ryx->SetSheetFormat(static_cast<QorBaseUnknown*>(nullptr)), E_UNEXPECTED);
   EXPECT_EQ(ryx->SetSheetFormat(static_cast<QorBaseUnknown*>(sheet)), E_UNEXPECTED);
   EXPECT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormat(static_cast<QorIZebFormat*>(nullptr)), E_UNEXPECTED);
-  EXPECT_EQ(DraftingCheckLines(), (Strings{"ON POINTER |", "ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(),
+            (Strings{"ON POINTER |", "ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
   EXPECT_EQ(ryx->SetSheetFormat(static_cast<QorBaseUnknown*>(Offered(sheet, "ISO A1 Landscape").Get())), S_OK);
   EXPECT_TRUE(QorIZebSheetFormat_var(sheet)->GetFormatsManager()->IsEqual(sheet));
 }
@@ -429,11 +430,11 @@ TEST_F(SheetFormatTest, TheChangeNotificationChecksItsSheetAndItsKind) {
   QorBaseUnknown_var sheet = MakeSheet();
   ClearTraces();
   QorVynSheetFormatChangeOperation noSheet(nullptr, 1);
-  EXPECT_EQ(DraftingCheckLines(), Strings{"BOOL IS FALSE|NULL pointer!"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"BOOL IS FALSE|NULL pointer!"});
   EXPECT_EQ(noSheet.Invoke(observer), E_UNEXPECTED);
   QorVynSheetFormatChangeOperation badKind(sheet, 3);
   EXPECT_EQ(badKind.Invoke(observer), E_FAIL);
-  EXPECT_EQ(DraftingCheckLines(), (Strings{"BOOL IS FALSE|NULL pointer!", "ON POINTER |", "|Invalid enum value!"}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (Strings{"BOOL IS FALSE|NULL pointer!", "ON POINTER |", "|Invalid enum value!"}));
   EXPECT_TRUE(Events().empty());
 }
 
@@ -509,7 +510,7 @@ TEST_F(SheetFormatTest, AnInstanceWithoutItsSheetFailsEveryOperation) {
   for (HRESULT hr : results) EXPECT_EQ(hr, E_UNEXPECTED);
   ClearTraces();
   EXPECT_TRUE(zeb->GetFormatsManager().IsNull());
-  EXPECT_EQ(DraftingCheckLines(),
+  EXPECT_EQ(VynKit::CheckLineTexts(),
             (Strings{"ON POINTER |NULL handler", "ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
 }
 

@@ -16,6 +16,10 @@ class ExportedByVynModeler QorVynStatusAtoms {
   bool IsEmpty() const { return m_atoms.Size() == 0; }
   /// A copy of the atoms, so that a caller may walk them while atoms come and go.
   QorListValQorBaseUnknown_var List() const { return m_atoms; }
+  /// Whether the representation needs an update (a gatherer's status). Without atoms: whether its
+  /// master data reads "MustBeRebuilt" (false when it has none or it cannot be read). With atoms: the
+  /// first atom that answers true, asked in order, else the last answer.
+  bool NeedsUpdate(QorBaseUnknown* iRepresentation, unsigned char iFlag) const;
 
  private:
   int Position(QorBaseUnknown* iAtomImpl) const;

@@ -3,7 +3,6 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
 
-#include "QorIOmbMasterSDUpdateStatus.h"
 #include "QorIVynNotifManager.h"
 #include "QorIZebUpdateStatusAtom.h"
 #include "QorPLMClientCoreRepRefServices.h"
@@ -41,16 +40,7 @@ HRESULT QorVynStreamExtIZebUpdateStatusGatherer::ApplyStatus(unsigned char iFlag
 }
 
 bool QorVynStreamExtIZebUpdateStatusGatherer::GetStatus(unsigned char iFlag) {
-  bool needed = false;
-  if (QorIOmbMasterSDUpdateStatus_var masterData{GetImpl()}) needed = masterData->GetUpdateStatusValue() == 0;
-  if (m_atoms.IsEmpty()) return needed;
-  for (const QorBaseUnknown_var& element : m_atoms.List()) {
-    QorIZebUpdateStatusAtom_var atom(element);
-    if (!atom) continue;
-    needed = atom->NeedsUpdate(iFlag);
-    if (needed) break;
-  }
-  return needed;
+  return m_atoms.NeedsUpdate(GetImpl(), iFlag);
 }
 
 HRESULT QorVynStreamExtIZebUpdateStatusGatherer::SetStatus() {

@@ -13,7 +13,7 @@
 #include "QorPLMComponent.h"
 #include "QorPLMTypes.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -50,20 +50,11 @@ class HeldComponents {
   QorListPtrQorIPLMComponent list;
 };
 
-QorBaseUnknown* AnswersNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 // The layout's sheet instances in the PLM graph's stored order.
 std::vector<QorBaseUnknown*> StoredChildren(QorBaseUnknown* iReference) {
   QorListValQorBaseUnknown_var children;
   QorPLMComponent::Of(iReference)->ListChildren(QorPLMCoreType::Instance, children);
   return ImplsOf(children);
-}
-
-int CountPrefix(const std::string& iPrefix) {
-  int n = 0;
-  for (const std::string& line : QorOMLog::Errors())
-    if (line.rfind(iPrefix, 0) == 0) ++n;
-  return n;
 }
 
 }  // namespace
@@ -72,7 +63,6 @@ class ReorderTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
     layout = NewLayout();
     a = NewSheet();
     b = NewSheet();
@@ -80,11 +70,9 @@ class ReorderTest : public VynSessionTest {
     a1 = NewSheetInstance(a, layout);
     b1 = NewSheetInstance(b, layout);
     c1 = NewSheetInstance(c, layout);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
-    QorFailureSwitch::ResetEverySwitch();
     withoutReference = false;
     layout = a = b = c = a1 = b1 = c1 = nullptr;
     VynSessionTest::TearDown();
@@ -209,8 +197,8 @@ TEST_F(ReorderTest, WithoutAnAggregatingReferenceNothingIsListedOrReordered) {
     test.spoil(*this);
     std::unique_ptr<QorOMScopedDouble> noReference;
     if (withoutReference)
-      noReference =
-          std::make_unique<QorOMScopedDouble>("PCCMemVYNLayout", IID_QorIPLMClientCoreReference, &AnswersNothing);
+      noReference = std::make_unique<QorOMScopedDouble>("PCCMemVYNLayout", IID_QorIPLMClientCoreReference,
+                                                        &VynKit::AnswerNothing);
     for (int call = 0; call < 2; ++call) {
       QorOMLog::Clear();
       HeldComponents children;
@@ -376,7 +364,7 @@ TEST_F(ReorderTest, EveryChildMayBeReorderedAndANullChildIsRefused) {
   int status = 4;
   EXPECT_EQ(Reorder(a)->GetReorderStatus(nullptr, status), E_UNEXPECTED);
   EXPECT_EQ(status, 4);
-  EXPECT_EQ(CountPrefix(">> ASSERTION FAILED ON POINTER :  [File: "), 1);
+  EXPECT_EQ(CountCheckLines("ON POINTER ", ""), 1);
 }
 
 // ---- an object kind that refuses its children -------------------------------------------------------

@@ -23,7 +23,7 @@
 #include "QorVynCoreFactories.h"
 #include "interfaces/QorIVynBackgroundViewAccess.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +78,10 @@ QOR_OM_DEFINE_BOA_CREATOR(QorIZebView, SheetBackgroundZebViewDouble)
 
 namespace {
 
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 class SheetStandardTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorDrwStandardCatalog::ResetToBuiltIns();
     SheetStandardPresentationSetDouble::Presented().clear();
     SheetStandardPresentationSetDouble::Asked().clear();
     m_presentationSet.emplace("PCCMemVYNLayout", IID_QorIVynPresentationSet,
@@ -234,7 +231,7 @@ TEST_F(SheetStandardTest, WithoutALayoutOrAnAnsweringSetThereIsNoStandard) {
     const bool replacesPresentationSet = c.iid == &IID_QorIVynPresentationSet;
     if (replacesPresentationSet) m_presentationSet.reset();
     std::optional<QorOMScopedDouble> none;
-    if (c.lateType) none.emplace(c.lateType, *c.iid, &NoAnswer);
+    if (c.lateType) none.emplace(c.lateType, *c.iid, &VynKit::AnswerNothing);
     QorBaseUnknown_var sheet = NewSheet();
     QorBaseUnknown_var layout = NewLayout();
     QorBaseUnknown_var set = AnnotationSetOf("ANSI");
@@ -356,7 +353,7 @@ TEST_F(BackgroundViewTest, NoDrawingViewWithoutACoreSheetAndSilentlyWithoutTheCa
   }
   {
     QorBaseUnknown_var sheet = NewSheet();
-    QorOMScopedDouble noView("PCCMemVYNBackgroundViewRepInstance", IID_QorIZebView, &NoAnswer);
+    auto noView = VynKit::Refusal("PCCMemVYNBackgroundViewRepInstance", IID_QorIZebView);
     EXPECT_FALSE(QorIVynBackgroundViewAccess_var(sheet)->GetBackgroundZebView());
   }
   {

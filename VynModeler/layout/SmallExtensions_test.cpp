@@ -28,7 +28,7 @@
 #include "QorPLMTypes.h"
 #include "VynModelerDefinitions.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,6 @@
 using namespace VynKit;
 
 namespace {
-
-QorBaseUnknown* NoAnswerOfSmallExtensions(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 std::vector<std::string> NamesOf(const std::vector<QorMetaClass*>& iMetas) {
   std::vector<std::string> names;
@@ -119,15 +117,6 @@ const std::vector<std::string> kModelerTypes = {"PCCMemVYNLayout",
 
 class SmallExtensionsTest : public VynSessionTest {
  protected:
-  void SetUp() override {
-    VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
-  }
-  void TearDown() override {
-    QorFailureSwitch::ResetEverySwitch();
-    QorPLMClientCoreKeyRegistration::RestoreDefaults();
-    VynSessionTest::TearDown();
-  }
   // An annotation set whose single representation is an instance of the standard representation.
   QorBaseUnknown_var NewAnnotationSetOf(QorBaseUnknown* iStandardRep) {
     QorBaseUnknown_var set = NewAnnotationSet();
@@ -174,7 +163,7 @@ TEST_F(SmallExtensionsTest, ACaptureAnswersTheStyleSetOfItsCoreViewFeature) {
 
 TEST_F(SmallExtensionsTest, ACaptureWithoutFeatureAccessOrStyleAggregateHasNoStyleSet) {
   {
-    QorOMScopedDouble noFeatureAccess("PCCMemVYNCapture", IID_QorIVynCoreViewFeatAccess, &NoAnswerOfSmallExtensions);
+    auto noFeatureAccess = VynKit::Refusal("PCCMemVYNCapture", IID_QorIVynCoreViewFeatAccess);
     QorBaseUnknown_var capture = Session().CreateReference("PCCMemVYNCapture");
     QorBaseUnknown_var styleSet;
     EXPECT_EQ(QorIAnnStyleSet_var(capture)->GetStyleSet(styleSet), E_UNEXPECTED);
@@ -269,7 +258,7 @@ TEST_F(SmallExtensionsTest, AProductReferenceThatCannotListItsPresentationsFails
   QorPLMClientCoreKeyRegistration::RestoreDefaults();
 
   QorOMLog::Clear();
-  QorOMScopedDouble noAccess("PCCMemNMVReference", IID_QorIVynPresentationAccess, &NoAnswerOfSmallExtensions);
+  auto noAccess = VynKit::Refusal("PCCMemNMVReference", IID_QorIVynPresentationAccess);
   QorBaseUnknown_var bare = Session().CreateReference("PCCMemNMVReference");
   EXPECT_EQ(QorIZebViewsContainer_var(bare)->GetAllViews(listed), E_UNEXPECTED);
   EXPECT_EQ(CheckLines(kNullHandler), 1);
@@ -320,13 +309,13 @@ TEST_F(SmallExtensionsTest, TheFirstInstanceInAnAnnotationSetDecides) {
 
 TEST_F(SmallExtensionsTest, NoNavigationOrNoStandardOfTheAnnotationSetGivesNoLogicalStandard) {
   {
-    QorOMScopedDouble noStandard("PCCMemVYNAnnotationSet", IID_QorIRyxElementWithStandard, &NoAnswerOfSmallExtensions);
+    auto noStandard = VynKit::Refusal("PCCMemVYNAnnotationSet", IID_QorIRyxElementWithStandard);
     QorBaseUnknown_var capture = NewView("VYNCapture");
     NewViewInstance(capture, NewAnnotationSetOf(QorDrwStandardRep::Create(Session(), "ANSI")));
     EXPECT_FALSE(QorIVynLogicalStandardProvider_var(capture)->GetLogicalStandard());
   }
   {
-    QorOMScopedDouble noNavigation("PCCMemMBDView", IID_QorIPLMNavReference, &NoAnswerOfSmallExtensions);
+    auto noNavigation = VynKit::Refusal("PCCMemMBDView", IID_QorIPLMNavReference);
     QorBaseUnknown_var mbdView = NewView("MBDView");
     NewViewInstance(mbdView, NewAnnotationSetOf(QorDrwStandardRep::Create(Session(), "ANSI")));
     EXPECT_FALSE(QorIVynLogicalStandardProvider_var(mbdView)->GetLogicalStandard());

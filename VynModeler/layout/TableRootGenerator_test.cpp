@@ -18,7 +18,7 @@
 #include "QorPLMComponent.h"
 #include "QorZebTestSwitches.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,6 @@ class TableRootTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
     TableRootKnowledgeDouble::s_untyped = false;
     g_positioningException = nullptr;
     g_positioningOnlyForTheException = false;
@@ -166,15 +165,13 @@ class TableRootTest : public VynSessionTest {
     positioning->SetOrigin(QorMathPoint2D(120.0, 80.0));
     positioning->SetScale(0.5);
     positioning->SetAngle(30.0);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     layout = modelSheet = modelSheetInstance = modelView = modelViewInstance = extra = nullptr;
     m_formatModels.reset();
     m_views.reset();
     m_locationPlans.reset();
-    QorFailureSwitch::ResetEverySwitch();
     VynSessionTest::TearDown();
   }
   HRESULT Generate(QorBaseUnknown* iModel, QorBaseUnknown_var& oRoot) {

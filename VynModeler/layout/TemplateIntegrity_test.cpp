@@ -14,7 +14,7 @@
 #include "interfaces/QorIVynViewScaleStatus.h"
 #include "interfaces/QorIVynViewsContainer.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,6 @@ QorBaseUnknown* ScaleStatusExceptSilentView(QorBaseUnknown* iObject, QorBaseUnkn
   if (iObject && iObject->GetImpl() == g_silentView) return nullptr;
   return CreateBOAQorIVynViewScaleStatusQorEVynViewVynScaleStatus(iObject, iOuter);
 }
-
-QorBaseUnknown* AnswersNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 // Every sheet checked is counted; one sheet may be unable to check itself.
 std::vector<QorBaseUnknown*> g_checkedSheets;
@@ -132,7 +130,7 @@ TEST_F(TemplateTest, AViewThatDoesNotTellItsScaleStatusIsSkipped) {
 }
 
 TEST_F(TemplateTest, ASheetWithoutViewsContainerIsNoTemplate) {
-  QorOMScopedDouble noViews("PCCMemVYNSheet", IID_QorIVynViewsContainer, &AnswersNothing);
+  auto noViews = VynKit::Refusal("PCCMemVYNSheet", IID_QorIVynViewsContainer);
   QorBaseUnknown_var sheet = NewSheet();
   EXPECT_EQ(Check(sheet), 0);
   EXPECT_EQ(CheckLines(kNullHandler), 1);
@@ -183,7 +181,7 @@ TEST_F(TemplateTest, ASheetInstancedTwiceIsAskedTwiceAndASheetThatCannotBeChecke
 }
 
 TEST_F(TemplateTest, ALayoutWithoutSheetsContainerIsNoTemplate) {
-  QorOMScopedDouble noSheets("PCCMemVYNLayout", IID_QorIVynSheetsContainer, &AnswersNothing);
+  auto noSheets = VynKit::Refusal("PCCMemVYNLayout", IID_QorIVynSheetsContainer);
   QorBaseUnknown_var layout = NewLayout();
   EXPECT_EQ(Check(layout), 0);
   EXPECT_EQ(CheckLines(kNullHandler), 1);

@@ -14,7 +14,7 @@
 #include "QorVisManager.h"
 #include "QorVisuTestSwitches.h"
 #include "QorZebSystemTestSwitches.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,6 @@ class ThumbnailTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorZebSystemTestSwitches::ResetAll();
     layout = NewLayout();
     sheet1 = NewSheet();
     sheet2 = NewSheet();
@@ -94,7 +93,6 @@ class ThumbnailTest : public VynSessionTest {
   }
   void TearDown() override {
     for (QorBaseUnknown_var* h : {&layout, &sheet1, &sheet2, &sheetInstance1, &sheetInstance2}) *h = nullptr;
-    QorZebSystemTestSwitches::ResetAll();
     VynSessionTest::TearDown();
   }
   static void SetSize(QorBaseUnknown* iSheet, double iWidth, double iHeight, int iOrientation) {

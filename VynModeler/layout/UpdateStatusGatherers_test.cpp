@@ -16,7 +16,7 @@
 #include "QorPLMComponent.h"
 #include "QorPLMTestSwitches.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ class GathererTestAtom : public QorIZebUpdateStatusAtom {
     QorOMRecorder::Record("trace", "ApplyUpdate(" + L(this) + ", " + std::to_string(iFlag) + ")");
     return S_OK;
   }
-  HRESULT StatusAtomOperation3(void*) override { return S_OK; }
+  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
   HRESULT SetNotifManager(QorBaseUnknown* iManager) override {
     QorOMRecorder::Record("trace", "SetNotifManager(" + L(this) + ", " + L(iManager) + ")");
     return S_OK;
@@ -91,7 +91,7 @@ class GathererTestRootAtom : public QorIZebUpdateStatusAtom {
     return false;
   }
   HRESULT ApplyUpdate(unsigned char) override { return S_OK; }
-  HRESULT StatusAtomOperation3(void*) override { return S_OK; }
+  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
   HRESULT SetNotifManager(QorBaseUnknown*) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(GathererTestRootAtom, TypeOfClass_StatelessExtension, QorIZebUpdateStatusAtom, "GathererTestNone")
@@ -109,8 +109,6 @@ class GathererTestRootActivation : public QorIZebComponentActivation {
 QOR_IMPLEMENT_CLASS(GathererTestRootActivation, TypeOfClass_StatelessExtension, QorIZebComponentActivation,
                     "GathererTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIZebComponentActivation, GathererTestRootActivation)
-
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 /// A root whose activation asks the shape's gatherer again (through its feature container's owner).
 class GathererTestReentrantRoot : public QorIZebComponentActivation {
@@ -141,13 +139,9 @@ const KindCase kKinds[] = {{Kind::Shape3D, "3D shape"},
 
 class GathererTest : public VynSessionTest {
  protected:
-  void SetUp() override {
-    VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
-  }
+  void SetUp() override { VynSessionTest::SetUp(); }
   void TearDown() override {
     m_references.clear();
-    QorFailureSwitch::ResetEverySwitch();
     VynSessionTest::TearDown();
   }
 
@@ -252,7 +246,7 @@ TEST_F(GathererTest, WithoutAtomsTheMasterDataStatusDecides) {
   EXPECT_FALSE(QorIZebUpdateStatusGatherer_var(unreadable)->GetStatus(0));
   QorPLMTestSwitches::GetUpdateStatus.Reset();
   QorOMLog::Clear();
-  QorOMScopedDouble noMasterData("PCCMemVYNViewStream", IID_QorIOmbMasterSDUpdateStatus, &NoAnswer);
+  auto noMasterData = VynKit::Refusal("PCCMemVYNViewStream", IID_QorIOmbMasterSDUpdateStatus);
   QorBaseUnknown_var without = Representation(Kind::ViewStream);
   QorPLMComponent::Of(without)->SetUpdateStatus("MustBeRebuilt");
   EXPECT_FALSE(QorIZebUpdateStatusGatherer_var(without)->GetStatus(0));

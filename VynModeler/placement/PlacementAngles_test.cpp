@@ -1,7 +1,7 @@
 // The one rule for angles, pinned in one table: the view positioning and the make-up speak
 // degrees, the core view instance keeps radians, the rotation of QorIZebPosition2D is in radians,
 // and each setter, getter and reader converts exactly once.
-#include "placement/testing/QorVynPlacementTestKit.h"
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"
@@ -47,14 +47,13 @@ const AngleCase kCases[] = {
 
 }  // namespace
 
-class AngleRuleTest : public ::testing::Test {
+class AngleRuleTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
     m_groups = std::make_unique<QorVynPlacementGroups>();
-    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     QorOMLog::Clear();
   }
@@ -63,14 +62,11 @@ class AngleRuleTest : public ::testing::Test {
     m_groups.reset();
     m_doc.reset();
     m_neighbours.reset();
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    VynKitTest::TearDown();
   }
-  long m_live = 0;
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
   std::unique_ptr<QorVynPlacementGroups> m_groups;
-  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  std::unique_ptr<VynTestSession> m_doc;
   QorBaseUnknown_var m_sheet;
 };
 
@@ -79,7 +75,7 @@ TEST_F(AngleRuleTest, EveryWriterAndReaderOfAPlacedViewConvertsOnce) {
     QorBaseUnknown_var view = m_doc->NewView(kind);
     for (const AngleCase& c : kCases) {
       SCOPED_TRACE(std::string(c.name) + (*kind ? " on a capture instance" : " on a view instance"));
-      QorBaseUnknown_var instance = m_doc->NewInstance(view, m_sheet, 10, 20, 0.0, 2.0);
+      QorBaseUnknown_var instance = m_doc->PlaceViewRadians(view, m_sheet, 10, 20, 0.0, 2.0);
       QorIRyxViewPositioning_var positioning(instance);
       QorIZebViewMakeUp_var makeUp(instance);
       QorIVynWorkingViewInstance_var working(instance);

@@ -46,28 +46,30 @@ int QorEVynCaptureInstanceForVynNodeCapturePositioning::AutomaticPositioningType
   const std::initializer_list<int> diagonal = {VynIsometricView, VynAxonometricView, VynDimetricView, VynTrimetricView};
   if (IsOneOf(iOwnViewType, diagonal) &&
       IsOneOf(iFatherViewType, {VynFrontView, VynLeftView, VynRightView, VynTopView, VynBottomView, VynRearView}))
-    return 4;
+    return VynPositioningDiagonalPlus45;
   switch (iFatherViewType) {
     case VynFrontView:
-      if (IsOneOf(iOwnViewType, {VynLeftView, VynRightView, VynRearView})) return 1;
-      if (IsOneOf(iOwnViewType, {VynTopView, VynBottomView})) return 2;
-      return 5;
+      if (IsOneOf(iOwnViewType, {VynLeftView, VynRightView, VynRearView})) return VynPositioningAlongFatherX;
+      if (IsOneOf(iOwnViewType, {VynTopView, VynBottomView})) return VynPositioningAlongFatherY;
+      return VynPositioningFree;
     case VynLeftView:
     case VynRightView:
-      if (IsOneOf(iOwnViewType, {VynFrontView, VynLeftView, VynRightView, VynRearView})) return 1;
-      if (IsOneOf(iOwnViewType, {VynTopView, VynBottomView})) return 2;
-      return 5;
+      if (IsOneOf(iOwnViewType, {VynFrontView, VynLeftView, VynRightView, VynRearView}))
+        return VynPositioningAlongFatherX;
+      if (IsOneOf(iOwnViewType, {VynTopView, VynBottomView})) return VynPositioningAlongFatherY;
+      return VynPositioningFree;
     case VynTopView:
     case VynBottomView:
-      if (IsOneOf(iOwnViewType, {VynLeftView, VynRightView})) return 1;
-      if (IsOneOf(iOwnViewType, {VynFrontView, VynTopView, VynBottomView, VynRearView})) return 2;
-      return 5;
+      if (IsOneOf(iOwnViewType, {VynLeftView, VynRightView})) return VynPositioningAlongFatherX;
+      if (IsOneOf(iOwnViewType, {VynFrontView, VynTopView, VynBottomView, VynRearView}))
+        return VynPositioningAlongFatherY;
+      return VynPositioningFree;
     case VynRearView:
-      if (IsOneOf(iOwnViewType, {VynFrontView, VynLeftView, VynRightView})) return 1;
-      if (IsOneOf(iOwnViewType, {VynTopView, VynBottomView})) return 2;
-      return 5;
+      if (IsOneOf(iOwnViewType, {VynFrontView, VynLeftView, VynRightView})) return VynPositioningAlongFatherX;
+      if (IsOneOf(iOwnViewType, {VynTopView, VynBottomView})) return VynPositioningAlongFatherY;
+      return VynPositioningFree;
     default:
-      return 5;
+      return VynPositioningFree;
   }
 }
 
@@ -84,15 +86,15 @@ HRESULT QorEVynCaptureInstanceForVynNodeCapturePositioning::PositionRelativeToFa
 
   int type = 0;
   if (VYN_FAILED_HR(node->GetPositioningType(type), "")) return E_UNEXPECTED;
-  if (type == 5 || type == 6) return S_OK;
+  if (type == VynPositioningFree || type == VynPositioningFreeStaying) return S_OK;
 
   // Both view types are read for every aligned type, also one given explicitly.
   int ownViewType = 0, fatherViewType = 0;
   if (FAILED(ReadViewType(this, ownViewType))) return E_UNEXPECTED;
   if (FAILED(ReadViewType(father, fatherViewType))) return E_UNEXPECTED;
-  if (type == 0) {
+  if (type == VynPositioningAutomatic) {
     type = AutomaticPositioningType(fatherViewType, ownViewType);
-    if (type == 5) return S_OK;
+    if (type == VynPositioningFree) return S_OK;
   }
 
   QorIRyxViewPositioning_var fatherPositioning(father);
@@ -100,11 +102,11 @@ HRESULT QorEVynCaptureInstanceForVynNodeCapturePositioning::PositionRelativeToFa
   QorMathPoint2D origin = fatherPositioning->GetOrigin();
   // The positioning interface speaks degrees: one conversion before sine and cosine.
   double theta = fatherPositioning->GetAngle() * QorDegToRad;
-  if (type == 2)
+  if (type == VynPositioningAlongFatherY)
     theta += QorMathPi / 2;
-  else if (type == 3)
+  else if (type == VynPositioningDiagonalMinus45)
     theta -= QorMathPi / 4;
-  else if (type == 4)
+  else if (type == VynPositioningDiagonalPlus45)
     theta += QorMathPi / 4;
 
   QorMathLine2D line(origin, QorMathVector2D(std::cos(theta), std::sin(theta)));

@@ -3,7 +3,7 @@
 // stood in here, so that each case sets exactly what the node answers.
 #include "placement/QorEVynCaptureInstanceForVynNodeCapturePositioning.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCapture.h"

@@ -7,6 +7,8 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 
+#include "VynTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,15 +29,13 @@ QorBaseUnknown_var MakeSheetInstance() {
   return component;
 }
 
-class SheetPositioningTest : public ::testing::Test {
+class SheetPositioningTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
+    ClearTraces();
   }
-  void TearDown() override { EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked"; }
-  long m_live = 0;
+  void TearDown() override { VynKitTest::TearDown(); }
 };
 
 constexpr double kTol = 1e-12;

@@ -1,5 +1,5 @@
 // Cutting plane of views and instances: the plane of the view's 3D matrix.
-#include "placement/testing/QorVynPlacementTestKit.h"
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIVynCoreView.h"
@@ -15,8 +15,6 @@
 
 namespace {
 constexpr double kTol = 1e-12;
-
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 void ExpectVector(const QorMathVector& v, double x, double y, double z) {
   EXPECT_NEAR(v.GetX(), x, kTol);
@@ -35,13 +33,12 @@ QorMathTransformation FrontView() {
 }
 }  // namespace
 
-class CuttingPlaneTest : public ::testing::Test {
+class CuttingPlaneTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     QorOMLog::Clear();
   }
@@ -49,13 +46,10 @@ class CuttingPlaneTest : public ::testing::Test {
     m_sheet = nullptr;
     m_doc.reset();
     m_neighbours.reset();
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    VynKitTest::TearDown();
   }
-  long m_live = 0;
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
-  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  std::unique_ptr<VynTestSession> m_doc;
   QorBaseUnknown_var m_sheet;
 };
 
@@ -70,7 +64,7 @@ TEST_F(CuttingPlaneTest, ViewsAndTheirInstancesAnswerThePlaneOfTheViewMatrix) {
     QorBaseUnknown_var view = m_doc->NewView(c.kind);
     ASSERT_EQ(QorIVynCoreView_var(view)->Set3DMatrix(FrontView()), S_OK);
     // The instance's own placement on the sheet plays no part.
-    QorBaseUnknown_var object = c.instance ? m_doc->NewInstance(view, m_sheet, 30, 40, 1.0, 3.0) : view;
+    QorBaseUnknown_var object = c.instance ? m_doc->PlaceViewRadians(view, m_sheet, 30, 40, 1.0, 3.0) : view;
     QorIZebCuttingPlane_var cutting(object);
     ASSERT_TRUE(cutting);
     QorMathPlane plane;
@@ -98,8 +92,8 @@ TEST_F(CuttingPlaneTest, AFailedMatrixReadGivesThePlaneOfTheIdentityAfterACheck)
 TEST_F(CuttingPlaneTest, AnObjectThatIsNeitherViewNorInstanceGivesTheIdentityPlaneAfterChecks) {
   // Nothing answers QorIVynView or QorIVynViewInstance, whatever the dictionary holds.
   m_neighbours.reset();
-  QorOMScopedDouble noView("PCCMemVYNView", IID_QorIVynView, &AnswerNothing);
-  QorOMScopedDouble noInstance("PCCMemVYNView", IID_QorIVynViewInstance, &AnswerNothing);
+  auto noView = VynKit::Refusal("PCCMemVYNView", IID_QorIVynView);
+  auto noInstance = VynKit::Refusal("PCCMemVYNView", IID_QorIVynViewInstance);
   QorBaseUnknown_var bare = m_doc->NewForeign("PCCMemVYNView");
   QorIZebCuttingPlane_var cutting(bare);
   ASSERT_TRUE(cutting);

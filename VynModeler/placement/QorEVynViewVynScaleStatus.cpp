@@ -33,9 +33,9 @@ unsigned char QorEVynViewVynScaleStatus::GetScaleStatus() {
 HRESULT QorEVynViewVynScaleStatus::UpdateScaleStatus() {
   QorIVynCoreView_var view(this);
   if (VYN_NULL(view, "NULL handler")) return E_UNEXPECTED;
-  int status = 0;
+  int status = QorIVynCoreView::ScaleUndecided;
   if (VYN_FAILED_HR(view->GetScaleStatus(status), "")) return E_UNEXPECTED;
-  if (status != 0) return S_FALSE;
+  if (status != QorIVynCoreView::ScaleUndecided) return S_FALSE;
 
   QorIVynCoreViewFeatAccess_var featAccess(this);
   if (VYN_NULL(featAccess, "NULL handler")) return E_UNEXPECTED;
@@ -44,7 +44,7 @@ HRESULT QorEVynViewVynScaleStatus::UpdateScaleStatus() {
   bool onView = false;
   if (VYN_FAILED_HR(featureStatus->GetScaleStatus(onView), "")) return E_UNEXPECTED;
 
-  int decided = 1;
+  int decided = QorIVynCoreView::ScaleOnView;
   if (onView) {
     if (VYN_FAILED_HR(view->SetScaleStatus(decided), "")) return E_UNEXPECTED;
     return S_OK;

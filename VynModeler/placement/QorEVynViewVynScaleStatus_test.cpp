@@ -1,5 +1,5 @@
 // Scale status of views: the answer, and the upgrade that moves an instance's scale to its view.
-#include "placement/testing/QorVynPlacementTestKit.h"
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -29,34 +29,23 @@ QOR_IMPLEMENT_CLASS(ScaleTestObserver, TypeOfClass_StatelessExtension, QorIRyxVi
                     "ScaleTestObserver")
 QOR_OM_DEFINE_BOA_CREATOR(QorIRyxViewPositioningObserver, ScaleTestObserver)
 
-int CountLines(const std::string& iStart) {
-  int n = 0;
-  for (const std::string& line : QorOMLog::Errors())
-    if (line.rfind(iStart, 0) == 0) ++n;
-  return n;
-}
-const std::string kBoolLine = ">> ASSERTION FAILED BOOL IS FALSE:  [File: ";
-const std::string kNullLine = ">> ASSERTION FAILED ON POINTER : NULL handler [File: ";
-
 }  // namespace
 
-class ScaleStatusTest : public ::testing::Test {
+class ScaleStatusTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
     m_observerDouble = std::make_unique<QorOMScopedDouble>("ScaleTestObserver", IID_QorIRyxViewPositioningObserver,
                                                            &CreateBOAQorIRyxViewPositioningObserverScaleTestObserver);
-    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_view = m_doc->NewView();
     // A view of older data: undecided, and its core view feature says the instance holds the scale.
     SetCoreStatus(0);
     FeatureStatus()->SetScaleStatus(false);
     QorIVynCoreView_var(m_view)->SetScale(7);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_view = nullptr;
@@ -64,9 +53,7 @@ class ScaleStatusTest : public ::testing::Test {
     m_doc.reset();
     m_observerDouble.reset();
     m_neighbours.reset();
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    VynKitTest::TearDown();
   }
   void SetCoreStatus(int iStatus) { ASSERT_EQ(QorIVynCoreView_var(m_view)->SetScaleStatus(iStatus), S_OK); }
   int CoreStatus() {
@@ -88,17 +75,16 @@ class ScaleStatusTest : public ::testing::Test {
     return onView;
   }
   QorBaseUnknown_var NewInstance(double iScale, bool iInSession, bool iInDatabase) {
-    QorBaseUnknown_var instance = m_doc->NewInstance(m_view, m_sheet, 0, 0, 0, iScale);
+    QorBaseUnknown_var instance = m_doc->PlaceViewRadians(m_view, m_sheet, 0, 0, 0, iScale);
     QorPLMComponent::Of(instance)->SetLoadedInSession(iInSession);
     QorPLMComponent::Of(instance)->SetStoredInDatabase(iInDatabase);
     return instance;
   }
   QorIVynViewScaleStatus_var Status() { return QorIVynViewScaleStatus_var(m_view); }
 
-  long m_live = 0;
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
   std::unique_ptr<QorOMScopedDouble> m_observerDouble;
-  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  std::unique_ptr<VynTestSession> m_doc;
   QorBaseUnknown_var m_sheet, m_view;
 };
 
@@ -116,7 +102,7 @@ TEST_F(ScaleStatusTest, GetScaleStatusIsTheAnswerOfTheViewsScaleStatusAccess) {
   EXPECT_TRUE(QorOMLog::Errors().empty());
   QorVynPlacementNeighbours::FailViewScaleStatusAccess(true);
   EXPECT_EQ(Status()->GetScaleStatus(), 0);
-  EXPECT_EQ(CountLines(kBoolLine), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
 }
 
 TEST_F(ScaleStatusTest, AViewWithoutScaleStatusAccessAnswersFalseAfterACheck) {
@@ -126,7 +112,7 @@ TEST_F(ScaleStatusTest, AViewWithoutScaleStatusAccessAnswersFalseAfterACheck) {
   int status = 1;
   QorIVynCoreView_var(view)->SetScaleStatus(status);
   EXPECT_EQ(QorIVynViewScaleStatus_var(view)->GetScaleStatus(), 0);
-  EXPECT_EQ(CountLines(kNullLine), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
 }
 
 TEST_F(ScaleStatusTest, ADecidedStatusIsLeftAsItIs) {
@@ -206,7 +192,7 @@ TEST_F(ScaleStatusTest, WhichInstanceGivesTheScale) {
     EXPECT_EQ(ViewScale(), c.scale);
     EXPECT_EQ(CoreStatus(), c.status);
     EXPECT_EQ(FeatureSaysOnView(), c.status == 1);
-    EXPECT_EQ(CountLines(kBoolLine), c.result == S_OK ? 0 : 1);
+    EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), c.result == S_OK ? 0 : 1);
   }
 }
 
@@ -262,7 +248,7 @@ TEST_F(ScaleStatusTest, AnEntryThatIsNoObserverIsSkippedWithACheck) {
   QorIVynCoreView_var(m_view)->ListPositionObservers(onView);
   ASSERT_EQ(onView.Size(), 1);
   EXPECT_EQ(onView[1]->GetImpl(), observer->GetImpl());
-  EXPECT_EQ(CountLines(kNullLine), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
   EXPECT_EQ(ViewScale(), 0.5);
 }
 
@@ -272,5 +258,5 @@ TEST_F(ScaleStatusTest, AnObjectWithoutCoreViewIsRefused) {
   QorIVynViewScaleStatus_var status(bare);
   ASSERT_TRUE(status);
   EXPECT_EQ(status->UpdateScaleStatus(), E_UNEXPECTED);
-  EXPECT_EQ(CountLines(kNullLine), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
 }

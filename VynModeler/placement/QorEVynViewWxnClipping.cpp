@@ -37,49 +37,75 @@ QorIWxnClipping_var QorEVynViewWxnClipping::Target() {
 #define QOR_VYN_FORWARD_CLIPPING(CALL)   \
   QorIWxnClipping_var target = Target(); \
   if (!target) return E_UNEXPECTED;      \
-  return target->CALL;
+  return target->CALL
 
-HRESULT QorEVynViewWxnClipping::ClippingOperation1(int iValue){QOR_VYN_FORWARD_CLIPPING(
-    ClippingOperation1(iValue))} HRESULT QorEVynViewWxnClipping::ClippingOperation2(void* iArgument){
-    QOR_VYN_FORWARD_CLIPPING(ClippingOperation2(iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation3(void* iArgument, double iValue){QOR_VYN_FORWARD_CLIPPING(
-        ClippingOperation3(iArgument, iValue))} HRESULT QorEVynViewWxnClipping::ClippingOperation4(void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation4(iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation5(void* iArgument1, void* iArgument2){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation5(iArgument1, iArgument2))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation6(void* iArgument){QOR_VYN_FORWARD_CLIPPING(
-        ClippingOperation6(iArgument))} HRESULT QorEVynViewWxnClipping::ClippingOperation7(void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation7(iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation8(void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation8(iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation9(double iX, double iY, double iZ, void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation9(iX, iY, iZ, iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation10(void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation10(iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation11(void* iArgument1, void* iArgument2, void* iArgument3, void* iArgument4){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation11(iArgument1, iArgument2, iArgument3, iArgument4))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation12(unsigned char* oValue){QOR_VYN_FORWARD_CLIPPING(
-        ClippingOperation12(oValue))} HRESULT QorEVynViewWxnClipping::ClippingOperation13(void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation13(iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation14(double iValue){QOR_VYN_FORWARD_CLIPPING(
-        ClippingOperation14(iValue))} HRESULT QorEVynViewWxnClipping::ClippingOperation15(void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation15(iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation16(void* iArgument){QOR_VYN_FORWARD_CLIPPING(
-        ClippingOperation16(iArgument))} HRESULT QorEVynViewWxnClipping::ClippingOperation17(unsigned char iValue){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation17(iValue))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation18(void* iArgument){QOR_VYN_FORWARD_CLIPPING(
-        ClippingOperation18(iArgument))} HRESULT QorEVynViewWxnClipping::ClippingOperation19(double iValue){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation19(iValue))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation20(void* iArgument){QOR_VYN_FORWARD_CLIPPING(
-        ClippingOperation20(iArgument))} HRESULT QorEVynViewWxnClipping::ClippingOperation21(void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation21(iArgument))} HRESULT
-    QorEVynViewWxnClipping::ClippingOperation22(unsigned char iValue){QOR_VYN_FORWARD_CLIPPING(
-        ClippingOperation22(iValue))} HRESULT QorEVynViewWxnClipping::ClippingOperation23(void* iArgument){
-        QOR_VYN_FORWARD_CLIPPING(ClippingOperation23(iArgument))} HRESULT
-    QorEVynViewWxnClipping::AddClippingObserver(QorIWxnClippingObserver* iObserver){
-        QOR_VYN_FORWARD_CLIPPING(AddClippingObserver(iObserver))} HRESULT
-    QorEVynViewWxnClipping::RemoveClippingObserver(QorIWxnClippingObserver* iObserver){
-        QOR_VYN_FORWARD_CLIPPING(RemoveClippingObserver(iObserver))}
+HRESULT QorEVynViewWxnClipping::SetClippingMode(int iMode) { QOR_VYN_FORWARD_CLIPPING(SetClippingMode(iMode)); }
+HRESULT QorEVynViewWxnClipping::SetClippingProfile(void* iProfile) {
+  QOR_VYN_FORWARD_CLIPPING(SetClippingProfile(iProfile));
+}
+HRESULT QorEVynViewWxnClipping::SetClippingProfileOffset(void* iProfile, double iOffset) {
+  QOR_VYN_FORWARD_CLIPPING(SetClippingProfileOffset(iProfile, iOffset));
+}
+HRESULT QorEVynViewWxnClipping::GetClippingProfile(void* oProfile) {
+  QOR_VYN_FORWARD_CLIPPING(GetClippingProfile(oProfile));
+}
+HRESULT QorEVynViewWxnClipping::SetClippingFrame(void* iFirstCorner, void* iSecondCorner) {
+  QOR_VYN_FORWARD_CLIPPING(SetClippingFrame(iFirstCorner, iSecondCorner));
+}
+HRESULT QorEVynViewWxnClipping::GetClippingFrame(void* oFrame) { QOR_VYN_FORWARD_CLIPPING(GetClippingFrame(oFrame)); }
+HRESULT QorEVynViewWxnClipping::SetClippingContext(void* iContext) {
+  QOR_VYN_FORWARD_CLIPPING(SetClippingContext(iContext));
+}
+HRESULT QorEVynViewWxnClipping::RemoveClippingProfile(void* iProfile) {
+  QOR_VYN_FORWARD_CLIPPING(RemoveClippingProfile(iProfile));
+}
+HRESULT QorEVynViewWxnClipping::SetClippingDirection(double iX, double iY, double iZ, void* iContext) {
+  QOR_VYN_FORWARD_CLIPPING(SetClippingDirection(iX, iY, iZ, iContext));
+}
+HRESULT QorEVynViewWxnClipping::GetClippingDirection(void* oDirection) {
+  QOR_VYN_FORWARD_CLIPPING(GetClippingDirection(oDirection));
+}
+HRESULT QorEVynViewWxnClipping::GetClippingBounds(void* oXMin, void* oYMin, void* oXMax, void* oYMax) {
+  QOR_VYN_FORWARD_CLIPPING(GetClippingBounds(oXMin, oYMin, oXMax, oYMax));
+}
+HRESULT QorEVynViewWxnClipping::IsClippingActive(unsigned char* oActive) {
+  QOR_VYN_FORWARD_CLIPPING(IsClippingActive(oActive));
+}
+HRESULT QorEVynViewWxnClipping::SetClippingLineStyle(void* iStyle) {
+  QOR_VYN_FORWARD_CLIPPING(SetClippingLineStyle(iStyle));
+}
+HRESULT QorEVynViewWxnClipping::SetClippingLineThickness(double iThickness) {
+  QOR_VYN_FORWARD_CLIPPING(SetClippingLineThickness(iThickness));
+}
+HRESULT QorEVynViewWxnClipping::GetClippingLineStyle(void* oStyle) {
+  QOR_VYN_FORWARD_CLIPPING(GetClippingLineStyle(oStyle));
+}
+HRESULT QorEVynViewWxnClipping::SetCappingHatching(void* iHatching) {
+  QOR_VYN_FORWARD_CLIPPING(SetCappingHatching(iHatching));
+}
+HRESULT QorEVynViewWxnClipping::SetCappingActive(unsigned char iActive) {
+  QOR_VYN_FORWARD_CLIPPING(SetCappingActive(iActive));
+}
+HRESULT QorEVynViewWxnClipping::GetCappingHatching(void* oHatching) {
+  QOR_VYN_FORWARD_CLIPPING(GetCappingHatching(oHatching));
+}
+HRESULT QorEVynViewWxnClipping::SetCappingHatchingScale(double iScale) {
+  QOR_VYN_FORWARD_CLIPPING(SetCappingHatchingScale(iScale));
+}
+HRESULT QorEVynViewWxnClipping::GetCappingHatchingScale(void* oScale) {
+  QOR_VYN_FORWARD_CLIPPING(GetCappingHatchingScale(oScale));
+}
+HRESULT QorEVynViewWxnClipping::SetCappingColor(void* iColor) { QOR_VYN_FORWARD_CLIPPING(SetCappingColor(iColor)); }
+HRESULT QorEVynViewWxnClipping::SetClippingActive(unsigned char iActive) {
+  QOR_VYN_FORWARD_CLIPPING(SetClippingActive(iActive));
+}
+HRESULT QorEVynViewWxnClipping::GetCappingColor(void* oColor) { QOR_VYN_FORWARD_CLIPPING(GetCappingColor(oColor)); }
+HRESULT QorEVynViewWxnClipping::AddClippingObserver(QorIWxnClippingObserver* iObserver) {
+  QOR_VYN_FORWARD_CLIPPING(AddClippingObserver(iObserver));
+}
+HRESULT QorEVynViewWxnClipping::RemoveClippingObserver(QorIWxnClippingObserver* iObserver) {
+  QOR_VYN_FORWARD_CLIPPING(RemoveClippingObserver(iObserver));
+}
 #undef QOR_VYN_FORWARD_CLIPPING
 
 HRESULT QorEVynViewWxnClipping::IsClippingAvailable(unsigned char& oAvailable) {

@@ -40,7 +40,7 @@ HRESULT FindFollowingChild(const QorBaseUnknown_var& iChild, FollowingChild& oCh
   if (VYN_NULL(node, "NULL handler")) return E_UNEXPECTED;
   int type = 0;
   if (VYN_FAILED_HR(node->GetPositioningType(type), "")) return E_UNEXPECTED;
-  if (type == 6) return S_FALSE;
+  if (type == VynPositioningFreeStaying) return S_FALSE;
   QorIVynCaptureInstance_var instance;
   node->GetCaptureInstance(instance);
   if (!instance) return S_FALSE;

@@ -1,5 +1,5 @@
 // Positioning of capture instances: alone, and as nodes of a group capture whose subtree follows.
-#include "placement/testing/QorVynPlacementTestKit.h"
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"
@@ -31,17 +31,15 @@ void ExpectPlaced(QorBaseUnknown* iInstance, double iX, double iY, double iDegre
 
 }  // namespace
 
-class CaptureInstancePositioningTest : public ::testing::Test {
+class CaptureInstancePositioningTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_capture = m_doc->NewView("VYNCapture");
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_groups.reset();
@@ -49,21 +47,18 @@ class CaptureInstancePositioningTest : public ::testing::Test {
     m_sheet = nullptr;
     m_doc.reset();
     m_neighbours.reset();
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    VynKitTest::TearDown();
   }
   // The group-capture interfaces on capture instances (and on bare nodes).
   void InstallGroupAccess() { m_groups = std::make_unique<QorVynPlacementGroups>(); }
   QorBaseUnknown_var NewCaptureInstance(double iX, double iY, double iDegrees = 0) {
-    return m_doc->NewInstance(m_capture, m_sheet, iX, iY, iDegrees * QorDegToRad);
+    return m_doc->PlaceViewDegrees(m_capture, m_sheet, iX, iY, iDegrees);
   }
   static void Attach(QorBaseUnknown* iFather, QorBaseUnknown* iChild, int iPositioningType = 0) {
     QorVynPlacementGroups::Attach(iFather, iChild, iPositioningType);
   }
-  long m_live = 0;
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
-  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  std::unique_ptr<VynTestSession> m_doc;
   std::unique_ptr<QorVynPlacementGroups> m_groups;
   QorBaseUnknown_var m_sheet, m_capture;
 };

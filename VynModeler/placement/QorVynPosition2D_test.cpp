@@ -1,5 +1,5 @@
 // 2D position answers of view instances and views, checked against hand-computed transformations.
-#include "placement/testing/QorVynPlacementTestKit.h"
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"
@@ -27,30 +27,25 @@ void ExpectImage(const QorMathTransformation2D& t, QorMathPoint2D p, QorMathPoin
 int ErrorCount() { return static_cast<int>(QorOMLog::Errors().size()); }
 }  // namespace
 
-class Position2DTest : public ::testing::Test {
+class Position2DTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_view = m_doc->NewView();
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_view = nullptr;
     m_sheet = nullptr;
     m_doc.reset();
     m_neighbours.reset();
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    VynKitTest::TearDown();
   }
-  long m_live = 0;
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
-  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  std::unique_ptr<VynTestSession> m_doc;
   QorBaseUnknown_var m_sheet, m_view;
 };
 
@@ -71,7 +66,7 @@ TEST_F(Position2DTest, AnInstanceComposesScaleRotationAndTranslation) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.degrees);
-    QorBaseUnknown_var instance = m_doc->NewInstance(m_view, m_sheet);
+    QorBaseUnknown_var instance = m_doc->PlaceViewRadians(m_view, m_sheet);
     QorIRyxViewPositioning_var positioning(instance);
     ASSERT_EQ(positioning->SetPosition(c.x, c.y), S_OK);
     ASSERT_EQ(positioning->SetAngle(c.degrees), S_OK);
@@ -94,7 +89,7 @@ TEST_F(Position2DTest, AnInstanceComposesScaleRotationAndTranslation) {
 }
 
 TEST_F(Position2DTest, TheCoefficientsOfAPlacementAreScaledRotationAndTranslation) {
-  QorBaseUnknown_var instance = m_doc->NewInstance(m_view, m_sheet, 10, 20, QorMathPi / 2, 2);
+  QorBaseUnknown_var instance = m_doc->PlaceViewRadians(m_view, m_sheet, 10, 20, QorMathPi / 2, 2);
   double c[6];
   QorIZebPosition2D_var(instance)->Get2DObjectTransfo().GetCoef(c);
   const double expected[6] = {0, 2, -2, 0, 10, 20};
@@ -102,7 +97,7 @@ TEST_F(Position2DTest, TheCoefficientsOfAPlacementAreScaledRotationAndTranslatio
 }
 
 TEST_F(Position2DTest, AnInstanceWithoutCoreViewInstanceAnswersTheIdentityAfterOneCheck) {
-  QorBaseUnknown_var bare = m_doc->NewInstance(m_view, m_sheet);
+  QorBaseUnknown_var bare = m_doc->PlaceViewRadians(m_view, m_sheet);
   QorPLMComponent::Of(bare)->Withhold(IID_QorIVynCoreViewInstance);
   QorIZebPosition2D_var position(bare);
   ASSERT_TRUE(position);

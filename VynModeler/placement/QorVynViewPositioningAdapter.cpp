@@ -115,10 +115,10 @@ HRESULT QorVynViewPositioningAdapter::AddViewPosObserver(QorIRyxViewPositioningO
   if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
   QorIVynCoreView_var view(instance->GetView());
   if (VYN_NULL(view, "NULL handler")) return E_UNEXPECTED;
-  int status = 0;
+  int status = QorIVynCoreView::ScaleUndecided;
   if (VYN_FAILED_HR(view->GetScaleStatus(status), "")) return E_UNEXPECTED;
   // A view that holds its own scale changes it on itself: the observer hears of that there.
-  if (status == 1) view->AddPositionObserver(observer);
+  if (status == QorIVynCoreView::ScaleOnView) view->AddPositionObserver(observer);
   return S_OK;
 }
 
@@ -131,9 +131,9 @@ HRESULT QorVynViewPositioningAdapter::RemoveViewPosObserver(QorIRyxViewPositioni
   if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
   QorIVynCoreView_var view(instance->GetView());
   if (!view) return S_OK;
-  int status = 0;
+  int status = QorIVynCoreView::ScaleUndecided;
   if (VYN_FAILED_HR(view->GetScaleStatus(status), "")) return E_UNEXPECTED;
-  if (status == 1) view->RemovePositionObserver(observer);
+  if (status == QorIVynCoreView::ScaleOnView) view->RemovePositionObserver(observer);
   return S_OK;
 }
 
@@ -142,7 +142,7 @@ HRESULT QorVynViewPositioningAdapter::IsFrameVisible(unsigned char& oVisible) {
   if (!instance) return S_OK;
   QorIVynCoreView_var view(instance->GetView());
   if (VYN_NULL(view, "NULL handler")) return E_UNEXPECTED;
-  oVisible = view->GetFrameValue() == 1 ? 0 : 1;
+  oVisible = view->GetFrameValue() == QorIVynCoreView::ViewFrameHidden ? 0 : 1;
   return S_OK;
 }
 
@@ -151,6 +151,7 @@ HRESULT QorVynViewPositioningAdapter::SetFrameVisibility(unsigned char iVisible)
   if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
   QorIVynCoreView_var view(instance->GetView());
   if (VYN_NULL(view, "NULL handler")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(view->SetFrameValue(iVisible == 1 ? 0 : 1), "")) return E_UNEXPECTED;
+  const int frame = iVisible == 1 ? QorIVynCoreView::ViewFrameShown : QorIVynCoreView::ViewFrameHidden;
+  if (VYN_FAILED_HR(view->SetFrameValue(frame), "")) return E_UNEXPECTED;
   return S_OK;
 }

@@ -1,7 +1,6 @@
 // Positioning of view instances and views: values in the core features, notifications, observers,
 // frame visibility and the failure paths.
-#define QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
-#include "placement/testing/QorVynPlacementTestKit.h"
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -38,35 +37,22 @@ bool Holds(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
   return false;
 }
 
-std::string CheckLine(const char* iKind, const char* iText) {
-  return std::string(">> ASSERTION FAILED ") + iKind + ": " + iText + " [File: ";
-}
-
-int CountLines(const std::string& iStart) {
-  int n = 0;
-  for (const std::string& line : QorOMLog::Errors())
-    if (line.rfind(iStart, 0) == 0) ++n;
-  return n;
-}
-
 }  // namespace
 
-class PositioningTest : public ::testing::Test {
+class PositioningTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
     m_observerDouble =
         std::make_unique<QorOMScopedDouble>("PlacementTestObserver", IID_QorIRyxViewPositioningObserver,
                                             &CreateBOAQorIRyxViewPositioningObserverPlacementTestObserver);
-    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_view = m_doc->NewView();
-    m_instance = m_doc->NewInstance(m_view, m_sheet, 10, 20, 0.0, 1.0);
+    m_instance = m_doc->PlaceViewRadians(m_view, m_sheet, 10, 20, 0.0, 1.0);
     ASSERT_TRUE(m_sheet && m_view && m_instance);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_instance = nullptr;
@@ -75,9 +61,7 @@ class PositioningTest : public ::testing::Test {
     m_doc.reset();
     m_observerDouble.reset();
     m_neighbours.reset();
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    VynKitTest::TearDown();
   }
   void SetViewScaleStatus(int iStatus) {
     QorIVynCoreView_var core(m_view);
@@ -86,10 +70,9 @@ class PositioningTest : public ::testing::Test {
   }
   QorBaseUnknown_var NewObserver() { return m_doc->NewForeign("PlacementTestObserver"); }
 
-  long m_live = 0;
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
   std::unique_ptr<QorOMScopedDouble> m_observerDouble;
-  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  std::unique_ptr<VynTestSession> m_doc;
   QorBaseUnknown_var m_sheet, m_view, m_instance;
 };
 
@@ -184,7 +167,7 @@ TEST_F(PositioningTest, AnObserverStaysOnTheInstanceWhenTheViewStatusCannotBeRea
   QorListValQorBaseUnknown_var onInstance;
   QorIVynCoreViewInstance_var(m_instance)->ListPositionObservers(onInstance);
   EXPECT_TRUE(Holds(onInstance, observer));
-  EXPECT_EQ(CountLines(CheckLine("BOOL IS FALSE", "")), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
 
   QorCoreTestSwitches::GetScaleStatus.Reset();
   QorCoreTestSwitches::AddInstanceObserver.FailAlways();
@@ -220,7 +203,7 @@ TEST_F(PositioningTest, FrameVisibilityOnlyOneShowsTheFrame) {
 
   QorCoreTestSwitches::SetFrameValue.FailAlways();
   EXPECT_EQ(makeUp->SetFrameVisibility(0), E_UNEXPECTED);
-  EXPECT_EQ(CountLines(CheckLine("BOOL IS FALSE", "")), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
 }
 
 TEST_F(PositioningTest, FrameVisibilityOfAnObjectThatIsNoViewInstance) {
@@ -233,7 +216,7 @@ TEST_F(PositioningTest, FrameVisibilityOfAnObjectThatIsNoViewInstance) {
   EXPECT_EQ(untouched, 42);
   EXPECT_TRUE(QorOMLog::Errors().empty());
   EXPECT_EQ(adapter->SetFrameVisibility(1), E_UNEXPECTED);
-  EXPECT_EQ(CountLines(CheckLine("ON POINTER ", "NULL handler")), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
   EXPECT_FALSE(QorIZebViewMakeUp_var(m_view));
 }
 
@@ -244,7 +227,7 @@ TEST_F(PositioningTest, AViewKeepsItsScaleAndObserversOnItsCoreViewAndHasNoOrigi
   EXPECT_TRUE(QorOMLog::Errors().empty());
   EXPECT_EQ(positioning->SetPosition(1, 1), E_UNEXPECTED);
   EXPECT_EQ(QorOMLog::Errors().size(), 1u);
-  EXPECT_EQ(CountLines(CheckLine("BOOL IS FALSE", "")), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
 
   QorOMRecorder::Clear();
   EXPECT_EQ(positioning->SetScale(0.25), S_OK);
@@ -271,8 +254,8 @@ TEST_F(PositioningTest, AViewKeepsItsScaleAndObserversOnItsCoreViewAndHasNoOrigi
   EXPECT_EQ(positioning->GetAngle(), 0.0);
   EXPECT_EQ(positioning->GetOrigin(), QorMathPoint2D(0, 0));
   EXPECT_EQ(positioning->SetAngle(10), E_UNEXPECTED);
-  EXPECT_EQ(CountLines(CheckLine("ON POINTER ", "NULL handler")), 3);
-  EXPECT_EQ(CountLines(CheckLine("BOOL IS FALSE", "")), 1);  // GetOrigin over the failed GetPosition
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 3);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);  // GetOrigin over the failed GetPosition
 }
 
 TEST_F(PositioningTest, TheViewScaleOperationsReportTheirFailures) {
@@ -287,7 +270,7 @@ TEST_F(PositioningTest, TheViewScaleOperationsReportTheirFailures) {
   QorIRyxViewPositioningObserver_var observer(observerObject);
   EXPECT_EQ(positioning->AddViewPosObserver(observer), E_UNEXPECTED);
   EXPECT_EQ(positioning->RemoveViewPosObserver(observer), E_UNEXPECTED);
-  EXPECT_EQ(CountLines(CheckLine("BOOL IS FALSE", "")), 4);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 4);
 }
 
 TEST_F(PositioningTest, TheFourLiteralsAreRefused) {
@@ -298,7 +281,7 @@ TEST_F(PositioningTest, TheFourLiteralsAreRefused) {
     EXPECT_TRUE(!positioning->GetYAsLiteral());
     EXPECT_TRUE(!positioning->GetAngleAsLiteral());
     EXPECT_TRUE(!positioning->GetScaleAsLiteral());
-    EXPECT_EQ(CountLines(CheckLine("BOOL IS FALSE", "Should not be called")), 4);
+    EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", "Should not be called"), 4);
     EXPECT_EQ(QorOMLog::Errors().size(), 4u);
   }
 }
@@ -317,7 +300,7 @@ TEST_F(PositioningTest, AFailedWriteOfXLeavesYAndAFailedWriteOfYKeepsX) {
   QorCoreTestSwitches::SetY.FailNext();
   EXPECT_EQ(positioning->SetPosition(1, 2), E_UNEXPECTED);
   // SetPosition logs its own check over the one of SetOrigin.
-  EXPECT_EQ(CountLines(CheckLine("BOOL IS FALSE", "")), 4);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 4);
 
   QorOMRecorder::Clear();
   QorCoreTestSwitches::SetInstanceScale.FailNext();
@@ -331,7 +314,7 @@ TEST_F(PositioningTest, AFailedWriteOfXLeavesYAndAFailedWriteOfYKeepsX) {
 
 TEST_F(PositioningTest, WithoutACoreViewInstanceEveryOperationAnswersItsDefault) {
   // An instance whose component does not answer its core view instance.
-  QorBaseUnknown_var bare = m_doc->NewInstance(m_view, m_sheet);
+  QorBaseUnknown_var bare = m_doc->PlaceViewRadians(m_view, m_sheet);
   QorPLMComponent::Of(bare)->Withhold(IID_QorIVynCoreViewInstance);
   QorIRyxViewPositioning_var positioning(bare);
   QorIZebViewMakeUp_var makeUp(bare);
@@ -354,5 +337,5 @@ TEST_F(PositioningTest, WithoutACoreViewInstanceEveryOperationAnswersItsDefault)
   EXPECT_EQ(positioning->AddViewPosObserver(nullptr), E_UNEXPECTED);
   EXPECT_EQ(positioning->RemoveViewPosObserver(nullptr), E_UNEXPECTED);
   EXPECT_TRUE(QorVynPlacementMatrixDispatches().empty());
-  EXPECT_EQ(CountLines(CheckLine("ON POINTER ", "NULL handler")), 11);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 11);
 }

@@ -13,6 +13,8 @@
 #include "QorPLMTestSwitches.h"
 #include "QorVynCoreFactories.h"
 
+#include "VynTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,17 +22,6 @@
 
 namespace {
 const std::string kNullHandler = "ON POINTER |NULL handler";
-
-std::vector<std::string> CheckLines() {
-  std::vector<std::string> lines;
-  for (const std::string& line : QorOMLog::Errors()) {
-    std::size_t start = line.find("FAILED ") + 7, colon = line.find(": ", start), file = line.rfind(" [File: ");
-    lines.push_back(line.substr(start, colon - start) + "|" + line.substr(colon + 2, file - colon - 2));
-  }
-  return lines;
-}
-
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 std::vector<std::string> g_containerStreams;
 }  // namespace
@@ -53,35 +44,25 @@ class BaseOnlyStream : public QorVynAlternativeStreamAdapter {
 };
 QOR_IMPLEMENT_CLASS(BaseOnlyStream, TypeOfClass_Implementation, QorIVynAlternativeStream, "QorNull")
 
-class AlternativeStreamTest : public ::testing::Test {
+class AlternativeStreamTest : public VynSessionTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
-    m_session = std::make_unique<QorPLMSession>();
-    QorVynCoreViewFactory views;
-    QorVynCoreSheetFactory sheets;
-    m_view = views.BuildComponent(nullptr, nullptr);
-    m_sheet = sheets.BuildComponent(nullptr, nullptr);
+    VynSessionTest::SetUp();
+    m_view = VynKit::NewView();
+    m_sheet = VynKit::NewSheet();
     m_viewStream = QorIVynCoreView_var(m_view)->GetStream();
     m_sheetStream = QorIVynCoreSheet_var(m_sheet)->GetStream();
     ASSERT_TRUE(m_viewStream && m_sheetStream);
     g_containerStreams.clear();
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_view = m_sheet = m_viewStream = m_sheetStream = nullptr;
-    m_session.reset();
-    QorCoreTestSwitches::ResetAll();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
     EXPECT_EQ(QorOmbLoadableDataUniqueKey::LiveKeys(), 0);
-    QorOMLog::Clear();
+    VynSessionTest::TearDown();
   }
 
-  std::unique_ptr<QorPLMSession> m_session;
   QorBaseUnknown_var m_view, m_sheet, m_viewStream, m_sheetStream;
-  long m_live = 0;
 };
 
 TEST_F(AlternativeStreamTest, TheSvgStreamIsAskedOncePerObject) {
@@ -95,7 +76,7 @@ TEST_F(AlternativeStreamTest, TheSvgStreamIsAskedOncePerObject) {
     EXPECT_EQ(QorOMRecorder::Texts("stream"),
               std::vector<std::string>{"GenerateStream(" + QorOMRecorder::Label(stream) + ", ALTERNATIVE, svg, SVG)"});
   }
-  EXPECT_TRUE(CheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(AlternativeStreamTest, OnlyTheLowerCaseFormatGenerates) {
@@ -104,7 +85,7 @@ TEST_F(AlternativeStreamTest, OnlyTheLowerCaseFormatGenerates) {
     EXPECT_EQ(alternative->GenerateAlternativeRep(format), E_FAIL) << format;
   EXPECT_TRUE(QorOMRecorder::Texts("stream").empty());
   EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_OK);
-  EXPECT_TRUE(CheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 // A failed request is not counted: the next request asks the platform again.
@@ -117,12 +98,11 @@ TEST_F(AlternativeStreamTest, AFailedGenerationMayBeAskedAgain) {
   const Case cases[] = {
       {"the platform's stream fails", [] { QorPLMTestSwitches::GenerateStream.FailNext(); }, nullptr},
       {"no loadable-data key", [] { QorPLMTestSwitches::CreateLoadableDataKey.FailNext(); }, nullptr},
-      {"no format management", [] {}, &NoAnswer},
+      {"no format management", [] {}, &VynKit::AnswerNothing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QorVynCoreViewFactory views;
-    QorBaseUnknown_var view = views.BuildComponent(nullptr, nullptr);
+    QorBaseUnknown_var view = VynKit::NewView();
     QorBaseUnknown_var stream = QorIVynCoreView_var(view)->GetStream();
     QorIVynAlternativeStream_var alternative(stream);
     c.fail();
@@ -135,26 +115,25 @@ TEST_F(AlternativeStreamTest, AFailedGenerationMayBeAskedAgain) {
     }
     if (!c.formatManagement) EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_OK);
   }
-  EXPECT_TRUE(CheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(AlternativeStreamTest, WithoutFeatureContainerOrItsAccess) {
   QorIVynAlternativeStream_var alternative(m_viewStream);
   {
-    QorOMScopedDouble noContainer("PCCMemVYNViewStream", IID_QorIVynCoreViewStreamFeatContAccess, &NoAnswer);
-    QorVynCoreViewFactory views;
-    QorBaseUnknown_var view = views.BuildComponent(nullptr, nullptr);
+    auto noContainer = VynKit::Refusal("PCCMemVYNViewStream", IID_QorIVynCoreViewStreamFeatContAccess);
+    QorBaseUnknown_var view = VynKit::NewView();
     QorIVynAlternativeStream_var withoutAccess(QorIVynCoreView_var(view)->GetStream());
     EXPECT_EQ(withoutAccess->GenerateAlternativeRep("svg"), E_UNEXPECTED);
     EXPECT_EQ(withoutAccess->Stream("SVG", "out.svg"), E_UNEXPECTED);
-    EXPECT_EQ(CheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kNullHandler}));
   }
   QorOMLog::Clear();
   QorCoreTestSwitches::GetViewStreamFeatContainer.FailAlways();
   EXPECT_EQ(alternative->GenerateAlternativeRep("svg"), S_FALSE);
-  EXPECT_TRUE(CheckLines().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
   EXPECT_EQ(alternative->Stream("SVG", "out.svg"), E_UNEXPECTED);
-  EXPECT_EQ(CheckLines(), std::vector<std::string>{kNullHandler});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});
   EXPECT_TRUE(QorOMRecorder::Texts("stream").empty());
 }
 
@@ -165,8 +144,7 @@ TEST_F(AlternativeStreamTest, StreamGoesThroughTheFeatureContainer) {
   {
     QorOMScopedDouble containerStream("QorVynFeatCont", IID_QorIVynAlternativeStream,
                                       &CreateBOAQorIVynAlternativeStreamContainerStreamDouble);
-    QorVynCoreSheetFactory sheets;
-    QorBaseUnknown_var sheet = sheets.BuildComponent(nullptr, nullptr);
+    QorBaseUnknown_var sheet = VynKit::NewSheet();
     QorIVynAlternativeStream_var fresh(QorIVynCoreSheet_var(sheet)->GetStream());
     QorIVynAlternativeStream_var containers;
     EXPECT_EQ(fresh->GetViewFeatContStream(containers), S_OK);
@@ -179,7 +157,7 @@ TEST_F(AlternativeStreamTest, StreamGoesThroughTheFeatureContainer) {
   for (const char* format : {"svg", "KSR", "png"}) {
     QorOMLog::Clear();
     EXPECT_EQ(alternative->Stream(format, "x"), E_INVALIDARG) << format;
-    EXPECT_EQ(CheckLines(), std::vector<std::string>{"BOOL IS FALSE|"});
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
   }
 }
 

@@ -4,7 +4,7 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 #include "interfaces/QorIVynActivateLook.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "QorOMSystem.h"
 #include "QorOsmSUHandler.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -55,14 +55,11 @@ class StarterTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
     for (const char* type : {"VynViewAssocPlanStarter", "VynLinkedViewSet", "VynMainViewLink"})
-      m_doubles.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynAppliStarter,
-                                                              &CreateBOAQorIVynAppliStarterStarterTestAppliStarter));
+      m_doubles.Add(type, IID_QorIVynAppliStarter, &CreateBOAQorIVynAppliStarterStarterTestAppliStarter);
   }
   void TearDown() override {
-    m_doubles.clear();
-    QorFailureSwitch::ResetEverySwitch();
+    m_doubles.Clear();
     VynSessionTest::TearDown();
   }
 
@@ -97,7 +94,7 @@ class StarterTest : public VynSessionTest {
   }
 
  private:
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
+  VynKit::Doubles m_doubles;
 };
 
 }  // namespace

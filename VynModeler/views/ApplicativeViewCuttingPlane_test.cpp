@@ -8,7 +8,7 @@
 #include "QorMathPlane.h"
 #include "QorMathTransformation.h"
 #include "QorOMSystem.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +37,6 @@ class CuttingPlaneTestPositionPrivate : public QorIVynView3DPositionPrivate {
 };
 QOR_IMPLEMENT_CLASS(CuttingPlaneTestPositionPrivate, TypeOfClass_StatelessExtension, QorIVynView3DPositionPrivate,
                     "QorVynTestNone")
-QorBaseUnknown* CreateTestPositionPrivate(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, CuttingPlaneTestPositionPrivate::MetaObject(), IID_QorIVynView3DPositionPrivate,
-                     &CuttingPlaneTestPositionPrivate::CreateItself);
-}
-
 void ExpectPoint(const QorMathPoint& p, double x, double y, double z) {
   EXPECT_NEAR(p.GetX(), x, kTol);
   EXPECT_NEAR(p.GetY(), y, kTol);
@@ -76,7 +71,7 @@ class ApplicativeViewCuttingPlaneTest : public VynSessionTest {
 };
 
 TEST_F(ApplicativeViewCuttingPlaneTest, ThePlaneIsThatOfTheViewsPrivate3DMatrix) {
-  QorOMScopedDouble position("VynApplicativeView", IID_QorIVynView3DPositionPrivate, &CreateTestPositionPrivate);
+  auto position = VynKit::Double<QorIVynView3DPositionPrivate, CuttingPlaneTestPositionPrivate>("VynApplicativeView");
   g_matrix = FrontView();
   QorIZebCuttingPlane_var cutting(m_applicative);
   ASSERT_TRUE(cutting);
@@ -102,7 +97,7 @@ TEST_F(ApplicativeViewCuttingPlaneTest, WithoutA3DPositionThePlaneIsTheIdentitys
 }
 
 TEST_F(ApplicativeViewCuttingPlaneTest, AFailedReadKeepsWhatTheReadLeftAfterACheck) {
-  QorOMScopedDouble position("VynApplicativeView", IID_QorIVynView3DPositionPrivate, &CreateTestPositionPrivate);
+  auto position = VynKit::Double<QorIVynView3DPositionPrivate, CuttingPlaneTestPositionPrivate>("VynApplicativeView");
   g_matrix = QorMathTransformation::Translation({1, 2, 3});
   g_result = E_FAIL;
   QorMathPlane plane;

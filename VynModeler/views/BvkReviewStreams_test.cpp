@@ -22,7 +22,7 @@
 #include "interfaces/QorIVynBvkReviewStream.h"
 #include "views/QorEVynTemplateBvkReviewStream.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,6 @@ QOR_OM_DEFINE_TIE(QorIZebBvkVisu, ReviewStreamBvkVisuDouble, TypeOfClass_LinkedT
 
 namespace {
 
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 const char* const kTemplateTypes[] = {"PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
                                       "PCCMemVYNDetailTemplate"};
 
@@ -67,12 +65,11 @@ const char* const kTemplateTypes[] = {"PCCMemVYNTextTemplate", "PCCMemVYNTableTe
 class TemplateVisu {
  public:
   TemplateVisu(const IID& iIID, QorOMCreator iCreator) {
-    for (const char* lateType : kTemplateTypes)
-      m_doubles.emplace_back(std::make_unique<QorOMScopedDouble>(lateType, iIID, iCreator));
+    for (const char* lateType : kTemplateTypes) m_doubles.Add(lateType, iIID, iCreator);
   }
 
  private:
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
+  VynKit::Doubles m_doubles;
 };
 
 class ReviewStreamTest : public VynSessionTest {
@@ -338,7 +335,7 @@ TEST_F(TemplateReviewStreamTest, EveryFailedStepEndsTheStreamWithItsCode) {
 
 TEST_F(TemplateReviewStreamTest, ABvkTemplateWithoutGraphicSideOrStreamIsRefused) {
   for (const IID* iid : {&IID_QorIZebBvkKSRObject, &IID_QorIZebBvkStream}) {
-    QorOMScopedDouble none("QorZebBvkTemplate", *iid, &NoAnswer);
+    QorOMScopedDouble none("QorZebBvkTemplate", *iid, &VynKit::AnswerNothing);
     QorBaseUnknown_var t = QorVynCoreTemplates::CreateTemplate("PCCMemVYNTextTemplate");
     QorOMLog::Clear();
     std::string written;

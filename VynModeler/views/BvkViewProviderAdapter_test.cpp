@@ -15,7 +15,7 @@
 #include "QorZebFeatPropertiesServices.h"
 #include "views/QorZebBvkViewProviderAdapter.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,6 @@ QOR_IMPLEMENT_CLASS(BvkAdapterProbe, TypeOfClass_DataExtension, QorZebBvkViewPro
 QOR_OM_DEFINE_BOA_CREATOR(QorIZebBvkViewProvider, BvkAdapterProbe)
 
 namespace {
-
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 class BvkAdapterTest : public VynSessionTest {
  protected:
@@ -219,7 +217,7 @@ TEST_F(BvkAdapterTest, EveryFailedStepGivesNullAfterOneCheck) {
 }
 
 TEST_F(BvkAdapterTest, ABvkViewWithoutGraphicSideGivesNull) {
-  QorOMScopedDouble noGraphic("QorZebBvkView", IID_QorIZebBvkKSRObject, &NoAnswer);
+  auto noGraphic = VynKit::Refusal("QorZebBvkView", IID_QorIZebBvkKSRObject);
   QorBaseUnknown_var view = NewView();
   EXPECT_FALSE(QorIZebBvkViewProvider_var(view)->CreateZebBvkView(StreamOf(view)));
   EXPECT_EQ(CheckLines(kNullHandler), 1);

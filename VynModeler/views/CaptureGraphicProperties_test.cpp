@@ -10,7 +10,7 @@
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 QorVisPropertiesValues Red() {
   QorVisPropertiesValues values;
@@ -231,7 +229,7 @@ TEST_F(CaptureGraphicPropertiesTest, WithoutTargetTheAttributeOperationsFailWith
   }
   {
     SCOPED_TRACE("a capture instance that does not tell its capture");
-    QorOMScopedDouble noCapture("PCCMemVYNCaptureInstance", IID_QorIVynCaptureInstance, &AnswerNothing);
+    auto noCapture = VynKit::Refusal("PCCMemVYNCaptureInstance", IID_QorIVynCaptureInstance);
     QorBaseUnknown_var instance = VynKit::NewViewInstance(VynKit::NewView("VYNCapture"), m_sheet);
     ExpectNoTarget(instance);
     EXPECT_TRUE(QorOMLog::Errors().empty());

@@ -11,7 +11,7 @@
 #include "QorIZebUpgrade.h"
 #include "QorIZebVersion.h"
 #include "QorOMSystem.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,6 @@
 #include <string>
 
 namespace {
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 class CaptureVersionTest : public VynSessionTest {
  protected:
   void SetUp() override {
@@ -143,14 +141,14 @@ TEST_F(CaptureVersionTest, ACoreViewFeatureWithoutVersionGivesNone) {
 }
 
 TEST_F(CaptureVersionTest, ACaptureWithoutCoreViewFeatureAccessHasNoVersion) {
-  QorOMScopedDouble noAccess("PCCMemVYNCapture", IID_QorIVynCoreViewFeatAccess, &AnswerNothing);
+  auto noAccess = VynKit::Refusal("PCCMemVYNCapture", IID_QorIVynCoreViewFeatAccess);
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
   ExpectNoVersion(capture);
 }
 
 TEST_F(CaptureVersionTest, TheDrawingInfrastructureSeesNoVersionWhenTheCaptureHasNone) {
   // The capture itself does not answer QorIVynVersion: its version and upgrade stop at once.
-  QorOMScopedDouble noVersion("PCCMemVYNCapture", IID_QorIVynVersion, &AnswerNothing);
+  auto noVersion = VynKit::Refusal("PCCMemVYNCapture", IID_QorIVynVersion);
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
   int value = 41;
   EXPECT_EQ(QorIZebVersion_var(capture)->GetVersion(value), E_UNEXPECTED);

@@ -9,7 +9,7 @@
 #include "QorIVynView.h"
 #include "QorIVynViewInstance.h"
 #include "QorOMSystem.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,6 @@ class ViewNameCountingFeatAccess : public QorIVynCoreViewFeatAccess {
 };
 QOR_IMPLEMENT_CLASS(ViewNameCountingFeatAccess, TypeOfClass_StatelessExtension, QorIVynCoreViewFeatAccess,
                     "QorVynTestNone")
-QorBaseUnknown* CreateCountingFeatAccess(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, ViewNameCountingFeatAccess::MetaObject(), IID_QorIVynCoreViewFeatAccess,
-                     &ViewNameCountingFeatAccess::CreateItself);
-}
-
 // A capture that answers as an instance of another capture (the view it "instantiates").
 QorBaseUnknown_WR g_instantiated;
 class ViewNameCaptureAsInstance : public QorIVynViewInstance {
@@ -43,13 +38,6 @@ class ViewNameCaptureAsInstance : public QorIVynViewInstance {
   QorIVynSheet_var GetSheet() override { return QorIVynSheet_var(); }
 };
 QOR_IMPLEMENT_CLASS(ViewNameCaptureAsInstance, TypeOfClass_StatelessExtension, QorIVynViewInstance, "QorVynTestNone")
-QorBaseUnknown* CreateCaptureAsInstance(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, ViewNameCaptureAsInstance::MetaObject(), IID_QorIVynViewInstance,
-                     &ViewNameCaptureAsInstance::CreateItself);
-}
-
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 class CaptureViewNameOwnerTest : public VynSessionTest {
  protected:
   void SetUp() override {
@@ -109,7 +97,7 @@ TEST_F(CaptureViewNameOwnerTest, EveryOperationIsTheCoreViewFeatures) {
 }
 
 TEST_F(CaptureViewNameOwnerTest, TheFeatureIsLookedUpOnceAndKeptWeakly) {
-  QorOMScopedDouble counting("PCCMemVYNCapture", IID_QorIVynCoreViewFeatAccess, &CreateCountingFeatAccess);
+  auto counting = VynKit::Double<QorIVynCoreViewFeatAccess, ViewNameCountingFeatAccess>("PCCMemVYNCapture");
   g_featureLookups = 0;
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
   QorIViewNameOwner_var owner(capture);
@@ -134,7 +122,7 @@ TEST_F(CaptureViewNameOwnerTest, TheFeatureIsLookedUpOnceAndKeptWeakly) {
 TEST_F(CaptureViewNameOwnerTest, ACaptureAnsweringAsAnInstanceOwnsTheNameOfItsView) {
   QorBaseUnknown_var view = VynKit::NewView("VYNCapture");
   g_instantiated = view;
-  QorOMScopedDouble asInstance("PCCMemVYNCapture", IID_QorIVynViewInstance, &CreateCaptureAsInstance);
+  auto asInstance = VynKit::Double<QorIVynViewInstance, ViewNameCaptureAsInstance>("PCCMemVYNCapture");
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
   EXPECT_EQ(QorIViewNameOwner_var(capture)->CreateViewName("Shared"), S_OK);
   EXPECT_EQ(TextOf(FeatureOwner(view)->GetViewName()), "Shared");
@@ -176,7 +164,7 @@ TEST_F(CaptureViewNameOwnerTest, ACaptureWithoutCoreViewFeatureReportsTwice) {
 }
 
 TEST_F(CaptureViewNameOwnerTest, ACaptureWithoutFeatureAccessReportsTwice) {
-  QorOMScopedDouble noAccess("PCCMemVYNCapture", IID_QorIVynCoreViewFeatAccess, &AnswerNothing);
+  auto noAccess = VynKit::Refusal("PCCMemVYNCapture", IID_QorIVynCoreViewFeatAccess);
   ExpectNoTarget(QorIViewNameOwner_var(VynKit::NewView("VYNCapture")));
 }
 

@@ -22,13 +22,14 @@
 #include "QorZebSupportPlanes.h"
 #include "QorZebVisuEventsToolbox.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,12 +102,8 @@ class PlaneDisplayTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
-    for (const char* name : {kConnect, kNewVisu}) {
-      if (const char* value = std::getenv(name)) m_saved[name] = value;
-      unsetenv(name);
-    }
-    QorVynSettings::ResetForTests();
+    m_connect.emplace(kConnect, nullptr);
+    m_newVisu.emplace(kNewVisu, nullptr);
     m_context = std::make_unique<QorOMScopedDouble>(
         "PCCMemVYNCaptureInstance", IID_QorIVynViewAssocPlane3DBackgroundContextPriv,
         &CreateBOAQorIVynViewAssocPlane3DBackgroundContextPrivDisplayTestBackgroundContext);
@@ -116,15 +113,8 @@ class PlaneDisplayTest : public VynSessionTest {
   void TearDown() override {
     QorZebVisuEventsToolbox::SetDelivery(nullptr);
     m_context.reset();
-    for (const char* name : {kConnect, kNewVisu}) {
-      auto it = m_saved.find(name);
-      if (it != m_saved.end())
-        setenv(name, it->second.c_str(), 1);
-      else
-        unsetenv(name);
-    }
-    QorVynSettings::ResetForTests();
-    QorFailureSwitch::ResetEverySwitch();
+    m_newVisu.reset();
+    m_connect.reset();
     VynSessionTest::TearDown();
   }
 
@@ -175,7 +165,7 @@ class PlaneDisplayTest : public VynSessionTest {
   static std::string Undo(QorBaseUnknown* iTarget) { return "undo DispatchZebModificationEvent(" + L(iTarget) + ")"; }
 
  private:
-  std::map<std::string, std::string> m_saved;
+  std::optional<VynScopedSetting> m_connect, m_newVisu;  // unset for the test, restored after it
   std::unique_ptr<QorOMScopedDouble> m_context;
 };
 
@@ -331,10 +321,10 @@ TEST_F(PlaneDisplayTest, RemovalAndTheFourthOperationAreTheCoreSets) {
   EXPECT_TRUE(Deliveries().empty());
   // A plane no longer displayed may be displayed again: the other plane of its view is gone.
   EXPECT_EQ(Add(capture, p1), S_OK);
-  EXPECT_EQ(set->DisplayedSupportPlanesOperation4(), S_OK);
-  QorCoreSupportPlaneTestSwitches::DisplayedSupportPlanesOperation4.FailNext();
-  EXPECT_EQ(set->DisplayedSupportPlanesOperation4(), E_FAIL);
-  EXPECT_EQ(QorCoreSupportPlaneTestSwitches::DisplayedSupportPlanesOperation4.Calls(), 2);
+  EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), S_OK);
+  QorCoreSupportPlaneTestSwitches::SynchronizeDisplayedSupportPlanes.FailNext();
+  EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), E_FAIL);
+  EXPECT_EQ(QorCoreSupportPlaneTestSwitches::SynchronizeDisplayedSupportPlanes.Calls(), 2);
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
@@ -373,7 +363,7 @@ TEST_F(PlaneDisplayTest, WithoutCoreSetEveryOperationIsACheck) {
     EXPECT_EQ(Add(capture, plane), E_UNEXPECTED) << c.name;
     EXPECT_EQ(set->ListDisplayedSupportPlanes().Size(), 0) << c.name;
     EXPECT_EQ(set->RemoveDisplayedSupportPlane(plane), E_UNEXPECTED) << c.name;
-    EXPECT_EQ(set->DisplayedSupportPlanesOperation4(), E_UNEXPECTED) << c.name;
+    EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), E_UNEXPECTED) << c.name;
     EXPECT_EQ(CheckLines(kNullHandler), 4 * c.linesPerOperation) << c.name;
     EXPECT_TRUE(Announced().empty()) << c.name;
   }

@@ -49,7 +49,7 @@
 #include "QorZebVisuEventsToolbox.h"
 #include "VynModelerDefinitions.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -553,15 +553,13 @@ TEST_F(DocumentTest, ASupplementalGeometryAnswersItsShapeAndShapeInstanceAndRele
   EXPECT_TRUE(QorIVynSupplementalGeometryInstance_var(NewSupplementalGeometryInstance(geometry, NewAnnotationSet())));
 }
 
-QorBaseUnknown* Answers_Nothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 TEST_F(DocumentTest, ASupplementalGeometryWithoutRepresentationInstanceHasNoShapeInstance) {
   QorBaseUnknown_var bare = Session().CreateReference("PCCMemVYNSupplementalGeometry");
   QorIVynSupplementalGeometry_var geometry(bare);
   EXPECT_FALSE(geometry->Get3DShapeInstance());
   EXPECT_EQ(CheckLines(kNullHandler), 1);
   EXPECT_FALSE(geometry->Get3DShape());
-  QorOMScopedDouble noNavigation("PCCMemVYNSupplementalGeometry", IID_QorIPLMNavReference, &Answers_Nothing);
+  auto noNavigation = VynKit::Refusal("PCCMemVYNSupplementalGeometry", IID_QorIPLMNavReference);
   QorOMLog::Clear();
   EXPECT_FALSE(QorIVynSupplementalGeometry_var(NewSupplementalGeometry())->Get3DShapeInstance());
   EXPECT_EQ(CheckLines(kNullHandler), 1);

@@ -1,7 +1,6 @@
 // A layout as a presentation (whether it presents, which annotation set), and the annotated-component
 // marker of product and representation references.
-#define QOR_VYN_LAYOUT_SESSION_TEST_KIT_IMPLEMENTATION
-#include "layout/testing/QorVynLayoutSessionTestKit.h"
+#include "VynLayoutDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIAnnotatedComponent.h"
@@ -68,10 +67,8 @@ TEST_F(LayoutAsPresentationTest, ALayoutThatIsNoPLMReferenceIsNoPresentation) {
   EXPECT_EQ(CheckLines(kNullHandler), 1);
 }
 
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 TEST_F(LayoutAsPresentationTest, ALayoutWithoutPresentationSetPresentsNoAnnotationSet) {
-  QorOMScopedDouble noSet("PCCMemVYNLayout", IID_QorIVynPresentationSet, &AnswerNothing);
+  auto noSet = VynKit::Refusal("PCCMemVYNLayout", IID_QorIVynPresentationSet);
   QorBaseUnknown_var layout = NewLayout();
   EXPECT_FALSE(VYNILayout_var(layout)->GetAnnotationSet());
   EXPECT_EQ(CheckLines(kNullHandler), 1);

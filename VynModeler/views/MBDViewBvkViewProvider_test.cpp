@@ -20,7 +20,7 @@
 #include "QorZebFeatPropertiesServices.h"
 #include "views/QorEMBDViewZebBvkViewProvider.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,7 @@ class MBDBvkTest : public VynSessionTest {
     m_liveReps = QorRep::LiveReps();
   }
   void TearDown() override {
-    m_doubles.clear();
+    m_doubles.Clear();
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
     VynSessionTest::TearDown();
@@ -133,9 +133,7 @@ class MBDBvkTest : public VynSessionTest {
   }
 
  public:
-  void StandIn(const IID& iIID, QorOMCreator iCreator) {
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>("PCCMemMBDView", iIID, iCreator));
-  }
+  void StandIn(const IID& iIID, QorOMCreator iCreator) { m_doubles.Add("PCCMemMBDView", iIID, iCreator); }
   void With3DVisu() { StandIn(IID_QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDBvk3DVisuDouble); }
   void WithPrintVisu() { StandIn(IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuMBDBvkPrintVisuDouble); }
   void WithManagers() {
@@ -154,7 +152,7 @@ class MBDBvkTest : public VynSessionTest {
     QorZebBvkObjectsFactoryServices::CreateVynBvkView(view);
     return view;
   }
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
+  VynKit::Doubles m_doubles;
   long m_liveReps = 0;
 };
 
@@ -270,7 +268,7 @@ TEST_F(MBDBvkTest, TheBuildFailsAfterOneCheckAndKeepsOrDropsTheViewpoint) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    m_doubles.clear();
+    m_doubles.Clear();
     MBDBvk3DVisuDouble::Gives() = -1;
     MBDBvkPrintVisuDouble::Gives() = -1;
     c.setup(*this);
@@ -302,7 +300,7 @@ TEST_F(MBDBvkTest, TheFillSetsTheOptionsThenAsksEachManagerInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    m_doubles.clear();
+    m_doubles.Clear();
     if (c.managers) WithManagers();
     WithHookProbe();
     MBDBvkManagers::Calls().clear();

@@ -16,12 +16,13 @@
 #include "QorZebSupportPlanes.h"
 #include "QorZebVisuEventsToolbox.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,6 @@ std::vector<std::string>& Deliveries() {
 void Deliver(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {
   Deliveries().push_back(L(iReceiver) + ": " + iNotification.IsA() + "(" + iNotification.Describe() + ")");
 }
-
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 // The objects on a support plane belong to the annotation set's own services: stood in here.
 QorBaseUnknown_WR g_objectOnPlane;
@@ -62,22 +61,13 @@ class PlanesTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
-    const char* setting = std::getenv(kSetting);
-    m_saved = setting ? std::make_unique<std::string>(setting) : nullptr;
-    unsetenv(kSetting);
-    QorVynSettings::ResetForTests();
+    m_setting.emplace(kSetting, nullptr);
     Deliveries().clear();
     QorZebVisuEventsToolbox::SetDelivery(&Deliver);
   }
   void TearDown() override {
     QorZebVisuEventsToolbox::SetDelivery(nullptr);
-    if (m_saved)
-      setenv(kSetting, m_saved->c_str(), 1);
-    else
-      unsetenv(kSetting);
-    QorVynSettings::ResetForTests();
-    QorFailureSwitch::ResetEverySwitch();
+    m_setting.reset();
     VynSessionTest::TearDown();
   }
 
@@ -105,7 +95,7 @@ class PlanesTest : public VynSessionTest {
   static constexpr const char* kSetting = "VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV";
 
  private:
-  std::unique_ptr<std::string> m_saved;
+  std::optional<VynScopedSetting> m_setting;  // unset for the test, restored after it
 };
 
 }  // namespace
@@ -171,7 +161,7 @@ TEST_F(PlanesTest, TheSettingIsReadOnceAtTheFirstAddition) {
 
 TEST_F(PlanesTest, OnTheOlderPathAViewWithoutNavigationMakesThePlaneButAnswersNone) {
   SetSetting("0");
-  QorOMScopedDouble noNavigation("PCCMemMBDView", IID_QorIPLMNavReference, &NoAnswer);
+  auto noNavigation = VynKit::Refusal("PCCMemMBDView", IID_QorIPLMNavReference);
   QorBaseUnknown_var mbd = NewView("MBDView");
   std::vector<std::string> notified, undone;
   EXPECT_FALSE(Add(mbd, notified, undone));

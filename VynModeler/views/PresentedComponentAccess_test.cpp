@@ -11,7 +11,7 @@
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
 #include "QorPLMVirtualObjectDescriptor.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 #include "interfaces/QorIVynPresentedComponentAccess.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +20,10 @@
 
 namespace {
 
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 class PresentedComponentTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
     m_view = VynKit::NewView();
     m_access = QorIVynPresentedComponentAccess_var(m_view);
     ASSERT_TRUE(m_access);
@@ -36,7 +33,6 @@ class PresentedComponentTest : public VynSessionTest {
   void TearDown() override {
     m_access = nullptr;
     m_view = m_product = m_other = nullptr;
-    QorFailureSwitch::ResetEverySwitch();
     VynSessionTest::TearDown();
   }
   static PLMIOmbVirtualObjectDescriptor_var DescriptorOf(QorBaseUnknown* iObject) {
@@ -184,7 +180,7 @@ TEST_F(PresentedComponentTest, WithoutItsAuthoringFeatureAViewCannotPresent) {
   }
   {
     SCOPED_TRACE("no core view feature access");
-    QorOMScopedDouble noAccess("PCCMemVYNView", IID_QorIVynCoreViewFeatAccess, &AnswerNothing);
+    auto noAccess = VynKit::Refusal("PCCMemVYNView", IID_QorIVynCoreViewFeatAccess);
     ExpectNoLinkAttribute(QorIVynPresentedComponentAccess_var(VynKit::NewView()), descriptor, 2);
   }
   {

@@ -159,8 +159,8 @@ HRESULT QorEVynDisplayedSupportPlaneSetVynCapture::RemoveDisplayedSupportPlane(c
   return set->RemoveDisplayedSupportPlane(iPlane);
 }
 
-HRESULT QorEVynDisplayedSupportPlaneSetVynCapture::DisplayedSupportPlanesOperation4() {
+HRESULT QorEVynDisplayedSupportPlaneSetVynCapture::SynchronizeDisplayedSupportPlanes() {
   QorIVynDisplayedSupportPlaneSet_var set = CoreSet();
   if (!set) return E_UNEXPECTED;
-  return set->DisplayedSupportPlanesOperation4();
+  return set->SynchronizeDisplayedSupportPlanes();
 }

@@ -22,7 +22,7 @@ class ExportedByVynModeler QorEVynDisplayedSupportPlaneSetVynCapture : public Qo
   /// The core set's answer, without any notification.
   HRESULT RemoveDisplayedSupportPlane(const QorBaseUnknown_var& iPlane) override;
   /// The core set's answer.
-  HRESULT DisplayedSupportPlanesOperation4() override;
+  HRESULT SynchronizeDisplayedSupportPlanes() override;
 
  private:
   /// The core view feature's set, or null after a check.

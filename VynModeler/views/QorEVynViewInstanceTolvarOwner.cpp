@@ -7,6 +7,7 @@
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView3DPosition.h"
 #include "QorIVynViewInstance.h"
+#include "QorOMQuery.h"
 #include "QorZebPLMComponentsToolbox.h"
 
 QOR_IMPLEMENT_CLASS(QorEVynViewInstanceTolvarOwner, TypeOfClass_DataExtension, QorZebTolvarOwnerPrivAdapter,
@@ -38,10 +39,7 @@ bool QorEVynViewInstanceTolvarOwner::IsOwnerVODValid(const PLMIOmbVirtualObjectD
   if (VYN_FAILED_HR(descriptor->GetPLMObject(plmObject), "")) return false;
   if (VYN_NULL(plmObject, "")) return false;
   // The object's base identity.
-  void* identity = nullptr;
-  plmObject->QueryInterface(IID_QorBaseUnknown, &identity);
-  QorBaseUnknown_var object(static_cast<QorBaseUnknown*>(identity));
-  if (identity) static_cast<QorBaseUnknown*>(identity)->Release();
+  QorBaseUnknown_var object = QorQueryHandle<QorBaseUnknown>(plmObject).handle;
   if (VYN_NULL(object, "NULL handler")) return false;
   if (!QorIPLMNavReference_var(object)) return false;  // not a reference: refused without a check
   QorIAdpPLMIdentificator_var objectId = QorZebPLMComponentsToolbox::GetAdpId(object);

@@ -126,9 +126,10 @@ void QorEVynViewRootComponentActivation::RegisterCaptureParts(const QorIZebUpdat
   QorBaseUnknown* root = GetImpl();
   if (QorIVynCaptureFeatAccess_var features{root}) {
     using Access = QorIVynCaptureFeatAccess;
-    for (auto getter : {&Access::GetCaptureFeature3, &Access::GetCaptureFeature10, &Access::GetCaptureFeature11,
-                        &Access::GetCaptureFeature4, &Access::GetCaptureFeature5, &Access::GetCaptureFeature2,
-                        &Access::GetCaptureFeature1})
+    // Positions 3, 10, 11, 4, 5, 2 and 1 of the interface, in this order.
+    for (auto getter : {&Access::GetCameraFeature, &Access::GetAnnotationStyleFeature,
+                        &Access::GetDisplayedPlanesFeature, &Access::GetViewFilterFeature,
+                        &Access::GetProductDisplayFeature, &Access::GetCalloutsFeature, &Access::GetViewTextFeature})
       if (!AddAtom(iGatherer, Get(features, getter))) return;
   }
   if (QorIVynAppliStarterAccess_var starterAccess{root}) {
@@ -145,9 +146,10 @@ void QorEVynViewRootComponentActivation::RegisterCaptureParts(const QorIZebUpdat
     if (!AddAtom(iGatherer, clipping)) return;
     if (QorIVynCaptureClippingPriv_var clippingPriv{clipping}) {
       using Priv = QorIVynCaptureClippingPriv;
-      if (!AddAtom(iGatherer, Get(clippingPriv, &Priv::GetClippingFeature12))) return;
-      if (!AddAtom(iGatherer, Get(clippingPriv, &Priv::GetClippingFeature16))) return;
-      follower = Get(clippingPriv, &Priv::GetClippingFeature11);
+      // Positions 12, 16 and 11, then the referred capture (13).
+      if (!AddAtom(iGatherer, Get(clippingPriv, &Priv::GetClippingCalloutFeature))) return;
+      if (!AddAtom(iGatherer, Get(clippingPriv, &Priv::GetClippingDressUpFeature))) return;
+      follower = Get(clippingPriv, &Priv::GetClippingProfileFeature);
       if (!AddAtom(iGatherer, follower)) return;
       referred = Get(clippingPriv, &Priv::GetReferredCapture);
       if (!AddAtom(iGatherer, referred)) return;
@@ -155,17 +157,19 @@ void QorEVynViewRootComponentActivation::RegisterCaptureParts(const QorIZebUpdat
   }
   if (QorIVynCaptureSectionPriv_var section{root}) {
     using Section = QorIVynCaptureSectionPriv;
-    if (!AddAtom(iGatherer, Get(section, &Section::GetSectionFeature20))) return;
-    if (!AddAtom(iGatherer, Get(section, &Section::GetSectionFeature24))) return;
-    follower = Get(section, &Section::GetSectionFeature19);
+    // Positions 20, 24 and 19, then the referred capture (21).
+    if (!AddAtom(iGatherer, Get(section, &Section::GetSectionPlaneFeature))) return;
+    if (!AddAtom(iGatherer, Get(section, &Section::GetSectionDressUpFeature))) return;
+    follower = Get(section, &Section::GetSectionProfileFeature);
     if (!AddAtom(iGatherer, follower)) return;
     referred = Get(section, &Section::GetReferredCapture);
     if (!AddAtom(iGatherer, referred)) return;
   }
   QorIVynCaptureAuxiliary_var auxiliary(root);
   if (auxiliary) {
-    if (!AddAtom(iGatherer, Get(auxiliary, &QorIVynCaptureAuxiliary::GetAuxiliaryFeature14))) return;
-    if (!AddAtom(iGatherer, Get(auxiliary, &QorIVynCaptureAuxiliary::GetAuxiliaryFeature13))) return;
+    // Positions 14 and 13, then the referred capture (11).
+    if (!AddAtom(iGatherer, Get(auxiliary, &QorIVynCaptureAuxiliary::GetAuxiliaryCalloutFeature))) return;
+    if (!AddAtom(iGatherer, Get(auxiliary, &QorIVynCaptureAuxiliary::GetAuxiliaryDirectionFeature))) return;
     referred = Get(auxiliary, &QorIVynCaptureAuxiliary::GetReferredCapture);
   }
   if (referred && !auxiliary && follower) {

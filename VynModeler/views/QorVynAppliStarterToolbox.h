@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "frame/QorVynResultCodes.h"
 
 #include "QorOMHandle.h"
 
@@ -14,10 +15,10 @@ class ExportedByVynModeler QorVynAppliStarterToolbox {
   /// attribute gives nothing.
   static QorBaseUnknown_var LookUpStarter(QorBaseUnknown* iObject, QorBaseUnknown_var& oCoreViewFeature);
   /// The object's starter: S_FALSE with the existing one; S_OK with a new one, made and linked;
-  /// -10050 when the attribute holds a starter of another kind; E_UNEXPECTED after a check. The out
+  /// kStarterOfAnotherKind when the attribute holds a starter of another kind; E_UNEXPECTED after a check. The out
   /// handle is written only on S_OK and S_FALSE; a new starter that cannot be linked is removed.
   static HRESULT CreateAppliStarter(QorBaseUnknown* iObject, QorBaseUnknown_var& oStarter);
 
   /// What CreateAppliStarter answers when "ApplicativeStarter" holds a starter of another kind.
-  static constexpr HRESULT kStarterOfAnotherKind = -10050;
+  static constexpr HRESULT kStarterOfAnotherKind = QorVynResult::kStarterOfAnotherKind;
 };

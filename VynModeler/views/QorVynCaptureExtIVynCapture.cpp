@@ -163,14 +163,15 @@ HRESULT QorVynCaptureExtIVynCapture::GetVisuBackground(QorBaseUnknown_var& oBack
 HRESULT QorVynCaptureExtIVynCapture::GetFrameVisibility(unsigned char& oFlag) {
   QorIVynCoreView_var core(GetImpl());
   if (VYN_NULL(core, "NULL handler")) return E_UNEXPECTED;
-  oFlag = core->GetFrameValue() == 1 ? 0 : 1;
+  oFlag = core->GetFrameValue() == QorIVynCoreView::ViewFrameHidden ? 0 : 1;
   return S_OK;
 }
 
 HRESULT QorVynCaptureExtIVynCapture::SetFrameVisibility(unsigned char iFlag) {
   QorIVynCoreView_var core(GetImpl());
   if (VYN_NULL(core, "NULL handler")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(core->SetFrameValue(iFlag == 1 ? 0 : 1), "")) return E_UNEXPECTED;
+  const int frame = iFlag == 1 ? QorIVynCoreView::ViewFrameShown : QorIVynCoreView::ViewFrameHidden;
+  if (VYN_FAILED_HR(core->SetFrameValue(frame), "")) return E_UNEXPECTED;
   return S_OK;
 }
 

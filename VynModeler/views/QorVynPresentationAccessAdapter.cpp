@@ -3,6 +3,7 @@
 #include "QorIPLMClientCoreSpecializedEntity.h"
 #include "QorIVynCoreConnections.h"
 #include "QorIVynPLMEntity.h"
+#include "QorOMQuery.h"
 #include "QorPLMClientCoreKeyRegistration.h"
 #include "QorPLMTypes.h"
 #include "frame/QorVynCheck.h"
@@ -21,12 +22,7 @@ QorBaseUnknown_var QorVynPresentationAccessAdapter::FindPresentedReference(QorBa
   QorBaseUnknown_var held(found);
   if (found) found->Release();
   if (FAILED(hr) || !held) return nullptr;
-  void* answer = nullptr;
-  if (FAILED(held->QueryInterface(IID_QorBaseUnknown, &answer)) || !answer) return nullptr;
-  auto* reference = static_cast<QorBaseUnknown*>(answer);
-  QorBaseUnknown_var result(reference);
-  reference->Release();
-  return result;
+  return QorQueryHandle<QorBaseUnknown>(held).handle;
 }
 
 HRESULT QorVynPresentationAccessAdapter::ListPresentationConnections(QorListValQorBaseUnknown_var& oConnections) {

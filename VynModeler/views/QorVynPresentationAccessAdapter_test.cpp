@@ -11,6 +11,8 @@
 #include "QorPLMSession.h"
 #include "QorPLMTypes.h"
 
+#include "VynTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,16 +20,6 @@
 namespace {
 const std::string kNullHandler = "ON POINTER |NULL handler";
 const std::string kBoolFalse = "BOOL IS FALSE|";
-
-// "<kind>|<text>" of each check line.
-std::vector<std::string> CheckLines() {
-  std::vector<std::string> lines;
-  for (const std::string& line : QorOMLog::Errors()) {
-    std::size_t start = line.find("FAILED ") + 7, colon = line.find(": ", start), file = line.rfind(" [File: ");
-    lines.push_back(line.substr(start, colon - start) + "|" + line.substr(colon + 2, file - colon - 2));
-  }
-  return lines;
-}
 
 struct PresentedKind {
   const char* lateType;
@@ -40,23 +32,17 @@ const PresentedKind kKinds[] = {
 };
 }  // namespace
 
-class PresentationAccessTest : public ::testing::Test {
+class PresentationAccessTest : public VynSessionTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
-    m_session = std::make_unique<QorPLMSession>();
+    VynSessionTest::SetUp();
     m_layout = m_session->CreateReference("PCCMemVYNLayout", "Layout.1");
     m_otherLayout = m_session->CreateReference("PCCMemVYNLayout", "Layout.2");
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     m_layout = m_otherLayout = nullptr;
-    m_session.reset();
-    QorCoreTestSwitches::ResetAll();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
-    QorOMLog::Clear();
+    VynSessionTest::TearDown();
   }
   int Connections(QorBaseUnknown* iPresented) {
     QorListValQorBaseUnknown_var children;
@@ -69,9 +55,7 @@ class PresentationAccessTest : public ::testing::Test {
     return presentations;
   }
 
-  std::unique_ptr<QorPLMSession> m_session;
   QorBaseUnknown_var m_layout, m_otherLayout;
-  long m_live = 0;
 };
 
 TEST_F(PresentationAccessTest, AttachingTwiceMakesTwoConnectionsAndDetachRemovesEveryMatchingOne) {
@@ -98,7 +82,7 @@ TEST_F(PresentationAccessTest, AttachingTwiceMakesTwoConnectionsAndDetachRemoves
     listed = List(access, after);
     ASSERT_EQ(listed.Size(), 1);
     EXPECT_TRUE(listed[1]->IsEqual(m_otherLayout));
-    EXPECT_TRUE(CheckLines().empty());
+    EXPECT_TRUE(VynKit::CheckLineTexts().empty());
   }
 }
 
@@ -137,7 +121,7 @@ TEST_F(PresentationAccessTest, DetachingWhatWasNeverAttached) {
   ASSERT_EQ(done.size(), 1u);
   EXPECT_EQ(done[0].rfind("CleanUp(", 0), 0u);
   EXPECT_EQ(access->DetachVynPresentation(nullptr), E_UNEXPECTED);
-  EXPECT_EQ(CheckLines(), std::vector<std::string>{"ON POINTER |"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |"});
 }
 
 TEST_F(PresentationAccessTest, ReferencesWithoutPresentedReferenceAndPresentationsThatAreNoEntities) {
@@ -147,7 +131,7 @@ TEST_F(PresentationAccessTest, ReferencesWithoutPresentedReferenceAndPresentatio
   QorBaseUnknown_var foreign = m_session->CreateForeign("PCCMemForeign");
   EXPECT_EQ(access->AttachVynPresentation(foreign), E_UNEXPECTED);
   EXPECT_EQ(access->AttachVynPresentation(nullptr), E_UNEXPECTED);
-  EXPECT_EQ(CheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kNullHandler}));
   EXPECT_EQ(Connections(product), 0);
 
   // An undeclared key leaves no presented reference: the three operations fail.
@@ -160,11 +144,11 @@ TEST_F(PresentationAccessTest, ReferencesWithoutPresentedReferenceAndPresentatio
     QorListValQorBaseUnknown_var list;
     QorOmbLifeCycleRootsBag bag;
     EXPECT_EQ(undeclared->AttachVynPresentation(m_layout), E_UNEXPECTED);
-    EXPECT_EQ(CheckLines(), (std::vector<std::string>{kNullHandler, kNullHandler}));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kNullHandler}));
     QorOMLog::Clear();
     EXPECT_EQ(undeclared->ListVynPresentations(list, bag), E_UNEXPECTED);
     EXPECT_EQ(undeclared->DetachVynPresentation(m_layout), E_UNEXPECTED);
-    EXPECT_EQ(CheckLines(), (std::vector<std::string>{kNullHandler, kBoolFalse, kNullHandler, kBoolFalse}));
+    EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kBoolFalse, kNullHandler, kBoolFalse}));
     QorPLMClientCoreKeyRegistration::RestoreDefaults();
   }
 }
@@ -176,25 +160,25 @@ TEST_F(PresentationAccessTest, FailuresOfTheConnections) {
   // clean-up of the next write.
   QorCoreTestSwitches::SetConnectionTarget.FailNext();
   EXPECT_EQ(access->AttachVynPresentation(m_layout), E_UNEXPECTED);
-  EXPECT_EQ(CheckLines(), std::vector<std::string>{kBoolFalse});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kBoolFalse});
   // A failing clean-up is logged and does not change the answer.
   QorOMLog::Clear();
   QorCoreTestSwitches::CleanUpConnection.FailAlways();
   EXPECT_EQ(access->AttachVynPresentation(m_layout), S_OK);
   QorCoreTestSwitches::CleanUpConnection.Reset();
-  std::vector<std::string> lines = CheckLines();
+  std::vector<std::string> lines = VynKit::CheckLineTexts();
   ASSERT_FALSE(lines.empty());
   for (const std::string& line : lines) EXPECT_EQ(line, "BOOL IS FALSE|Internal error");
   // A failing removal is logged too; detach still answers S_OK.
   QorOMLog::Clear();
   QorCoreTestSwitches::RemoveConnection.FailNext();
   EXPECT_EQ(access->DetachVynPresentation(m_layout), S_OK);
-  EXPECT_EQ(CheckLines(), std::vector<std::string>{"BOOL IS FALSE|Internal error"});
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|Internal error"});
   // Connections cannot be listed.
   QorOMLog::Clear();
   QorCoreTestSwitches::ListPLMChildren.FailNext();
   QorListValQorBaseUnknown_var list;
   QorOmbLifeCycleRootsBag bag;
   EXPECT_EQ(access->ListVynPresentations(list, bag), E_UNEXPECTED);
-  EXPECT_EQ(CheckLines(), (std::vector<std::string>{kBoolFalse, kBoolFalse}));
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kBoolFalse, kBoolFalse}));
 }

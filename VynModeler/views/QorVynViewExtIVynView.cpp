@@ -1,7 +1,7 @@
 #include "views/QorVynViewExtIVynView.h"
 
-#include "factories/QorVynModelerServices.h"
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynModelerServices.h"
 #include "frame/QorVynRegistration.h"
 
 #include "QorIVynCoreView.h"

@@ -1,6 +1,5 @@
 // The make-up of view and capture instances read and written as one value.
-#define QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
-#include "../placement/testing/QorVynPlacementTestKit.h"
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"
@@ -25,22 +24,20 @@ using Names = std::vector<std::string>;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
-class WorkingViewInstanceTest : public ::testing::Test {
+class WorkingViewInstanceTest : public VynKitTest {
  protected:
   void SetUp() override {
-    QorCoreTestSwitches::ResetAll();
-    m_live = QorOMRuntime::LiveObjects();
+    VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_doc = std::make_unique<QorVynPlacementDocument>();
+    m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_view = m_doc->NewView();
     // (10, 20), 90 degrees, scale 2.
-    m_instance = m_doc->NewInstance(m_view, m_sheet, 10, 20, QorMathPi / 2, 2);
+    m_instance = m_doc->PlaceViewRadians(m_view, m_sheet, 10, 20, QorMathPi / 2, 2);
     m_working = QorIVynWorkingViewInstance_var(m_instance);
     ASSERT_TRUE(m_working);
     QorCoreTestSwitches::TraceCalls(true);
-    QorOMLog::Clear();
-    QorOMRecorder::Clear();
+    ClearTraces();
   }
   void TearDown() override {
     QorCoreTestSwitches::TraceCalls(false);
@@ -50,13 +47,10 @@ class WorkingViewInstanceTest : public ::testing::Test {
     m_sheet = nullptr;
     m_doc.reset();
     m_neighbours.reset();
-    QorCoreTestSwitches::ResetAll();
-    QorOMLog::Clear();
-    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    VynKitTest::TearDown();
   }
-  long m_live = 0;
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
-  std::unique_ptr<QorVynPlacementDocument> m_doc;
+  std::unique_ptr<VynTestSession> m_doc;
   QorBaseUnknown_var m_sheet, m_view, m_instance;
   QorIVynWorkingViewInstance_var m_working;
 };
@@ -188,7 +182,7 @@ TEST_F(WorkingViewInstanceTest, WhenPuttingBackFailsTooOneMoreLineTellsIt) {
 TEST_F(WorkingViewInstanceTest, AnInstanceWithoutPositioningHasAnInvalidMakeup) {
   // Diagram instances have a working view instance but no positioning of their own.
   QorBaseUnknown_var diagram = m_doc->NewView("SequenceDiagram");
-  QorBaseUnknown_var instance = m_doc->NewInstance(diagram, m_sheet, 5, 5);
+  QorBaseUnknown_var instance = m_doc->PlaceViewRadians(diagram, m_sheet, 5, 5);
   QorIVynWorkingViewInstance_var working(instance);
   ASSERT_TRUE(working);
   ASSERT_FALSE(QorIRyxViewPositioning_var(instance));

@@ -17,7 +17,7 @@
 #include "interfaces/QorIVynStreamAuthoringVisuToGenerate.h"
 #include "views/QorEVynSupportPlaneProp.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,6 @@ QOR_IMPLEMENT_CLASS(TemplateAccessNotADocumentDouble, TypeOfClass_DataExtension,
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynLayersAndFiltersDefinitionAccess, TemplateAccessNotADocumentDouble)
 
 namespace {
-
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
 
 const char* const kTemplateTypes[] = {"PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
                                       "PCCMemVYNDetailTemplate"};
@@ -174,7 +172,7 @@ TEST_F(TemplateAccessTest, TheLinkableTemplateHasNoDocumentWhenItsDefinitionIsNo
   }
   QorOMLog::Clear();
   {
-    QorOMScopedDouble none("PCCMemVYNTableTemplate", IID_QorIVynLayersAndFiltersDefinitionAccess, &NoAnswer);
+    auto none = VynKit::Refusal("PCCMemVYNTableTemplate", IID_QorIVynLayersAndFiltersDefinitionAccess);
     QorBaseUnknown_var t = QorVynCoreTemplates::CreateTemplate("PCCMemVYNTableTemplate");
     EXPECT_EQ(QorILinkableObject_var(t)->GetDocument(), nullptr);
   }

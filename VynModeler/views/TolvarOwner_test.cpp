@@ -14,7 +14,7 @@
 #include "QorPLMVirtualObjectDescriptor.h"
 #include "QorZebPLMComponentsToolbox.h"
 #include "QorZebTolvarOwnerPrivAdapter.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -42,27 +42,15 @@ class TolvarTestPosition : public QorIVynView3DPosition {
   HRESULT GetPlane(QorMathPlane*&) override { return E_NOTIMPL; }
 };
 QOR_IMPLEMENT_CLASS(TolvarTestPosition, TypeOfClass_StatelessExtension, QorIVynView3DPosition, "QorVynTestNone")
-QorBaseUnknown* CreateTestPosition(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, TolvarTestPosition::MetaObject(), IID_QorIVynView3DPosition,
-                     &TolvarTestPosition::CreateItself);
-}
-
 // A navigation reference of a foreign component (which has no PLM identifier).
 class TolvarForeignNavReference : public QorIPLMNavReference {
   QOR_DECLARE_CLASS(TolvarForeignNavReference)
  public:
   HRESULT ListChildren(QorListPtrQorIPLMNavEntity&, const int&, const int*) override { return E_NOTIMPL; }
   HRESULT ListNavInstances(QorListPtrQorIPLMNavInstance&) override { return E_NOTIMPL; }
-  HRESULT ReferenceOperation3(void*, QorListPtrQorIPLMNavEntity&) override { return E_NOTIMPL; }
+  HRESULT ListOccurrences(void*, QorListPtrQorIPLMNavEntity&) override { return E_NOTIMPL; }
 };
 QOR_IMPLEMENT_CLASS(TolvarForeignNavReference, TypeOfClass_StatelessExtension, QorIPLMNavReference, "QorVynTestNone")
-QorBaseUnknown* CreateForeignNavReference(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, TolvarForeignNavReference::MetaObject(), IID_QorIPLMNavReference,
-                     &TolvarForeignNavReference::CreateItself);
-}
-
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 PLMIOmbVirtualObjectDescriptor_var DescriptorOf(std::initializer_list<QorBaseUnknown*> iPath) {
   QorListValQorBaseUnknown_var path;
   for (QorBaseUnknown* object : iPath) path.Append(object);
@@ -73,9 +61,7 @@ class TolvarOwnerTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
-    for (const char* type : kInstanceTypes)
-      m_positions.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynView3DPosition, &CreateTestPosition));
+    for (const char* type : kInstanceTypes) m_positions.Add<QorIVynView3DPosition, TolvarTestPosition>(type);
     m_sheet = VynKit::NewSheet();
     m_view = VynKit::NewView();
     m_instance = VynKit::NewViewInstance(m_view, m_sheet);
@@ -90,11 +76,10 @@ class TolvarOwnerTest : public VynSessionTest {
     m_owner = nullptr;
     m_instance = m_view = m_sheet = m_product = nullptr;
     g_referenceId = nullptr;
-    m_positions.clear();
-    QorFailureSwitch::ResetEverySwitch();
+    m_positions.Clear();
     VynSessionTest::TearDown();
   }
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_positions;
+  VynKit::Doubles m_positions;
   QorBaseUnknown_var m_sheet, m_view, m_instance, m_product;
   QorIZebTolvarOwnerPriv_var m_owner;
 };
@@ -208,7 +193,7 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
   gone = nullptr;
   QorBaseUnknown_var featureOnly = QorFeatObject::CreateFeature("QorVynTestTarget");
   QorBaseUnknown_var foreign = Session().CreateForeign("QorVynTestForeignReference");
-  QorOMScopedDouble foreignNav("QorVynTestForeignReference", IID_QorIPLMNavReference, &CreateForeignNavReference);
+  auto foreignNav = VynKit::Double<QorIPLMNavReference, TolvarForeignNavReference>("QorVynTestForeignReference");
 
   struct Case {
     const char* what;
@@ -254,8 +239,8 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
 }
 
 TEST_F(TolvarOwnerTest, AnOwnerWithoutA3DPositionRefusesEveryDescriptor) {
-  m_positions.clear();
-  QorOMScopedDouble noPosition("PCCMemVYNViewInstance", IID_QorIVynView3DPosition, &AnswerNothing);
+  m_positions.Clear();
+  auto noPosition = VynKit::Refusal("PCCMemVYNViewInstance", IID_QorIVynView3DPosition);
   QorBaseUnknown_var instance = VynKit::NewViewInstance(m_view, VynKit::NewSheet());
   EXPECT_FALSE(QorIZebTolvarOwnerPriv_var(instance)->IsOwnerVODValid(DescriptorOf({m_product})));
   EXPECT_EQ(VynKit::CheckLines(VynKit::kNullHandler), 1);

@@ -8,7 +8,7 @@
 #include "QorKBEObjects.h"
 #include "QorOMSystem.h"
 #include "QorZebAppKeyFactory.h"
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 #include "frame/QorVynSettings.h"
 
 #include <gtest/gtest.h>

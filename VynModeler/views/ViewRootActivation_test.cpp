@@ -34,7 +34,7 @@
 #include "QorPLMTestSwitches.h"
 #include "QorWxnFeatureClipping.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -163,13 +163,13 @@ QOR_OM_DEFINE_BOA_CREATOR(QorIRyxElementWithStandard, RootTestElement)
 class RootTestFeatAccess : public QorIVynCaptureFeatAccess {
   QOR_DECLARE_CLASS(RootTestFeatAccess)
  public:
-  HRESULT GetCaptureFeature1(QorBaseUnknown_var& o) override { return Give(1, o); }
-  HRESULT GetCaptureFeature2(QorBaseUnknown_var& o) override { return Give(2, o); }
-  HRESULT GetCaptureFeature3(QorBaseUnknown_var& o) override { return Give(3, o); }
-  HRESULT GetCaptureFeature4(QorBaseUnknown_var& o) override { return Give(4, o); }
-  HRESULT GetCaptureFeature5(QorBaseUnknown_var& o) override { return Give(5, o); }
-  HRESULT GetCaptureFeature10(QorBaseUnknown_var& o) override { return Give(10, o); }
-  HRESULT GetCaptureFeature11(QorBaseUnknown_var& o) override { return Give(11, o); }
+  HRESULT GetViewTextFeature(QorBaseUnknown_var& o) override { return Give(1, o); }
+  HRESULT GetCalloutsFeature(QorBaseUnknown_var& o) override { return Give(2, o); }
+  HRESULT GetCameraFeature(QorBaseUnknown_var& o) override { return Give(3, o); }
+  HRESULT GetViewFilterFeature(QorBaseUnknown_var& o) override { return Give(4, o); }
+  HRESULT GetProductDisplayFeature(QorBaseUnknown_var& o) override { return Give(5, o); }
+  HRESULT GetAnnotationStyleFeature(QorBaseUnknown_var& o) override { return Give(10, o); }
+  HRESULT GetDisplayedPlanesFeature(QorBaseUnknown_var& o) override { return Give(11, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
@@ -195,10 +195,10 @@ QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingAccess, RootTestClippingAccess)
 class RootTestClippingPriv : public QorIVynCaptureClippingPriv {
   QOR_DECLARE_CLASS(RootTestClippingPriv)
  public:
-  HRESULT GetClippingFeature11(QorBaseUnknown_var& o) override { return Give(11, o); }
-  HRESULT GetClippingFeature12(QorBaseUnknown_var& o) override { return Give(12, o); }
+  HRESULT GetClippingProfileFeature(QorBaseUnknown_var& o) override { return Give(11, o); }
+  HRESULT GetClippingCalloutFeature(QorBaseUnknown_var& o) override { return Give(12, o); }
   HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return Give(13, o); }
-  HRESULT GetClippingFeature16(QorBaseUnknown_var& o) override { return Give(16, o); }
+  HRESULT GetClippingDressUpFeature(QorBaseUnknown_var& o) override { return Give(16, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
@@ -212,10 +212,10 @@ QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingPriv, RootTestClippingPriv)
 class RootTestSection : public QorIVynCaptureSectionPriv {
   QOR_DECLARE_CLASS(RootTestSection)
  public:
-  HRESULT GetSectionFeature19(QorBaseUnknown_var& o) override { return Give(19, o); }
-  HRESULT GetSectionFeature20(QorBaseUnknown_var& o) override { return Give(20, o); }
+  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& o) override { return Give(19, o); }
+  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& o) override { return Give(20, o); }
   HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return Give(21, o); }
-  HRESULT GetSectionFeature24(QorBaseUnknown_var& o) override { return Give(24, o); }
+  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& o) override { return Give(24, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
@@ -230,8 +230,8 @@ class RootTestAuxiliary : public QorIVynCaptureAuxiliary {
   QOR_DECLARE_CLASS(RootTestAuxiliary)
  public:
   HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return Give(11, o); }
-  HRESULT GetAuxiliaryFeature13(QorBaseUnknown_var& o) override { return Give(13, o); }
-  HRESULT GetAuxiliaryFeature14(QorBaseUnknown_var& o) override { return Give(14, o); }
+  HRESULT GetAuxiliaryDirectionFeature(QorBaseUnknown_var& o) override { return Give(13, o); }
+  HRESULT GetAuxiliaryCalloutFeature(QorBaseUnknown_var& o) override { return Give(14, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
@@ -274,7 +274,7 @@ class RootTestAtom : public QorIZebUpdateStatusAtom {
     return false;
   }
   HRESULT ApplyUpdate(unsigned char) override { return S_OK; }
-  HRESULT StatusAtomOperation3(void*) override { return S_OK; }
+  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
   HRESULT SetNotifManager(QorBaseUnknown*) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(RootTestAtom, TypeOfClass_StatelessExtension, QorIZebUpdateStatusAtom, "RootTestNone")
@@ -358,8 +358,6 @@ class RootTestGatherer : public QorIZebUpdateStatusGatherer {
 QOR_IMPLEMENT_CLASS(RootTestGatherer, TypeOfClass_StatelessExtension, QorIZebUpdateStatusGatherer, "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIZebUpdateStatusGatherer, RootTestGatherer)
 
-QorBaseUnknown* NoAnswer(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 /// A creator that answers nothing while a flag of the world is set.
 template <QorOMCreator kCreator, bool RootWorld::*kOff>
 QorBaseUnknown* Unless(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
@@ -391,7 +389,6 @@ class RootTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    QorFailureSwitch::ResetEverySwitch();
     QorWxnFeatureClipping::ResetAll();
     World() = RootWorld();
     g_noObjectsOnPlane = g_noPlanePositioning = false;
@@ -422,14 +419,13 @@ class RootTest : public VynSessionTest {
     m_kept.clear();
     World() = RootWorld();
     g_noObjectsOnPlane = g_noPlanePositioning = false;
-    m_doubles.clear();
+    m_doubles.Clear();
     QorWxnFeatureClipping::ResetAll();
-    QorFailureSwitch::ResetEverySwitch();
     VynSessionTest::TearDown();
   }
 
   void Double(const char* iLateType, const IID& iIID, QorOMCreator iCreator) {
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(iLateType, iIID, iCreator));
+    m_doubles.Add(iLateType, iIID, iCreator);
   }
   /// A root feature in a new view's feature container (its representation is the view's stream).
   QorBaseUnknown_var Root(QorBaseUnknown_var* oStream = nullptr, const char* iType = kRoot) {
@@ -469,7 +465,7 @@ class RootTest : public VynSessionTest {
   }
 
  private:
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
+  VynKit::Doubles m_doubles;
   std::vector<QorBaseUnknown_var> m_kept;
 };
 
@@ -517,7 +513,7 @@ TEST_F(RootTest, ARootThatObservesNoClippingSkipsIt) {
 
 TEST_F(RootTest, AnObserverWithoutClippingIsACheck) {
   Double(kRoot, IID_QorIWxnClippingObserver, &CreateBOAQorIWxnClippingObserverRootTestClippingObserver);
-  Double(kRoot, IID_QorIWxnClipping, &NoAnswer);
+  Double(kRoot, IID_QorIWxnClipping, &VynKit::AnswerNothing);
   QorBaseUnknown_var root = Root();
   EXPECT_EQ(Activate(root), E_UNEXPECTED);
   EXPECT_EQ(QorIZebComponentActivation_var(root)->DeactivateComponent(), E_UNEXPECTED);
@@ -554,7 +550,7 @@ TEST_F(RootTest, WithoutAnnotationSetOrRepresentationTheAnnotationStepDoesNothin
   }
   // A representation that is no alternative stream: present for the clipping, absent for the rest.
   {
-    Double("PCCMemVYNViewStream", IID_QorIVynAlternativeStream, &NoAnswer);
+    Double("PCCMemVYNViewStream", IID_QorIVynAlternativeStream, &VynKit::AnswerNothing);
     Double(kRoot, IID_QorIWxnClippingObserver, &CreateBOAQorIWxnClippingObserverRootTestClippingObserver);
     QorBaseUnknown_var set = NewAnnotationSet();
     World().annotationSet = set;
@@ -575,7 +571,8 @@ TEST_F(RootTest, FailuresOfTheAnnotationStepAreChecks) {
     bool withBOMList;  // the list is set before the failure is prepared
   } const cases[] = {
       {"the annotation set cannot be read", [](RootTest&) { World().annotationSetResult = E_FAIL; }, kBoolFalse, true},
-      {"no gatherer", [](RootTest& t) { t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &NoAnswer); },
+      {"no gatherer",
+       [](RootTest& t) { t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &VynKit::AnswerNothing); },
        kNullHandler, true},
       {"the gatherer refuses the annotation set",
        [](RootTest& t) {
@@ -585,8 +582,8 @@ TEST_F(RootTest, FailuresOfTheAnnotationStepAreChecks) {
        },
        kBoolFalse, true},
       {"no channel", [](RootTest&) { World().noChannel = true; }, kNullHandler, true},
-      {"no attribute access", [](RootTest& t) { t.Double(kRoot, IID_QorISpecAttrAccess, &NoAnswer); }, kNullHandler,
-       false},
+      {"no attribute access", [](RootTest& t) { t.Double(kRoot, IID_QorISpecAttrAccess, &VynKit::AnswerNothing); },
+       kNullHandler, false},
       {"the gatherer refuses a BOM atom",
        [](RootTest& t) {
          t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer,
@@ -795,7 +792,7 @@ TEST_F(RootTest, PlanesThatCannotBeRegisteredAreChecks) {
   } const cases[] = {
       {"no gatherer",
        [](RootTest& t, QorBaseUnknown*) {
-         t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &NoAnswer);
+         t.Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &VynKit::AnswerNothing);
        }},
       {"the gatherer refuses the plane",
        [](RootTest& t, QorBaseUnknown*) {

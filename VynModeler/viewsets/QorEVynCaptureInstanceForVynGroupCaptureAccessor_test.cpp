@@ -3,7 +3,7 @@
 // here, so that each case sets what they answer and sees what they are asked.
 #include "viewsets/QorEVynCaptureInstanceForVynGroupCaptureAccessor.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include "LifeCycleObject.h"
 #include "QorIPLMNavInstance.h"
@@ -178,28 +178,18 @@ QorBaseUnknown* CreateManager(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
   return ToCreateBOA(iObject, iOuter, F2AccessorTestManager::MetaObject(), IID_QorIVynGroupCaptureManager,
                      &F2AccessorTestManager::CreateItself);
 }
-QorBaseUnknown* CreateGroup(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, F2AccessorTestGroup::MetaObject(), IID_QorIVynGroupCapture,
-                     &F2AccessorTestGroup::CreateItself);
-}
 QorBaseUnknown* CreateGroupPriv(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
   if (!Stand().groupAnswersPriv) return nullptr;
   return CreateTIEQorIVynGroupCapturePrivF2AccessorTestGroup(iObject, iOuter);
 }
-QorBaseUnknown* CreateNode(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, F2AccessorTestNode::MetaObject(), IID_QorIVynNodeCapture,
-                     &F2AccessorTestNode::CreateItself);
-}
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-
 class CaptureInstanceFacadeTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
     Double("PCCMemVYNSheet", IID_QorIVynGroupCaptureManager, &CreateManager);
-    Double("F2AccessorGroup", IID_QorIVynGroupCapture, &CreateGroup);
+    Double("F2AccessorGroup", IID_QorIVynGroupCapture, &VynKit::CreateDouble<QorIVynGroupCapture, F2AccessorTestGroup>);
     Double("F2AccessorGroup", IID_QorIVynGroupCapturePriv, &CreateGroupPriv);
-    Double("F2AccessorNode", IID_QorIVynNodeCapture, &CreateNode);
+    Double("F2AccessorNode", IID_QorIVynNodeCapture, &VynKit::CreateDouble<QorIVynNodeCapture, F2AccessorTestNode>);
     m_sheet = VynKit::NewSheet();
     m_capture = VynKit::NewView("VYNCapture");
     m_instance = VynKit::NewViewInstance(m_capture, m_sheet);
@@ -210,11 +200,11 @@ class CaptureInstanceFacadeTest : public VynSessionTest {
   void TearDown() override {
     m_node = m_group = m_instance = m_capture = m_sheet = nullptr;
     Stand() = StandIns();
-    m_doubles.clear();
+    m_doubles.Clear();
     VynSessionTest::TearDown();
   }
   void Double(const char* iLateType, const IID& iIID, QorOMCreator iCreator) {
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(iLateType, iIID, iCreator));
+    m_doubles.Add(iLateType, iIID, iCreator);
   }
   // The manager finds the group, whose node is the stood-in node linking the instance.
   void PutInGroup() {
@@ -225,7 +215,7 @@ class CaptureInstanceFacadeTest : public VynSessionTest {
   QorIVynNodeCapture_var Facade() { return QorIVynNodeCapture_var(m_instance); }
   std::vector<std::string> Calls() { return std::exchange(Stand().calls, {}); }
 
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
+  VynKit::Doubles m_doubles;
   QorBaseUnknown_var m_sheet, m_capture, m_instance, m_group, m_node;
 };
 
@@ -331,7 +321,7 @@ TEST_F(CaptureInstanceFacadeTest, TheSheetIsTheInstancesPLMFather) {
 }
 
 TEST_F(CaptureInstanceFacadeTest, AnInstanceWithoutNavigationIsNotOnASheet) {
-  QorOMScopedDouble noNavigation("PCCMemVYNCaptureInstance", IID_QorIPLMNavInstance, &AnswerNothing);
+  auto noNavigation = VynKit::Refusal("PCCMemVYNCaptureInstance", IID_QorIPLMNavInstance);
   QorBaseUnknown_var other = VynKit::NewViewInstance(m_capture, m_sheet);
   PutInGroup();
   QorIVynNodeCapture_var facade(other);

@@ -197,7 +197,7 @@ HRESULT QorEVynGroupCapture::AddCaptureInstanceToRoot(const QorBaseUnknown_var& 
   QorIVynCaptureInstance_var rootInstance;
   root->GetCaptureInstance(rootInstance);
   if (!rootInstance) return E_FAIL;
-  return AddCaptureInstance(iObject, QorBaseUnknown_var(rootInstance), 0, 10.0, 10.0, oInstance);
+  return AddCaptureInstance(iObject, QorBaseUnknown_var(rootInstance), VynPositioningAutomatic, 10.0, 10.0, oInstance);
 }
 
 // ---- removals -------------------------------------------------------------------------------------------
@@ -281,7 +281,7 @@ HRESULT QorEVynGroupCapture::ReattachChildren(const QorIVynNodeCapture_var& iNod
   for (int i = first; i <= children.Size(); ++i) {
     QorIVynNodeCapture_var child(children[i]);
     if (VYN_NULL(child, "NULL handler")) return E_UNEXPECTED;
-    if (VYN_FAILED_HR(child->SetPositioningType(5), "")) return E_UNEXPECTED;
+    if (VYN_FAILED_HR(child->SetPositioningType(VynPositioningFree), "")) return E_UNEXPECTED;
     if (VYN_FAILED_HR(child->SetFatherNode(fatherFeature, true), "")) return E_UNEXPECTED;
   }
   return S_OK;

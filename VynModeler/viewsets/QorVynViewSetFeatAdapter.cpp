@@ -67,10 +67,12 @@ QorVynViewSetFeatAdapter::~QorVynViewSetFeatAdapter() = default;
 
 HRESULT QorVynViewSetFeatAdapter::GetGroupCapture(QorIVynGroupCapture_var&) { return E_NOTIMPL; }
 
-bool QorVynViewSetFeatAdapter::IsProjectionViewType(int iViewType) { return iViewType >= 1 && iViewType <= 6; }
+bool QorVynViewSetFeatAdapter::IsProjectionViewType(int iViewType) {
+  return iViewType >= VynFrontView && iViewType <= VynRearView;
+}
 
 bool QorVynViewSetFeatAdapter::IsGroupableViewType(int iViewType) {
-  return (iViewType >= 1 && iViewType <= 9) || iViewType == 11;
+  return (iViewType >= VynFrontView && iViewType <= VynSectionView) || iViewType == VynDetailView;
 }
 
 // ---- instantiation -----------------------------------------------------------------------------------

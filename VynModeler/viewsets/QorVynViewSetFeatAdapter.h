@@ -19,6 +19,7 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "frame/QorVynResultCodes.h"
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "QorIContainer.h"
@@ -48,27 +49,27 @@ class ExportedByVynModeler QorVynViewSetFeatAdapter : public QorBaseUnknown {
   /// extensions of capture instances and of nodes answer it.
   virtual HRESULT GetGroupCapture(QorIVynGroupCapture_var& oGroup);
 
-  // ---- the view-set result codes (plain negative codes, tested by value) -------------------------
+  // ---- the view-set result codes (frame/QorVynResultCodes.h), at hand for the view sets ---------
   /// The capture's "ApplicativeStarter" holds a starter that is no linked view set.
-  static constexpr HRESULT kStarterOfAnotherKind = -10050;
+  static constexpr HRESULT kStarterOfAnotherKind = QorVynResult::kStarterOfAnotherKind;
   /// A father capture instance is given while the group has no root, or it has no node in the group.
-  static constexpr HRESULT kFatherNotInGroup = -10051;
+  static constexpr HRESULT kFatherNotInGroup = QorVynResult::kFatherNotInGroup;
   /// No father is given while the group has a root already.
-  static constexpr HRESULT kGroupHasRoot = -10052;
+  static constexpr HRESULT kGroupHasRoot = QorVynResult::kGroupHasRoot;
   /// The capture instance is in a group capture already.
-  static constexpr HRESULT kAlreadyGrouped = -10053;
+  static constexpr HRESULT kAlreadyGrouped = QorVynResult::kAlreadyGrouped;
   /// The capture has neither a primary nor a linked view set.
-  static constexpr HRESULT kNoViewSet = -10054;
+  static constexpr HRESULT kNoViewSet = QorVynResult::kNoViewSet;
   /// The capture has a view set already.
-  static constexpr HRESULT kViewSetExists = -10055;
+  static constexpr HRESULT kViewSetExists = QorVynResult::kViewSetExists;
   /// The linked view set's "VYNViewSetLink" is valued already.
-  static constexpr HRESULT kAlreadyLinked = -10056;
+  static constexpr HRESULT kAlreadyLinked = QorVynResult::kAlreadyLinked;
   /// The view type is no projection type (primary view set) or not groupable (root of a group).
-  static constexpr HRESULT kViewTypeNotAllowed = -10057;
+  static constexpr HRESULT kViewTypeNotAllowed = QorVynResult::kViewTypeNotAllowed;
   /// The other capture has no primary view set, or the link leads to none.
-  static constexpr HRESULT kNoPrimaryViewSetToFollow = -10058;
+  static constexpr HRESULT kNoPrimaryViewSetToFollow = QorVynResult::kNoPrimaryViewSetToFollow;
   /// The capture's view set is a primary one: there is no link to remove.
-  static constexpr HRESULT kPrimaryViewSet = -10059;
+  static constexpr HRESULT kPrimaryViewSet = QorVynResult::kPrimaryViewSet;
 
   // ---- checks ------------------------------------------------------------------------------------
   /// True for the six principal projections (1 to 6).

@@ -20,7 +20,7 @@
 #include "QorVynCoreFactories.h"
 #include "QorZebVisuEventsToolbox.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 

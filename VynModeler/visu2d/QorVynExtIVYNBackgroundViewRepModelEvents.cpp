@@ -2,10 +2,8 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "visu2d/QorVynModelEventsWiring.h"
 
-#include "QorIModelEvents.h"
-#include "QorIVynPLMInstance.h"
-#include "QorIVynPLMReference.h"
 #include "QorIVynSheet.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIVYNBackgroundViewRepModelEvents, TypeOfClass_DataExtension,
@@ -16,13 +14,8 @@ QorVynExtIVYNBackgroundViewRepModelEvents::QorVynExtIVYNBackgroundViewRepModelEv
 QorVynExtIVYNBackgroundViewRepModelEvents::~QorVynExtIVYNBackgroundViewRepModelEvents() = default;
 
 void QorVynExtIVYNBackgroundViewRepModelEvents::AutoConnect() {
-  QorIVynPLMReference_var representation(this);
-  if (VYN_NULL(representation, "NULL handler")) return;
-  QorListValQorBaseUnknown_var instances;
-  if (VYN_FAILED_HR(representation->ListInstances(instances), "")) return;
-  if (VYN_FALSE(instances.Size() == 1, "")) return;
-  QorIVynPLMInstance_var instance(instances[1]);
-  if (VYN_NULL(instance, "NULL handler")) return;
+  QorIVynPLMInstance_var instance = QorVynModelEventsWiring::SingleInstance(this);
+  if (!instance) return;
   QorIVynSheet_var sheet(instance->GetFather());
   if (VYN_NULL(sheet, "NULL handler")) return;
   QorIModelEvents_var sheetEvents(sheet);

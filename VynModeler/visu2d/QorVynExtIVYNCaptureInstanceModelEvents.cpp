@@ -1,11 +1,7 @@
 #include "visu2d/QorVynExtIVYNCaptureInstanceModelEvents.h"
 
-#include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-
-#include "QorIModelEvents.h"
-#include "QorIVynPLMInstance.h"
-#include "QorIVynPLMReference.h"
+#include "visu2d/QorVynModelEventsWiring.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIVYNCaptureInstanceModelEvents, TypeOfClass_DataExtension,
                     QorZebModelEventsAutoConnectAdapt, "PCCMemVYNCaptureInstance")
@@ -15,12 +11,7 @@ QorVynExtIVYNCaptureInstanceModelEvents::QorVynExtIVYNCaptureInstanceModelEvents
 QorVynExtIVYNCaptureInstanceModelEvents::~QorVynExtIVYNCaptureInstanceModelEvents() = default;
 
 void QorVynExtIVYNCaptureInstanceModelEvents::AutoConnect() {
-  QorIVynPLMInstance_var instance(this);
-  if (VYN_NULL(instance, "NULL handler")) return;
   // A capture instance may lie under something that is no PLM reference: nothing to wire then.
-  QorIVynPLMReference_var father(instance->GetFather());
-  if (!father) return;
-  QorIModelEvents_var fatherEvents(father);
-  if (VYN_NULL(fatherEvents, "NULL handler")) return;
-  fatherEvents->ConnectTo(this);
+  if (QorIModelEvents_var fatherEvents = QorVynModelEventsWiring::FatherEvents(this, true))
+    fatherEvents->ConnectTo(this);
 }

@@ -1,11 +1,7 @@
 #include "visu2d/QorVynExtIVYNMBDViewInstanceModelEvents.h"
 
-#include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-
-#include "QorIModelEvents.h"
-#include "QorIVynPLMInstance.h"
-#include "QorIVynPLMReference.h"
+#include "visu2d/QorVynModelEventsWiring.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIVYNMBDViewInstanceModelEvents, TypeOfClass_DataExtension,
                     QorZebModelEventsAutoConnectAdapt, "PCCMemMBDViewInstance", "PCCMemVYNSupplementalGeometryInstance",
@@ -16,11 +12,5 @@ QorVynExtIVYNMBDViewInstanceModelEvents::QorVynExtIVYNMBDViewInstanceModelEvents
 QorVynExtIVYNMBDViewInstanceModelEvents::~QorVynExtIVYNMBDViewInstanceModelEvents() = default;
 
 void QorVynExtIVYNMBDViewInstanceModelEvents::AutoConnect() {
-  QorIVynPLMInstance_var instance(this);
-  if (VYN_NULL(instance, "NULL handler")) return;
-  QorIVynPLMReference_var father(instance->GetFather());
-  if (VYN_NULL(father, "NULL handler")) return;
-  QorIModelEvents_var fatherEvents(father);
-  if (VYN_NULL(fatherEvents, "NULL handler")) return;
-  fatherEvents->ConnectTo(this);
+  if (QorIModelEvents_var fatherEvents = QorVynModelEventsWiring::FatherEvents(this)) fatherEvents->ConnectTo(this);
 }

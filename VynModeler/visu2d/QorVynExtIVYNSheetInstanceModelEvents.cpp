@@ -1,11 +1,7 @@
 #include "visu2d/QorVynExtIVYNSheetInstanceModelEvents.h"
 
-#include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-
-#include "QorIModelEvents.h"
-#include "QorIVynPLMInstance.h"
-#include "QorIVynPLMReference.h"
+#include "visu2d/QorVynModelEventsWiring.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIVYNSheetInstanceModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
                     "PCCMemVYNSheetInstance")
@@ -15,11 +11,5 @@ QorVynExtIVYNSheetInstanceModelEvents::QorVynExtIVYNSheetInstanceModelEvents() =
 QorVynExtIVYNSheetInstanceModelEvents::~QorVynExtIVYNSheetInstanceModelEvents() = default;
 
 void QorVynExtIVYNSheetInstanceModelEvents::AutoConnect() {
-  QorIVynPLMInstance_var instance(this);
-  if (VYN_NULL(instance, "NULL handler")) return;
-  QorIVynPLMReference_var father(instance->GetFather());
-  if (VYN_NULL(father, "NULL handler")) return;
-  QorIModelEvents_var fatherEvents(father);
-  if (VYN_NULL(fatherEvents, "NULL handler")) return;
-  fatherEvents->ConnectTo(this);
+  if (QorIModelEvents_var fatherEvents = QorVynModelEventsWiring::FatherEvents(this)) fatherEvents->ConnectTo(this);
 }

@@ -2,9 +2,9 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "visu2d/QorVynModelEventsWiring.h"
 
 #include "QorIModelEvents.h"
-#include "QorIVynPLMReference.h"
 #include "QorIVynSheetInstance.h"
 
 QOR_IMPLEMENT_CLASS(QorVynExtIVYNSheetModelEvents, TypeOfClass_DataExtension, QorZebModelEventsAutoConnectAdapt,
@@ -17,10 +17,8 @@ QorVynExtIVYNSheetModelEvents::~QorVynExtIVYNSheetModelEvents() = default;
 void QorVynExtIVYNSheetModelEvents::AutoConnect() {
   // The sheet connects its component, not this extension.
   QorBaseUnknown* sheet = GetImpl();
-  QorIVynPLMReference_var reference(sheet);
-  if (VYN_NULL(reference, "NULL handler")) return;
   QorListValQorBaseUnknown_var instances;
-  if (VYN_FAILED_HR(reference->ListInstances(instances), "")) return;
+  if (!QorVynModelEventsWiring::Instances(sheet, instances)) return;
   for (const QorBaseUnknown_var& element : instances) {
     QorIVynSheetInstance_var sheetInstance(element);
     if (VYN_NULL(sheetInstance, "")) continue;

@@ -2,10 +2,9 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "visu2d/QorVynModelEventsWiring.h"
 
 #include "QorIModelEvents.h"
-#include "QorIVynPLMInstance.h"
-#include "QorIVynPLMReference.h"
 #include "QorIVynSheet.h"
 #include "QorIZebDelegateVisu.h"
 #include "frame/QorVynSettings.h"
@@ -23,15 +22,11 @@ QorVynExtIVYNViewInstanceModelEvents::~QorVynExtIVYNViewInstanceModelEvents() = 
 static QorVynSetting s_editor("QOR_VYN_EDITOR");
 
 void QorVynExtIVYNViewInstanceModelEvents::AutoConnect() {
-  QorIVynPLMInstance_var instance(this);
-  if (VYN_NULL(instance, "NULL handler")) return;
-  QorIVynPLMReference_var father(instance->GetFather());
-  if (VYN_NULL(father, "NULL handler")) return;
-  QorIModelEvents_var fatherEvents(father);
-  if (VYN_NULL(fatherEvents, "NULL handler")) return;
+  QorIModelEvents_var fatherEvents = QorVynModelEventsWiring::FatherEvents(this);
+  if (!fatherEvents) return;
   // On a sheet the instance is displayed through its delegated object, which then sits between them.
   QorBaseUnknown_var delegated;
-  if (QorIVynSheet_var(father)) {
+  if (QorIVynSheet_var(fatherEvents)) {
     QorIZebDelegateVisu_var delegateVisu(this);
     if (VYN_NULL(delegateVisu, "NULL handler")) return;
     delegated = delegateVisu->GetDelegatedObject();

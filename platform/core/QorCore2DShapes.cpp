@@ -48,7 +48,12 @@ std::string N(double iValue) { return QorCoreNumber(iValue); }
 
 std::string Vertices(const QorListOfPoint2D& iVertices) {
   std::string text;
-  for (const QorMathPoint2D& p : iVertices) text += (text.empty() ? "" : " ") + N(p.GetX()) + "," + N(p.GetY());
+  for (const QorMathPoint2D& p : iVertices) {
+    if (!text.empty()) text += ' ';
+    text += N(p.GetX());
+    text += ',';
+    text += N(p.GetY());
+  }
   return text;
 }
 
@@ -67,7 +72,10 @@ class QorCoreView2DShapeFactoryExt : public QorIVyn2DShapeFactory {
                                    double iCornerRadius) override {
     if (!iPlacement) return Refuse("Create2DShape");
     std::string placement;
-    for (int i = 0; i < 6; ++i) placement += (i ? "," : "") + N(iPlacement[i]);
+    for (int i = 0; i < 6; ++i) {
+      if (i) placement += ',';
+      placement += N(iPlacement[i]);
+    }
     return QorIVyn2DShape_var(Make("Create2DShape", "QorVyn2DShapeFeature",
                                    "Shape(placement=" + placement + " size=" + N(iWidth) + "," + N(iHeight) +
                                        " corner=" + N(iCornerRadius) + ")"));

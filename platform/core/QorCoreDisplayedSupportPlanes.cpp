@@ -9,13 +9,13 @@ QorFailureSwitch QorCoreSupportPlaneTestSwitches::AddDisplayedSupportPlane(
     "QorIVynDisplayedSupportPlaneSet::AddDisplayedSupportPlane");
 QorFailureSwitch QorCoreSupportPlaneTestSwitches::RemoveDisplayedSupportPlane(
     "QorIVynDisplayedSupportPlaneSet::RemoveDisplayedSupportPlane");
-QorFailureSwitch QorCoreSupportPlaneTestSwitches::DisplayedSupportPlanesOperation4(
-    "QorIVynDisplayedSupportPlaneSet::DisplayedSupportPlanesOperation4");
+QorFailureSwitch QorCoreSupportPlaneTestSwitches::SynchronizeDisplayedSupportPlanes(
+    "QorIVynDisplayedSupportPlaneSet::SynchronizeDisplayedSupportPlanes");
 
 void QorCoreSupportPlaneTestSwitches::ResetAll() {
   AddDisplayedSupportPlane.Reset();
   RemoveDisplayedSupportPlane.Reset();
-  DisplayedSupportPlanesOperation4.Reset();
+  SynchronizeDisplayedSupportPlanes.Reset();
 }
 
 class QorCoreDisplayedSupportPlaneSetExt : public QorIVynDisplayedSupportPlaneSet {
@@ -42,8 +42,8 @@ class QorCoreDisplayedSupportPlaneSetExt : public QorIVynDisplayedSupportPlaneSe
     m_planes.erase(it);
     return S_OK;
   }
-  HRESULT DisplayedSupportPlanesOperation4() override {
-    return QorCoreSupportPlaneTestSwitches::DisplayedSupportPlanesOperation4.ShouldFail() ? E_FAIL : S_OK;
+  HRESULT SynchronizeDisplayedSupportPlanes() override {
+    return QorCoreSupportPlaneTestSwitches::SynchronizeDisplayedSupportPlanes.ShouldFail() ? E_FAIL : S_OK;
   }
 
  private:

@@ -12,6 +12,6 @@ class QOR_OM_EXPORT QorCoreSupportPlaneTestSwitches {
   static QorFailureSwitch AddDisplayedSupportPlane;
   static QorFailureSwitch RemoveDisplayedSupportPlane;
   /// Also counts the calls of the set's fourth operation (Calls()).
-  static QorFailureSwitch DisplayedSupportPlanesOperation4;
+  static QorFailureSwitch SynchronizeDisplayedSupportPlanes;
   static void ResetAll();
 };

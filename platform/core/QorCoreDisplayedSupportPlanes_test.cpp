@@ -64,9 +64,9 @@ TEST_F(CorePlanesTest, ACaptureFeatureKeepsTheDisplayedPlanesWeakly) {
   set->AddDisplayedSupportPlane(p1);
   QorCoreSupportPlaneTestSwitches::RemoveDisplayedSupportPlane.FailNext();
   EXPECT_EQ(set->RemoveDisplayedSupportPlane(p1), E_FAIL);
-  EXPECT_EQ(set->DisplayedSupportPlanesOperation4(), S_OK);
-  QorCoreSupportPlaneTestSwitches::DisplayedSupportPlanesOperation4.FailNext();
-  EXPECT_EQ(set->DisplayedSupportPlanesOperation4(), E_FAIL);
+  EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), S_OK);
+  QorCoreSupportPlaneTestSwitches::SynchronizeDisplayedSupportPlanes.FailNext();
+  EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), E_FAIL);
   // Other core features keep no such set.
   EXPECT_FALSE(QorIVynDisplayedSupportPlaneSet_var(QorFeatObject::CreateFeature("QorVynCoreViewFeature")));
 }

@@ -88,7 +88,10 @@ std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject
 
 std::string Six(const double* iSix) {
   std::string text;
-  for (int i = 0; i < 6; ++i) text += (i ? "," : "") + QorCoreNumber(iSix[i]);
+  for (int i = 0; i < 6; ++i) {
+    if (i) text += ',';
+    text += QorCoreNumber(iSix[i]);
+  }
   return text;
 }
 }  // namespace
@@ -191,7 +194,10 @@ class QorCoreRouteFactoryPriv : public QorIVynRouteFactoryPriv {
                                const double* iThird, const double* iFourth) override {
     const double* const arrays[4] = {iFirst, iSecond, iThird, iFourth};
     std::string values = "arrays";
-    for (const double* a : arrays) values += a ? " " + Pair(a) : " null";
+    for (const double* a : arrays) {
+      values += ' ';
+      values += a ? Pair(a) : std::string("null");
+    }
     QorCoreTrace("CreateRoute", this, Label(iViewFeature) + ", " + values);
     for (const double* a : arrays)
       if (!a) return QorIVynRoute_var();

@@ -29,8 +29,11 @@ class QorMathTransformation;
   X(HRESULT, Set3DMatrix, (const QorMathTransformation& iMatrix), (iMatrix))
 
 QOR_INTERFACE_CLASS_BEGIN(QOR_OM_EXPORT, QorIVynCoreView, QorBaseUnknown)
-/// Frame status given to the core view factory.
+/// Frame status: the core view's frame value (any value but ViewFrameHidden shows the frame), also
+/// given to the core view factory.
 enum ViewFrameStatus : int { ViewFrameShown = 0, ViewFrameHidden = 1 };
+/// Scale status: who holds the view's scale.
+enum ScaleStatus : int { ScaleUndecided = 0, ScaleOnView = 1, ScaleOnInstance = 2 };
 QOR_INTERFACE_CLASS_END(QOR_OM_EXPORT, QorIVynCoreView, QorBaseUnknown, QorIVynCoreView_OPS)
 
 #define QorIVynVersion_OPS(X)                                                      \

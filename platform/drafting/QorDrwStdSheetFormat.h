@@ -29,10 +29,13 @@ class QOR_OM_EXPORT QorDrwStdSheetStyle {
   QorDrwStdSheetFormat Format;
 };
 
-/// The platform's orientation codes of formats.
+/// The platform's orientation codes of formats (also those of QorIZebFormat::GetOrientation): any
+/// code but Portrait and Landscape leaves the orientation open.
 class QOR_OM_EXPORT QorDrwOrientationCode {
  public:
   static constexpr int Open = 0;
+  /// Unspecified: a sheet reads it as open too.
+  static constexpr int Unspecified = 1;
   static constexpr int Portrait = 2;
   static constexpr int Landscape = 3;
 };

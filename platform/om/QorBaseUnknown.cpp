@@ -6,6 +6,7 @@
 #include "QorOMHandle.h"
 #include "QorOMInternal.h"
 #include "QorOMRecorder.h"
+#include "QorOMSystem.h"
 
 #include <cstdlib>
 
@@ -46,6 +47,42 @@ void QorBaseUnknown::operator delete(void* storage) noexcept {
 
 long QorOMRuntime::LiveObjects() { return g_liveObjects.load(); }
 void QorOMRuntime::FailNextAllocations(int count) { g_failAllocations.store(count > 0 ? count : 0); }
+
+// ---------------------------------------------------------------------------------------------
+// The one-thread-at-a-time check
+
+static_assert(sizeof(void*) != 8 || sizeof(QorBaseUnknown) == 32, "the use word sits in the padding after the role");
+
+bool QorOMRuntime::ChecksComponentThreads() { return QOR_OM_CHECKS_THREAD_USE != 0; }
+
+#if QOR_OM_CHECKS_THREAD_USE
+namespace {
+// A small token per thread (1..4095). Tokens repeat after 4095 threads: a repeat can hide a
+// report, never make one.
+std::uint16_t ThreadToken() {
+  static std::atomic<unsigned> next{0};
+  thread_local std::uint16_t token =
+      static_cast<std::uint16_t>(next.fetch_add(1, std::memory_order_relaxed) % 4095 + 1);
+  return token;
+}
+}  // namespace
+
+bool QorOMUse::Enter(std::atomic<std::uint16_t>& word) {
+  const std::uint16_t me = ThreadToken();
+  std::uint16_t current = word.load(std::memory_order_relaxed);
+  for (;;) {
+    const std::uint16_t owner = current >> 4, depth = current & 0xf;
+    if (depth != 0 && owner != me) {
+      // Another thread is inside a call on this component.
+      __OmyAssertionFailed(__FILE__, __LINE__);
+      return false;
+    }
+    if (depth == 0xf) return false;
+    const std::uint16_t next = depth == 0 ? static_cast<std::uint16_t>(me << 4 | 1) : current + 1;
+    if (word.compare_exchange_weak(current, next, std::memory_order_relaxed)) return true;
+  }
+}
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Component bookkeeping
@@ -89,6 +126,7 @@ void QorOMRuntimeAccess::DestroyComponent(QorBaseUnknown* impl) {
   if (auto* rec = static_cast<QorOMComponentRecord*>(Record(impl))) {
     if (rec->dying) return;
     rec->dying = true;
+    QOR_OM_USE(impl);
     ReleaseExtensions(impl, rec);
   }
   delete impl;
@@ -107,12 +145,15 @@ HRESULT QorBaseUnknown::QueryInterface(const IID& iid, void** oObject) {
 
 ULONG QorBaseUnknown::AddRef() {
   if (Access::Role(this) == QorOMRole::Extension) return m_pOMLink->AddRef();
+  QOR_OM_USE(this);
   return m_cOMRef.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 ULONG QorBaseUnknown::Release() {
   if (Access::Role(this) == QorOMRole::Extension) return m_pOMLink->Release();
+  QOR_OM_USE(this);
   ULONG count = m_cOMRef.fetch_sub(1, std::memory_order_acq_rel) - 1;
+  QOR_OM_USE_END();
   if (count == 0) Access::DestroyComponent(this);
   return count;
 }
@@ -145,6 +186,7 @@ QorBaseUnknown::~QorBaseUnknown() {
         // An object destroyed without its count dropping (a stack object) still frees its extensions.
         if (!rec->dying) {
           rec->dying = true;
+          QOR_OM_USE(this);
           Access::ReleaseExtensions(this, rec);
         }
         delete rec;
@@ -206,6 +248,7 @@ QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
   Reset();
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return *this;
+  QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying) return *this;
   if (!rec->weak) {
@@ -241,6 +284,7 @@ QorBaseUnknown_var QorBaseUnknown_WR::Get() const {
 void QorOMRuntime::SetLateType(QorBaseUnknown* object, const char* lateType) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return;
+  QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   rec->lateType = lateType ? lateType : "";
   rec->typeMeta = nullptr;
@@ -249,6 +293,7 @@ void QorOMRuntime::SetLateType(QorBaseUnknown* object, const char* lateType) {
 const char* QorOMRuntime::LateTypeOf(QorBaseUnknown* object) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return "";
+  QOR_OM_USE(impl);
   QorMetaClass* meta = QorOMInternal::TypeMetaOf(impl, Access::ComponentRecord(impl));
   return meta ? meta->GetName() : "";
 }
@@ -256,19 +301,24 @@ const char* QorOMRuntime::LateTypeOf(QorBaseUnknown* object) {
 std::vector<QorBaseUnknown*> QorOMRuntime::ExtensionsOf(QorBaseUnknown* object) {
   std::vector<QorBaseUnknown*> result;
   QorBaseUnknown* impl = Access::ComponentOf(object);
-  if (!impl || !Access::Record(impl)) return result;
+  if (!impl) return result;
+  QOR_OM_USE(impl);
+  if (!Access::Record(impl)) return result;
   for (auto& e : Access::ComponentRecord(impl)->extensions) result.push_back(e.object);
   return result;
 }
 
 void QorOMRecorder::SetLabel(QorBaseUnknown* object, const std::string& label) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
-  if (impl) Access::ComponentRecord(impl)->label = label;
+  if (!impl) return;
+  QOR_OM_USE(impl);
+  Access::ComponentRecord(impl)->label = label;
 }
 
 std::string QorOMRecorder::Label(QorBaseUnknown* object) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return "null";
+  QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (!rec->label.empty()) return rec->label;
   static std::atomic<long> serials{0};

@@ -18,6 +18,20 @@ extern QOR_OM_EXPORT const IID IID_QorBaseUnknown;
 /// - tie: a small object that presents one interface of an extension; it keeps its own count and
 ///   a reference on the component while it is alive.
 /// `QueryInterface` on any of them answers for the whole component.
+///
+/// Threads. A component is used by one thread at a time: its implementation object, its
+/// extensions and its ties, with their counts and the runtime's records of them, are not locked.
+/// Another thread may take a component over once the first has finished with it, provided the
+/// hand-over itself synchronises (a join, a lock, a release/acquire pair); threads that work at
+/// once work on components of their own. Meta objects, the dictionary (registrations, lookups,
+/// module loading, test doubles), the log sinks and the event recorder may be reached from any
+/// thread at any time.
+///
+/// Debug builds (NDEBUG not defined) check the rule: a component records the thread that is inside
+/// a call on it (a query, a count operation, the creation or destruction of its extensions), and a
+/// call from another thread while that one is in progress is reported through
+/// `__OmyAssertionFailed`. Release builds carry no check (`QorOMRuntime::ChecksComponentThreads`
+/// tells which).
 class QOR_OM_EXPORT QorBaseUnknown {
  public:
   static const IID& ClassId();
@@ -76,4 +90,7 @@ class QOR_OM_EXPORT QorBaseUnknown {
   std::atomic<ULONG> m_cOMRef{1};
   // Role of the object (QorOMRole).
   std::uint8_t m_OMRole = 0;
+  // Implementation, debug builds: the thread inside a call on the component and the depth of its
+  // calls (see QorOMUse). Kept in the padding after the role: release builds pay no space for it.
+  std::atomic<std::uint16_t> m_OMUse{0};
 };

@@ -15,6 +15,8 @@ std::recursive_mutex& QorOMInternal::Lock() {
 /// All meta objects by name; they live as long as the process.
 struct QorMetaRegistry {
   std::unordered_map<std::string, QorMetaClass*> byName;
+  // Meta objects of second classes of a taken name: kept alive, never found by name.
+  std::vector<QorMetaClass*> detached;
 
   static QorMetaRegistry& Get() {
     static auto* registry = new QorMetaRegistry;
@@ -40,6 +42,29 @@ struct QorMetaRegistry {
     m->m_placeholder = false;
   }
   static void SetTieTarget(QorMetaClass* m, QorMetaClass* target) { m->m_tieTarget = target; }
+
+  // Under the runtime's lock: the meta object of a class definition (identified by its cache).
+  QorMetaClass* BuildClass(const void* owner, const char* className, ENUMTypeOfClass kind, QorMetaClass* base,
+                           const char* const* lateTypes, int lateTypeCount, const char* libraryName, std::size_t size) {
+    if (!className || !*className) return nullptr;
+    const char* first = lateTypeCount > 0 ? lateTypes[0] : "QorNull";
+    QorMetaClass* meta = Find(className);
+    if (meta && !meta->IsPlaceholder() && meta->m_owner != owner) {
+      // Another definition holds the name: this class must not take its meta object (its late types
+      // would be attached to the other class, and its extensions mistaken for the other's).
+      QorOMDictionaryReportConflict(std::string("class ") + className + ": " + meta->GetLibraryName() + " before " +
+                                    (libraryName ? libraryName : ""));
+      meta = new QorMetaClass(className);
+      detached.push_back(meta);
+      Fill(meta, QorOMMeta::ClassIdFromName(className), kind, base, first, libraryName, size);
+    } else {
+      meta = pvk::internal::fct_RetrieveMetaObject(className, kind, base, first, libraryName, size);
+      meta->m_owner = owner;
+    }
+    if (!QorMetaClass::IsNullLateType(first)) meta->SetExtensionOf(pvk::internal::fct_FindMetaObject(first));
+    for (int i = 1; i < lateTypeCount; ++i) meta->SetExtensionOf(pvk::internal::fct_FindMetaObject(lateTypes[i]));
+    return meta;
+  }
 };
 
 namespace {
@@ -170,9 +195,8 @@ QorMetaClass* QorOMBuildClassMeta(std::atomic<QorMetaClass*>& cache, const char*
   pvk::internal::om_guard guard;
   if (!cache.load(std::memory_order_relaxed)) {
     QorMetaClass* base = baseMeta ? baseMeta() : nullptr;
-    const char* first = lateTypeCount > 0 ? lateTypes[0] : "QorNull";
-    QorMetaClass* meta = pvk::internal::fct_RetrieveMetaObject(className, kind, base, first, libraryName, size);
-    for (int i = 1; i < lateTypeCount; ++i) meta->SetExtensionOf(pvk::internal::fct_FindMetaObject(lateTypes[i]));
+    QorMetaClass* meta =
+        QorMetaRegistry::Get().BuildClass(&cache, className, kind, base, lateTypes, lateTypeCount, libraryName, size);
     cache.store(meta, std::memory_order_release);
   }
   return cache.load(std::memory_order_relaxed);

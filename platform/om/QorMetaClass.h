@@ -10,7 +10,9 @@
 ///
 /// Meta objects live in one registry keyed by name: a class name and a late type of the same text
 /// are the same meta object. A name asked for before its class is made gets a placeholder that the
-/// class's own meta builder completes later, so registration order never matters.
+/// class's own meta builder completes later, so registration order never matters. A second class
+/// of a name that is taken gets a meta object of its own that the registry does not know by name
+/// (see `QorOMRuntime::RegistrationConflicts`).
 class QOR_OM_EXPORT QorMetaClass {
  public:
   const char* GetName() const { return m_name.c_str(); }
@@ -49,6 +51,9 @@ class QOR_OM_EXPORT QorMetaClass {
   std::size_t m_size = 0;
   std::vector<QorMetaClass*> m_extensionOf;
   QorMetaClass* m_tieTarget = nullptr;
+  // For a class: the meta cache of the class definition that made it; tells a second class of the
+  // same name from the same class asked again.
+  const void* m_owner = nullptr;
   bool m_placeholder = true;
 };
 

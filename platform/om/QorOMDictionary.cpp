@@ -64,9 +64,43 @@ struct Dictionary {
     entries.push_back(e);
   }
   std::vector<std::string> conflicts;
+
+  // The next type whose registrations a type inherits: its declared late-type base, else the
+  // implementation base of an implementation class; null at the end of the chain.
+  const QorMetaClass* NextType(const QorMetaClass* m) const {
+    auto declared = lateTypeBases.find(m);
+    if (declared != lateTypeBases.end()) return declared->second;
+    const QorMetaClass* base = m->GetBase();
+    if (base && !base->IsInterface() && !base->IsPlaceholder() && base->GetTypeOfClass() == TypeOfClass_Implementation)
+      return base;
+    return nullptr;
+  }
+
+  // Visits the chain of a type, itself first, until the visitor answers true (then answers true)
+  // or the chain ends. Declarations never close a cycle, but a placeholder completed later as a
+  // class could: the walk runs a second pointer at half speed and stops when the two meet, by
+  // which time every type of the chain has been visited.
+  template <class Visitor>
+  bool WalkChain(const QorMetaClass* type, Visitor&& visit) const {
+    const QorMetaClass* slow = type;
+    bool moveSlow = false;
+    for (const QorMetaClass* m = type; m;) {
+      if (visit(m)) return true;
+      m = NextType(m);
+      if (moveSlow) slow = NextType(slow);
+      moveSlow = !moveSlow;
+      if (m && m == slow) return false;
+    }
+    return false;
+  }
 };
 
 }  // namespace
+
+void QorOMDictionaryReportConflict(const std::string& line) {
+  std::lock_guard guard(QorOMInternal::Lock());
+  Dictionary::Get().conflicts.push_back(line);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration
@@ -75,6 +109,10 @@ HRESULT QorFillDictionary::Register(QorMetaClass* classMeta, QorMetaClass* inter
                                     int) {
   if (!classMeta || !interfaceMeta || !creator) return E_INVALIDARG;
   std::lock_guard guard(QorOMInternal::Lock());
+  // A second class of a name already taken has a meta object of its own that the registry does not
+  // know by name (it was reported when it was made); its registrations are refused, so that its
+  // creators, whose ties and extensions would be told apart by name only, are never reached.
+  if (QorOMMeta::Find(classMeta->GetName()) != classMeta) return E_FAIL;
   Dictionary& d = Dictionary::Get();
   Entry e{interfaceMeta->GetClassId(), classMeta, creator};
   d.byClass.push_back(e);
@@ -113,11 +151,23 @@ void QorOMDictionaryAttachLateType(QorMetaClass* classMeta, QorMetaClass* lateTy
     if (e.classMeta == classMeta) d.AddEntry(lateType, e);
 }
 
-void QorOMRuntime::DeclareLateTypeBase(const char* lateType, const char* baseLateType) {
+HRESULT QorOMRuntime::DeclareLateTypeBase(const char* lateType, const char* baseLateType) {
   std::lock_guard guard(QorOMInternal::Lock());
   QorMetaClass* type = pvk::internal::fct_FindMetaObject(lateType);
   QorMetaClass* base = pvk::internal::fct_FindMetaObject(baseLateType);
-  if (type && base && type != base) Dictionary::Get().lateTypeBases[type] = base;
+  if (!type || !base) return E_INVALIDARG;
+  if (type == base) return S_FALSE;  // a type is its own registrations already
+  Dictionary& d = Dictionary::Get();
+  auto known = d.lateTypeBases.find(type);
+  if (known != d.lateTypeBases.end() && known->second == base) return S_FALSE;
+  // A base whose own chain leads back to the type would make every lookup of the chain endless.
+  if (d.WalkChain(base, [type](const QorMetaClass* m) { return m == type; })) {
+    d.conflicts.push_back(std::string("late type ") + type->GetName() + ": base " + base->GetName() +
+                          " refused, it would close a cycle");
+    return E_FAIL;
+  }
+  d.lateTypeBases[type] = base;
+  return S_OK;
 }
 
 QorOMScopedDouble::QorOMScopedDouble(const char* lateType, const IID& iid, QorOMCreator creator) {
@@ -240,26 +290,23 @@ QorOMCreator QorOMInternal::FindCreator(QorMetaClass* typeMeta, const IID& iid) 
   for (const Double& x : d.doubles)
     if (x.iid == iid && typeMeta && x.lateType == typeMeta->GetName()) return x.creator;
   // The type itself, then its bases: declared late-type bases, or the bases of an implementation class.
-  for (const QorMetaClass* m = typeMeta; m;) {
+  QorOMCreator found = nullptr;
+  d.WalkChain(typeMeta, [&](const QorMetaClass* m) {
     auto it = d.byType.find(m);
     if (it != d.byType.end())
       for (const Entry& e : it->second)
-        if (e.iid == iid) return e.creator;
-    auto base = d.lateTypeBases.find(m);
-    if (base != d.lateTypeBases.end()) {
-      m = base->second;
-    } else if (m->GetBase() && !m->GetBase()->IsInterface() && !m->GetBase()->IsPlaceholder() &&
-               m->GetBase()->GetTypeOfClass() == TypeOfClass_Implementation) {
-      m = m->GetBase();
-    } else {
-      m = nullptr;
-    }
-  }
-  return nullptr;
+        if (e.iid == iid) {
+          found = e.creator;
+          return true;
+        }
+    return false;
+  });
+  return found;
 }
 
 QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMetaClass* classMeta,
                                                    QorOMClassCreator creator) {
+  QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying || !classMeta) return nullptr;
   // An implementation object of the class serves its own interfaces.
@@ -277,6 +324,7 @@ QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMeta
 }
 
 HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void** oObject) {
+  QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying) return E_NOINTERFACE;
   for (const auto& answer : rec->answers) {
@@ -319,6 +367,7 @@ QorBaseUnknown* ToCreateBOA(QorBaseUnknown* object, QorBaseUnknown*, QorMetaClas
                             QorOMClassCreator classCreator) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return nullptr;
+  QOR_OM_USE(impl);
   QorBaseUnknown* extension = QorOMInternal::FindOrMakeExtension(impl, classMeta, classCreator);
   if (!extension) return nullptr;
   RememberAnswer(Access::ComponentRecord(impl), iid, extension, false);
@@ -327,7 +376,9 @@ QorBaseUnknown* ToCreateBOA(QorBaseUnknown* object, QorBaseUnknown*, QorMetaClas
 
 QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
-  if (!impl || !Access::Record(impl)) return nullptr;
+  if (!impl) return nullptr;
+  QOR_OM_USE(impl);
+  if (!Access::Record(impl)) return nullptr;
   for (const auto& a : Access::ComponentRecord(impl)->answers)
     if (a.linkedTie && a.iid == iid) return a.object;
   return nullptr;
@@ -337,16 +388,23 @@ int Tie_Construct(QorBaseUnknown* tie, QorMetaClass* tieMeta, QorBaseUnknown* ob
                   ENUMTypeOfClass classKind, QorTieClassSlot*& slot, QorOMClassCreator classCreator, QorBaseUnknown*) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!tie || !tieMeta || !impl) return 0;
-  if (!slot) {
+  QOR_OM_USE(impl);
+  // The slot of a tie class is shared by every thread that makes ties of it: made once under the
+  // runtime's lock and published with release, so a thread that sees it sees it complete.
+  std::atomic_ref<QorTieClassSlot*> sharedSlot(slot);
+  QorTieClassSlot* classSlot = sharedSlot.load(std::memory_order_acquire);
+  if (!classSlot) {
     std::lock_guard guard(QorOMInternal::Lock());
-    if (!slot) {
+    classSlot = sharedSlot.load(std::memory_order_relaxed);
+    if (!classSlot) {
       QorMetaClass* classMeta = tieMeta->GetTieTarget() ? tieMeta->GetTieTarget() : QorOMMeta::FindClass(classId);
-      slot = new QorTieClassSlot{classMeta, classCreator, classKind};  // kept for the tie class's life
+      classSlot = new QorTieClassSlot{classMeta, classCreator, classKind};  // kept for the tie class's life
+      sharedSlot.store(classSlot, std::memory_order_release);
     }
   }
   QorBaseUnknown* target = classKind == TypeOfClass_CallContextExtension
                                ? impl
-                               : QorOMInternal::FindOrMakeExtension(impl, slot->classMeta, classCreator);
+                               : QorOMInternal::FindOrMakeExtension(impl, classSlot->classMeta, classCreator);
   if (!target) return 0;
   Access::SetRole(tie, QorOMRole::Tie);
   Access::Link(tie) = target;
@@ -374,6 +432,7 @@ HRESULT Tie_Query(QorBaseUnknown* tie, QorMetaClass* tieMeta, int, const IID& ii
 // count leaves zero, dropped when it comes back to zero. A tie's AddRef and Release then cost one
 // count each once the tie is held.
 ULONG Tie_AddRef(QorBaseUnknown* target, ENUMTypeOfClass, std::atomic<ULONG>& count) {
+  QOR_OM_USE(Access::ComponentOf(target));
   ULONG n = count.fetch_add(1, std::memory_order_relaxed) + 1;
   if (n == 1)
     if (QorBaseUnknown* impl = Access::ComponentOf(target)) impl->AddRef();
@@ -382,9 +441,10 @@ ULONG Tie_AddRef(QorBaseUnknown* target, ENUMTypeOfClass, std::atomic<ULONG>& co
 
 ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
   QorOMTieRecord* record = Access::TieRecord(tie);
+  QorBaseUnknown* impl = record ? record->component : nullptr;
+  QOR_OM_USE(impl);
   ULONG n = Access::Count(tie).fetch_sub(1, std::memory_order_acq_rel) - 1;
   if (n != 0) return n;
-  QorBaseUnknown* impl = record ? record->component : nullptr;
   if (tieKind == TypeOfClass_LinkedTie && impl && Access::Record(impl)) {
     auto& answers = Access::ComponentRecord(impl)->answers;
     answers.erase(std::remove_if(answers.begin(), answers.end(),
@@ -392,6 +452,7 @@ ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
                   answers.end());
   }
   destroy = 1;
+  QOR_OM_USE_END();
   // The tie's reference on its component goes after the tie is unlinked.
   if (impl) impl->Release();
   return n;

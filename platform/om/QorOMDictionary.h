@@ -111,8 +111,15 @@ QOR_OM_EXPORT void* LoadLibrary(const char* iPath, std::string* oError = nullptr
 QOR_OM_EXPORT std::vector<const QorOMModule*> LoadedModules();
 /// Registrations in the order they were made.
 QOR_OM_EXPORT std::vector<QorOMRegistration> Registrations();
-/// Second registrations of one (type, interface) pair by another class, as "type: first before second".
-/// The first registration keeps answering; a conflict is a fault of the registering libraries.
+/// Faults of the registering libraries, in the order they were found:
+/// - a second registration of one (type, interface) pair by another class, as
+///   "type: first before second"; the first registration keeps answering;
+/// - a second class of a name already taken, as "class Name: first library before second library";
+///   the second class gets a meta object of its own that name lookups never find, and its
+///   registrations are refused;
+/// - a late-type base that would close a cycle, as "late type T: base B refused, it would close a
+///   cycle"; the declaration is refused.
+/// A class registered again with its own meta object (for other interfaces or late types) is no conflict.
 QOR_OM_EXPORT std::vector<std::string> RegistrationConflicts();
 /// Entries whose result was not the address of their module (should be none).
 QOR_OM_EXPORT int MisbehavingEntries();
@@ -124,8 +131,14 @@ QOR_OM_EXPORT QorBaseUnknown* CreateByName(const char* iName);
 QOR_OM_EXPORT void SetLateType(QorBaseUnknown* iImpl, const char* iLateType);
 /// The type name the dictionary looks the component up by.
 QOR_OM_EXPORT const char* LateTypeOf(QorBaseUnknown* iObject);
-/// Declares that a late type inherits the registrations of a base late type.
-QOR_OM_EXPORT void DeclareLateTypeBase(const char* iLateType, const char* iBaseLateType);
+/// Declares that a late type inherits the registrations of a base late type (replacing a base
+/// declared before). Answers S_OK, S_FALSE when there is nothing to declare (the type itself, or the
+/// base already declared), E_INVALIDARG for a missing name, and E_FAIL (reported as a registration
+/// conflict) when the base's own chain leads back to the type.
+QOR_OM_EXPORT HRESULT DeclareLateTypeBase(const char* iLateType, const char* iBaseLateType);
+
+/// True when this build checks that a component is used by one thread at a time (debug builds).
+QOR_OM_EXPORT bool ChecksComponentThreads();
 
 /// Number of live components made by the runtime's allocator (for leak checks in tests).
 QOR_OM_EXPORT long LiveObjects();

@@ -62,6 +62,7 @@ struct QorOMRuntimeAccess {
   static void*& Record(QorBaseUnknown* o) { return o->m_pOMRecord; }
   static void* Record(const QorBaseUnknown* o) { return o->m_pOMRecord; }
   static std::atomic<ULONG>& Count(QorBaseUnknown* o) { return o->m_cOMRef; }
+  static std::atomic<std::uint16_t>& Use(QorBaseUnknown* o) { return o->m_OMUse; }
 
   /// The implementation object of the component the object belongs to.
   static QorBaseUnknown* ComponentOf(const QorBaseUnknown* o);
@@ -76,6 +77,49 @@ struct QorOMRuntimeAccess {
 
 /// Makes the dictionary's registrations of a class serve one more late type.
 void QorOMDictionaryAttachLateType(QorMetaClass* classMeta, QorMetaClass* lateType);
+/// Adds a line to the report of `QorOMRuntime::RegistrationConflicts`.
+void QorOMDictionaryReportConflict(const std::string& line);
+
+// ---------------------------------------------------------------------------------------------
+// The one-thread-at-a-time check of components (debug builds)
+
+#ifndef NDEBUG
+#define QOR_OM_CHECKS_THREAD_USE 1
+#else
+#define QOR_OM_CHECKS_THREAD_USE 0
+#endif
+
+#if QOR_OM_CHECKS_THREAD_USE
+/// Marks one call on a component for its scope. The component's use word holds the calling
+/// thread's token (12 bits) and the depth of its nested calls (4 bits, saturating: calls deeper
+/// than 15 are not counted, which keeps the count right as calls unwind in order). A thread that
+/// enters while another one's depth is above zero is reported and not counted. The word is
+/// accessed relaxed: it must not make a hand-over synchronise that the program does not.
+class QorOMUse {
+ public:
+  explicit QorOMUse(QorBaseUnknown* impl) : m_word(impl ? &QorOMRuntimeAccess::Use(impl) : nullptr) {
+    m_counted = m_word && Enter(*m_word);
+  }
+  ~QorOMUse() { End(); }
+  QorOMUse(const QorOMUse&) = delete;
+  QorOMUse& operator=(const QorOMUse&) = delete;
+  /// Ends the call before the scope does (before the component may be destroyed).
+  void End() {
+    if (m_counted) m_word->fetch_sub(1, std::memory_order_relaxed);
+    m_counted = false;
+  }
+
+ private:
+  static bool Enter(std::atomic<std::uint16_t>& word);
+  std::atomic<std::uint16_t>* m_word;
+  bool m_counted = false;
+};
+#define QOR_OM_USE(IMPL) QorOMUse qorOMUse_(IMPL)
+#define QOR_OM_USE_END() qorOMUse_.End()
+#else
+#define QOR_OM_USE(IMPL) ((void)0)
+#define QOR_OM_USE_END() ((void)0)
+#endif
 
 namespace QorOMInternal {
 /// The runtime's one re-entrant lock: meta objects, the dictionary and module loading.

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 // ---- test interfaces ------------------------------------------------------------------------
@@ -98,11 +102,27 @@ class ExtMany : public QorBaseUnknown {
 QOR_IMPLEMENT_CLASS(ExtMany, TypeOfClass_StatelessExtension, QorBaseUnknown, "M1", "M2", "M3", "M4", "M5", "M6", "M7",
                     "M8")
 
+// Reports of the runtime's one-thread-at-a-time check of components.
+static int ThreadUseReports() {
+  auto assertions = QorOMLog::Assertions();
+  return static_cast<int>(std::count_if(assertions.begin(), assertions.end(), [](const std::string& a) {
+    return a.rfind("platform/om/QorBaseUnknown.cpp:", 0) == 0;
+  }));
+}
+
 class OmTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_live = QorOMRuntime::LiveObjects(); }
-  void TearDown() override { EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked"; }
+  void SetUp() override {
+    m_live = QorOMRuntime::LiveObjects();
+    m_reports = ThreadUseReports();
+  }
+  void TearDown() override {
+    EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
+    if (!m_expectThreadUseReports) EXPECT_EQ(ThreadUseReports(), m_reports) << "a component was used by two threads";
+  }
   long m_live = 0;
+  int m_reports = 0;
+  bool m_expectThreadUseReports = false;
 };
 
 TEST_F(OmTest, OneExtensionPerComponentAndClass) {
@@ -357,4 +377,436 @@ TEST(OmSystem, UnicodeString) {
   EXPECT_EQ(QorUnicodeString("x").ConvertToNum(&number), 0);
   EXPECT_EQ(QorUnicodeString("99999999999").ConvertToNum(&number), 0);
   EXPECT_EQ(number, 12);
+}
+
+// ---- extensions go in the reverse order of their creation ------------------------------------
+static std::vector<std::string> g_orderDestroyed;
+
+class ExtOrderA : public QorITestA {
+  QOR_DECLARE_CLASS(ExtOrderA)
+ public:
+  ~ExtOrderA() override { g_orderDestroyed.push_back("A"); }
+  int ValueA() override { return 1; }
+};
+QOR_IMPLEMENT_CLASS(ExtOrderA, TypeOfClass_DataExtension, QorITestA, "TestOrderSheet")
+QOR_PLATFORM_REGISTER_BOA(QorITestA, ExtOrderA)
+
+class ExtOrderB : public QorBaseUnknown {
+  QOR_DECLARE_CLASS(ExtOrderB)
+ public:
+  ~ExtOrderB() override { g_orderDestroyed.push_back("B"); }
+  int ValueB(int delta) { return 2 + delta; }
+};
+QOR_IMPLEMENT_CLASS(ExtOrderB, TypeOfClass_DataExtension, QorBaseUnknown, "TestOrderSheet")
+QOR_PLATFORM_REGISTER_TIE(QorITestB, ExtOrderB)
+
+class ExtOrderC : public QorBaseUnknown {
+  QOR_DECLARE_CLASS(ExtOrderC)
+ public:
+  ~ExtOrderC() override { g_orderDestroyed.push_back("C"); }
+  int ValueC() { return 3; }
+};
+QOR_IMPLEMENT_CLASS(ExtOrderC, TypeOfClass_DataExtension, QorBaseUnknown, "TestOrderSheet")
+QOR_OM_DEFINE_TIE(QorITestC, ExtOrderC, TypeOfClass_UnlinkedTie)
+QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(ExtOrderC::MetaObject(), QorITestC::MetaObject(),
+                                                       &CreateTIEQorITestCExtOrderC, nullptr, 1))
+
+TEST_F(OmTest, ExtensionsAreDestroyedInTheReverseOrderOfTheirCreation) {
+  struct Case {
+    const char* queries;  // the order of the first queries: A, B or C
+    std::vector<std::string> destroyed;
+  } cases[] = {
+      {"ABC", {"C", "B", "A"}},
+      {"CAB", {"B", "A", "C"}},
+      {"BCA", {"A", "C", "B"}},
+  };
+  for (const Case& c : cases) {
+    g_orderDestroyed.clear();
+    {
+      QorBaseUnknown_var sheet = MakeComponent("TestOrderSheet");
+      std::vector<std::string> created;
+      for (const char* q = c.queries; *q; ++q) {
+        // Each handle goes at once: the extensions stay with the component.
+        if (*q == 'A') EXPECT_EQ(QorITestA_var(sheet)->ValueA(), 1);
+        if (*q == 'B') EXPECT_EQ(QorITestB_var(sheet)->ValueB(1), 3);
+        if (*q == 'C') EXPECT_EQ(QorITestC_var(sheet)->ValueC(), 3);
+      }
+      for (QorBaseUnknown* e : QorOMRuntime::ExtensionsOf(sheet)) created.push_back(e->IsA() + 8);  // after "ExtOrder"
+      EXPECT_EQ(created, std::vector<std::string>(c.destroyed.rbegin(), c.destroyed.rend())) << c.queries;
+      EXPECT_TRUE(g_orderDestroyed.empty());
+    }
+    EXPECT_EQ(g_orderDestroyed, c.destroyed) << c.queries;
+  }
+}
+
+// ---- registration conflicts -------------------------------------------------------------------
+// Two classes of one name, as two libraries may define them.
+namespace first_library {
+class TestTwin : public QorITestA {
+  QOR_DECLARE_CLASS(TestTwin)
+ public:
+  int ValueA() override { return 51; }
+};
+QOR_IMPLEMENT_CLASS_IN("twin_first", TestTwin, TypeOfClass_DataExtension, QorITestA, "TestTwinSheet")
+QorBaseUnknown* CreateTwinA(QorBaseUnknown* object, QorBaseUnknown* outer) {
+  return ToCreateBOA(object, outer, TestTwin::MetaObject(), IID_QorITestA, &TestTwin::CreateItself);
+}
+}  // namespace first_library
+
+namespace second_library {
+class TestTwin : public QorITestA {
+  QOR_DECLARE_CLASS(TestTwin)
+ public:
+  int ValueA() override { return 52; }
+};
+QOR_IMPLEMENT_CLASS_IN("twin_second", TestTwin, TypeOfClass_StatelessExtension, QorITestA, "TestTwinOther",
+                       "TestTwinThird")
+QorBaseUnknown* CreateTwinA(QorBaseUnknown* object, QorBaseUnknown* outer) {
+  return ToCreateBOA(object, outer, TestTwin::MetaObject(), IID_QorITestA, &TestTwin::CreateItself);
+}
+}  // namespace second_library
+
+static long CountOf(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+TEST_F(OmTest, ASecondClassOfATakenNameIsReportedAndKeptApart) {
+  QorMetaClass* first = first_library::TestTwin::MetaObject();
+  QorMetaClass* second = second_library::TestTwin::MetaObject();
+  auto conflicts = QorOMRuntime::RegistrationConflicts();
+  EXPECT_EQ(CountOf(conflicts, "class TestTwin: twin_first before twin_second"), 1);
+
+  // The first keeps the name and its own late types; the second has a meta object of its own.
+  ASSERT_NE(first, second);
+  EXPECT_EQ(QorOMMeta::Find("TestTwin"), first);
+  ASSERT_EQ(first->GetExtensionOf().size(), 1u);
+  EXPECT_STREQ(first->GetExtensionOf()[0]->GetName(), "TestTwinSheet");
+  EXPECT_EQ(first->GetTypeOfClass(), TypeOfClass_DataExtension);
+  EXPECT_STREQ(second->GetName(), "TestTwin");
+  EXPECT_STREQ(second->GetLibraryName(), "twin_second");
+  EXPECT_EQ(second->GetTypeOfClass(), TypeOfClass_StatelessExtension);
+  EXPECT_EQ(second->GetExtensionOf().size(), 2u);
+  EXPECT_EQ(second_library::TestTwin::MetaObject(), second);  // published once
+
+  // The second's registrations are refused; the first registers for several interfaces freely.
+  EXPECT_EQ(QorFillDictionary::Register(second, QorITestA::MetaObject(), &second_library::CreateTwinA, nullptr, 1),
+            E_FAIL);
+  EXPECT_EQ(QorFillDictionary::Register(first, QorITestA::MetaObject(), &first_library::CreateTwinA, nullptr, 1), S_OK);
+  EXPECT_EQ(QorFillDictionary::Register(first, QorITestE::MetaObject(), &first_library::CreateTwinA, nullptr, 1), S_OK);
+  EXPECT_EQ(QorOMRuntime::RegistrationConflicts(), conflicts) << "re-registration of one class is no conflict";
+
+  QorBaseUnknown_var sheet = MakeComponent("TestTwinSheet");
+  QorITestA_var a(sheet);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->ValueA(), 51);
+  for (const char* lateType : {"TestTwinOther", "TestTwinThird"}) {
+    QorBaseUnknown_var other = MakeComponent(lateType);
+    EXPECT_TRUE(!QorITestA_var(other)) << lateType;
+  }
+}
+
+// Implementation classes whose class bases run against a late-type base declared before them.
+class TestLoopBase : public QorBaseUnknown {
+  QOR_DECLARE_CLASS(TestLoopBase)
+};
+QOR_IMPLEMENT_CLASS(TestLoopBase, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
+class TestLoopDerived : public TestLoopBase {
+  QOR_DECLARE_CLASS(TestLoopDerived)
+};
+QOR_IMPLEMENT_CLASS(TestLoopDerived, TypeOfClass_Implementation, TestLoopBase, "QorNull")
+
+TEST_F(OmTest, ALateTypeBaseThatWouldCloseACycleIsRefused) {
+  ASSERT_EQ(QorOMRuntime::DeclareLateTypeBase("TestCycleB", "TestSheet"), S_OK);
+  struct Case {
+    const char* type;
+    const char* base;
+    HRESULT result;
+    bool reported;
+  } cases[] = {
+      {"TestCycleA", "TestCycleB", S_OK, false},    {"TestCycleC", "TestCycleA", S_OK, false},
+      {"TestCycleA", "TestCycleB", S_FALSE, false},  // declared already
+      {"TestCycleA", "TestCycleA", S_FALSE, false},  // a type is its own registrations
+      {"TestCycleB", "TestCycleA", E_FAIL, true},    // B -> A -> B
+      {"TestSheet", "TestCycleC", E_FAIL, true},     // TestSheet -> C -> A -> B -> TestSheet
+      {"TestCycleB", "", E_INVALIDARG, false},      {nullptr, "TestCycleA", E_INVALIDARG, false},
+  };
+  for (const Case& c : cases) {
+    const std::string pair = std::string(c.type ? c.type : "(null)") + " on " + c.base;
+    auto before = QorOMRuntime::RegistrationConflicts();
+    EXPECT_EQ(QorOMRuntime::DeclareLateTypeBase(c.type, c.base), c.result) << pair;
+    auto after = QorOMRuntime::RegistrationConflicts();
+    if (c.reported) {
+      ASSERT_EQ(after.size(), before.size() + 1) << pair;
+      EXPECT_EQ(after.back(),
+                std::string("late type ") + c.type + ": base " + c.base + " refused, it would close a cycle");
+    } else {
+      EXPECT_EQ(after, before) << pair;
+    }
+  }
+  // The chain is as declared: C inherits through A and B what TestSheet serves; lookups end.
+  QorBaseUnknown_var c = MakeComponent("TestCycleC");
+  EXPECT_EQ(QorITestA_var(c)->ValueA(), 10);
+  EXPECT_TRUE(QorITestD_var(MakeComponent("TestCycleB")));
+  EXPECT_TRUE(!QorITestE_var(c));
+  QorBaseUnknown_var sheet = MakeComponent("TestSheet");
+  EXPECT_TRUE(!QorITestE_var(sheet));
+}
+
+TEST_F(OmTest, LookupsEndWhenAClassCompletedLaterClosesACycleOfBases) {
+  // Declared while both names are placeholders: no cycle yet.
+  ASSERT_EQ(QorOMRuntime::DeclareLateTypeBase("TestLoopBase", "TestLoopDerived"), S_OK);
+  // The derived class's meta object makes TestLoopBase its implementation base: the chain of
+  // TestLoopBase now runs TestLoopBase -> TestLoopDerived -> TestLoopBase.
+  ASSERT_EQ(TestLoopDerived::MetaObject()->GetBase(), TestLoopBase::MetaObject());
+  QorBaseUnknown_var loop = MakeComponent("TestLoopBase");
+  void* answer = nullptr;
+  EXPECT_EQ(loop->QueryInterface(IID_QorITestC, &answer), E_NOINTERFACE);
+  EXPECT_EQ(answer, nullptr);
+  // Registrations on the loop are still found.
+  ASSERT_EQ(QorFillDictionary::Register(TestLoopDerived::MetaObject(), QorITestA::MetaObject(),
+                                        &CreateBOAQorITestADoubleA, nullptr, 1),
+            S_OK);
+  EXPECT_EQ(QorITestA_var(loop)->ValueA(), 99);
+}
+
+// ---- threads ------------------------------------------------------------------------------------
+namespace {
+// A one-shot signal between threads.
+class Signal {
+ public:
+  void Raise() {
+    {
+      std::lock_guard guard(m_lock);
+      m_raised = true;
+    }
+    m_changed.notify_all();
+  }
+  void Wait() {
+    std::unique_lock guard(m_lock);
+    m_changed.wait(guard, [this] { return m_raised; });
+  }
+
+ private:
+  std::mutex m_lock;
+  std::condition_variable m_changed;
+  bool m_raised = false;
+};
+}  // namespace
+
+// Extensions made only by the threads test, so that their tie classes are first used there.
+static std::atomic<int> g_threadExtensions{0};
+
+class ExtThreadA : public QorITestA {
+  QOR_DECLARE_CLASS(ExtThreadA)
+ public:
+  ExtThreadA() { ++g_threadExtensions; }
+  ~ExtThreadA() override { --g_threadExtensions; }
+  int ValueA() override { return 70; }
+};
+QOR_IMPLEMENT_CLASS(ExtThreadA, TypeOfClass_DataExtension, QorITestA, "TestThreadSheet")
+QOR_PLATFORM_REGISTER_BOA(QorITestA, ExtThreadA)
+
+class ExtThreadB : public QorBaseUnknown {
+  QOR_DECLARE_CLASS(ExtThreadB)
+ public:
+  ExtThreadB() { ++g_threadExtensions; }
+  ~ExtThreadB() override { --g_threadExtensions; }
+  int ValueB(int delta) { return 80 + delta; }
+};
+QOR_IMPLEMENT_CLASS(ExtThreadB, TypeOfClass_DataExtension, QorBaseUnknown, "TestThreadSheet")
+QOR_PLATFORM_REGISTER_TIE(QorITestB, ExtThreadB)
+
+class ExtThreadD : public QorBaseUnknown {
+  QOR_DECLARE_CALL_CONTEXT_CLASS(ExtThreadD)
+ public:
+  const void* ContextComponent() {
+    const Tie_StackCtx* context = Tie_StackCtx::Current();
+    return context ? context->Component() : nullptr;
+  }
+};
+QOR_IMPLEMENT_CLASS(ExtThreadD, TypeOfClass_CallContextExtension, QorBaseUnknown, "TestThreadSheet")
+QOR_PLATFORM_REGISTER_TIE(QorITestD, ExtThreadD)
+
+TEST_F(OmTest, ThreadsWithComponentsOfTheirOwnShareTheDictionaryAndTheMetaObjects) {
+  constexpr int kThreads = 8, kRounds = 20;
+  Signal start;
+  std::atomic<int> wrong{0};
+  auto expect = [&wrong](bool ok) {
+    if (!ok) ++wrong;
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      start.Wait();
+      const std::string doubled = "TestThreadDouble" + std::to_string(t);
+      QorOMScopedDouble stand(doubled.c_str(), IID_QorITestA, &CreateBOAQorITestADoubleA);
+      for (int round = 0; round < kRounds; ++round) {
+        QorBaseUnknown_var sheet = MakeComponent("TestThreadSheet");
+        QorITestA_var a(sheet);
+        QorITestB_var b(sheet), b2(sheet);
+        QorITestD_var d(sheet);
+        expect(a && b && d && b.Get() == b2.Get());
+        if (!(a && b && d)) continue;
+        expect(a->ValueA() == 70 && b->ValueB(t) == 80 + t && d->ContextComponent() == sheet.Get());
+        expect(QorOMRuntime::ExtensionsOf(sheet).size() == 3u);
+        QorOMRecorder::SetLabel(sheet, "Sheet." + std::to_string(t));
+        QorOMRecorder::Record("trace", "round " + QorOMRecorder::Label(a));
+        QorBaseUnknown_WR weak = sheet;
+        expect(weak.Get().Get() == sheet.Get());
+
+        // Dictionary and meta objects, from every thread at once.
+        expect(QorOMRuntime::DeclareLateTypeBase("TestThreadDetail", "TestThreadSheet") != E_FAIL);
+        QorBaseUnknown_var detail = MakeComponent("TestThreadDetail");
+        QorITestA_var detailA(detail);
+        expect(detailA && detailA->ValueA() == 70);
+        QorBaseUnknown_var standIn = MakeComponent(doubled.c_str());
+        QorITestA_var standInA(standIn);
+        expect(standInA && standInA->ValueA() == 99);
+        expect(QorOMMeta::Find("ExtThreadA") == ExtThreadA::MetaObject());
+        expect(QorOMMeta::FindInterface(IID_QorITestB) == QorITestB::MetaObject());
+        expect(QorOMMeta::FindClass(ExtThreadB::ClassId()) == ExtThreadB::MetaObject());
+        expect(ExtMany::MetaObject()->GetExtensionOf().size() == 8u);
+        expect(!QorOMRuntime::Registrations().empty());
+        QorOMRuntime::LoadedModules();
+        QorOMRuntime::RegistrationConflicts();
+        expect(QorDevelopmentStage(0) == 0);
+      }
+    });
+  start.Raise();
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(g_threadExtensions.load(), 0);
+  EXPECT_GE(QorOMRecorder::Texts("trace").size(), static_cast<std::size_t>(kThreads * kRounds));
+}
+
+TEST(OmSystem, LogSinksAndTheRecorderTakeLinesFromManyThreads) {
+  QorOMLog::Clear();
+  QorOMRecorder::Clear();
+  constexpr int kThreads = 6, kLines = 50;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([t] {
+      for (int i = 0; i < kLines; ++i) {
+        QorSysLogError("line\n");
+        QorSysLogAbend("abend\n");
+        QorOMRecorder::Record("notify", std::to_string(t) + "." + std::to_string(i));
+        QorOMLog::Errors();
+        QorOMRecorder::Events();
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(QorOMLog::Errors().size(), static_cast<std::size_t>(kThreads * kLines));
+  EXPECT_EQ(QorOMLog::Abends().size(), static_cast<std::size_t>(kThreads * kLines));
+  auto texts = QorOMRecorder::Texts("notify");
+  ASSERT_EQ(texts.size(), static_cast<std::size_t>(kThreads * kLines));
+  // Each thread's lines keep their order.
+  for (int t = 0; t < kThreads; ++t) {
+    int next = 0;
+    for (const std::string& text : texts)
+      if (text.rfind(std::to_string(t) + ".", 0) == 0)
+        EXPECT_EQ(text, std::to_string(t) + "." + std::to_string(next++));
+    EXPECT_EQ(next, kLines);
+  }
+  QorOMLog::Clear();
+  QorOMRecorder::Clear();
+}
+
+// An extension whose making waits, so that one thread stays inside a call on its component.
+static Signal* g_gateEntered = nullptr;
+static Signal* g_gateRelease = nullptr;
+
+class ExtGate : public QorITestA {
+  QOR_DECLARE_CLASS(ExtGate)
+ public:
+  ExtGate() {
+    if (g_gateEntered) g_gateEntered->Raise();
+    if (g_gateRelease) g_gateRelease->Wait();
+  }
+  int ValueA() override { return 60; }
+};
+QOR_IMPLEMENT_CLASS(ExtGate, TypeOfClass_DataExtension, QorITestA, "TestGateSheet")
+QOR_PLATFORM_REGISTER_BOA(QorITestA, ExtGate)
+
+TEST_F(OmTest, AnotherThreadsCallWhileOneIsInProgressIsReported) {
+  if (!QorOMRuntime::ChecksComponentThreads()) GTEST_SKIP() << "the check is made by debug builds";
+  m_expectThreadUseReports = true;
+  QorOMLog::Clear();
+  QorBaseUnknown_var gate = MakeComponent("TestGateSheet");
+  QorBaseUnknown* component = gate.Get();
+  Signal entered, release;
+  g_gateEntered = &entered;
+  g_gateRelease = &release;
+
+  // Thread A makes the first query and waits inside the making of the extension.
+  std::thread a([component] { EXPECT_EQ(QorITestA_var(component)->ValueA(), 60); });
+  entered.Wait();
+  std::thread b([component, &release] {
+    struct Use {
+      const char* name;
+      std::function<void()> run;
+    } uses[] = {
+        {"AddRef", [component] { component->AddRef(); }},
+        {"Release", [component] { component->Release(); }},
+        {"QueryInterface",
+         [component] {
+           void* answer = nullptr;
+           ASSERT_EQ(component->QueryInterface(IID_QorBaseUnknown, &answer), S_OK);
+           static_cast<QorBaseUnknown*>(answer)->Release();
+         }},
+        {"LateTypeOf", [component] { EXPECT_STREQ(QorOMRuntime::LateTypeOf(component), "TestGateSheet"); }},
+        {"weak reference", [component] { QorBaseUnknown_WR weak(component); }},
+    };
+    for (const Use& use : uses) {
+      int before = ThreadUseReports();
+      use.run();
+      EXPECT_GT(ThreadUseReports(), before) << use.name;
+    }
+    release.Raise();
+  });
+  b.join();
+  a.join();
+  g_gateEntered = g_gateRelease = nullptr;
+
+  // Joined threads have handed the component over: later uses, here and on a new thread, are sound.
+  int reports = ThreadUseReports();
+  EXPECT_EQ(QorITestA_var(gate)->ValueA(), 60);
+  std::thread c([component] { EXPECT_EQ(QorITestA_var(component)->ValueA(), 60); });
+  c.join();
+  EXPECT_EQ(ThreadUseReports(), reports);
+  QorOMLog::Clear();
+}
+
+// A creator that asks its component again and again before answering: nested calls deeper than
+// the check counts.
+class ExtDeep : public QorITestA {
+  QOR_DECLARE_CLASS(ExtDeep)
+ public:
+  int ValueA() override { return 65; }
+};
+QOR_IMPLEMENT_CLASS(ExtDeep, TypeOfClass_DataExtension, QorITestA, "TestDeepSheet")
+static QorBaseUnknown* CreateDeep(QorBaseUnknown* object, QorBaseUnknown* outer) {
+  thread_local int depth = 0;
+  if (depth == 40) return ToCreateBOA(object, outer, ExtDeep::MetaObject(), IID_QorITestA, &ExtDeep::CreateItself);
+  ++depth;
+  void* answer = nullptr;
+  object->QueryInterface(IID_QorITestA, &answer);
+  --depth;
+  auto* extension = static_cast<QorBaseUnknown*>(answer);
+  if (extension) extension->Release();  // the component keeps it; the query adds the caller's reference
+  return extension;
+}
+QOR_OM_STATIC_REGISTRATION(QorFillDictionary::Register(ExtDeep::MetaObject(), QorITestA::MetaObject(), &CreateDeep,
+                                                       nullptr, 1))
+
+TEST_F(OmTest, DeeplyNestedCallsOfOneThreadHandOverCleanly) {
+  QorBaseUnknown_var deep = MakeComponent("TestDeepSheet");
+  QorBaseUnknown* component = deep.Get();
+  std::thread a([component] { EXPECT_EQ(QorITestA_var(component)->ValueA(), 65); });
+  a.join();
+  std::thread b([component] {
+    EXPECT_EQ(QorITestA_var(component)->ValueA(), 65);
+    QorITestA_var again(component);
+  });
+  b.join();
+  EXPECT_EQ(QorOMRuntime::ExtensionsOf(deep).size(), 1u);
 }

@@ -10,10 +10,10 @@ class QorIPLMNavReference;
   X(HRESULT, GetAggregatingReference, (QorIPLMNavReference * *oFather), (oFather))                \
   /** position 2: the reference the instance instantiates, with a reference for the caller. */    \
   X(HRESULT, GetInstantiatedReference, (QorIPLMNavReference * *oReference), (oReference))         \
-  /** position 3: an instance query of the platform's (pointer argument). */                      \
-  X(HRESULT, InstanceOperation3, (void* ioArgument), (ioArgument))                                \
-  /** position 4: an instance query of the platform's (pointer argument). */                      \
-  X(HRESULT, InstanceOperation4, (void* ioArgument), (ioArgument))
+  /** position 3: completes the caller's occurrence information about the instance. */            \
+  X(HRESULT, QueryOccurrenceInfo, (void* ioInfo), (ioInfo))                                       \
+  /** position 4: completes the caller's position information about the instance. */              \
+  X(HRESULT, QueryPositionInfo, (void* ioInfo), (ioInfo))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMNavInstance, QorBaseUnknown, QorIPLMNavInstance_OPS)
 

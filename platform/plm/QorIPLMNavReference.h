@@ -11,7 +11,7 @@
     (oChildren, iFilterCount, iFilters))                                                                           \
   /** position 2: the instances of the reference. */                                                               \
   X(HRESULT, ListNavInstances, (QorListPtrQorIPLMNavInstance & oInstances), (oInstances))                          \
-  /** position 3: a reference query of the platform's (pointer argument, out list). */                             \
-  X(HRESULT, ReferenceOperation3, (void* iArgument, QorListPtrQorIPLMNavEntity& oList), (iArgument, oList))
+  /** position 3: the occurrences of the reference in a navigation context. */                                     \
+  X(HRESULT, ListOccurrences, (void* iContext, QorListPtrQorIPLMNavEntity& oOccurrences), (iContext, oOccurrences))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPLMNavReference, QorBaseUnknown, QorIPLMNavReference_OPS)

@@ -279,7 +279,7 @@ TEST_F(RelationBrowseTest, ProductReferencesAnswerTheirNavigation) {
   QorListPtrQorIPLMNavInstance instances;
   EXPECT_EQ(QorIPLMNavReference_var(part)->ListNavInstances(instances), S_OK);
   EXPECT_EQ(instances.Size(), 0);
-  EXPECT_EQ(navigation->ReferenceOperation3(nullptr, children), E_NOTIMPL);
+  EXPECT_EQ(navigation->ListOccurrences(nullptr, children), E_NOTIMPL);
 
   QorBaseUnknown_var withholding = m_session->CreateReference("PCCMemNMVReference");
   QorPLMComponent::Of(withholding)->Withhold(IID_QorIPLMNavReference);

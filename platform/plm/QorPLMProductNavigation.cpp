@@ -38,7 +38,7 @@ class QorPLMProductNavReference : public QorIPLMNavReference {
         oInstances.Append(navigation);
     return S_OK;
   }
-  HRESULT ReferenceOperation3(void*, QorListPtrQorIPLMNavEntity&) override { return E_NOTIMPL; }
+  HRESULT ListOccurrences(void*, QorListPtrQorIPLMNavEntity&) override { return E_NOTIMPL; }
 };
 QOR_IMPLEMENT_CLASS(QorPLMProductNavReference, TypeOfClass_StatelessExtension, QorIPLMNavReference,
                     "PCCMemNMVReference")

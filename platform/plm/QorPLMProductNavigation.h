@@ -6,7 +6,7 @@
 //     caller; the list is emptied first.
 //   ListNavInstances: the instances of the reference that answer QorIPLMNavInstance, each holding a
 //     reference for the caller; the list is emptied first.
-//   ReferenceOperation3: E_NOTIMPL.
+//   ListOccurrences: E_NOTIMPL.
 // A component may withhold the interface (QorWithholdingComponent).
 #pragma once
 

@@ -6,12 +6,12 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCaptureAuxiliary_OPS(X)                                         \
-  /** position 11 of the interface. */                                         \
-  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject))    \
-  /** position 13 of the interface. */                                         \
-  X(HRESULT, GetAuxiliaryFeature13, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 14 of the interface. */                                         \
-  X(HRESULT, GetAuxiliaryFeature14, (QorBaseUnknown_var & oObject), (oObject))
+#define QorIVynCaptureAuxiliary_OPS(X)                                                \
+  /** position 11: the capture the auxiliary view refers to. */                       \
+  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject))           \
+  /** position 13: the feature of the auxiliary view's direction. */                  \
+  X(HRESULT, GetAuxiliaryDirectionFeature, (QorBaseUnknown_var & oObject), (oObject)) \
+  /** position 14: the feature of its callout. */                                     \
+  X(HRESULT, GetAuxiliaryCalloutFeature, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureAuxiliary, QorBaseUnknown, QorIVynCaptureAuxiliary_OPS)

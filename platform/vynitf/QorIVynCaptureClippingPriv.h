@@ -6,14 +6,14 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCaptureClippingPriv_OPS(X)                                     \
-  /** position 11 of the interface. */                                        \
-  X(HRESULT, GetClippingFeature11, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 12 of the interface. */                                        \
-  X(HRESULT, GetClippingFeature12, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 13 of the interface. */                                        \
-  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject))   \
-  /** position 16 of the interface. */                                        \
-  X(HRESULT, GetClippingFeature16, (QorBaseUnknown_var & oObject), (oObject))
+#define QorIVynCaptureClippingPriv_OPS(X)                                          \
+  /** position 11: the clipping's profile, drawn on the referred capture. */       \
+  X(HRESULT, GetClippingProfileFeature, (QorBaseUnknown_var & oObject), (oObject)) \
+  /** position 12: the clipping's callout. */                                      \
+  X(HRESULT, GetClippingCalloutFeature, (QorBaseUnknown_var & oObject), (oObject)) \
+  /** position 13: the capture the clipping refers to. */                          \
+  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject))        \
+  /** position 16: the clipping's dress-up. */                                     \
+  X(HRESULT, GetClippingDressUpFeature, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureClippingPriv, QorBaseUnknown, QorIVynCaptureClippingPriv_OPS)

@@ -1,25 +1,26 @@
 // The features of a capture's applicative content, as its view root gives them.
 //
 // Only the operations the library calls are declared, each with its position in the platform's
-// interface; every one writes one handle (null when there is none) and returns an HRESULT.
+// interface; every one writes one feature the capture's representation is computed from (null when
+// there is none) and returns an HRESULT.
 #pragma once
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCaptureFeatAccess_OPS(X)                                      \
-  /** position 1 of the interface. */                                        \
-  X(HRESULT, GetCaptureFeature1, (QorBaseUnknown_var & oObject), (oObject))  \
-  /** position 2 of the interface. */                                        \
-  X(HRESULT, GetCaptureFeature2, (QorBaseUnknown_var & oObject), (oObject))  \
-  /** position 3 of the interface. */                                        \
-  X(HRESULT, GetCaptureFeature3, (QorBaseUnknown_var & oObject), (oObject))  \
-  /** position 4 of the interface. */                                        \
-  X(HRESULT, GetCaptureFeature4, (QorBaseUnknown_var & oObject), (oObject))  \
-  /** position 5 of the interface. */                                        \
-  X(HRESULT, GetCaptureFeature5, (QorBaseUnknown_var & oObject), (oObject))  \
-  /** position 10 of the interface. */                                       \
-  X(HRESULT, GetCaptureFeature10, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 11 of the interface. */                                       \
-  X(HRESULT, GetCaptureFeature11, (QorBaseUnknown_var & oObject), (oObject))
+#define QorIVynCaptureFeatAccess_OPS(X)                                            \
+  /** position 1: the feature of the capture's view text. */                       \
+  X(HRESULT, GetViewTextFeature, (QorBaseUnknown_var & oObject), (oObject))        \
+  /** position 2: the feature of its callouts. */                                  \
+  X(HRESULT, GetCalloutsFeature, (QorBaseUnknown_var & oObject), (oObject))        \
+  /** position 3: the feature of its camera. */                                    \
+  X(HRESULT, GetCameraFeature, (QorBaseUnknown_var & oObject), (oObject))          \
+  /** position 4: the feature of its view filter. */                               \
+  X(HRESULT, GetViewFilterFeature, (QorBaseUnknown_var & oObject), (oObject))      \
+  /** position 5: the feature of its product display. */                           \
+  X(HRESULT, GetProductDisplayFeature, (QorBaseUnknown_var & oObject), (oObject))  \
+  /** position 10: the feature of its annotation style. */                         \
+  X(HRESULT, GetAnnotationStyleFeature, (QorBaseUnknown_var & oObject), (oObject)) \
+  /** position 11: the feature of its displayed planes. */                         \
+  X(HRESULT, GetDisplayedPlanesFeature, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureFeatAccess, QorBaseUnknown, QorIVynCaptureFeatAccess_OPS)

@@ -6,14 +6,14 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCaptureSectionPriv_OPS(X)                                     \
-  /** position 19 of the interface. */                                       \
-  X(HRESULT, GetSectionFeature19, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 20 of the interface. */                                       \
-  X(HRESULT, GetSectionFeature20, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 21 of the interface. */                                       \
-  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject))  \
-  /** position 24 of the interface. */                                       \
-  X(HRESULT, GetSectionFeature24, (QorBaseUnknown_var & oObject), (oObject))
+#define QorIVynCaptureSectionPriv_OPS(X)                                          \
+  /** position 19: the section's profile, drawn on the referred capture. */       \
+  X(HRESULT, GetSectionProfileFeature, (QorBaseUnknown_var & oObject), (oObject)) \
+  /** position 20: the section's plane. */                                        \
+  X(HRESULT, GetSectionPlaneFeature, (QorBaseUnknown_var & oObject), (oObject))   \
+  /** position 21: the capture the section refers to. */                          \
+  X(HRESULT, GetReferredCapture, (QorBaseUnknown_var & oObject), (oObject))       \
+  /** position 24: the section's dress-up. */                                     \
+  X(HRESULT, GetSectionDressUpFeature, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureSectionPriv, QorBaseUnknown, QorIVynCaptureSectionPriv_OPS)

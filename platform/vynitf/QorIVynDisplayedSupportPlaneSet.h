@@ -12,8 +12,8 @@
   X(QorListValQorBaseUnknown_var, ListDisplayedSupportPlanes, (), ())                   \
   /** position 3: stops displaying a plane: S_OK; S_FALSE when it was not displayed. */ \
   X(HRESULT, RemoveDisplayedSupportPlane, (const QorBaseUnknown_var& iPlane), (iPlane)) \
-  /** position 4: an operation of the set without arguments (the core modeler's). */    \
-  X(HRESULT, DisplayedSupportPlanesOperation4, (), ())
+  /** position 4: brings the set up to date with the planes of the capture's views. */  \
+  X(HRESULT, SynchronizeDisplayedSupportPlanes, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynDisplayedSupportPlaneSet, QorBaseUnknown,
                       QorIVynDisplayedSupportPlaneSet_OPS)

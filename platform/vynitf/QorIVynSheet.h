@@ -30,6 +30,6 @@ class QOR_OM_EXPORT QorVynSheetSize {
 QOR_INTERFACE_CLASS_BEGIN(QOR_OM_EXPORT, QorIVynSheet, QorBaseUnknown)
 /// Orientation of a sheet: the core sheet's codes 0 and 1.
 enum Orientation : int { Landscape = 0, Portrait = 1 };
-/// Frame mode of a sheet: the core sheet's frame values 0 and 1.
-enum FrameMode : int { FrameMode0 = 0, FrameMode1 = 1 };
+/// Frame mode of a sheet: the core sheet's frame values 0 (frame shown) and 1 (frame hidden).
+enum FrameMode : int { FrameShown = 0, FrameHidden = 1 };
 QOR_INTERFACE_CLASS_END(QOR_OM_EXPORT, QorIVynSheet, QorBaseUnknown, QorIVynSheet_OPS)

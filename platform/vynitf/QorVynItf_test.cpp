@@ -42,7 +42,7 @@ class TestSheet : public QorBaseUnknown {
     m_orientation = iOrientation;
     return S_OK;
   }
-  QorIVynSheet::FrameMode GetFrameMode() { return QorIVynSheet::FrameMode1; }
+  QorIVynSheet::FrameMode GetFrameMode() { return QorIVynSheet::FrameHidden; }
   HRESULT SetFrameMode(const QorIVynSheet::FrameMode&) { return S_OK; }
   HRESULT GetRealProperty(double& oValue) {
     oValue = 1.5;

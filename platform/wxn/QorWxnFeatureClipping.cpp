@@ -15,33 +15,33 @@ std::atomic<bool> s_failRemove{false};
 class QorWxnFeatureClippingExt : public QorIWxnClipping {
   QOR_DECLARE_CLASS(QorWxnFeatureClippingExt)
  public:
-  HRESULT ClippingOperation1(int) override { return S_OK; }
-  HRESULT ClippingOperation2(void*) override { return S_OK; }
-  HRESULT ClippingOperation3(void*, double) override { return S_OK; }
-  HRESULT ClippingOperation4(void*) override { return S_OK; }
-  HRESULT ClippingOperation5(void*, void*) override { return S_OK; }
-  HRESULT ClippingOperation6(void*) override { return S_OK; }
-  HRESULT ClippingOperation7(void*) override { return S_OK; }
-  HRESULT ClippingOperation8(void*) override { return S_OK; }
-  HRESULT ClippingOperation9(double, double, double, void*) override { return S_OK; }
-  HRESULT ClippingOperation10(void*) override { return S_OK; }
-  HRESULT ClippingOperation11(void*, void*, void*, void*) override { return S_OK; }
-  HRESULT ClippingOperation12(unsigned char* oValue) override {
-    if (!oValue) return E_INVALIDARG;
-    *oValue = 0;
+  HRESULT SetClippingMode(int) override { return S_OK; }
+  HRESULT SetClippingProfile(void*) override { return S_OK; }
+  HRESULT SetClippingProfileOffset(void*, double) override { return S_OK; }
+  HRESULT GetClippingProfile(void*) override { return S_OK; }
+  HRESULT SetClippingFrame(void*, void*) override { return S_OK; }
+  HRESULT GetClippingFrame(void*) override { return S_OK; }
+  HRESULT SetClippingContext(void*) override { return S_OK; }
+  HRESULT RemoveClippingProfile(void*) override { return S_OK; }
+  HRESULT SetClippingDirection(double, double, double, void*) override { return S_OK; }
+  HRESULT GetClippingDirection(void*) override { return S_OK; }
+  HRESULT GetClippingBounds(void*, void*, void*, void*) override { return S_OK; }
+  HRESULT IsClippingActive(unsigned char* oActive) override {
+    if (!oActive) return E_INVALIDARG;
+    *oActive = 0;
     return S_OK;
   }
-  HRESULT ClippingOperation13(void*) override { return S_OK; }
-  HRESULT ClippingOperation14(double) override { return S_OK; }
-  HRESULT ClippingOperation15(void*) override { return S_OK; }
-  HRESULT ClippingOperation16(void*) override { return S_OK; }
-  HRESULT ClippingOperation17(unsigned char) override { return S_OK; }
-  HRESULT ClippingOperation18(void*) override { return S_OK; }
-  HRESULT ClippingOperation19(double) override { return S_OK; }
-  HRESULT ClippingOperation20(void*) override { return S_OK; }
-  HRESULT ClippingOperation21(void*) override { return S_OK; }
-  HRESULT ClippingOperation22(unsigned char) override { return S_OK; }
-  HRESULT ClippingOperation23(void*) override { return S_OK; }
+  HRESULT SetClippingLineStyle(void*) override { return S_OK; }
+  HRESULT SetClippingLineThickness(double) override { return S_OK; }
+  HRESULT GetClippingLineStyle(void*) override { return S_OK; }
+  HRESULT SetCappingHatching(void*) override { return S_OK; }
+  HRESULT SetCappingActive(unsigned char) override { return S_OK; }
+  HRESULT GetCappingHatching(void*) override { return S_OK; }
+  HRESULT SetCappingHatchingScale(double) override { return S_OK; }
+  HRESULT GetCappingHatchingScale(void*) override { return S_OK; }
+  HRESULT SetCappingColor(void*) override { return S_OK; }
+  HRESULT SetClippingActive(unsigned char) override { return S_OK; }
+  HRESULT GetCappingColor(void*) override { return S_OK; }
 
   HRESULT AddClippingObserver(QorIWxnClippingObserver* iObserver) override {
     if (!iObserver) return E_INVALIDARG;

@@ -21,3 +21,10 @@
   X(HRESULT, SetFrameMode, (unsigned char iFrameMode), (iFrameMode))                             \
   X(HRESULT, GetSheetSize, (double& oWidth, double& oHeight), (oWidth, oHeight))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIRyxSheetFormat, QorBaseUnknown, QorIRyxSheetFormat_OPS)
+
+/// Orientations of QorIRyxSheetFormat::GetOrientation and SetOrientation (any value but QorRyxPortrait is
+/// written as landscape).
+enum QorRyxOrientation : int { QorRyxPortrait = 0, QorRyxLandscape = 1 };
+/// Frame modes of QorIRyxSheetFormat::GetFrameMode and SetFrameMode (any value but QorRyxFrameShown is
+/// written as hidden).
+enum QorRyxFrameMode : unsigned char { QorRyxFrameHidden = 0, QorRyxFrameShown = 1 };

@@ -1,26 +1,16 @@
 #include "VynKitBuilders.h"
 
-#include "QorCoreTestSwitches.h"
-#include "QorFailureSwitch.h"
 #include "QorKBEObjects.h"
+#include "QorMathConstants.h"
 #include "QorOMRecorder.h"
-#include "QorOMSystem.h"
 #include "QorPLMComponent.h"
 #include "QorVynCoreFactories.h"
-#include "QorZebVisuEventsToolbox.h"
 
 namespace VynKit {
 
-int CheckLines(const std::string& iFragment) {
-  int count = 0;
-  for (const std::string& line : QorOMLog::Errors())
-    if (line.find(iFragment) != std::string::npos) ++count;
-  return count;
-}
-
 QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationType) {
   QorIType_var type;
-  if (iCreationType) type = QorKBEType::Make(iCreationType);
+  if (iCreationType && *iCreationType) type = QorKBEType::Make(iCreationType);
   return ioFactory.BuildComponent(type, nullptr);
 }
 
@@ -64,6 +54,20 @@ QorBaseUnknown_var NewSupplementalGeometryInstance(QorBaseUnknown* iGeometry, Qo
   return factory.BuildComponent(nullptr, nullptr);
 }
 
+QorBaseUnknown_var PlaceViewRadians(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX, double iY,
+                                    double iAngleRadians, double iScale) {
+  QorVynCoreViewInstFactory factory(iReference, iParent);
+  factory.SetParamPosition(iX, iY);
+  factory.SetParamAngle(iAngleRadians);
+  factory.SetParamScale(iScale);
+  return factory.BuildComponent(nullptr, nullptr);
+}
+
+QorBaseUnknown_var PlaceViewDegrees(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX, double iY,
+                                    double iAngleDegrees, double iScale) {
+  return PlaceViewRadians(iReference, iParent, iX, iY, iAngleDegrees * QorDegToRad, iScale);
+}
+
 void Withhold(QorBaseUnknown* iComponent, const IID& iIID) { QorPLMComponent::Of(iComponent)->Withhold(iIID); }
 
 std::vector<QorBaseUnknown*> ImplsOf(const QorListValQorBaseUnknown_var& iList) {
@@ -72,21 +76,10 @@ std::vector<QorBaseUnknown*> ImplsOf(const QorListValQorBaseUnknown_var& iList) 
   return impls;
 }
 
+std::vector<std::string> Labels(const QorListValQorBaseUnknown_var& iList) {
+  std::vector<std::string> labels;
+  for (const QorBaseUnknown_var& o : iList) labels.push_back(QorOMRecorder::Label(o));
+  return labels;
+}
+
 }  // namespace VynKit
-
-void VynSessionTest::SetUp() {
-  QorCoreTestSwitches::ResetAll();
-  QorFailureSwitch::ResetEverySwitch();
-  QorOMLog::Clear();
-  QorOMRecorder::Clear();
-  m_live = QorOMRuntime::LiveObjects();
-  m_session = std::make_unique<QorPLMSession>();
-}
-
-void VynSessionTest::TearDown() {
-  m_session.reset();
-  QorZebVisuEventsToolbox::ForgetConnections();
-  QorCoreTestSwitches::ResetAll();
-  QorFailureSwitch::ResetEverySwitch();
-  EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked";
-}

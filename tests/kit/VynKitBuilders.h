@@ -1,14 +1,11 @@
 // Single components of a document, each built through the core library's factories in the current
-// PLM session; readers of the log; and the fixture of tests that build their own components.
+// PLM session, and small helpers over them. Angles say their unit in the name.
 #pragma once
 
 #include "QorListVal.h"
 #include "QorOMHandle.h"
-#include "QorPLMSession.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,42 +13,32 @@ class QorZebCoreFactory;
 
 namespace VynKit {
 
-/// Fragments of check lines, for `CheckLines`.
-inline constexpr char kNullHandler[] = "ON POINTER : NULL handler";
-inline constexpr char kNullPointer[] = "ON POINTER :  [";
-inline constexpr char kBoolFalse[] = "BOOL IS FALSE:  [";
-
-/// The number of check lines in the log holding a fragment.
-int CheckLines(const std::string& iFragment);
-
 /// A new reference built by a core factory with a creation type of that name (none when null).
 QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationType = nullptr);
 QorBaseUnknown_var NewLayout();
 QorBaseUnknown_var NewSheet();
-/// A view of a creation type ("VYNCapture", "MBDView", ...; a plain view when null).
+/// A view of a creation type ("VYNCapture", "MBDView", ...; a plain view when null or empty).
 QorBaseUnknown_var NewView(const char* iCreationType = nullptr);
 QorBaseUnknown_var NewAnnotationSet();
 QorBaseUnknown_var NewSupplementalGeometry();
 QorBaseUnknown_var NewSheetInstance(QorBaseUnknown* iSheet, QorBaseUnknown* iLayout);
+/// An instance of a view (or capture, ...) under a parent, at the origin, unturned, at scale 1.
 QorBaseUnknown_var NewViewInstance(QorBaseUnknown* iView, QorBaseUnknown* iParent);
 QorBaseUnknown_var NewSupplementalGeometryInstance(QorBaseUnknown* iGeometry, QorBaseUnknown* iParent);
+
+/// An instance of a reference under a parent through the core view-instance factory, at (x, y),
+/// turned by an angle (radians, counter-clockwise) and at a scale.
+QorBaseUnknown_var PlaceViewRadians(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0,
+                                    double iY = 0.0, double iAngleRadians = 0.0, double iScale = 1.0);
+/// The same with the angle in degrees.
+QorBaseUnknown_var PlaceViewDegrees(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0,
+                                    double iY = 0.0, double iAngleDegrees = 0.0, double iScale = 1.0);
 
 /// Makes a stand-in component stop answering an interface (before it is first asked for).
 void Withhold(QorBaseUnknown* iComponent, const IID& iIID);
 /// The components of a list, for comparisons by identity.
 std::vector<QorBaseUnknown*> ImplsOf(const QorListValQorBaseUnknown_var& iList);
+/// The recorder's labels of a list's components ("View.1", ...).
+std::vector<std::string> Labels(const QorListValQorBaseUnknown_var& iList);
 
 }  // namespace VynKit
-
-/// A fresh PLM session per test (current while the test runs), every failure switch reset, log and
-/// recorder cleared; at the end nothing may outlive the test.
-class VynSessionTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-  QorPLMSession& Session() { return *m_session; }
-
- private:
-  std::unique_ptr<QorPLMSession> m_session;
-  long m_live = 0;
-};

@@ -1,5 +1,6 @@
-// The document test kit: a small real document made through the core factories in a fresh PLM
-// session, and the fixture of tests that use it.
+// The test kit of the modeler: one fixture that starts and ends every test clean, empty sessions and
+// a small real document built through the core factories, the builders of single components, the
+// reader of check lines and the doubles of (late type, interface) pairs. Include this header alone.
 //
 //   TEST_F(VynKitTest, Something) {
 //     VynTestDocument doc;                    // built; records nothing
@@ -10,10 +11,95 @@
 
 #include "QorOMClassKit.h"
 #include "QorPLMSession.h"
+#include "VynCheckLines.h"
+#include "VynDoubles.h"
+#include "VynInterfaceStubs.h"
+#include "VynKitBuilders.h"
 
 #include <gtest/gtest.h>
 
-class QorZebCoreFactory;
+#include <memory>
+#include <string>
+#include <vector>
+
+/// The fixture of every test: before and after the test, every failure switch, test switch, setting
+/// repository, message catalog, standard catalog, observable result and the modeler's settings are
+/// reset, the log and the recorder cleared and the connections of visualisation events forgotten;
+/// at the end no component, core factory or loadable-data key made during the test may be left alive.
+class VynKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  /// Resets every switch and setting (as done before and after each test).
+  static void ResetEverything();
+  /// Clears the log and the recorder (after a test's own set-up, say).
+  static void ClearTraces();
+
+  /// Live components when the test started.
+  long m_liveAtStart = 0;
+
+ private:
+  int m_factoriesAtStart = 0;
+  int m_keysAtStart = 0;
+};
+
+/// VynKitTest with a fresh PLM session per test, current while the test runs and dropped before the
+/// leak check.
+class VynSessionTest : public VynKitTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  QorPLMSession& Session() { return *m_session; }
+  /// Drops the session (and every component it made) before the end of the test.
+  void CloseSession() { m_session.reset(); }
+
+  std::unique_ptr<QorPLMSession> m_session;
+};
+
+/// Sets an environment variable (null: unsets it) for a scope and makes the modeler's settings read
+/// again; restores the variable at the end.
+class VynScopedSetting {
+ public:
+  VynScopedSetting(const char* iName, const char* iValue);
+  ~VynScopedSetting();
+  VynScopedSetting(const VynScopedSetting&) = delete;
+  VynScopedSetting& operator=(const VynScopedSetting&) = delete;
+
+ private:
+  std::string m_name;
+  bool m_had = false;
+  std::string m_old;
+};
+
+/// A fresh PLM session, current while it lives, with nothing in it; components are built into it
+/// with the builders of VynKit.
+class VynTestSession {
+ public:
+  VynTestSession();
+  ~VynTestSession();
+  VynTestSession(const VynTestSession&) = delete;
+  VynTestSession& operator=(const VynTestSession&) = delete;
+
+  QorPLMSession& Session() { return *m_session; }
+  QorBaseUnknown_var NewSheet() { return VynKit::NewSheet(); }
+  /// A view; a creation type name selects its kind ("VYNCapture", "MBDView", ...), empty for a view.
+  QorBaseUnknown_var NewView(const char* iCreationTypeName = nullptr) { return VynKit::NewView(iCreationTypeName); }
+  static QorBaseUnknown_var PlaceViewRadians(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0,
+                                             double iY = 0.0, double iAngleRadians = 0.0, double iScale = 1.0) {
+    return VynKit::PlaceViewRadians(iReference, iParent, iX, iY, iAngleRadians, iScale);
+  }
+  static QorBaseUnknown_var PlaceViewDegrees(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0,
+                                             double iY = 0.0, double iAngleDegrees = 0.0, double iScale = 1.0) {
+    return VynKit::PlaceViewDegrees(iReference, iParent, iX, iY, iAngleDegrees, iScale);
+  }
+  /// A component of a late type that answers none of the modeler's interfaces.
+  QorBaseUnknown_var NewForeign(const char* iLateType);
+  /// Drops the session and every component it made.
+  void Close() { m_session.reset(); }
+
+ private:
+  std::unique_ptr<QorPLMSession> m_session;
+};
 
 /// The document, labelled for the recorder:
 ///
@@ -26,29 +112,11 @@ class QorZebCoreFactory;
 ///
 /// Every reference has its stream, feature container and core view feature (see QorVynCoreFactories.h).
 /// The members are released before the session, so dropping the document frees every component.
-class VynTestDocument {
+class VynTestDocument : public VynTestSession {
  public:
   VynTestDocument();
   ~VynTestDocument();
-  VynTestDocument(const VynTestDocument&) = delete;
-  VynTestDocument& operator=(const VynTestDocument&) = delete;
 
-  QorPLMSession& Session() { return m_session; }
-
-  /// A new reference built by a core factory with a creation type of that name (none when null).
-  static QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationTypeName = nullptr);
-  /// A new view of a creation type ("VYNView" when null: a plain view; "VYNCapture", "MBDView", ...).
-  static QorBaseUnknown_var BuildView(const char* iCreationTypeName = nullptr);
-  /// Places a reference under a parent through the core view-instance factory (angle in radians).
-  static QorBaseUnknown_var PlaceView(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0,
-                                      double iY = 0.0, double iScale = 1.0, double iAngle = 0.0);
-  /// A new sheet instance of a sheet under a layout.
-  static QorBaseUnknown_var PlaceSheet(QorBaseUnknown* iSheet, QorBaseUnknown* iLayout);
-
- private:
-  QorPLMSession m_session;  // first made, last gone
-
- public:
   QorBaseUnknown_var layout;
   QorBaseUnknown_var sheet1;
   QorBaseUnknown_var sheet2;
@@ -66,14 +134,4 @@ class VynTestDocument {
   QorBaseUnknown_var mbdViewInstance;  // in the annotation set
   QorBaseUnknown_var supplementalGeometry;
   QorBaseUnknown_var supplementalGeometryInstance;  // in the annotation set
-};
-
-/// Fixture of tests over the stand-ins: resets every failure switch and the core's tracing, clears
-/// the log and the event recorder, and checks at the end that no component was left alive.
-class VynKitTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-  /// Live components when the test started.
-  long m_liveAtStart = 0;
 };

@@ -1,23 +1,30 @@
-// The test kit builds its document through the core stand-in and drops it cleanly.
+// The test kit builds its document through the core stand-in and drops it cleanly, reads check
+// lines back, places views with a named angle unit, and stands doubles in for a scope.
 #include "VynTestKit.h"
+
 #include "QorCoreTestSwitches.h"
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
+#include "QorIVynView.h"
+#include "QorMathConstants.h"
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynSettings.h"
+#include "interfaces/QorIVynNodeCapture.h"
+
+#include <cstdlib>
+#include <memory>
 #include "QorOMRecorder.h"
 #include "VynModelerDefinitions.h"
+
+#include <gtest/gtest-spi.h>
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-Strings Labels(const QorListValQorBaseUnknown_var& iList) {
-  Strings labels;
-  for (const QorBaseUnknown_var& o : iList) labels.push_back(QorOMRecorder::Label(o));
-  return labels;
-}
+using VynKit::Labels;
 
 TEST_F(VynKitTest, TheDocumentHasItsStructureAndBuildingItRecordsNothing) {
   VynTestDocument doc;
@@ -75,6 +82,167 @@ TEST_F(VynKitTest, TheFixtureStartsWithEverySwitchOff) {
   VynTestDocument first, second;                     // documents nest: each its own session
   EXPECT_EQ(QorPLMSession::Current(), &second.Session());
   EXPECT_EQ(second.Session().CountOf("PCCMemVYNSheet"), 2);
+}
+
+TEST_F(VynKitTest, CheckLinesAreReadBackIntoTheirParts) {
+  struct Case {
+    std::string line;
+    bool parsed;
+    const char* kind;
+    const char* text;
+    const char* file;
+    int number;
+  } cases[] = {
+      {QorVynFormatCheckLine("ON POINTER ", "NULL handler", "VynModeler/layout/A.cpp", 12), true, "ON POINTER ",
+       "NULL handler", "VynModeler/layout/A.cpp", 12},
+      {QorVynFormatCheckLine("BOOL IS FALSE", "", "a.cpp", 12345), true, "BOOL IS FALSE", "", "a.cpp", 12345},
+      {QorVynFormatCheckLine("", "Illegal arg", "b.cpp", 7), true, "", "Illegal arg", "b.cpp", 7},
+      // A text that holds the separators is still cut at the last file part.
+      {QorVynFormatCheckLine("K", "a: b [File: c", "d.cpp", 1), true, "K", "a: b [File: c", "d.cpp", 1},
+      {QorVynFormatCheckLine(std::string(40, 'k').c_str(), "t", std::string(200, 'p').c_str(), 3), true,
+       "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", "t", "", 3},
+      // Not check lines, or cut short: kept whole, never read past their end.
+      {"", false, "?", "", "", 0},
+      {"plain error", false, "?", "plain error", "", 0},
+      {">> ASSERTION FAILED ", false, "?", ">> ASSERTION FAILED ", "", 0},
+      {">> ASSERTION FAILED KIND", false, "?", ">> ASSERTION FAILED KIND", "", 0},
+      {">> ASSERTION FAILED K: text [File: a.cpp:12", false, "?", ">> ASSERTION FAILED K: text [File: a.cpp:12", "", 0},
+      {">> ASSERTION FAILED K: text [File: a.cpp].<<", false, "?", ">> ASSERTION FAILED K: text [File: a.cpp].<<", "",
+       0},
+      {">> ASSERTION FAILED K: text [File: a.cpp:x1].<<", false, "?", ">> ASSERTION FAILED K: text [File: a.cpp:x1].<<",
+       "", 0},
+      {">> ASSERTION FAILED K [File: a.cpp:1].<<", false, "?", ">> ASSERTION FAILED K [File: a.cpp:1].<<", "", 0},
+  };
+  for (const Case& c : cases) {
+    VynCheckLine line = VynKit::ParseCheckLine(c.line);
+    EXPECT_EQ(line.parsed, c.parsed) << c.line;
+    EXPECT_EQ(line.kind, c.kind) << c.line;
+    EXPECT_EQ(line.text, c.text) << c.line;
+    if (c.parsed && *c.file) EXPECT_EQ(line.file, c.file) << c.line;
+    EXPECT_EQ(line.line, c.number) << c.line;
+  }
+  EXPECT_EQ(VynKit::ParseCheckLine(cases[4].line).file, std::string(128, 'p'));
+}
+
+TEST_F(VynKitTest, TheLogIsReadInTheOrderWritten) {
+  const void* none = nullptr;
+  VYN_NULL(none, "NULL handler");
+  VYN_FALSE(1 == 2, "");
+  VYN_FAILED("Illegal arg");
+  std::vector<VynCheckLine> lines = VynKit::ReadCheckLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].file.find("VynTestKit_test.cpp"), std::string::npos) << lines[0].file;
+  EXPECT_GT(lines[0].line, 0);
+  EXPECT_EQ(VynKit::CheckLineTexts(), (Strings{"ON POINTER |NULL handler", "BOOL IS FALSE|", "|Illegal arg"}));
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER", "NULL handler"), 0);  // the kind keeps its space
+  EXPECT_EQ(VynKit::CheckLines(VynKit::kNullHandler), 1);
+  EXPECT_EQ(VynKit::CheckLines(VynKit::kBoolFalse), 1);
+}
+
+TEST_F(VynKitTest, AnglesArePlacedInTheUnitTheirNameSays) {
+  VynTestSession session;
+  QorBaseUnknown_var sheet = session.NewSheet(), view = session.NewView();
+  QorIVynCoreViewInstance_var degrees(VynKit::PlaceViewDegrees(view, sheet, 10, 20, 90, 2));
+  QorIVynCoreViewInstance_var radians(VynKit::PlaceViewRadians(view, sheet, 10, 20, QorMathPi / 2, 2));
+  ASSERT_TRUE(degrees && radians);
+  for (QorIVynCoreViewInstance* instance : {degrees.Get(), radians.Get()}) {
+    EXPECT_EQ(instance->GetX(), 10);
+    EXPECT_EQ(instance->GetY(), 20);
+    EXPECT_DOUBLE_EQ(instance->GetAngle(), QorMathPi / 2);
+    EXPECT_EQ(instance->GetScale(), 2);
+  }
+}
+
+class KitView : public QorIVynView {
+  QOR_DECLARE_CLASS(KitView)
+ public:
+  int GetFrameVisibility() override { return 42; }
+};
+QOR_IMPLEMENT_CLASS(KitView, TypeOfClass_StatelessExtension, QorIVynView, "QorVynTestNone")
+
+TEST_F(VynKitTest, ADoubleAnswersWhileItLivesAndHonoursWithheldInterfaces) {
+  VynTestSession session;
+  auto fresh = [&session] { return session.NewForeign("KitTestView"); };
+  EXPECT_FALSE(QorIVynView_var(fresh()));
+  {
+    auto answering = VynKit::Double<QorIVynView, KitView>("KitTestView");
+    QorIVynView_var answered(fresh());
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->GetFrameVisibility(), 42);
+    QorBaseUnknown_var withholding = fresh();
+    VynKit::Withhold(withholding, IID_QorIVynView);
+    EXPECT_FALSE(QorIVynView_var(withholding));
+  }
+  EXPECT_FALSE(QorIVynView_var(fresh()));
+  VynKit::Doubles set;
+  set.Add<QorIVynView, KitView>("KitTestView");
+  EXPECT_TRUE(QorIVynView_var(fresh()));
+  set.Clear();
+  EXPECT_FALSE(QorIVynView_var(fresh()));
+  set.Refuse("PCCMemVYNView", IID_QorIVynView);
+  EXPECT_FALSE(QorIVynView_var(session.NewView()));
+}
+
+TEST_F(VynKitTest, AScopedSettingIsRestoredAtItsEnd) {
+  ::setenv("VYN_KIT_TEST_SETTING", "before", 1);
+  {
+    VynScopedSetting changed("VYN_KIT_TEST_SETTING", "during");
+    EXPECT_STREQ(std::getenv("VYN_KIT_TEST_SETTING"), "during");
+    VynScopedSetting unset("VYN_KIT_TEST_SETTING", nullptr);
+    EXPECT_EQ(std::getenv("VYN_KIT_TEST_SETTING"), nullptr);
+  }
+  EXPECT_STREQ(std::getenv("VYN_KIT_TEST_SETTING"), "before");
+  ::unsetenv("VYN_KIT_TEST_SETTING");
+}
+
+// A stub answers every operation neutrally; its double overrides only what the test needs.
+class KitNodeStub : public QorIVynNodeCapture {
+  VYN_STUB_OPERATIONS(QorIVynNodeCapture)
+};
+class KitNode : public KitNodeStub {
+  QOR_DECLARE_CLASS(KitNode)
+ public:
+  unsigned char IsRootNode() override { return 1; }
+};
+QOR_IMPLEMENT_CLASS(KitNode, TypeOfClass_StatelessExtension, QorIVynNodeCapture, "QorVynTestNone")
+
+TEST_F(VynKitTest, AStubbedDoubleAnswersNeutrallyButForWhatItOverrides) {
+  VynTestSession session;
+  auto nodes = VynKit::Double<QorIVynNodeCapture, KitNode>("KitTestNode");
+  QorIVynNodeCapture_var node(session.NewForeign("KitTestNode"));
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->IsRootNode(), 1);
+  EXPECT_EQ(node->IsOnSheet(), 0);
+  double x = 7;
+  EXPECT_EQ(node->GetX(x), E_NOTIMPL);
+  EXPECT_EQ(x, 7);
+  EXPECT_EQ(node->ResetCache(0), E_NOTIMPL);
+}
+
+// The fixture run by hand, to see what its tear-down reports.
+class Probe : public VynKitTest {
+ public:
+  using VynKitTest::SetUp;
+  using VynKitTest::TearDown;
+  void TestBody() override {}
+};
+
+void LeaveASheetAliveAtTearDown() {
+  Probe probe;
+  probe.SetUp();
+  auto session = std::make_unique<VynTestSession>();
+  QorBaseUnknown_var sheet = session->NewSheet();
+  probe.TearDown();
+}
+
+TEST_F(VynKitTest, AComponentLeftAliveFailsTheTearDownAndSwitchesAreResetAtIt) {
+  EXPECT_NONFATAL_FAILURE(LeaveASheetAliveAtTearDown(), "components were left alive");
+  Probe probe;
+  probe.SetUp();
+  QorCoreTestSwitches::SetOrientation.FailAlways();
+  probe.TearDown();
+  EXPECT_FALSE(QorCoreTestSwitches::SetOrientation.IsSet());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "factories/QorVynModelerServices.h"
+#include "frame/QorVynModelerServices.h"
 
 #include "frame/QorVynCheck.h"
 

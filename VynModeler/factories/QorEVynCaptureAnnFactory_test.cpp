@@ -1,23 +1,19 @@
 // The annotation text factory of captures: the annotation view kind of the capture's view type,
 // the cache of its core view feature, and the reports through __OmyAssertionFailed.
-#include "interfaces/QorEVynCaptureAnnFactory.h"
+#include "factories/QorEVynCaptureAnnFactory.h"
 #include "QorCoreComponent.h"
 #include "QorDrwViewText.h"
 #include "QorIAnnViewTextFactory.h"
 #include "QorKBEObjects.h"
-#include "layout/QorVynDraftingSupport_test.h"
+#include "VynDraftingTest.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class CaptureAnnFactoryTest : public DraftingTest {
+class CaptureAnnFactoryTest : public VynDraftingTest {
  protected:
-  QorBaseUnknown_var MakeCapture() {
-    QorVynCoreViewFactory factory;
-    QorIType_var type = QorKBEType::Make("VYNCapture");
-    return factory.BuildComponent(type, nullptr);
-  }
+  QorBaseUnknown_var MakeCapture() { return VynKit::NewView("VYNCapture"); }
   QorCoreFeature* FeatureOf(QorBaseUnknown* capture) {
     return QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(capture));
   }
@@ -50,7 +46,7 @@ TEST_F(CaptureAnnFactoryTest, TheCoreViewFeatureIsFoundOnceAndAgainWhenItIsGone)
   factory->CreateViewText("B", first, 0);
   factory->CreateViewText("C", second, 0);
   EXPECT_EQ(QorCoreTestHooks::CoreViewFeatureRequests() - before, 1) << "the second call finds it in the cache";
-  EXPECT_EQ(DraftingEvents("trace"),
+  EXPECT_EQ(QorOMRecorder::Texts("trace"),
             (Strings{"CreateViewText(Capture.1.Feature, B, 1)", "CreateViewText(Capture.1.Feature, C, 1)"}));
 
   QorCoreTestHooks::ReplaceCoreViewFeature(capture);
@@ -66,14 +62,14 @@ TEST_F(CaptureAnnFactoryTest, AMissingLinkIsReportedOnceAndAnswersUnexpected) {
   QorBaseUnknown_var text;
   EXPECT_EQ(factory->CreateViewText("E", text, 0), E_UNEXPECTED);
   ASSERT_EQ(QorOMLog::Assertions().size(), 1u);
-  EXPECT_EQ(QorOMLog::Assertions()[0].rfind("VynModeler/interfaces/QorEVynCaptureAnnFactory.cpp:", 0), 0u);
+  EXPECT_EQ(QorOMLog::Assertions()[0].rfind("VynModeler/factories/QorEVynCaptureAnnFactory.cpp:", 0), 0u);
   EXPECT_TRUE(QorOMLog::Errors().empty()) << "no check line";
   EXPECT_TRUE(text.IsNull());
 }
 
 TEST_F(CaptureAnnFactoryTest, ACoreViewFeatureWithoutItsTextFactoryIsReportedNotUsed) {
   QorBaseUnknown_var capture = MakeCapture();
-  QorOMScopedDouble noFactory("QorVynCoreCaptureFeature", IID_QorIAnnViewTextFactory, &DraftingNoAnswer);
+  QorOMScopedDouble noFactory("QorVynCoreCaptureFeature", IID_QorIAnnViewTextFactory, &VynKit::AnswerNothing);
   QorBaseUnknown_var text;
   EXPECT_EQ(QorIAnnViewTextFactory_var(capture)->CreateViewText("F", text, 0), E_UNEXPECTED);
   EXPECT_EQ(QorOMLog::Assertions().size(), 1u);

@@ -12,7 +12,7 @@
 #include "QorPLMSession.h"
 #include "QorPLMTestSwitches.h"
 
-#include "VynKitBuilders.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-// The two-valued converters and the navigate factory of the modeler's navigate-factory types.
-#include "factories/QorVynModelerServices.h"
+// The navigate factory of the modeler's navigate-factory types.
 #include "factories/QorEVynImmNavigateFactory.h"
 
 #include "QorIImmNavigateFactory.h"
 #include "QorOMClassKit.h"
 #include "QorOMSystem.h"
+#include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +12,7 @@
 
 namespace {
 
-class ModelerServicesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QorOMLog::Clear();
-    m_live = QorOMRuntime::LiveObjects();
-  }
-  void TearDown() override { EXPECT_EQ(QorOMRuntime::LiveObjects(), m_live) << "objects leaked"; }
-  long m_live = 0;
-};
-
-int IllegalArgLines() {
-  int count = 0;
-  for (const std::string& line : QorOMLog::Errors())
-    if (line.find(">> ASSERTION FAILED : Illegal arg [File: ") == 0) ++count;
-  return count;
-}
+class NavigateFactoryTest : public VynKitTest {};
 
 // A bare platform component of a late type chosen by the test.
 class NavigateComponent : public QorBaseUnknown {
@@ -45,27 +30,7 @@ QorBaseUnknown_var MakeComponent(const char* iLateType) {
 
 }  // namespace
 
-TEST_F(ModelerServicesTest, EveryConverterKeepsZeroAndOneAndRefusesAnythingElseAsZero) {
-  using Converter = int (*)(int);
-  const Converter converters[] = {
-      &QorVynModelerServices::ConvertSheetOrientation, &QorVynModelerServices::ConvertSheetFrameValue,
-      &QorVynModelerServices::ConvertViewFrameValue,   &QorVynModelerServices::ConvertSheetFormatValue,
-      &QorVynModelerServices::ConvertCoreSheetValue,   &QorVynModelerServices::ConvertCoreViewValue};
-  struct Case {
-    int value, converted, illegal;
-  };
-  const Case cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {-1, 0, 1}, {1000, 0, 1}};
-  for (Converter convert : converters) {
-    for (const Case& c : cases) {
-      QorOMLog::Clear();
-      EXPECT_EQ(convert(c.value), c.converted) << c.value;
-      EXPECT_EQ(IllegalArgLines(), c.illegal) << c.value;
-      EXPECT_EQ(static_cast<int>(QorOMLog::Errors().size()), c.illegal) << c.value;
-    }
-  }
-}
-
-TEST_F(ModelerServicesTest, TheNavigateFactoryAnswersOnEachOfItsThirteenTypes) {
+TEST_F(NavigateFactoryTest, TheNavigateFactoryAnswersOnEachOfItsThirteenTypes) {
   const char* const types[] = {
       "VYNLayout_NavigateFactory",       "VYNSheet_NavigateFactory",         "VYNTableTemplate_NavigateFactory",
       "VYNTextTemplate_NavigateFactory", "VYNLabelTemplate_NavigateFactory", "VYNDetailTemplate_NavigateFactory",

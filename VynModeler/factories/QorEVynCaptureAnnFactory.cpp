@@ -1,4 +1,4 @@
-#include "interfaces/QorEVynCaptureAnnFactory.h"
+#include "factories/QorEVynCaptureAnnFactory.h"
 
 #include "QorIVynCapture.h"
 #include "QorIVynCoreViewFeatAccess.h"
@@ -17,8 +17,6 @@ QorEVynCaptureAnnFactory::~QorEVynCaptureAnnFactory() = default;
 
 int QorEVynCaptureAnnFactory::AnnotationViewKind(int viewType) {
   switch (viewType) {
-    case 13:
-      return 1;
     case VynAuxiliary:
       return 2;
     case VynSectionView:

@@ -1,83 +1,4 @@
-// Test kit of the layout sessions, presentations and loaders: stand-ins for the neighbours that these
-// call on annotation sets and on the platform's session, a fixture, and small document helpers.
-//
-// Include it in every test file; define QOR_VYN_LAYOUT_SESSION_TEST_KIT_IMPLEMENTATION in exactly one
-// test file of each test program.
-#pragma once
-
-#include "QorIAdpPLMIdentificator.h"
-#include "QorListVal.h"
-#include "QorOMClassKit.h"
-#include "QorOMDictionary.h"
-#include "QorOmbLifeCycleRootsBag.h"
-
-#include "VynKitBuilders.h"
-
-#include <memory>
-#include <string>
-#include <vector>
-
-/// While it lives, annotation sets ("PCCMemVYNAnnotationSet") answer, as their own extensions will:
-///   QorIVynPresentedComponent::GetPresentedComponents: appends the layouts that present the set
-///     (the owners of the annotated-layout connections that target it, in the session's order, see
-///     QorCoreContentLoading::ListPresentingComponents), then the extra entries given to
-///     `AppendPresenting`, inserting each into the bag; answers the listing result (S_OK by default;
-///     a failure appends nothing);
-///   QorIVynAnnotationSetSession::SetCurrentLayout: records "test" "SetCurrentLayout(<set>, <layout>)",
-///     keeps the layout (weakly) for GetCurrentLayout, and answers the current-layout result.
-/// Either can be left out.
-class VynAnnotationSetNeighbours {
- public:
-  explicit VynAnnotationSetNeighbours(bool iPresentedComponent = true, bool iAnnotationSetSession = true);
-  ~VynAnnotationSetNeighbours();
-  VynAnnotationSetNeighbours(const VynAnnotationSetNeighbours&) = delete;
-  VynAnnotationSetNeighbours& operator=(const VynAnnotationSetNeighbours&) = delete;
-
-  static void SetListingResult(HRESULT iResult);
-  static void SetCurrentLayoutResult(HRESULT iResult);
-  /// An entry listed after the presenting layouts of every set (any component; null allowed).
-  static void AppendPresenting(QorBaseUnknown* iEntryOrNull);
-
- private:
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
-};
-
-/// While it lives, layout loaders ("QorVynLayoutLoader") answer QorIVynSessionBagProvider with the
-/// bag of this object (or none, when built with false).
-class VynSessionBagProvider {
- public:
-  explicit VynSessionBagProvider(bool iGivesBag = true);
-  ~VynSessionBagProvider();
-  VynSessionBagProvider(const VynSessionBagProvider&) = delete;
-  VynSessionBagProvider& operator=(const VynSessionBagProvider&) = delete;
-  QorOmbLifeCycleRootsBag& Bag() { return m_bag; }
-
- private:
-  QorOmbLifeCycleRootsBag m_bag;
-  std::unique_ptr<QorOMScopedDouble> m_double;
-};
-
-/// VynSessionTest, with every failure switch reset and the notifications delivered to the receivers
-/// kept as "<class>(<describe>)" (only the target's own delivery).
-class VynLayoutSessionTest : public VynSessionTest {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-  static std::vector<std::string> Notifications();
-  static void ClearNotifications();
-
-  /// The labels of a list's components.
-  static std::vector<std::string> Labels(const QorListValQorBaseUnknown_var& iList);
-  /// Marks the components as stored in the database (openable) and, when iLoaded is false, as not
-  /// loaded in session.
-  static void StoreInDatabase(std::initializer_list<QorBaseUnknown*> iComponents, bool iLoaded = true);
-  /// A new PLM identifier object of a component.
-  static QorIAdpPLMIdentificator_var IdOf(QorBaseUnknown* iComponent);
-  /// Makes the layout present the annotation set through a core annotated-layout connection.
-  static void Present(QorBaseUnknown* iLayout, QorBaseUnknown* iAnnotationSet);
-};
-
-#ifdef QOR_VYN_LAYOUT_SESSION_TEST_KIT_IMPLEMENTATION
+#include "VynLayoutDoubles.h"
 
 #include "QorCoreContentLoading.h"
 #include "QorFailureSwitch.h"
@@ -97,11 +18,6 @@ std::vector<QorBaseUnknown_WR> g_extraPresenting;
 std::vector<bool> g_extraIsNull;
 QorOmbLifeCycleRootsBag* g_sessionBag = nullptr;
 std::vector<std::string> g_notifications;
-
-template <class I, class C>
-QorBaseUnknown* KitBOA(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return ToCreateBOA(iObject, iOuter, C::MetaObject(), I::ClassId(), &C::CreateItself);
-}
 
 void KeepNotification(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {
   QorBaseUnknown_var object = QorModify::GetObject(iNotification);
@@ -177,13 +93,14 @@ VynAnnotationSetNeighbours::VynAnnotationSetNeighbours(bool iPresentedComponent,
   g_extraPresenting.clear();
   g_extraIsNull.clear();
   // A neighbour left out answers nothing, whatever the library itself registers for it.
-  QorOMCreator none = [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; };
-  m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
-      "PCCMemVYNAnnotationSet", IID_QorIVynPresentedComponent,
-      iPresentedComponent ? &KitBOA<QorIVynPresentedComponent, VynSessionKitPresentedComponent> : none));
-  m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
-      "PCCMemVYNAnnotationSet", IID_QorIVynAnnotationSetSession,
-      iAnnotationSetSession ? &KitBOA<QorIVynAnnotationSetSession, VynSessionKitAnnotationSetSession> : none));
+  if (iPresentedComponent)
+    m_doubles.Add<QorIVynPresentedComponent, VynSessionKitPresentedComponent>("PCCMemVYNAnnotationSet");
+  else
+    m_doubles.Refuse("PCCMemVYNAnnotationSet", IID_QorIVynPresentedComponent);
+  if (iAnnotationSetSession)
+    m_doubles.Add<QorIVynAnnotationSetSession, VynSessionKitAnnotationSetSession>("PCCMemVYNAnnotationSet");
+  else
+    m_doubles.Refuse("PCCMemVYNAnnotationSet", IID_QorIVynAnnotationSetSession);
 }
 
 VynAnnotationSetNeighbours::~VynAnnotationSetNeighbours() {
@@ -200,25 +117,22 @@ void VynAnnotationSetNeighbours::AppendPresenting(QorBaseUnknown* iEntryOrNull) 
 
 VynSessionBagProvider::VynSessionBagProvider(bool iGivesBag) {
   g_sessionBag = iGivesBag ? &m_bag : nullptr;
-  m_double = std::make_unique<QorOMScopedDouble>("QorVynLayoutLoader", IID_QorIVynSessionBagProvider,
-                                                 &KitBOA<QorIVynSessionBagProvider, VynSessionKitBagProvider>);
+  m_double.Add<QorIVynSessionBagProvider, VynSessionKitBagProvider>("QorVynLayoutLoader");
 }
 
 VynSessionBagProvider::~VynSessionBagProvider() {
-  m_double.reset();
+  m_double.Clear();
   g_sessionBag = nullptr;
 }
 
 void VynLayoutSessionTest::SetUp() {
   VynSessionTest::SetUp();
-  QorFailureSwitch::ResetEverySwitch();
   g_notifications.clear();
   QorZebVisuEventsToolbox::SetDelivery(&KeepNotification);
 }
 
 void VynLayoutSessionTest::TearDown() {
   QorZebVisuEventsToolbox::SetDelivery(nullptr);
-  QorFailureSwitch::ResetEverySwitch();
   g_notifications.clear();
   VynSessionTest::TearDown();
 }
@@ -227,9 +141,7 @@ std::vector<std::string> VynLayoutSessionTest::Notifications() { return g_notifi
 void VynLayoutSessionTest::ClearNotifications() { g_notifications.clear(); }
 
 std::vector<std::string> VynLayoutSessionTest::Labels(const QorListValQorBaseUnknown_var& iList) {
-  std::vector<std::string> labels;
-  for (const QorBaseUnknown_var& o : iList) labels.push_back(QorOMRecorder::Label(o));
-  return labels;
+  return VynKit::Labels(iList);
 }
 
 void VynLayoutSessionTest::StoreInDatabase(std::initializer_list<QorBaseUnknown*> iComponents, bool iLoaded) {
@@ -248,5 +160,3 @@ void VynLayoutSessionTest::Present(QorBaseUnknown* iLayout, QorBaseUnknown* iAnn
   QorIVynCoreAnnotatedVynLayoutCnt_var connection(factory.BuildVynAnnotatedVynLayoutCnt());
   if (connection) connection->AttachPresentedComponent(QorBaseUnknown_var(iAnnotationSet));
 }
-
-#endif

@@ -1,13 +1,12 @@
-#include "layout/QorVynExtIVYNApplicativeViewModelEvents.h"
+#include "visu2d/QorVynExtIVYNApplicativeViewModelEvents.h"
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "visu2d/QorVynModelEventsWiring.h"
 
 #include "QorIMBDView.h"
 #include "QorIModelEvents.h"
 #include "QorIVynAuthView.h"
-#include "QorIVynPLMInstance.h"
-#include "QorIVynPLMReference.h"
 #include "QorIVynView.h"
 #include "QorZebPLMComponentsToolbox.h"
 
@@ -23,13 +22,8 @@ void QorVynExtIVYNApplicativeViewModelEvents::AutoConnect() {
   if (VYN_NULL(authView, "NULL handler")) return;
   QorBaseUnknown_var representation = QorZebPLMComponentsToolbox::GetPLMRepresentation(authView);
   if (VYN_NULL(representation, "NULL handler")) return;
-  QorIVynPLMReference_var reference(representation);
-  if (VYN_NULL(reference, "NULL handler")) return;
-  QorListValQorBaseUnknown_var instances;
-  if (VYN_FAILED_HR(reference->ListInstances(instances), "")) return;
-  if (VYN_FALSE(instances.Size() == 1, "")) return;
-  QorIVynPLMInstance_var instance(instances[1]);
-  if (VYN_NULL(instance, "NULL handler")) return;
+  QorIVynPLMInstance_var instance = QorVynModelEventsWiring::SingleInstance(representation);
+  if (!instance) return;
   QorBaseUnknown_var father = instance->GetFather();
   if (VYN_NULL(father, "NULL handler")) return;
   QorIVynView_var view(father);

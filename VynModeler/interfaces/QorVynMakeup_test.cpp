@@ -1,5 +1,5 @@
 // The make-up value.
-#include "views/QorVynMakeup.h"
+#include "interfaces/QorVynMakeup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,94 +1,4 @@
-// Test kit of the placement tests: a small document built with the core factories in a fresh PLM
-// session, and stand-ins for the neighbour extensions that the placement calls (view of an
-// instance, view marker, scale-status access and core-view-feature access of views, model events
-// of instances).
-//
-// Include it in every test file; define QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION in exactly one
-// test file of each test program.
-#pragma once
-
-#include "QorOMClassKit.h"
-#include "QorOMDictionary.h"
-
-#include <memory>
-#include <string>
-#include <vector>
-
-class QorPLMSession;
-
-/// While it lives, the neighbours of the placement answer (a component that withholds one of these
-/// interfaces, see QorWithholdingComponent, does not get it) on the late types of views, view
-/// instances, captures and capture instances (they take precedence over any registered extension):
-///   QorIVynViewInstance on instances: GetView is the instantiated reference as a view;
-///   QorIVynView on views and captures;
-///   QorIVynScaleStatusAccess on views: core scale status 1 -> true, 2 -> false, 0 -> the core view
-///     feature's answer (like the view's own extension);
-///   QorIVynCoreViewFeatAccess on views: the core view feature;
-///   QorIModelEvents on instances: the platform's channel, which records its dispatches.
-class QorVynPlacementNeighbours {
- public:
-  /// Without scale-status access of views when iViewScaleStatusAccess is false.
-  explicit QorVynPlacementNeighbours(bool iViewScaleStatusAccess = true);
-  ~QorVynPlacementNeighbours();
-  QorVynPlacementNeighbours(const QorVynPlacementNeighbours&) = delete;
-  QorVynPlacementNeighbours& operator=(const QorVynPlacementNeighbours&) = delete;
-  /// Makes the scale-status access of views fail (E_FAIL) from now on.
-  static void FailViewScaleStatusAccess(bool iFail);
-
- private:
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
-};
-
-/// While it lives, capture instances (and components of the late type "QorVynTestGroupNode") answer
-/// the group-capture interfaces that their positioning calls: QorIVynNodeCapture,
-/// QorIVynGroupCaptureAccessor and QorIVynNodeCapturePositioning. A capture instance is its own
-/// node, outside any group until `Attach` puts it under a father; positioning type 1 snaps a node
-/// onto the horizontal line through its father's origin, any other type leaves the point.
-class QorVynPlacementGroups {
- public:
-  QorVynPlacementGroups();
-  ~QorVynPlacementGroups();
-  QorVynPlacementGroups(const QorVynPlacementGroups&) = delete;
-  QorVynPlacementGroups& operator=(const QorVynPlacementGroups&) = delete;
-  /// Puts the child node under the father node (both then in the group) with a positioning type.
-  static void Attach(QorBaseUnknown* iFather, QorBaseUnknown* iChild, int iPositioningType = 0);
-  /// Links a node to a capture instance (null: the node has none). A capture instance is linked to
-  /// itself unless said otherwise.
-  static void Link(QorBaseUnknown* iNode, QorBaseUnknown* iCaptureInstanceOrNull);
-
- private:
-  std::vector<std::unique_ptr<QorOMScopedDouble>> m_doubles;
-};
-
-/// A small document in its own PLM session: a sheet with view instances and capture instances.
-class QorVynPlacementDocument {
- public:
-  QorVynPlacementDocument();
-  ~QorVynPlacementDocument();
-  QorVynPlacementDocument(const QorVynPlacementDocument&) = delete;
-  QorVynPlacementDocument& operator=(const QorVynPlacementDocument&) = delete;
-
-  QorBaseUnknown_var NewSheet();
-  /// A view; a creation type name selects its kind ("VYNCapture", "MBDView", ...), empty for a view.
-  QorBaseUnknown_var NewView(const char* iCreationTypeName = "");
-  /// An instance of the reference under the parent, placed at (x, y) with the angle in radians.
-  QorBaseUnknown_var NewInstance(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0, double iY = 0.0,
-                                 double iRadians = 0.0, double iScale = 1.0);
-  /// A component of a late type that answers none of the modeler's interfaces.
-  QorBaseUnknown_var NewForeign(const char* iLateType);
-  QorPLMSession& Session() { return *m_session; }
-  /// Drops the session and every component it made.
-  void Close();
-
- private:
-  std::unique_ptr<QorPLMSession> m_session;
-};
-
-/// The matrix modifications dispatched since the recorder was cleared, as recorded:
-/// "Dispatch(<label>, QorZebModifyMatrix)".
-std::vector<std::string> QorVynPlacementMatrixDispatches();
-
-#ifdef QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION
+#include "VynPlacementDoubles.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -119,19 +29,6 @@ bool g_failViewScaleStatusAccess = false;
 const char* const kInstanceTypes[] = {"PCCMemVYNViewInstance", "PCCMemVYNCaptureInstance", "PCCMemMBDViewInstance",
                                       "PCCMemLocationPlanViewInstance"};
 const char* const kViewTypes[] = {"PCCMemVYNView", "PCCMemVYNCapture", "PCCMemMBDView", "PCCMemLocationPlanView"};
-// Stands in for an interface that nobody answers, whatever the dictionary holds.
-QorBaseUnknown* AnswerNothing(QorBaseUnknown*, QorBaseUnknown*) { return nullptr; }
-// The kit's creators honour the interfaces a component withholds.
-template <class I, class C>
-QorBaseUnknown* KitBOA(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  if (!QorWithholdingComponent::ObjectAnswers(iObject, I::ClassId())) return nullptr;
-  return ToCreateBOA(iObject, iOuter, C::MetaObject(), I::ClassId(), &C::CreateItself);
-}
-template <class I, QorOMCreator Tie>
-QorBaseUnknown* KitTie(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  if (!QorWithholdingComponent::ObjectAnswers(iObject, I::ClassId())) return nullptr;
-  return Tie(iObject, iOuter);
-}
 }  // namespace
 
 class QorVynTestViewInstance : public QorIVynViewInstance {
@@ -258,7 +155,7 @@ class QorVynTestGroupNode : public QorIVynNodeCapture {
   HRESULT PositionRelativeToFather(const QorMathPoint2D& iRequested, QorMathPoint2D& oResult) {
     oResult = iRequested;
     QorIVynCoreViewInstance_var father(Data().father.Get());
-    if (Data().positioningType == 1 && father) oResult.SetY(father->GetY());
+    if (Data().positioningType == VynPositioningAlongFatherX && father) oResult.SetY(father->GetY());
     return S_OK;
   }
 
@@ -271,14 +168,9 @@ QOR_OM_DEFINE_TIE(QorIVynNodeCapturePositioning, QorVynTestGroupNode, TypeOfClas
 
 QorVynPlacementGroups::QorVynPlacementGroups() {
   for (const char* type : {"PCCMemVYNCaptureInstance", "QorVynTestGroupNode"}) {
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(type, IID_QorIVynNodeCapture,
-                                                            &KitBOA<QorIVynNodeCapture, QorVynTestGroupNode>));
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
-        type, IID_QorIVynGroupCaptureAccessor,
-        &KitTie<QorIVynGroupCaptureAccessor, &CreateTIEQorIVynGroupCaptureAccessorQorVynTestGroupNode>));
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(
-        type, IID_QorIVynNodeCapturePositioning,
-        &KitTie<QorIVynNodeCapturePositioning, &CreateTIEQorIVynNodeCapturePositioningQorVynTestGroupNode>));
+    m_doubles.Add<QorIVynNodeCapture, QorVynTestGroupNode>(type);
+    m_doubles.AddTie<QorIVynGroupCaptureAccessor, &CreateTIEQorIVynGroupCaptureAccessorQorVynTestGroupNode>(type);
+    m_doubles.AddTie<QorIVynNodeCapturePositioning, &CreateTIEQorIVynNodeCapturePositioningQorVynTestGroupNode>(type);
   }
 }
 
@@ -307,21 +199,21 @@ QOR_IMPLEMENT_CLASS(QorVynTestModelEvents, TypeOfClass_DataExtension, QorExtIMod
 QOR_OM_DEFINE_TIE(QorIModelEvents, QorVynTestModelEvents, TypeOfClass_LinkedTie)
 
 QorVynPlacementNeighbours::QorVynPlacementNeighbours(bool iViewScaleStatusAccess) {
-  auto add = [this](const char* iLateType, const IID& iIID, QorOMCreator iCreator) {
-    m_doubles.push_back(std::make_unique<QorOMScopedDouble>(iLateType, iIID, iCreator));
-  };
   for (const char* type : kInstanceTypes) {
-    add(type, IID_QorIVynViewInstance, &KitBOA<QorIVynViewInstance, QorVynTestViewInstance>);
-    add(type, IID_QorIVynCaptureInstance,
-        std::string(type) == "PCCMemVYNCaptureInstance" ? &KitBOA<QorIVynCaptureInstance, QorVynTestCaptureInstance>
-                                                        : &AnswerNothing);
-    add(type, IID_QorIModelEvents, &KitTie<QorIModelEvents, &CreateTIEQorIModelEventsQorVynTestModelEvents>);
+    m_doubles.Add<QorIVynViewInstance, QorVynTestViewInstance>(type);
+    if (std::string(type) == "PCCMemVYNCaptureInstance")
+      m_doubles.Add<QorIVynCaptureInstance, QorVynTestCaptureInstance>(type);
+    else
+      m_doubles.Refuse(type, IID_QorIVynCaptureInstance);
+    m_doubles.AddTie<QorIModelEvents, &CreateTIEQorIModelEventsQorVynTestModelEvents>(type);
   }
   for (const char* type : kViewTypes) {
-    add(type, IID_QorIVynView, &KitBOA<QorIVynView, QorVynTestView>);
-    add(type, IID_QorIVynCoreViewFeatAccess, &KitBOA<QorIVynCoreViewFeatAccess, QorVynTestViewFeatAccess>);
-    add(type, IID_QorIVynScaleStatusAccess,
-        iViewScaleStatusAccess ? &KitBOA<QorIVynScaleStatusAccess, QorVynTestViewScaleStatusAccess> : &AnswerNothing);
+    m_doubles.Add<QorIVynView, QorVynTestView>(type);
+    m_doubles.Add<QorIVynCoreViewFeatAccess, QorVynTestViewFeatAccess>(type);
+    if (iViewScaleStatusAccess)
+      m_doubles.Add<QorIVynScaleStatusAccess, QorVynTestViewScaleStatusAccess>(type);
+    else
+      m_doubles.Refuse(type, IID_QorIVynScaleStatusAccess);
   }
 }
 
@@ -329,42 +221,9 @@ QorVynPlacementNeighbours::~QorVynPlacementNeighbours() { g_failViewScaleStatusA
 
 void QorVynPlacementNeighbours::FailViewScaleStatusAccess(bool iFail) { g_failViewScaleStatusAccess = iFail; }
 
-QorVynPlacementDocument::QorVynPlacementDocument() : m_session(std::make_unique<QorPLMSession>()) {}
-
-QorVynPlacementDocument::~QorVynPlacementDocument() { Close(); }
-
-void QorVynPlacementDocument::Close() { m_session.reset(); }
-
-QorBaseUnknown_var QorVynPlacementDocument::NewSheet() {
-  QorVynCoreSheetFactory factory;
-  return factory.BuildComponent(nullptr, nullptr);
-}
-
-QorBaseUnknown_var QorVynPlacementDocument::NewView(const char* iCreationTypeName) {
-  QorVynCoreViewFactory factory;
-  QorIType_var type;
-  if (iCreationTypeName && *iCreationTypeName) type = QorKBEType::Make(iCreationTypeName);
-  return factory.BuildComponent(type, nullptr);
-}
-
-QorBaseUnknown_var QorVynPlacementDocument::NewInstance(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX,
-                                                        double iY, double iRadians, double iScale) {
-  QorVynCoreViewInstFactory factory(iReference, iParent);
-  factory.SetParamPosition(iX, iY);
-  factory.SetParamAngle(iRadians);
-  factory.SetParamScale(iScale);
-  return factory.BuildComponent(nullptr, nullptr);
-}
-
-QorBaseUnknown_var QorVynPlacementDocument::NewForeign(const char* iLateType) {
-  return m_session->CreateForeign(iLateType);
-}
-
 std::vector<std::string> QorVynPlacementMatrixDispatches() {
   std::vector<std::string> found;
   for (const std::string& text : QorOMRecorder::Texts("modelevent"))
     if (text.rfind("Dispatch(", 0) == 0 && text.find("QorZebModifyMatrix") != std::string::npos) found.push_back(text);
   return found;
 }
-
-#endif  // QOR_VYN_PLACEMENT_TEST_KIT_IMPLEMENTATION

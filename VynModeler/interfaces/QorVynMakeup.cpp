@@ -1,4 +1,4 @@
-#include "views/QorVynMakeup.h"
+#include "interfaces/QorVynMakeup.h"
 
 QorVynMakeup::QorVynMakeup() = default;
 

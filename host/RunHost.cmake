@@ -1,0 +1,101 @@
+# Runs the demo host once and checks how it ended, for the host's tests.
+#   HOST          the host program
+#   ARGS          its arguments, separated by "|"
+#   EXPECT_EXIT   the exit code it must end with: 0 (every scenario as expected), 1 (refused), 2 (usage)
+#   WORK_DIR      the working directory it runs in: made empty first, and it must stay empty
+#   MESSAGE       (exit other than 0) a regular expression its error output must match
+#   THUMBNAILS    (exit 0) the folder the thumbnails must be written into; emptied first
+#   PNG_READER    (exit 0) the program that decodes each thumbnail apart from the host
+#   LIBRARY       (exit 0, optional) the library the host must report as loaded
+#   COPY_FROM, COPY_TO  (optional) a file copied before the run (a library of another folder)
+cmake_minimum_required(VERSION 3.25)
+
+function(fail message)
+  message(FATAL_ERROR "${message}\n--- standard output:\n${out}\n--- error output:\n${err}")
+endfunction()
+
+string(REPLACE "|" ";" args "${ARGS}")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+if(THUMBNAILS)
+  file(REMOVE_RECURSE "${THUMBNAILS}")
+endif()
+if(COPY_FROM)
+  get_filename_component(copy_dir "${COPY_TO}" DIRECTORY)
+  file(MAKE_DIRECTORY "${copy_dir}")
+  file(COPY_FILE "${COPY_FROM}" "${COPY_TO}")
+endif()
+
+execute_process(COMMAND "${HOST}" ${args} WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+message("${out}")
+if(NOT rc STREQUAL "${EXPECT_EXIT}")
+  fail("vynhost ended with \"${rc}\", not with exit code ${EXPECT_EXIT}")
+endif()
+file(GLOB left_behind "${WORK_DIR}/*")
+if(left_behind)
+  fail("vynhost wrote into its working directory: ${left_behind}")
+endif()
+
+if(NOT EXPECT_EXIT EQUAL 0)
+  if(NOT err MATCHES "${MESSAGE}")
+    fail("the error output does not say \"${MESSAGE}\"")
+  endif()
+  if(out MATCHES "\n== Document")
+    fail("vynhost refused, yet ran the scenarios")
+  endif()
+  return()
+endif()
+
+# Every scenario went as expected: the verdict is the last line, and nothing went to the error output.
+if(NOT out MATCHES "\n== every scenario went as expected\n$")
+  fail("no verdict \"every scenario went as expected\" at the end")
+endif()
+if(NOT err STREQUAL "")
+  fail("vynhost wrote to its error output")
+endif()
+if(NOT out MATCHES "first slot null, last slot null")
+  fail("the registration report does not show the table's bounds")
+endif()
+if(LIBRARY AND NOT out MATCHES "\n  library     ([^\n]*)\n")
+  fail("vynhost does not tell the library it loaded")
+endif()
+if(LIBRARY AND NOT CMAKE_MATCH_1 STREQUAL "${LIBRARY}")
+  fail("vynhost loaded ${CMAKE_MATCH_1}, not ${LIBRARY}")
+endif()
+
+# The full table of registrations only with --registrations: a header, then one line per entry.
+string(REGEX MATCH "module [0-9]+: [0-9]+ slots, ([0-9]+) entries" summary "${out}")
+set(entries "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "\n[0-9]+\t[^\n]*" entry_lines "${out}")
+list(LENGTH entry_lines listed)
+if("--registrations" IN_LIST args)
+  if(NOT out MATCHES "\nslot\tkind\tinterface\tclass or function\tlate types\n" OR NOT listed EQUAL entries)
+    fail("--registrations lists ${listed} of ${entries} entries, or no header line")
+  endif()
+elseif(NOT listed EQUAL 0)
+  fail("the registrations are listed without --registrations")
+endif()
+
+# Each thumbnail the host tells of lies in the folder and is decoded, at its size, by another reader.
+string(REGEX MATCHALL "\n  [^\n]+\\.png: PNG [0-9]+ x [0-9]+ pixels" written "${out}")
+list(LENGTH written count)
+file(GLOB files "${THUMBNAILS}/*.png")
+list(LENGTH files file_count)
+if(count EQUAL 0 OR NOT count EQUAL file_count)
+  fail("vynhost tells of ${count} thumbnails, ${THUMBNAILS} holds ${file_count}")
+endif()
+foreach(line IN LISTS written)
+  string(REGEX MATCH "\n  ([^\n]+\\.png): PNG ([0-9]+ x [0-9]+) pixels" _ "${line}")
+  set(path "${CMAKE_MATCH_1}")
+  set(size "${CMAKE_MATCH_2}")
+  get_filename_component(folder "${path}" DIRECTORY)
+  if(NOT folder STREQUAL THUMBNAILS)
+    fail("${path} is not in ${THUMBNAILS}")
+  endif()
+  execute_process(COMMAND "${PNG_READER}" "${path}" RESULT_VARIABLE read_rc OUTPUT_VARIABLE read ERROR_VARIABLE read)
+  message("${read}")
+  if(NOT read_rc EQUAL 0 OR NOT read MATCHES ": ${size} pixels")
+    fail("${path} is not read back as a PNG image of ${size} pixels: ${read}")
+  endif()
+endforeach()

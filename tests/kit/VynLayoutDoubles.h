@@ -1,0 +1,73 @@
+// Doubles of the neighbours that the layout sessions, presentations and loaders call on annotation
+// sets and on the platform's session, shared by the tests of layout and views, and their fixture.
+#pragma once
+
+#include "QorIAdpPLMIdentificator.h"
+#include "QorListVal.h"
+#include "QorOmbLifeCycleRootsBag.h"
+
+#include "VynTestKit.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// While it lives, annotation sets ("PCCMemVYNAnnotationSet") answer, as their own extensions will:
+///   QorIVynPresentedComponent::GetPresentedComponents: appends the layouts that present the set
+///     (the owners of the annotated-layout connections that target it, in the session's order, see
+///     QorCoreContentLoading::ListPresentingComponents), then the extra entries given to
+///     `AppendPresenting`, inserting each into the bag; answers the listing result (S_OK by default;
+///     a failure appends nothing);
+///   QorIVynAnnotationSetSession::SetCurrentLayout: records "test" "SetCurrentLayout(<set>, <layout>)",
+///     keeps the layout (weakly) for GetCurrentLayout, and answers the current-layout result.
+/// Either can be left out.
+class VynAnnotationSetNeighbours {
+ public:
+  explicit VynAnnotationSetNeighbours(bool iPresentedComponent = true, bool iAnnotationSetSession = true);
+  ~VynAnnotationSetNeighbours();
+  VynAnnotationSetNeighbours(const VynAnnotationSetNeighbours&) = delete;
+  VynAnnotationSetNeighbours& operator=(const VynAnnotationSetNeighbours&) = delete;
+
+  static void SetListingResult(HRESULT iResult);
+  static void SetCurrentLayoutResult(HRESULT iResult);
+  /// An entry listed after the presenting layouts of every set (any component; null allowed).
+  static void AppendPresenting(QorBaseUnknown* iEntryOrNull);
+
+ private:
+  VynKit::Doubles m_doubles;
+};
+
+/// While it lives, layout loaders ("QorVynLayoutLoader") answer QorIVynSessionBagProvider with the
+/// bag of this object (or none, when built with false).
+class VynSessionBagProvider {
+ public:
+  explicit VynSessionBagProvider(bool iGivesBag = true);
+  ~VynSessionBagProvider();
+  VynSessionBagProvider(const VynSessionBagProvider&) = delete;
+  VynSessionBagProvider& operator=(const VynSessionBagProvider&) = delete;
+  QorOmbLifeCycleRootsBag& Bag() { return m_bag; }
+
+ private:
+  QorOmbLifeCycleRootsBag m_bag;
+  VynKit::Doubles m_double;
+};
+
+/// VynSessionTest, with every failure switch reset and the notifications delivered to the receivers
+/// kept as "<class>(<describe>)" (only the target's own delivery).
+class VynLayoutSessionTest : public VynSessionTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  static std::vector<std::string> Notifications();
+  static void ClearNotifications();
+
+  /// The labels of a list's components.
+  static std::vector<std::string> Labels(const QorListValQorBaseUnknown_var& iList);
+  /// Marks the components as stored in the database (openable) and, when iLoaded is false, as not
+  /// loaded in session.
+  static void StoreInDatabase(std::initializer_list<QorBaseUnknown*> iComponents, bool iLoaded = true);
+  /// A new PLM identifier object of a component.
+  static QorIAdpPLMIdentificator_var IdOf(QorBaseUnknown* iComponent);
+  /// Makes the layout present the annotation set through a core annotated-layout connection.
+  static void Present(QorBaseUnknown* iLayout, QorBaseUnknown* iAnnotationSet);
+};
