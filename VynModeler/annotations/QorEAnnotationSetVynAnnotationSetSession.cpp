@@ -1,8 +1,8 @@
 #include "annotations/QorEAnnotationSetVynAnnotationSetSession.h"
 
-#include "annotations/QorVynViewConnectSetting.h"
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynViewConnectSetting.h"
 #include "interfaces/VYNIVisuAccess.h"
 
 #include "QorIVynAnnotationSet.h"

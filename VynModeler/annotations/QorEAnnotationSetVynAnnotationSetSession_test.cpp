@@ -1,7 +1,7 @@
 // The session of an annotation set: its current capture, MBD views and layout, its display modes,
 // and the notifications that its setters send to the visualisation.
 #include "annotations/QorEAnnotationSetVynAnnotationSetSession.h"
-#include "annotations/QorVynViewConnectSetting.h"
+#include "frame/QorVynViewConnectSetting.h"
 #include "interfaces/VYNIVisuAccess.h"
 
 #include "QorIVynAnnotationSet.h"
