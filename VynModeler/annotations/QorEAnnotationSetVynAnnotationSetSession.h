@@ -28,9 +28,10 @@ class ExportedByVynModeler QorEAnnotationSetVynAnnotationSetSession : public Qor
   /// The same, for the second current MBD view.
   HRESULT SetSecondCurrentMBDView(QorIMBDView_var iView) override;
   QorIVynLayout_var GetCurrentLayout() override;
-  /// A layout that presents the set (null: the first that does), then QorDbiModifyCurrentLayout.
-  /// E_FAIL when no layout presents the set or the layout is not one of them; E_UNEXPECTED when the
-  /// set cannot tell its presentations.
+  /// A layout that presents the set (null: the first that does, also when none is current), then
+  /// QorDbiModifyCurrentLayout; the layout already current: S_OK, nothing sent. E_FAIL when no layout
+  /// presents the set or the layout is not one of them; E_UNEXPECTED when the set cannot tell its
+  /// presentations.
   HRESULT SetCurrentLayout(QorIVynLayout_var iLayout) override;
   /// Stores the mode and dispatches QorDbiModifyVisuMode at every call; S_OK.
   HRESULT SetVisuMode(const int& iMode) override;

@@ -284,9 +284,30 @@ TEST_F(AnnotationSetSessionTest, TheCurrentLayoutIsOneThatPresentsTheSetNullMean
   EXPECT_EQ(CheckLineTexts(), NoCheckLine());
 }
 
+// Null while no layout is current still asks for the first presenting layout: it is not taken for
+// "the layout already current", which would answer S_OK and leave the set without one.
+TEST_F(AnnotationSetSessionTest, NullWithNoCurrentLayoutMakesTheFirstPresentingLayoutCurrent) {
+  QorBaseUnknown_var layout1 = NewLayout();
+  QorBaseUnknown_var layout2 = NewLayout();
+  Present(layout1, set);
+  Present(layout2, set);
+  QorIVynAnnotationSetSession_var session = SessionOf(set);
+  EXPECT_EQ(session->SetCurrentLayout(QorIVynLayout_var()), S_OK);
+  ASSERT_TRUE(session->GetCurrentLayout());
+  EXPECT_EQ(session->GetCurrentLayout()->GetImpl(), layout1.Get());
+  EXPECT_EQ(Notifications(),
+            (std::vector<std::string>{"QorDbiModifyCurrentLayout(" + L(set) + ", " + L(layout1) + ")"}));
+  // The layout already current, named, changes nothing.
+  ClearTraces();
+  ClearNotifications();
+  EXPECT_EQ(session->SetCurrentLayout(QorIVynLayout_var(layout1)), S_OK);
+  EXPECT_TRUE(Dispatched().empty());
+}
+
 TEST_F(AnnotationSetSessionTest, AnAnnotationSetPresentedByNoLayoutHasNoCurrentLayout) {
   QorBaseUnknown_var layout = NewLayout();
   QorIVynAnnotationSetSession_var session = SessionOf(set);
+  EXPECT_EQ(session->SetCurrentLayout(QorIVynLayout_var()), E_FAIL);
   EXPECT_EQ(session->SetCurrentLayout(QorIVynLayout_var(layout)), E_FAIL);
   EXPECT_FALSE(session->GetCurrentLayout());
   EXPECT_TRUE(Dispatched().empty());
