@@ -1,6 +1,7 @@
 // The host's scenarios: what the platform's other libraries do with the modeler once it is loaded.
 // Built as a library of its own that links the modeler, as a command library of the platform
 // would; the host program loads it after the modeler.
+#include "VynHostAnnotationSets.h"
 #include "VynHostDocument.h"
 #include "VynHostFormats.h"
 #include "VynHostPlacement.h"
@@ -60,5 +61,7 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   failures += VynHostRunTypicalRoad(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== Layout sessions and loaders\n";
   failures += VynHostRunSessions(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== Annotation-set sessions\n";
+  failures += VynHostRunAnnotationSets(std::cout) != 0 ? 1 : 0;
   return failures;
 }
