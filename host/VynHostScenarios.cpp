@@ -1,6 +1,7 @@
 // The host's scenarios: what the platform's other libraries do with the modeler once it is loaded.
 // Built as a library of its own that links the modeler, as a command library of the platform
 // would; the host program loads it after the modeler.
+#include "VynHostAnnotationSets.h"
 #include "VynHostDocument.h"
 #include "VynHostFormats.h"
 #include "VynHostPlacement.h"
@@ -64,5 +65,7 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   std::cout << "\n== Planes and 3D positions\n"
             << "A view's 3D position with its listener, the view tied to a plane of a product, its background modes.\n";
   failures += VynHostRunPlanes(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== Annotation-set sessions\n";
+  failures += VynHostRunAnnotationSets(std::cout) != 0 ? 1 : 0;
   return failures;
 }

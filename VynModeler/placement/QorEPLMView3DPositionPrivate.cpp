@@ -2,7 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynViewConnectSetting.h"
 #include "interfaces/QorIVynAppliStarterAccess.h"
 #include "interfaces/QorIVynLinkedViewSet.h"
 #include "interfaces/QorIVynViewAssocPlane.h"
@@ -27,14 +27,6 @@ QOR_IMPLEMENT_CLASS(QorEPLMView3DPositionPrivate, TypeOfClass_StatelessExtension
 VYN_REGISTER_BOA(QorIVynView3DPositionPrivate, QorEPLMView3DPositionPrivate)
 
 namespace {
-QorVynSetting s_viewConnect("VYN_VIEW_CONNECT_QMV");
-
-/// "VYN_VIEW_CONNECT_QMV" as the decimal value of its text, read anew at each use (0 when unset).
-int ViewConnectSetting() {
-  const char* text = s_viewConnect.Text();
-  return text ? std::atoi(text) : 0;
-}
-
 /// Marks a feature out of date when it is one.
 void MarkOutOfDate(const QorBaseUnknown_var& iObject) {
   if (QorISpecObject_var feature{iObject}) QorSpecObjectUpdates::SetUpToDate(feature, 0);
@@ -99,7 +91,7 @@ HRESULT QorEPLMView3DPositionPrivate::Set3DMatrix(const QorMathTransformation& i
     }
   }
   MarkOutOfDate(GetCoreViewFeature());
-  if (ViewConnectSetting() > 0 && QorIVynCapture_var(self)) {
+  if (GetViewConnectSetting() > 0 && QorIVynCapture_var(self)) {
     QorZebModifyMatrix3D modification(self);
     QorZebVisuEventsToolbox::DispatchNotification(self, modification);
   }

@@ -4,6 +4,7 @@
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynResultCodes.h"
 #include "frame/QorVynSettings.h"
+#include "frame/QorVynViewConnectSetting.h"
 
 #include "LifeCycleObject.h"
 #include "QorIBRepAccess.h"
@@ -47,13 +48,7 @@ constexpr int kPlaneTolerance = 3;
 const char kPlane[] = "Plane";
 const char kPlaneInversion[] = "PlaneInversion";
 
-QorVynSetting s_viewConnect("VYN_VIEW_CONNECT_QMV");
 QorVynSetting s_stabilization("VYN_PLANE_WITH_STABILIZATION");
-
-int ViewConnectSetting() {
-  const char* text = s_viewConnect.Text();
-  return text ? std::atoi(text) : 0;
-}
 
 /// Whether the target is a plane a view can follow: a 3D position, or a B-Rep element whose first
 /// geometry is a plane (written to oPlane).
@@ -320,7 +315,7 @@ HRESULT QorEVynViewAssocPlane::RecomputeAndPush() {
   QorIVynView3DPositionPrivate_var priv(Owner());
   if (VYN_NULL(priv, "NULL handler")) return E_UNEXPECTED;
   if (VYN_FAILED_HR(priv->Set3DMatrix(matrix), "")) return E_UNEXPECTED;
-  if (ViewConnectSetting() < 1) {
+  if (GetViewConnectSetting() < 1) {
     QorBaseUnknown_var view = ViewOfStarter();
     if (QorIVynCapture_var(view)) {
       QorBaseUnknown* capture = view->GetImpl();
