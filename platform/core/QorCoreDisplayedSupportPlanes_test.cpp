@@ -92,7 +92,7 @@ TEST_F(CorePlanesTest, ViewFeaturesDeclareTheApplicativeStarterAndRootsTheirBOML
   for (const char* type : {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature",
                            "VynCaptureApplicativeView", "VynViewRoot"}) {
     ASSERT_TRUE(QorFeatAttributeCatalog::Find(type, "ApplicativeStarter", kind)) << type;
-    EXPECT_EQ(kind, QorSpecAttrKind::SpecObject) << type;
+    EXPECT_EQ(kind, QorSpecAttrKind::Component) << type;  // the holder is the starter's father
   }
   ASSERT_TRUE(QorFeatAttributeCatalog::Find("VynViewRoot", "BOMList", kind));
   EXPECT_EQ(kind, QorSpecAttrKind::SpecObjectList);

@@ -1,6 +1,6 @@
 // The attributes that the modeler's feature types declare for the applicative content of views:
-// the applicative starter of views and of the applicative view of captures (a link to the starter
-// feature, which its feature container holds), and the list of objects of a view root.
+// the applicative starter of views and of the applicative view of captures (aggregated: the holder
+// is the starter's father; its feature container holds it too), and the list of objects of a view root.
 #include "QorFeatAttributes.h"
 #include "QorOMClassKit.h"
 
@@ -8,7 +8,7 @@ namespace {
 bool DeclareViewAttributes() {
   for (const char* type : {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature",
                            "VynCaptureApplicativeView", "VynViewRoot"})
-    QorFeatAttributeCatalog::Declare(type, "ApplicativeStarter", QorSpecAttrKind::SpecObject);
+    QorFeatAttributeCatalog::Declare(type, "ApplicativeStarter", QorSpecAttrKind::Component);
   QorFeatAttributeCatalog::Declare("VynViewRoot", "BOMList", QorSpecAttrKind::SpecObjectList);
   return true;
 }

@@ -39,8 +39,27 @@ const char* QorSpecAttrKindName(QorSpecAttrKind iKind) {
       return "ComponentList";
     case QorSpecAttrKind::ExternalLink:
       return "ExternalLink";
+    case QorSpecAttrKind::DoubleList:
+      return "DoubleList";
+    case QorSpecAttrKind::IntegerList:
+      return "IntegerList";
+    case QorSpecAttrKind::BooleanList:
+      return "BooleanList";
   }
   return "Unknown";
+}
+
+QorSpecAttrKind QorSpecAttrElementKind(QorSpecAttrKind iKind) {
+  switch (iKind) {
+    case QorSpecAttrKind::DoubleList:
+      return QorSpecAttrKind::Double;
+    case QorSpecAttrKind::IntegerList:
+      return QorSpecAttrKind::Integer;
+    case QorSpecAttrKind::BooleanList:
+      return QorSpecAttrKind::Boolean;
+    default:
+      return iKind;
+  }
 }
 
 // ---- the catalog of declarations ----------------------------------------------------------------
@@ -106,11 +125,15 @@ QOR_IMPLEMENT_CLASS(QorFeatAttrKey, TypeOfClass_Implementation, QorISpecAttrKey,
 // ---- values of a feature ---------------------------------------------------------------------------
 
 namespace {
-bool IsList(QorSpecAttrKind iKind) {
+bool IsFeatureList(QorSpecAttrKind iKind) {
   return iKind == QorSpecAttrKind::SpecObjectList || iKind == QorSpecAttrKind::ComponentList;
 }
+bool IsList(QorSpecAttrKind iKind) {
+  return IsFeatureList(iKind) || iKind == QorSpecAttrKind::DoubleList || iKind == QorSpecAttrKind::IntegerList ||
+         iKind == QorSpecAttrKind::BooleanList;
+}
 bool HoldsFeatures(QorSpecAttrKind iKind) {
-  return iKind == QorSpecAttrKind::SpecObject || iKind == QorSpecAttrKind::Component || IsList(iKind);
+  return iKind == QorSpecAttrKind::SpecObject || iKind == QorSpecAttrKind::Component || IsFeatureList(iKind);
 }
 bool Aggregates(QorSpecAttrKind iKind) {
   return iKind == QorSpecAttrKind::Component || iKind == QorSpecAttrKind::ComponentList;
@@ -356,7 +379,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   }
   const Value* Read(const QorISpecAttrKey_var& iKey, QorSpecAttrKind iKind, int iIndex) {
     Attribute* attribute = Resolve(iKey);
-    if (!attribute || attribute->kind != iKind) return nullptr;
+    if (!attribute || QorSpecAttrElementKind(attribute->kind) != iKind) return nullptr;
     return At(*attribute, iIndex);
   }
   // The slot to write at an index: the single value, a list element, or a new last element (index 0
@@ -378,7 +401,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   template <class Writer>
   HRESULT Write(const QorISpecAttrKey_var& iKey, QorSpecAttrKind iKind, int iIndex, Writer iWriter) {
     Attribute* attribute = Resolve(iKey);
-    if (!attribute || attribute->kind != iKind) return E_INVALIDARG;
+    if (!attribute || QorSpecAttrElementKind(attribute->kind) != iKind) return E_INVALIDARG;
     if (QorFeatTestSwitches::SetValue.ShouldFail()) return E_FAIL;
     Value* slot = Slot(*attribute, iIndex);
     if (!slot) return E_INVALIDARG;

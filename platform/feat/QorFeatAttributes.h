@@ -32,7 +32,14 @@ enum class QorSpecAttrKind : int {
   ComponentList,
   /// Universal links to objects of other representations (QorOmbCuteUniversalLink).
   ExternalLink,
+  /// Lists of doubles, integers and booleans: positions 1..size; writing index 0 appends.
+  DoubleList,
+  IntegerList,
+  BooleanList,
 };
+
+/// The kind of one element of an attribute: the element kind of a list of values, else the kind itself.
+QOR_OM_EXPORT QorSpecAttrKind QorSpecAttrElementKind(QorSpecAttrKind iKind);
 
 /// The attribute declarations of feature types (late types), for the whole process.
 class QOR_OM_EXPORT QorFeatAttributeCatalog {
