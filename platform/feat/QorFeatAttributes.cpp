@@ -7,6 +7,7 @@
 #include "QorOmbCuteUniversalLink.h"
 #include "QorWithholdingComponent.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -68,6 +69,7 @@ namespace {
 struct Catalog {
   std::mutex lock;
   std::map<std::string, std::map<std::string, QorSpecAttrKind>> types;
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> defaults;
   static Catalog& Get() {
     static auto* catalog = new Catalog;  // lives to the end of the process
     return *catalog;
@@ -96,6 +98,63 @@ bool QorFeatAttributeCatalog::Find(const std::string& iFeatureType, const std::s
   oKind = found->second;
   return true;
 }
+
+namespace {
+bool ReadsAsNumber(const std::string& iText, bool iInteger) {
+  if (iText.empty()) return false;
+  char* end = nullptr;
+  if (iInteger)
+    std::strtol(iText.c_str(), &end, 10);
+  else
+    std::strtod(iText.c_str(), &end);
+  return end && *end == '\0';
+}
+}  // namespace
+
+bool QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind iKind, const std::vector<std::string>& iValues) {
+  const QorSpecAttrKind element = QorSpecAttrElementKind(iKind);
+  const bool list = element != iKind;
+  if (!list && iValues.size() != 1) return false;
+  for (const std::string& value : iValues) {
+    switch (element) {
+      case QorSpecAttrKind::Double:
+        if (!ReadsAsNumber(value, false)) return false;
+        break;
+      case QorSpecAttrKind::Integer:
+      case QorSpecAttrKind::Boolean:
+        if (!ReadsAsNumber(value, true)) return false;
+        break;
+      case QorSpecAttrKind::String:
+        break;
+      default:
+        return false;  // features and links have no default
+    }
+  }
+  return true;
+}
+
+HRESULT QorFeatAttributeCatalog::SetDefault(const char* iFeatureType, const char* iName,
+                                            const std::vector<std::string>& iValues) {
+  QorSpecAttrKind kind;
+  if (!iFeatureType || !iName || !Find(iFeatureType, iName, kind) || !AreValidDefaults(kind, iValues))
+    return E_INVALIDARG;
+  Catalog& catalog = Catalog::Get();
+  std::lock_guard guard(catalog.lock);
+  catalog.defaults[iFeatureType][iName] = iValues;
+  return S_OK;
+}
+
+namespace {
+/// The default values of an attribute of a type; empty when it has none.
+std::vector<std::string> DefaultsOf(const std::string& iFeatureType, const std::string& iName) {
+  Catalog& catalog = Catalog::Get();
+  std::lock_guard guard(catalog.lock);
+  auto type = catalog.defaults.find(iFeatureType);
+  if (type == catalog.defaults.end()) return {};
+  auto found = type->second.find(iName);
+  return found == type->second.end() ? std::vector<std::string>() : found->second;
+}
+}  // namespace
 
 // ---- keys ------------------------------------------------------------------------------------------
 
@@ -359,16 +418,35 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
     if (FAILED(iKey->GetAttributeName(name))) return nullptr;
     QorSpecAttrKind kind;
     if (!Kind(name.str(), kind)) return nullptr;
-    Attribute& attribute = m_attributes[name.str()];
-    attribute.kind = kind;
-    return &attribute;
+    return &Entry(name.str(), kind);
   }
   Attribute* Find(const std::string& iName, QorSpecAttrKind iKind) {
     QorSpecAttrKind kind;
     if (!Kind(iName, kind) || kind != iKind) return nullptr;
+    return &Entry(iName, kind);
+  }
+  // The values of an attribute; at its first use they are the defaults of the feature's type.
+  Attribute& Entry(const std::string& iName, QorSpecAttrKind iKind) {
+    auto found = m_attributes.find(iName);
+    if (found != m_attributes.end()) return found->second;
     Attribute& attribute = m_attributes[iName];
-    attribute.kind = kind;
-    return &attribute;
+    attribute.kind = iKind;
+    QorFeatObject* feature = QorFeatObject::Of(GetImpl());
+    if (feature && m_declared.count(iName) == 0) {
+      const QorSpecAttrKind element = QorSpecAttrElementKind(iKind);
+      for (const std::string& text : DefaultsOf(feature->LateType(), iName)) {
+        Value value;
+        if (element == QorSpecAttrKind::Double)
+          value.number = std::strtod(text.c_str(), nullptr);
+        else if (element == QorSpecAttrKind::String)
+          value.text = QorUnicodeString(text.c_str());
+        else
+          value.integer = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+        if (element == QorSpecAttrKind::Boolean) value.integer = value.integer ? 1 : 0;
+        attribute.values.push_back(value);
+      }
+    }
+    return attribute;
   }
   // The value at an index (0 and 1 both give the first), or null.
   static const Value* At(const Attribute& iAttribute, int iIndex) {

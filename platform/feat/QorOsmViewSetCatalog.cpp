@@ -31,6 +31,8 @@ struct Declaration {
   std::string type;
   std::string name;
   QorSpecAttrKind kind = QorSpecAttrKind::Integer;
+  bool hasDefaults = false;
+  std::vector<std::string> defaults;
 };
 
 std::string LineError(int iLine, const std::string& iWhat) { return "line " + std::to_string(iLine) + ": " + iWhat; }
@@ -66,10 +68,17 @@ HRESULT QorOsmCatalogText::Load(const QorUnicodeString& iCatalog, const std::str
       declaration.startup = true;
       declaration.type = words[1];
     } else if (words[0] == "attribute") {
-      if (words.size() != 4) return refuse(LineError(number, "attribute takes a type, a name and a kind"));
+      if (words.size() < 4 || (words.size() > 4 && words[4] != "="))
+        return refuse(LineError(number, "attribute takes a type, a name and a kind"));
       declaration.type = words[1];
       declaration.name = words[2];
       if (!KindOfName(words[3], declaration.kind)) return refuse(LineError(number, "unknown kind " + words[3]));
+      if (words.size() > 4) {
+        declaration.hasDefaults = true;
+        declaration.defaults.assign(words.begin() + 5, words.end());
+        if (!QorFeatAttributeCatalog::AreValidDefaults(declaration.kind, declaration.defaults))
+          return refuse(LineError(number, "default values do not fit the kind " + words[3]));
+      }
     } else {
       return refuse(LineError(number, "unknown declaration " + words[0]));
     }
@@ -83,10 +92,13 @@ HRESULT QorOsmCatalogText::Load(const QorUnicodeString& iCatalog, const std::str
       continue;
     }
     if (QorFeatAttributeCatalog::Declare(declaration.type.c_str(), declaration.name.c_str(), declaration.kind) ==
-            E_INVALIDARG &&
-        result == S_OK) {
-      result = refuse(LineError(declaration.line, declaration.name + " is declared with another kind"));
+        E_INVALIDARG) {
+      if (result == S_OK)
+        result = refuse(LineError(declaration.line, declaration.name + " is declared with another kind"));
+      continue;
     }
+    if (declaration.hasDefaults)
+      QorFeatAttributeCatalog::SetDefault(declaration.type.c_str(), declaration.name.c_str(), declaration.defaults);
   }
   return result;
 }

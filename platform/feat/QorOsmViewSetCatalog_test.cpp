@@ -92,7 +92,9 @@ TEST_F(ViewSetCatalogTest, EveryFeatureOfAStartupHasItsAttributesAndNoOther) {
     QorISpecAttrKey_var key = attributes->GetAttrKey(c.name);
     ASSERT_TRUE(key);
     EXPECT_TRUE(attributes->HasAttribute(key));
-    EXPECT_FALSE(attributes->IsValuated(key));
+    // A new primary view set holds the catalog's box (unturned, at the origin, of size 0); the other
+    // attributes start empty.
+    EXPECT_EQ(attributes->IsValuated(key), std::string(c.type) == "VynMainViewSet");
     // The attributes of the other view-set types are not this type's.
     for (const AttributeCase& other : kStartupAttributes)
       if (std::string(other.type) != c.type) EXPECT_FALSE(attributes->GetAttrKey(other.name)) << other.name;
@@ -129,6 +131,27 @@ TEST_F(ViewSetCatalogTest, CapturesAndSheetsHoldTheirViewSetsThroughAggregatingA
   EXPECT_EQ(root->GetFather()->GetImpl(), group->GetImpl());
   EXPECT_EQ(child->GetFather()->GetImpl(), group->GetImpl());
   EXPECT_EQ(groupAttributes->GetListSize(groupAttributes->GetAttrKey("NodesViewSet")), 2);
+}
+
+TEST_F(ViewSetCatalogTest, ANewPrimaryViewSetHoldsTheDefaultBoxUntilWritten) {
+  QorISpecAttrAccess_var attributes(Make("VynMainViewSet"));
+  QorISpecAttrKey_var orientation = attributes->GetAttrKey("ViewBoxOrientationMatrix");
+  ASSERT_EQ(attributes->GetListSize(orientation), 9);
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(attributes->GetDouble(orientation, i), (i % 4 == 1) ? 1.0 : 0.0) << i;
+  EXPECT_EQ(attributes->GetListSize(attributes->GetAttrKey("ViewBoxDim")), 3);
+  // Cleared, the list stays empty; written, it holds what was written.
+  ASSERT_EQ(attributes->ClearList(orientation), S_OK);
+  EXPECT_FALSE(attributes->IsValuated(orientation));
+  ASSERT_EQ(attributes->SetDouble(orientation, 2.0, 0), S_OK);
+  EXPECT_EQ(attributes->GetListSize(orientation), 1);
+  // Defaults must fit their kind.
+  EXPECT_FALSE(QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind::Integer, {"1", "2"}));
+  EXPECT_FALSE(QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind::DoubleList, {"1", "x"}));
+  EXPECT_FALSE(QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind::SpecObject, {"1"}));
+  EXPECT_TRUE(QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind::IntegerList, {}));
+  std::string error;
+  EXPECT_EQ(QorOsmCatalogText::Load("Test.feat", "attribute CatC Size Integer = 1 2\n", &error), E_INVALIDARG);
+  EXPECT_EQ(error, "line 1: default values do not fit the kind Integer");
 }
 
 TEST_F(ViewSetCatalogTest, DeclaringAgainChangesNothing) {
