@@ -7,6 +7,7 @@
 #include "VynHostRoad.h"
 #include "VynHostSessions.h"
 #include "VynHostThumbnails.h"
+#include "VynHostViewSets.h"
 
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -60,5 +61,7 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   failures += VynHostRunTypicalRoad(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== Layout sessions and loaders\n";
   failures += VynHostRunSessions(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== View sets\n";
+  failures += VynHostRunViewSets(std::cout) != 0 ? 1 : 0;
   return failures;
 }
