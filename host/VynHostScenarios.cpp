@@ -4,6 +4,7 @@
 #include "VynHostDocument.h"
 #include "VynHostFormats.h"
 #include "VynHostPlacement.h"
+#include "VynHostPlanes.h"
 #include "VynHostRoad.h"
 #include "VynHostSessions.h"
 #include "VynHostThumbnails.h"
@@ -61,6 +62,9 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   failures += VynHostRunTypicalRoad(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== Layout sessions and loaders\n";
   failures += VynHostRunSessions(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== Planes and 3D positions\n"
+            << "A view's 3D position with its listener, the view tied to a plane of a product, its background modes.\n";
+  failures += VynHostRunPlanes(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== View sets\n";
   failures += VynHostRunViewSets(std::cout) != 0 ? 1 : 0;
   return failures;

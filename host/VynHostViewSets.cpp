@@ -51,8 +51,8 @@ void PrintMatrix(std::ostream& oStream, const char* iName, QorBaseUnknown* iCapt
 }  // namespace
 
 int VynHostRunViewSets(std::ostream& oStream) {
-  oStream << "A TopView capture keeps the view box of its primary view set; a LeftView capture follows it and is "
-             "placed on the box's left face.\n";
+  oStream << "A capture keeps the view box of its primary view set and sits on the box's primary view; a LeftView "
+             "capture follows it and is placed on the box's left face.\n";
   int failures = 0;
   auto expect = [&](const std::string& iStep, HRESULT iResult) {
     oStream << "  " << iStep << ": " << (iResult == S_OK ? std::string("S_OK") : std::to_string(iResult)) << "\n";
@@ -92,6 +92,7 @@ int VynHostRunViewSets(std::ostream& oStream) {
           << Number(position.GetZ()) << "), dimensions " << Number(dimensions[0]) << " x " << Number(dimensions[1])
           << " x " << Number(dimensions[2]) << ", position mode " << mode << "\n";
 
+  expect("UpdateViewBox (the primary capture placed on its primary view)", primary->UpdateViewBox());
   expect("CreateLinkedViewSet of the LeftView capture", follower->CreateLinkedViewSet(top));
   QorIVynCapture_var followed;
   expect("GetPrimaryCapture of the LeftView capture", follower->GetPrimaryCapture(followed));

@@ -1,14 +1,17 @@
 // The attributes that the modeler's feature types declare for the applicative content of views:
-// the applicative starter of views and of the applicative view of captures (aggregated: the holder
-// is the starter's father; its feature container holds it too), and the list of objects of a view root.
+// the applicative starter of views and of the applicative view of captures (a link to the starter
+// feature, which its feature container holds), and the list of objects of a view root.
 #include "QorFeatAttributes.h"
 #include "QorOMClassKit.h"
 
 namespace {
 bool DeclareViewAttributes() {
-  for (const char* type : {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature",
-                           "VynCaptureApplicativeView", "VynViewRoot"})
+  // A core view feature aggregates its starter: the feature is the starter's father, which the
+  // starter asks for the view's private 3D position and tolerances.
+  for (const char* type : {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature"})
     QorFeatAttributeCatalog::Declare(type, "ApplicativeStarter", QorSpecAttrKind::Component);
+  for (const char* type : {"VynCaptureApplicativeView", "VynViewRoot"})
+    QorFeatAttributeCatalog::Declare(type, "ApplicativeStarter", QorSpecAttrKind::SpecObject);
   QorFeatAttributeCatalog::Declare("VynViewRoot", "BOMList", QorSpecAttrKind::SpecObjectList);
   return true;
 }
