@@ -9,6 +9,7 @@
 #include "VynHostRoad.h"
 #include "VynHostSessions.h"
 #include "VynHostThumbnails.h"
+#include "VynHostViewSets.h"
 
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -67,5 +68,7 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   failures += VynHostRunPlanes(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== Annotation-set sessions\n";
   failures += VynHostRunAnnotationSets(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== View sets\n";
+  failures += VynHostRunViewSets(std::cout) != 0 ? 1 : 0;
   return failures;
 }
