@@ -9,7 +9,6 @@
 
 #include "frame/QorVynViewConnectSetting.h"
 #include "interfaces/QorIVynReroute.h"
-#include "interfaces/VYNIVisuAccess.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSet.h"
@@ -25,44 +24,17 @@
 #include "QorIZebUpgrade.h"
 #include "QorIZebVersion.h"
 #include "QorMetaClass.h"
-#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorPLMTypedComponent.h"
 
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
 std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 }  // namespace
-
-/// The layout context's visu access of annotation sets and captures, as far as the session and the
-/// reroute use it: it keeps the annotation set it is told.
-class VynHostVisuAccess : public VYNIVisuAccess {
-  QOR_DECLARE_CLASS(VynHostVisuAccess)
- public:
-  QorWxnBgndEmbeddedCell* GetBackgroundEmbeddedCell() override { return nullptr; }
-  QorIPLMNavOccurrence_var GetRootOccurrence() override { return QorIPLMNavOccurrence_var(); }
-  HRESULT ResetRootOccurrence() override { return S_OK; }
-  QorBaseUnknown_var GetAnnotationSet() override { return m_annotationSet.Get(); }
-  HRESULT SetAnnotationSet(const QorBaseUnknown_var& iAnnotationSet) override {
-    QorOMRecorder::Record("host", "SetAnnotationSet(" + Label(GetImpl()) + ", " + Label(iAnnotationSet) + ")");
-    m_annotationSet = iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr;
-    return S_OK;
-  }
-  HRESULT GetMBDViews(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetSupportPlanes(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetSupplementalGeometries(QorListValQorBaseUnknown_var&, int) override { return S_OK; }
-
- private:
-  QorBaseUnknown_WR m_annotationSet;
-};
-QOR_IMPLEMENT_CLASS(VynHostVisuAccess, TypeOfClass_DataExtension, VYNIVisuAccess, "VynHostNone")
-QOR_OM_DEFINE_BOA_CREATOR(VYNIVisuAccess, VynHostVisuAccess)
 
 /// An update-status atom of a view stream whose representation is stale until it is applied; applying
 /// it hands the view's core view feature, which it refreshes, to the notification manager it was given.
@@ -92,15 +64,6 @@ QOR_IMPLEMENT_CLASS(VynHostStaleAtom, TypeOfClass_Implementation, QorIZebUpdateS
 
 namespace {
 
-/// True when a loaded library registers an extension for the interface.
-bool LibraryAnswers(const char* iInterface) {
-  for (const QorOMRegistration& registration : QorOMRuntime::Registrations())
-    if (registration.kind == QorOMRegistration::Extension && registration.interfaceMeta &&
-        std::strcmp(registration.interfaceMeta->GetName(), iInterface) == 0)
-      return true;
-  return false;
-}
-
 QorBaseUnknown_var FirstOfLateType(QorPLMSession& iSession, const char* iLateType) {
   for (const QorBaseUnknown_var& component : iSession.Components())
     if (QorPLMComponent::Of(component)->LateType() == iLateType) return component;
@@ -120,16 +83,6 @@ int VynHostRunAnnotationSets(std::ostream& oStream) {
   oStream << "An annotation set made current by the layout that presents it: its current capture, its "
              "visualisation mode, its update, its reroute onto another product and its version.\n";
   VynHostExpectations expect(oStream);
-  // Stands in for the layout context's visu access while the library has none (before any component
-  // is asked for it, and until the session's components are gone).
-  std::unique_ptr<QorOMScopedDouble> setAccess, captureAccess;
-  if (!LibraryAnswers("VYNIVisuAccess")) {
-    oStream << "(the library has no visu access of annotation sets and captures yet: the host answers it)\n";
-    setAccess = std::make_unique<QorOMScopedDouble>("PCCMemVYNAnnotationSet", IID_VYNIVisuAccess,
-                                                    &CreateBOAVYNIVisuAccessVynHostVisuAccess);
-    captureAccess = std::make_unique<QorOMScopedDouble>("PCCMemVYNCapture", IID_VYNIVisuAccess,
-                                                        &CreateBOAVYNIVisuAccessVynHostVisuAccess);
-  }
   QorPLMSession session;
   QorBaseUnknown_var layout = VynHostBuildDocument();
   QorBaseUnknown_var annotationSet = FirstOfLateType(session, "PCCMemVYNAnnotationSet");

@@ -83,7 +83,10 @@ class RerouteTest : public VynLayoutSessionTest {
   void GiveVisuAccess(bool iToAnnotationSets) {
     m_doubles.Clear();
     m_doubles.Add<VYNIVisuAccess, RerouteTestVisuAccess>("PCCMemVYNCapture");
-    if (iToAnnotationSets) m_doubles.Add<VYNIVisuAccess, RerouteTestVisuAccess>("PCCMemVYNAnnotationSet");
+    if (iToAnnotationSets)
+      m_doubles.Add<VYNIVisuAccess, RerouteTestVisuAccess>("PCCMemVYNAnnotationSet");
+    else
+      m_doubles.Refuse("PCCMemVYNAnnotationSet", IID_VYNIVisuAccess);  // the library answers it otherwise
   }
   /// A new annotation set annotating the product (none when null) and holding that many captures.
   QorBaseUnknown_var AnnotationSet(QorBaseUnknown* iProduct, int iCaptures,

@@ -1,0 +1,17 @@
+// Identifiers, meta objects and handles of the 3D display interfaces.
+#include "QorIWxnVisuFilters.h"
+#include "VYNIFilterAccess.h"
+
+#define QOR_VISU3D_IID(n)                                                                \
+  {                                                                                      \
+    0x7D300000u + (n), 0x5173, 0x4F4D, { 0x9C, 0x13, 0x03, 0x00, 0x00, 0x00, 0x00, (n) } \
+  }
+#define QOR_VISU3D_INTERFACE(I, N)                                                \
+  QOR_DEFINE_INTERFACE(I, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_VISU3D_IID(N)) \
+  QOR_PLATFORM_REGISTER_INTERFACE(I)
+
+QOR_VISU3D_INTERFACE(VYNIFilterAccess, 0x01)
+QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccess, 0x02)
+QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilter, 0x03)
+QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilterListener, 0x04)
+QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccessListener, 0x05)

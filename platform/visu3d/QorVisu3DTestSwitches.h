@@ -1,0 +1,13 @@
+// Failure switches of the 3D display stand-ins (tests).
+#pragma once
+
+#include "QorFailureSwitch.h"
+
+struct QOR_OM_EXPORT QorVisu3DTestSwitches {
+  /// QorVisAnnotation::Create makes nothing.
+  static QorFailureSwitch CreateAnnotation;
+  /// QorWxnBgndEmbeddedCell::Create answers null.
+  static QorFailureSwitch CreateCell;
+  /// QorWxnBgndEmbeddedCell::GetFilterStrategy answers null.
+  static QorFailureSwitch GetFilterStrategy;
+};

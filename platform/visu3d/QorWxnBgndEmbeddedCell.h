@@ -1,0 +1,43 @@
+// The background embedded cell of an annotation set, capture or view: the cell through which the
+// product behind the annotations is shown, over the product's root occurrence. Counted.
+#pragma once
+
+#include "QorListVal.h"
+#include "QorOMHandle.h"
+#include "QorVisFilter.h"
+
+class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
+ public:
+  /// A new cell over an occurrence (its implementation), one reference for the caller; null for a
+  /// null occurrence and under the failure switch QorVisu3DTestSwitches::CreateCell.
+  static QorWxnBgndEmbeddedCell* Create(QorBaseUnknown* iOccurrence);
+  QorWxnBgndEmbeddedCell(const QorWxnBgndEmbeddedCell&) = delete;
+  QorWxnBgndEmbeddedCell& operator=(const QorWxnBgndEmbeddedCell&) = delete;
+
+  void AddRef() { ++m_count; }
+  void Release();
+  int GetCount() const { return m_count; }
+
+  /// The occurrence the cell shows (null once gone: the cell holds it weakly).
+  QorBaseUnknown_var GetOccurrence() const { return m_occurrence.Get(); }
+  /// The strategy of its annotation filters: a new reference for the caller; null under the failure
+  /// switch QorVisu3DTestSwitches::GetFilterStrategy.
+  QorVisAnnotationStrategy* GetFilterStrategy();
+
+  /// Records a support plane / a supplemental geometry shown in the cell (each once, in order).
+  HRESULT AddSupportPlane(QorBaseUnknown* iPlane);
+  HRESULT AddSupplementalGeometry(QorBaseUnknown* iGeometry);
+  const QorListValQorBaseUnknown_var& GetSupportPlanes() const { return m_planes; }
+  const QorListValQorBaseUnknown_var& GetSupplementalGeometries() const { return m_geometries; }
+
+  /// Cells alive in the process (tests).
+  static long LiveCells();
+
+ private:
+  explicit QorWxnBgndEmbeddedCell(QorBaseUnknown* iOccurrence);
+  ~QorWxnBgndEmbeddedCell();
+  int m_count = 1;
+  QorBaseUnknown_WR m_occurrence;
+  QorListValQorBaseUnknown_var m_planes;
+  QorListValQorBaseUnknown_var m_geometries;
+};
