@@ -4,6 +4,7 @@
 #include "QorVisu3DTestSwitches.h"
 
 #include <atomic>
+#include <utility>
 
 QorFailureSwitch QorVisu3DTestSwitches::CreateAnnotation("QorVisAnnotation::Create");
 QorFailureSwitch QorVisu3DTestSwitches::CreateCell("QorWxnBgndEmbeddedCell::Create");
@@ -40,11 +41,22 @@ void QorVisAnnotation::Create(QorVisAnnotation*& ioField, QorVisAnnotationStrate
   ioField = new QorVisAnnotation(iStrategy, iMode);
 }
 
-void QorVisAnnotation::AddPath(const QorPathElement& iPath, bool iUncut) { m_paths.push_back({iPath, iUncut}); }
+void QorVisAnnotation::AddPath(const QorPathElement& iPath, bool iUncut) {
+  Entry entry{{}, iUncut};
+  for (int i = 1; i <= iPath.GetSize(); ++i) entry.elements.emplace_back(iPath.GetElement(i));
+  m_paths.push_back(std::move(entry));
+}
+
+QorPathElement QorVisAnnotation::GetPath(int iIndex) const {
+  QorPathElement path;
+  for (const QorBaseUnknown_WR& element : m_paths.at(iIndex - 1).elements)
+    if (QorBaseUnknown_var held = element.Get()) path.AddChildElement(held);
+  return path;
+}
 
 std::string QorVisAnnotation::Describe() const {
   std::string text = "annotation mode " + std::to_string(m_mode) + ":";
-  for (const Entry& entry : m_paths) text += " " + QorDescribePath(entry.path) + (entry.uncut ? " uncut" : "");
+  for (int i = 1; i <= GetPathCount(); ++i) text += " " + QorDescribePath(GetPath(i)) + (IsUncut(i) ? " uncut" : "");
   return text;
 }
 

@@ -3,6 +3,7 @@
 // strategy of a background embedded cell.
 #pragma once
 
+#include "QorOMHandle.h"
 #include "QorOMTypes.h"
 #include "QorPathElement.h"
 
@@ -49,7 +50,9 @@ class QOR_OM_EXPORT QorVisAnnotationStrategy {
   std::string m_owner;
 };
 
-/// A path filter: the paths of components it keeps (each path a copy), its mode and its strategy.
+/// A path filter: the paths of components it keeps, its mode and its strategy. The filter holds the
+/// components of its paths weakly (a filter held by a component's extension would otherwise keep
+/// that component alive); GetPath gives a new path of those still alive.
 class QOR_OM_EXPORT QorVisAnnotation : public QorVisFilter {
  public:
   /// Makes a new filter into the field when it is null (with one reference for the field, the
@@ -64,7 +67,7 @@ class QOR_OM_EXPORT QorVisAnnotation : public QorVisFilter {
   /// Keeps a copy of the path, with the uncut flag.
   void AddPath(const QorPathElement& iPath, bool iUncut);
   int GetPathCount() const { return static_cast<int>(m_paths.size()); }
-  const QorPathElement& GetPath(int iIndex) const { return m_paths.at(iIndex - 1).path; }
+  QorPathElement GetPath(int iIndex) const;
   bool IsUncut(int iIndex) const { return m_paths.at(iIndex - 1).uncut; }
   /// "annotation mode M: [A, B, C] [A, D]" with the components' labels.
   std::string Describe() const override;
@@ -73,7 +76,7 @@ class QOR_OM_EXPORT QorVisAnnotation : public QorVisFilter {
   QorVisAnnotation(QorVisAnnotationStrategy* iStrategy, int iMode);
   ~QorVisAnnotation() override;
   struct Entry {
-    QorPathElement path;
+    std::vector<QorBaseUnknown_WR> elements;
     bool uncut;
   };
   QorVisAnnotationStrategy* m_strategy;
