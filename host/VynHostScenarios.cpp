@@ -10,6 +10,7 @@
 #include "VynHostSessions.h"
 #include "VynHostThumbnails.h"
 #include "VynHostViewSets.h"
+#include "VynHostVisu3D.h"
 
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -70,5 +71,9 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   failures += VynHostRunAnnotationSets(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== View sets\n";
   failures += VynHostRunViewSets(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== 3D visualisation\n"
+            << "A capture of an annotation set: its visu access and its filters, before and after its view filter is "
+               "attached.\n";
+  failures += VynHostRunVisu3D(std::cout) != 0 ? 1 : 0;
   return failures;
 }

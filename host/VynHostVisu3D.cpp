@@ -1,0 +1,138 @@
+#include "VynHostVisu3D.h"
+
+#include "VynHostSessions.h"
+
+#include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynCoreView.h"
+#include "QorIVynDisplayedSupportPlaneSet.h"
+#include "QorIWxnVisuFilters.h"
+#include "QorIZebSupportPlaneManager.h"
+#include "QorKBEObjects.h"
+#include "QorOMRecorder.h"
+#include "QorPLMSession.h"
+#include "QorVisFilter.h"
+#include "QorVynCoreFactories.h"
+#include "QorWxnBgndEmbeddedCell.h"
+#include "VYNIFilterAccess.h"
+#include "interfaces/VYNIVisuAccess.h"
+
+#include <string>
+
+namespace {
+
+std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
+
+QorBaseUnknown_var Build(QorZebCoreFactory& ioFactory, const char* iCreationType) {
+  QorIType_var type;
+  if (iCreationType) type = QorKBEType::Make(iCreationType);
+  return ioFactory.BuildComponent(type, nullptr);
+}
+
+template <class Factory>
+QorBaseUnknown_var Place(QorBaseUnknown* iReference, QorBaseUnknown* iParent) {
+  Factory factory(iReference, iParent);
+  return factory.BuildComponent(nullptr, nullptr);
+}
+
+/// The 2D-layout filter of the capture's view, as the platform would give it: it keeps its listeners.
+class VynHostViewFilter : public QorIWxnVisuFilterAccess {
+  QOR_DECLARE_CLASS(VynHostViewFilter)
+ public:
+  HRESULT AddListener(QorBaseUnknown* iListener) override {
+    QorOMRecorder::Record("host", "AddListener(" + Label(iListener) + ")");
+    return S_OK;
+  }
+  HRESULT RemoveListener(QorBaseUnknown* iListener) override {
+    QorOMRecorder::Record("host", "RemoveListener(" + Label(iListener) + ")");
+    return S_OK;
+  }
+  int GetFilterMode() override { return 1; }
+};
+
+void PrintFilter(std::ostream& oStream, const char* iName, const QorVisAnnotation* iFilter) {
+  oStream << "  " << iName << ": ";
+  if (!iFilter) {
+    oStream << "none\n";
+    return;
+  }
+  oStream << iFilter->Describe() << "\n";
+}
+
+void PrintFilters(std::ostream& oStream, const VYNIFilterAccess_var& iAccess) {
+  PrintFilter(oStream, "displayed elements", iAccess->GetDisplayedElementsFilter());
+  PrintFilter(oStream, "secondary displayed elements", iAccess->GetSecondaryDisplayedElementsFilter());
+  PrintFilter(oStream, "plane objects", iAccess->GetPlaneObjectsFilter());
+  PrintFilter(oStream, "product", iAccess->GetProductFilter());
+  PrintFilter(oStream, "product occurrence", iAccess->GetProductOccurrenceFilter());
+}
+
+}  // namespace
+
+QOR_IMPLEMENT_CLASS(VynHostViewFilter, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
+
+int VynHostRunVisu3D(std::ostream& oStream) {
+  VynHostExpectations expect(oStream);
+  QorPLMSession session;
+  QorVynCoreAnnotationSetFactory sets;
+  QorVynCoreViewFactory views;
+  QorVynCoreSupplementalGeometryFactory geometries;
+  QorBaseUnknown_var set = Build(sets, "VYNAnnotationSet");
+  QorBaseUnknown_var capture = Build(views, "VYNCapture");
+  QorBaseUnknown_var mbd = Build(views, "MBDView");
+  QorBaseUnknown_var geometry = Build(geometries, "VYNSupplementalGeometry");
+  QorBaseUnknown_var product = session.CreateReference("PCCMemNMVReference");
+  Place<QorVynCoreViewInstFactory>(capture, set);
+  Place<QorVynCoreViewInstFactory>(mbd, capture);
+  Place<QorVynCoreSupplementalGeometryInstanceFactory>(geometry, mbd);
+  QorIVynAnnotatedProductAccess_var annotated(set);
+  expect.Check(annotated && annotated->SetAnnotatedProduct(product) == S_OK, "the annotation set annotates a product");
+  QorIVynVersion_var version(capture);
+  expect.Check(version && version->SetVersion(2) == S_OK, "the capture is at version 2");
+  // A capture shows one plane of each of its views: a second MBD view carries the second plane.
+  QorBaseUnknown_var mbd2 = Build(views, "MBDView");
+  Place<QorVynCoreViewInstFactory>(mbd2, capture);
+  QorIVynDisplayedSupportPlaneSet_var displayed(capture);
+  for (const QorBaseUnknown_var& view : {mbd, mbd2}) {
+    QorIZebSupportPlaneManager_var planes(view);
+    QorIZebSupportPlane_var plane = planes ? planes->AddSupportPlane(nullptr) : QorIZebSupportPlane_var();
+    expect.Check(
+        plane && displayed && displayed->AddDisplayedSupportPlane(QorBaseUnknown_var(plane->GetImpl())) == S_OK,
+        "a support plane of an MBD view is displayed by the capture");
+  }
+
+  VYNIVisuAccess_var captureAccess(capture), setAccess(set);
+  VYNIFilterAccess_var filters(capture);
+  if (!captureAccess || !setAccess || !filters) {
+    oStream << "  the capture answers no visu access or no filter access\n";
+    return expect.Failures() + 1;
+  }
+  oStream << "-- visu access of " << Label(capture) << "\n";
+  oStream << "  annotation set " << Label(captureAccess->GetAnnotationSet()) << ", root occurrence of "
+          << Label(product) << (captureAccess->GetRootOccurrence() ? " made" : " missing") << "\n";
+  QorWxnBgndEmbeddedCell* cell = captureAccess->GetBackgroundEmbeddedCell();
+  expect.Check(cell && cell == setAccess->GetBackgroundEmbeddedCell(), "the capture shares its annotation set's cell");
+  if (cell) oStream << "  one background embedded cell for both, held " << cell->GetCount() << " times\n";
+  QorListValQorBaseUnknown_var found;
+  setAccess->GetMBDViews(found);
+  oStream << "  MBD views below " << Label(set) << ":";
+  for (const QorBaseUnknown_var& view : found) oStream << " " << Label(view);
+  oStream << "\n";
+
+  oStream << "-- filters of " << Label(capture) << "\n";
+  PrintFilters(oStream, filters);
+  expect.Check(filters->GetDisplayedElementsFilter() && filters->GetDisplayedElementsFilter()->GetPathCount() == 3,
+               "two support-plane paths and one supplemental-geometry path are displayed");
+
+  oStream << "-- the view filter of " << Label(capture) << " is attached\n";
+  auto* viewFilter = new VynHostViewFilter;
+  QorBaseUnknown_var viewFilterHandle(viewFilter);
+  viewFilter->Release();
+  QorOMRecorder::Clear();
+  if (QorIWxnViewVisuFilterListener_var listener{capture}) listener->OnVisuFilterAttached(capture, viewFilter);
+  for (const QorOMEvent& event : QorOMRecorder::Events())
+    if (event.kind == "notify" || event.kind == "host") oStream << "  " << event.ToString() << "\n";
+  expect.Check(QorOMRecorder::Texts("notify").size() == 2, "the annotation set and the capture are told");
+  PrintFilters(oStream, filters);
+  expect.Check(filters->GetProductFilter() != nullptr, "a new product filter is built after the change");
+  return expect.Failures();
+}
