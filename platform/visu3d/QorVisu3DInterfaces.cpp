@@ -1,4 +1,5 @@
 // Identifiers, meta objects and handles of the 3D display interfaces.
+#include "QorIVynCaptureClipping.h"
 #include "QorIWxnVisuFilters.h"
 #include "VYNIFilterAccess.h"
 
@@ -15,3 +16,4 @@ QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccess, 0x02)
 QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilter, 0x03)
 QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilterListener, 0x04)
 QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccessListener, 0x05)
+QOR_VISU3D_INTERFACE(QorIVynCaptureClipping, 0x06)
