@@ -1,5 +1,6 @@
 // Identifiers, meta objects and handles of the 3D display interfaces.
 #include "QorIVynCaptureClipping.h"
+#include "QorIVynCaptureSection.h"
 #include "QorIWxnVisuFilters.h"
 #include "VYNIFilterAccess.h"
 
@@ -17,3 +18,5 @@ QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilter, 0x03)
 QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilterListener, 0x04)
 QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccessListener, 0x05)
 QOR_VISU3D_INTERFACE(QorIVynCaptureClipping, 0x06)
+QOR_VISU3D_INTERFACE(QorIVynCaptureSection, 0x07)
+QOR_VISU3D_INTERFACE(QorIVynCaptureDetailPriv, 0x08)
