@@ -40,8 +40,11 @@ class QOR_OM_EXPORT Qor3DBagRep : public Qor3DRep {
   /// The children's boxes, placed by the matrix.
   Qor3DBoundingBox GetBoundingBox() const override;
 
- private:
+ protected:
+  /// For the bag kinds that derive from it (each made by its own CreateRep).
   Qor3DBagRep();
+
+ private:
   QorRepChildren m_children;
   QorMathTransformation m_matrix;
 };

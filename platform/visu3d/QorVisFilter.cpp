@@ -9,6 +9,7 @@
 QorFailureSwitch QorVisu3DTestSwitches::CreateAnnotation("QorVisAnnotation::Create");
 QorFailureSwitch QorVisu3DTestSwitches::CreateCell("QorWxnBgndEmbeddedCell::Create");
 QorFailureSwitch QorVisu3DTestSwitches::GetFilterStrategy("QorWxnBgndEmbeddedCell::GetFilterStrategy");
+QorFailureSwitch QorVisu3DTestSwitches::CellRep("QorWxnBgndEmbeddedCell::CellRep");
 
 namespace {
 std::atomic<long> g_liveFilters{0};

@@ -2,6 +2,7 @@
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureSection.h"
 #include "QorIWxnVisuFilters.h"
+#include "VYNI3DVisu.h"
 #include "VYNIFilterAccess.h"
 
 #define QOR_VISU3D_IID(n)                                                                \
@@ -20,3 +21,9 @@ QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccessListener, 0x05)
 QOR_VISU3D_INTERFACE(QorIVynCaptureClipping, 0x06)
 QOR_VISU3D_INTERFACE(QorIVynCaptureSection, 0x07)
 QOR_VISU3D_INTERFACE(QorIVynCaptureDetailPriv, 0x08)
+#define QOR_VISU3D_VISU_INTERFACE(I, N)                                     \
+  QOR_DEFINE_INTERFACE(I, QorIVisu, QOR_OM_LIBRARY_NAME, QOR_VISU3D_IID(N)) \
+  QOR_PLATFORM_REGISTER_INTERFACE(I)
+QOR_VISU3D_VISU_INTERFACE(VYNI3DVisu, 0x10)
+QOR_VISU3D_VISU_INTERFACE(VYNI3DVisuLayoutContext, 0x11)
+QOR_VISU3D_VISU_INTERFACE(VYNI3DVisuLayoutContextPrint, 0x12)

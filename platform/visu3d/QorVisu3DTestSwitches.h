@@ -10,4 +10,6 @@ struct QOR_OM_EXPORT QorVisu3DTestSwitches {
   static QorFailureSwitch CreateCell;
   /// QorWxnBgndEmbeddedCell::GetFilterStrategy answers null.
   static QorFailureSwitch GetFilterStrategy;
+  /// The cell makes no representation (context, MBD view, supplemental geometry).
+  static QorFailureSwitch CellRep;
 };

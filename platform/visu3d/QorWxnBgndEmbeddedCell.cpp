@@ -1,5 +1,6 @@
 #include "QorWxnBgndEmbeddedCell.h"
 
+#include "Qor3DRep.h"
 #include "QorOMRecorder.h"
 #include "QorVisu3DTestSwitches.h"
 
@@ -26,7 +27,53 @@ QorWxnBgndEmbeddedCell* QorWxnBgndEmbeddedCell::Create(QorBaseUnknown* iOccurren
 QorWxnBgndEmbeddedCell::QorWxnBgndEmbeddedCell(QorBaseUnknown* iOccurrence) : m_occurrence(iOccurrence->GetImpl()) {
   ++g_liveCells;
 }
-QorWxnBgndEmbeddedCell::~QorWxnBgndEmbeddedCell() { --g_liveCells; }
+QorWxnBgndEmbeddedCell::~QorWxnBgndEmbeddedCell() {
+  if (m_contextRep) m_contextRep->Release();
+  for (auto& [component, rep] : m_reps) rep->Release();
+  --g_liveCells;
+}
+
+namespace {
+QorRep* NewPointRep(const std::string& iLabel) {
+  Qor3DPolylineRep* rep = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
+  if (rep) QorOMRecorder::SetLabel(rep, iLabel);
+  return rep;
+}
+}  // namespace
+
+QorRep* QorWxnBgndEmbeddedCell::AddRefContextRep() {
+  if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return nullptr;
+  if (!m_contextRep) m_contextRep = NewPointRep("context rep of " + QorOMRecorder::Label(m_occurrence.Get()));
+  if (m_contextRep) ++m_loans;
+  return m_contextRep;
+}
+
+void QorWxnBgndEmbeddedCell::ReleaseContextRep() {
+  if (m_loans > 0) --m_loans;
+}
+
+HRESULT QorWxnBgndEmbeddedCell::AddSupplementalGeometry(QorBaseUnknown* iGeometry, QorRep*& oRep) {
+  oRep = nullptr;
+  if (!iGeometry) return E_INVALIDARG;
+  if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return E_FAIL;
+  AddOnce(m_geometries, iGeometry);
+  QorBaseUnknown* component = iGeometry->GetImpl();
+  QorRep*& rep = m_reps[component];
+  if (!rep) rep = NewPointRep("rep of " + QorOMRecorder::Label(component));
+  oRep = rep;
+  return rep ? S_OK : E_FAIL;
+}
+
+HRESULT QorWxnBgndEmbeddedCell::AddMBD(QorBaseUnknown* iView, QorRep*& oRep) {
+  oRep = nullptr;
+  if (!iView) return E_INVALIDARG;
+  if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return E_FAIL;
+  QorBaseUnknown* component = iView->GetImpl();
+  QorRep*& rep = m_reps[component];
+  if (!rep) rep = NewPointRep("rep of " + QorOMRecorder::Label(component));
+  oRep = rep;
+  return rep ? S_OK : E_FAIL;
+}
 
 void QorWxnBgndEmbeddedCell::Release() {
   if (--m_count == 0) delete this;

@@ -6,6 +6,10 @@
 #include "QorOMHandle.h"
 #include "QorVisFilter.h"
 
+#include <map>
+
+class QorRep;
+
 class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
  public:
   /// A new cell over an occurrence (its implementation), one reference for the caller; null for a
@@ -27,6 +31,19 @@ class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
   /// Records a support plane / a supplemental geometry shown in the cell (each once, in order).
   HRESULT AddSupportPlane(QorBaseUnknown* iPlane);
   HRESULT AddSupplementalGeometry(QorBaseUnknown* iGeometry);
+  /// The same, giving the representation the cell keeps for the geometry / the MBD view (lent: the
+  /// cell holds it while it lives). E_INVALIDARG for null; E_FAIL under the failure switch
+  /// QorVisu3DTestSwitches::CellRep.
+  HRESULT AddSupplementalGeometry(QorBaseUnknown* iGeometry, QorRep*& oRep);
+  HRESULT AddMBD(QorBaseUnknown* iView, QorRep*& oRep);
+
+  /// The representation of the product shown by the cell, lent to one more user (who adds it to a
+  /// bag of its own); ReleaseContextRep gives the loan back. Null under the failure switch
+  /// QorVisu3DTestSwitches::CellRep.
+  QorRep* AddRefContextRep();
+  void ReleaseContextRep();
+  /// Users holding the context representation.
+  int GetContextRepLoans() const { return m_loans; }
   const QorListValQorBaseUnknown_var& GetSupportPlanes() const { return m_planes; }
   const QorListValQorBaseUnknown_var& GetSupplementalGeometries() const { return m_geometries; }
 
@@ -40,4 +57,7 @@ class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
   QorBaseUnknown_WR m_occurrence;
   QorListValQorBaseUnknown_var m_planes;
   QorListValQorBaseUnknown_var m_geometries;
+  QorRep* m_contextRep = nullptr;
+  int m_loans = 0;
+  std::map<QorBaseUnknown*, QorRep*> m_reps;  // by component, one reference each
 };

@@ -1,0 +1,693 @@
+#include "visu3d/VYNE3DVisuAdapter.h"
+
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynSettings.h"
+
+#include "QorI3DGeoVisu.h"
+#include "QorIMBDView.h"
+#include "QorIModelEvents.h"
+#include "QorIVynAnnotationSetSession.h"
+#include "QorIVynCapture.h"
+#include "QorIVynCaptureInstance.h"
+#include "QorIVynCaptureVisu.h"
+#include "QorIVynLayoutSession.h"
+#include "QorIVynSupplementalGeometry.h"
+#include "QorSysBftier.h"
+#include "QorVisManager.h"
+#include "QorVyn3DBagReps.h"
+#include "QorVynSectionResult.h"
+#include "QorWxnBgndEmbeddedCell.h"
+#include "QorZebVisuEventsToolbox.h"
+#include "VYNI3DVisu.h"
+#include "VYNIFilterAccess.h"
+
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(VYNE3DVisuAdapter, TypeOfClass_DataExtension, QorExtIVisu, "QorNull")
+
+static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
+static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
+static QorVynSetting s_mbdCell("VYN_MBD_CELL");
+
+namespace {
+
+constexpr int kSectionView = 9;
+constexpr int kCutView = 10;
+constexpr int kNoteView = 20;
+
+Qor3DBagRep* AsBag(QorRep* iRep) {
+  return iRep && iRep->IsAKindOf("Qor3DBagRep") ? static_cast<Qor3DBagRep*>(iRep) : nullptr;
+}
+Qor3DFilterBagRep* AsFilterBag(QorRep* iRep) {
+  return iRep && iRep->IsAKindOf("Qor3DFilterBagRep") ? static_cast<Qor3DFilterBagRep*>(iRep) : nullptr;
+}
+
+/// Adds a representation to a bag (the bag takes its own reference).
+HRESULT AddTo(QorRep* iBag, QorRep* iChild) {
+  Qor3DBagRep* bag = AsBag(iBag);
+  if (!bag || !iChild) return E_INVALIDARG;
+  return bag->AddChild(iChild);
+}
+
+/// Takes a representation out of a bag when it lies there.
+void RemoveFrom(QorRep* iBag, QorRep* iChild) {
+  if (Qor3DBagRep* bag = AsBag(iBag); bag && iChild) bag->RemoveChild(iChild);
+}
+
+/// A new bag of kind T under the parent (held by it alone) with its weak reference in the field.
+template <class T>
+HRESULT MakeBag(QorRep* iParent, QorRepWeakRef*& oField) {
+  T* bag = T::CreateRep();
+  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
+  oField = QorRepWeakRef::Of(bag);
+  if (iParent) AddTo(iParent, bag);
+  bag->Release();  // the parent's reference keeps it (none: it goes at once and the field reads null)
+  if (VYN_NULL(oField, "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+int ViewTypeOf(const QorBaseUnknown_var& iCapture) {
+  QorIVynCapture_var capture(iCapture);
+  return capture ? static_cast<int>(capture->GetViewType()) : -1;
+}
+
+}  // namespace
+
+VYNE3DVisuAdapter::VYNE3DVisuAdapter() {
+  if (QorIVynCaptureVisu_var visu{GetImpl()}) visu->GetPlaneObjectsOption(m_planeObjectsOption);
+}
+
+VYNE3DVisuAdapter::~VYNE3DVisuAdapter() {
+  if (s_traces.Value() > 0) QorSysBftier(999, "VYNE3DVisuAdapter::~VYNE3DVisuAdapter");
+  if (m_viewModeFilter) m_viewModeFilter->Release();
+  if (m_boxClippingFilter) m_boxClippingFilter->Release();
+  if (m_sectionResult) m_sectionResult->Release();
+  m_viewModeFilter = m_boxClippingFilter = nullptr;
+  m_sectionResult = nullptr;
+  ReleaseSubReps();
+  ReleaseContextRep();
+  m_visuAccess.Reset();
+  for (QorRepWeakRef** field :
+       {&m_rootRep, &m_clippedRep, &m_sectionedRep, &m_annotatedProductRep, &m_contextRep, &m_supportPlaneRep,
+        &m_ghostBag, &m_sectionDressUpRep, &m_viewAnnotationsRep, &m_cappingRep})
+    Forget(*field);
+  m_supplementalGeometryRep = nullptr;
+}
+
+QorRep* VYNE3DVisuAdapter::RepOf(const QorRepWeakRef* iReference) {
+  return iReference ? iReference->GetRep() : nullptr;
+}
+
+void VYNE3DVisuAdapter::Forget(QorRepWeakRef*& ioReference) {
+  if (ioReference) ioReference->Release();
+  ioReference = nullptr;
+}
+
+// ---- context ---------------------------------------------------------------------------------------
+
+HRESULT VYNE3DVisuAdapter::SetAnnotationSet(const QorBaseUnknown_var& iAnnotationSet) {
+  QorBaseUnknown_var current = m_annotationSet.Get();
+  QorBaseUnknown* given = iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr;
+  if ((current ? current->GetImpl() : nullptr) == given) return S_OK;
+  if (given)
+    m_annotationSet = QorBaseUnknown_WR(given);
+  else
+    m_annotationSet.Reset();
+  ResetRep();
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::SetFather(const QorBaseUnknown_var& iFather) {
+  if (iFather)
+    m_father = QorBaseUnknown_WR(iFather->GetImpl());
+  else
+    m_father.Reset();
+  return S_OK;
+}
+
+QorBaseUnknown_var VYNE3DVisuAdapter::GetFatherObject() { return m_father.Get(); }
+
+HRESULT VYNE3DVisuAdapter::GetFather(QorBaseUnknown_var& oFather) {
+  oFather = m_father.Get();
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::GetAnnotationSet(QorBaseUnknown_var& oAnnotationSet) {
+  oAnnotationSet = m_annotationSet.Get();
+  return S_OK;
+}
+
+QorBaseUnknown_var VYNE3DVisuAdapter::GetAnnotationSetSession() {
+  QorBaseUnknown_var object(GetImpl());
+  QorIVynCaptureInstance_var instance(object);
+  const bool isCapture = QorIVynCapture_var(object) || (instance && instance->GetCapture());
+  QorBaseUnknown_var set;
+  GetAnnotationSet(set);
+  if (isCapture && set) {
+    if (QorIVynAnnotationSetSession_var(set)) return set;
+    if (QorIVynLayoutSession_var layout{set}) {
+      QorBaseUnknown_var current(layout->GetCurrentAnnotationSet());
+      if (QorIVynAnnotationSetSession_var(current)) return QorBaseUnknown_var(current->GetImpl());
+    }
+  }
+  return object;
+}
+
+QorBaseUnknown_var VYNE3DVisuAdapter::GetCurrentCapture() {
+  QorBaseUnknown_var object(GetImpl());
+  if (QorIVynCapture_var(object)) return object;
+  QorBaseUnknown_var set;
+  GetAnnotationSet(set);
+  if (set) return set;
+  QorBaseUnknown_var session = GetAnnotationSetSession();
+  if (QorIVynAnnotationSetSession_var setSession{session}) {
+    QorIVynCapture_var capture = setSession->GetCurrentCapture();
+    return capture ? QorBaseUnknown_var(capture->GetImpl()) : QorBaseUnknown_var();
+  }
+  return QorIVynCapture_var(session) ? session : QorBaseUnknown_var();
+}
+
+// ---- getters ---------------------------------------------------------------------------------------
+
+namespace {
+/// The getter of the capture shown's annotation set, for the fall-back of the sub-rep getters.
+VYNI3DVisu_var AnnotationSetVisuOf(const QorBaseUnknown_var& iCapture) {
+  VYNIVisuAccess_var access(iCapture);
+  return access ? VYNI3DVisu_var(access->GetAnnotationSet()) : VYNI3DVisu_var();
+}
+}  // namespace
+
+#define VYN_FALLBACK_GETTER(GETTER, FIELD)                                                   \
+  QorRep* VYNE3DVisuAdapter::GETTER() {                                                      \
+    if (QorRep* own = RepOf(FIELD)) return own;                                              \
+    if (m_inLayoutContext) {                                                                 \
+      if (!m_print) return nullptr;                                                          \
+      VYNI3DVisuLayoutContext_var context(GetCurrentCapture());                              \
+      return context ? context->GETTER() : nullptr;                                          \
+    }                                                                                        \
+    VYNI3DVisu_var visu = AnnotationSetVisuOf(GetCurrentCapture());                          \
+    if (!visu || static_cast<QorBaseUnknown*>(visu)->GetImpl() == GetImpl()) return nullptr; \
+    return visu->GETTER();                                                                   \
+  }
+VYN_FALLBACK_GETTER(GetSupportPlaneRep, m_supportPlaneRep)
+VYN_FALLBACK_GETTER(GetAnnotatedProductRep, m_annotatedProductRep)
+VYN_FALLBACK_GETTER(GetSectionedRep, m_sectionedRep)
+#undef VYN_FALLBACK_GETTER
+
+QorRep* VYNE3DVisuAdapter::GetSupplementalGeometryRep() { return RepOf(m_supplementalGeometryRep); }
+QorRep* VYNE3DVisuAdapter::GetContextRep() { return RepOf(m_contextRep); }
+QorRep* VYNE3DVisuAdapter::GetClippedRep() { return RepOf(m_clippedRep); }
+QorRep* VYNE3DVisuAdapter::GetRootRep() { return RepOf(m_rootRep); }
+QorRep* VYNE3DVisuAdapter::GetSectionDressUpRep() { return RepOf(m_sectionDressUpRep); }
+QorRep* VYNE3DVisuAdapter::GetCappingRep() { return RepOf(m_cappingRep); }
+QorRep* VYNE3DVisuAdapter::GetGhostRep() { return RepOf(m_ghostBag); }
+
+HRESULT VYNE3DVisuAdapter::SetPrintContext(bool iPrint) {
+  m_print = iPrint;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::SetInLayoutContext(bool iInLayoutContext) {
+  m_inLayoutContext = iInLayoutContext;
+  return S_OK;
+}
+
+bool VYNE3DVisuAdapter::IsRepComplete() {
+  if (!RepOf(m_rootRep) || !RepOf(m_clippedRep) || !RepOf(m_sectionedRep) || !RepOf(m_supplementalGeometryRep))
+    return false;
+  if (!GetSupportPlaneRep() || !GetAnnotatedProductRep() || !m_parking) return false;
+  QorBaseUnknown_var capture = GetCurrentCapture();
+  if (!QorIVynCapture_var(capture)) return true;
+  if (m_sectionDressUpRep && !RepOf(m_sectionDressUpRep)) return false;
+  if (m_viewAnnotationsRep && !RepOf(m_viewAnnotationsRep)) return false;
+  if (ViewTypeOf(capture) == kSectionView && s_sectioning.Value() >= 1 && !RepOf(m_cappingRep)) return false;
+  return true;
+}
+
+// ---- building --------------------------------------------------------------------------------------
+
+QorRep* VYNE3DVisuAdapter::BuildRep() {
+  if (VYN_FAILED_HR(BuildAnnotatedProductRep(), "")) return nullptr;
+  if (VYN_FAILED_HR(BuildRootRep(), "")) return nullptr;
+  QorRep* root = RepOf(m_rootRep);
+  if (VYN_NULL(root, "")) return nullptr;
+  m_unclaimedRoot = nullptr;  // the caller's now
+  return root;
+}
+
+HRESULT VYNE3DVisuAdapter::BuildAnnotatedProductRep() {
+  if (m_annotatedProductRep) return S_OK;
+  VYNIVisuAccess_var access(GetImpl());
+  if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
+  m_visuAccess = QorBaseUnknown_WR(GetImpl());
+  QorVynAnnotatedProductBagRep* bag = QorVynAnnotatedProductBagRep::CreateRep();
+  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
+  m_annotatedProductRep = QorRepWeakRef::Of(bag);
+  // Until the tree places it, the bag lives by its creation reference, kept here.
+  m_unplacedProduct = bag;
+  if (VYN_NULL(m_annotatedProductRep, "")) return E_UNEXPECTED;
+  return AttachContextRep(bag);
+}
+
+void VYNE3DVisuAdapter::PlaceProduct() {
+  if (m_unplacedProduct) m_unplacedProduct->Release();
+  m_unplacedProduct = nullptr;
+}
+
+HRESULT VYNE3DVisuAdapter::AttachContextRep(QorRep* iBag) {
+  if (VYN_NULL(iBag, "")) return E_UNEXPECTED;
+  VYNIVisuAccess_var access(GetImpl());
+  if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
+  QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
+  if (!cell) return S_OK;
+  m_contextRepTaken = true;
+  if (QorRep* context = cell->AddRefContextRep()) {
+    Forget(m_contextRep);
+    m_contextRep = QorRepWeakRef::Of(context);
+    AddTo(iBag, context);
+  }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::BuildRootRep() {
+  QorVynAnnotationSetLikeBagRep* root = QorVynAnnotationSetLikeBagRep::CreateRep();
+  if (VYN_NULL(root, "")) return E_UNEXPECTED;
+  // The root goes to whoever takes it from BuildRep: its creation reference is theirs.
+  Forget(m_rootRep);
+  m_rootRep = QorRepWeakRef::Of(root);
+  m_unclaimedRoot = root;
+  if (VYN_NULL(m_rootRep, "")) return E_UNEXPECTED;
+  if (VYN_FALSE(!m_parking, "")) return E_UNEXPECTED;
+  m_parking = Qor3DBagRep::CreateRep();
+  if (VYN_NULL(m_parking, "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(BuildClippedRep(), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(BuildSupportPlaneRep(), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(BuildGhostBag(), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(RefreshRep(), "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
+  QorRep* root = RepOf(m_rootRep);
+  if (VYN_NULL(root, "")) return E_UNEXPECTED;
+  Forget(m_clippedRep);
+  if (FAILED(MakeBag<QorVyn3DBagRep>(root, m_clippedRep))) return E_UNEXPECTED;
+  if (VYN_NULL(GetClippedRep(), "")) return E_UNEXPECTED;
+  return BuildSectionedRep();
+}
+
+HRESULT VYNE3DVisuAdapter::BuildSectionedRep() {
+  QorRep* clipped = RepOf(m_clippedRep);
+  if (VYN_NULL(clipped, "")) return E_UNEXPECTED;
+  Forget(m_sectionedRep);
+  if (FAILED(MakeBag<QorVyn3DBagRep>(clipped, m_sectionedRep))) return E_UNEXPECTED;
+  QorRep* sectioned = GetSectionedRep();
+  if (VYN_NULL(sectioned, "")) return E_UNEXPECTED;
+  if (FAILED(BuildAnnotatedProductRep())) return E_UNEXPECTED;
+  if (m_annotatedProductRep) {
+    QorRep* product = RepOf(m_annotatedProductRep);
+    if (VYN_NULL(product, "")) return E_UNEXPECTED;
+    AddTo(sectioned, product);
+    PlaceProduct();
+  }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::BuildSupportPlaneRep() {
+  QorRep* root = RepOf(m_rootRep);
+  if (VYN_NULL(root, "")) return E_UNEXPECTED;
+  Forget(m_supportPlaneRep);
+  m_supplementalGeometryRep = nullptr;
+  if (FAILED(MakeBag<QorVynSupportPlaneBagRep>(root, m_supportPlaneRep))) return E_UNEXPECTED;
+  return BuildSupportPlaneContent();
+}
+
+HRESULT VYNE3DVisuAdapter::BuildSupportPlaneContent() {
+  QorRep* bag = GetSupportPlaneRep();
+  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
+  VYNIVisuAccess_var access(GetImpl());
+  if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
+  QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
+  if (VYN_NULL(cell, "")) return E_UNEXPECTED;
+  const QorBaseUnknown_var session = GetAnnotationSetSession();
+  VYNIVisuAccess_var sessionAccess(session);
+  if (VYN_NULL(sessionAccess, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var views;
+  if (VYN_FAILED_HR(sessionAccess->GetMBDViews(views), "")) return E_UNEXPECTED;
+  if (VYN_NULL(QorIModelEvents_var(session), "NULL handler")) return E_UNEXPECTED;
+  if (VYN_NULL(QorVisManager::GetVisManager(), "")) return E_UNEXPECTED;
+  if (s_mbdCell.Value() == 0) {
+    for (const QorBaseUnknown_var& view : views) {
+      VYNI3DVisu_var visu(view);
+      if (!visu) continue;
+      QorRep* rep = visu->GetRep();
+      if (!rep) rep = visu->GiveRep();  // builds it and keeps it with the view's visualisation
+      if (rep) AddTo(bag, rep);
+    }
+  } else {
+    for (const QorBaseUnknown_var& view : views) {
+      if (!QorIMBDView_var(view)) continue;
+      QorRep* rep = nullptr;
+      if (VYN_FAILED_HR(cell->AddMBD(view, rep), "")) return E_UNEXPECTED;
+      AddTo(bag, rep);
+    }
+  }
+  if (VYN_NULL(m_supportPlaneRep, "")) return E_UNEXPECTED;
+  m_supplementalGeometryRep = m_supportPlaneRep;
+  return AddSupplementalGeometries();
+}
+
+HRESULT VYNE3DVisuAdapter::AddSupplementalGeometries() {
+  QorRep* bag = RepOf(m_supplementalGeometryRep);
+  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
+  VYNIVisuAccess_var access(GetImpl());
+  if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
+  QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
+  if (VYN_NULL(cell, "")) return E_UNEXPECTED;
+  const QorBaseUnknown_var session = GetAnnotationSetSession();
+  VYNIVisuAccess_var sessionAccess(session);
+  if (VYN_NULL(sessionAccess, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var geometries;
+  if (VYN_FAILED_HR(sessionAccess->GetSupplementalGeometries(geometries, 0), "")) return E_UNEXPECTED;
+  if (VYN_NULL(QorIModelEvents_var(session), "NULL handler")) return E_UNEXPECTED;
+  for (const QorBaseUnknown_var& geometry : geometries) {
+    if (VYN_NULL(QorIVynSupplementalGeometry_var(geometry), "NULL handler")) return E_UNEXPECTED;
+    if (!QorI3DGeoVisu_var(geometry)) continue;
+    QorRep* rep = nullptr;
+    if (VYN_FAILED_HR(cell->AddSupplementalGeometry(geometry, rep), "")) return E_UNEXPECTED;
+    AddTo(bag, rep);
+    QorZebVisuEventsToolbox::Connect(session->GetImpl(), geometry->GetImpl());
+  }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::BuildGhostBag() {
+  QorRep* root = RepOf(m_rootRep);
+  if (VYN_NULL(root, "")) return E_UNEXPECTED;
+  ReleaseGhostBag();
+  if (FAILED(MakeBag<QorVyn3DBagRep>(root, m_ghostBag))) return E_UNEXPECTED;
+  return ApplyGhostMode();
+}
+
+HRESULT VYNE3DVisuAdapter::ApplyGhostMode() {
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (!session) session = QorIVynAnnotationSetSession_var(GetAnnotationSetSession());
+  if (!session || session->GetGhostMode() == 0) return S_OK;
+  QorRep* ghost = RepOf(m_ghostBag);
+  if (VYN_NULL(ghost, "")) return E_UNEXPECTED;
+  if (QorRep* product = GetAnnotatedProductRep()) AddTo(ghost, product);
+  QorSetShowMode(ghost, 1, 0);
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::RefreshRep() {
+  if (VYN_FAILED_HR(ReapplySupportPlaneFilters(), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(ReapplyProductFilters(), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(ReapplyClippedBagFilters(), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(ReleaseSectionDressUpReps(), "")) return E_UNEXPECTED;
+  QorRep* sectioned = GetSectionedRep();
+  QorRep* product = GetAnnotatedProductRep();
+  if (VYN_NULL(sectioned, "") || VYN_NULL(product, "") || VYN_NULL(m_parking, "")) return E_UNEXPECTED;
+  UpdateGhostBag(true);
+  UpdateGhostBag(false);
+  const QorBaseUnknown_var capture = GetCurrentCapture();
+  const bool shown = QorIVynCapture_var(capture) ? true : false;
+  const int viewType = shown ? ViewTypeOf(capture) : -1;
+  if (viewType == kNoteView) {
+    m_parking->AddChild(product);  // parked before it leaves the sectioned bag, so it stays alive
+    RemoveFrom(sectioned, product);
+    return S_OK;
+  }
+  AddTo(sectioned, product);
+  m_parking->RemoveChild(product);
+  if (shown) {
+    if (VYN_FAILED_HR(BuildSectionDressUpRep(), "")) return E_UNEXPECTED;
+    if (viewType == kCutView) {
+      m_parking->AddChild(product);
+      RemoveFrom(sectioned, product);
+    }
+  }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::BuildSectionDressUpRep() {
+  if (!QorIVynCapture_var(GetCurrentCapture())) return S_OK;
+  if (!m_sectionDressUpRep) {
+    if (FAILED(MakeBag<QorVyn3DBagRep>(RepOf(m_rootRep), m_sectionDressUpRep))) return E_UNEXPECTED;
+    if (m_rootRep && VYN_NULL(RepOf(m_sectionDressUpRep), "")) return E_UNEXPECTED;
+  }
+  return RebuildSectionDressUpContent();
+}
+
+HRESULT VYNE3DVisuAdapter::RebuildSectionDressUpContent() {
+  if (!QorIVynCapture_var(GetCurrentCapture())) return S_OK;
+  if (VYN_NULL(GetSectionDressUpRep(), "")) return E_UNEXPECTED;
+  // The capping of the cut comes from the capture's section result or dress-up, which the section
+  // toolbox and the dress-up visualisation give; none is shown here yet.
+  Forget(m_cappingRep);
+  return BuildViewAnnotationsRep();
+}
+
+HRESULT VYNE3DVisuAdapter::BuildViewAnnotationsRep() {
+  QorRep* dressUp = RepOf(m_sectionDressUpRep);
+  if (VYN_NULL(dressUp, "")) return E_UNEXPECTED;
+  Forget(m_viewAnnotationsRep);
+  if (!QorIVynCapture_var(GetCurrentCapture())) return S_OK;
+  return MakeBag<QorVyn3DBagRep>(dressUp, m_viewAnnotationsRep);
+}
+
+// ---- release ---------------------------------------------------------------------------------------
+
+HRESULT VYNE3DVisuAdapter::ReleaseViewAnnotationsRep() {
+  if (QorRep* bag = RepOf(m_viewAnnotationsRep)) {
+    if (Qor3DBagRep* viewAnnotations = AsBag(bag)) viewAnnotations->RemoveAllChildren();
+    RemoveFrom(RepOf(m_sectionDressUpRep), bag);
+  }
+  Forget(m_viewAnnotationsRep);
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ReleaseSectionDressUpReps() {
+  ReleaseViewAnnotationsRep();
+  Forget(m_cappingRep);
+  if (QorRep* bag = RepOf(m_sectionDressUpRep)) {
+    if (Qor3DBagRep* dressUp = AsBag(bag)) dressUp->RemoveAllChildren();
+    RemoveFrom(RepOf(m_rootRep), bag);
+  }
+  Forget(m_sectionDressUpRep);
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ReleaseSupportPlaneRep() {
+  ClearSupportPlaneBag();
+  if (QorRep* bag = RepOf(m_supportPlaneRep)) RemoveFrom(RepOf(m_rootRep), bag);
+  Forget(m_supportPlaneRep);
+  m_supplementalGeometryRep = nullptr;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ReleaseGhostBag() {
+  if (QorRep* ghost = RepOf(m_ghostBag)) {
+    if (Qor3DFilterBagRep* bag = AsFilterBag(ghost)) {
+      if (m_appliedReversedClippingFilter) bag->RemoveFilter(m_appliedReversedClippingFilter);
+      bag->RemoveAllChildren();
+    }
+    RemoveFrom(RepOf(m_rootRep), ghost);
+  }
+  m_appliedReversedClippingFilter = nullptr;
+  Forget(m_ghostBag);
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ReleaseSubReps() {
+  if (QorRep* product = RepOf(m_annotatedProductRep)) {
+    if (Qor3DFilterBagRep* bag = AsFilterBag(product)) {
+      if (m_appliedProductFilter) bag->RemoveFilter(m_appliedProductFilter);
+      if (m_appliedProductOccurrenceFilter) bag->RemoveFilter(m_appliedProductOccurrenceFilter);
+      bag->RemoveAllChildren();
+    }
+  }
+  m_appliedProductFilter = m_appliedProductOccurrenceFilter = nullptr;
+  PlaceProduct();
+  Forget(m_annotatedProductRep);
+  if (QorRep* sectioned = RepOf(m_sectionedRep)) {
+    if (Qor3DFilterBagRep* bag = AsFilterBag(sectioned)) bag->EmptyFilters(), bag->RemoveAllChildren();
+  }
+  m_appliedSectionFilter = nullptr;
+  Forget(m_sectionedRep);
+  if (QorRep* clipped = RepOf(m_clippedRep)) {
+    if (Qor3DFilterBagRep* bag = AsFilterBag(clipped)) bag->EmptyFilters(), bag->RemoveAllChildren();
+    RemoveFrom(RepOf(m_rootRep), clipped);
+  }
+  m_appliedClippingFilter = nullptr;
+  Forget(m_clippedRep);
+  ReleaseSupportPlaneRep();
+  ReleaseSectionDressUpReps();
+  // The ghost bag goes with the tree that holds it: its reference and its content are released here.
+  ReleaseGhostBag();
+  if (QorRep* root = RepOf(m_rootRep)) {
+    if (Qor3DFilterBagRep* bag = AsFilterBag(root)) bag->EmptyFilters(), bag->RemoveAllChildren();
+  }
+  Forget(m_rootRep);
+  if (m_unclaimedRoot) m_unclaimedRoot->Release();
+  m_unclaimedRoot = nullptr;
+  if (m_parking) m_parking->Destroy();
+  m_parking = nullptr;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ResetRep() { return ReleaseSubReps(); }
+
+void VYNE3DVisuAdapter::ReleaseContextRep() {
+  if (!m_contextRepTaken) return;
+  VYNIVisuAccess_var access(GetImpl());
+  if (!access) return;
+  QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
+  if (VYN_NULL(cell, "")) return;
+  m_contextRepTaken = false;
+  cell->ReleaseContextRep();
+}
+
+void VYNE3DVisuAdapter::UnreferenceRep() {
+  ReleaseContextRep();
+  m_visuAccess.Reset();
+  for (QorRepWeakRef** field :
+       {&m_rootRep, &m_clippedRep, &m_sectionedRep, &m_annotatedProductRep, &m_contextRep, &m_supportPlaneRep,
+        &m_ghostBag, &m_sectionDressUpRep, &m_viewAnnotationsRep, &m_cappingRep})
+    Forget(*field);
+  m_supplementalGeometryRep = nullptr;
+  PlaceProduct();
+  // The parking bag is forgotten with the tree; what it keeps goes with it.
+  if (m_parking) m_parking->Destroy();
+  m_parking = nullptr;
+  if (m_unclaimedRoot) m_unclaimedRoot->Release();
+  m_unclaimedRoot = nullptr;
+  m_appliedDisplayedElementsFilter = m_appliedProductFilter = nullptr;
+  m_appliedPlaneObjectsFilter = m_appliedProductOccurrenceFilter = nullptr;
+  QorExtIVisu::UnreferenceRep();
+}
+
+// ---- filters ---------------------------------------------------------------------------------------
+
+HRESULT VYNE3DVisuAdapter::ClearFilters() {
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  if (!access) return S_OK;
+  for (QorVisAnnotation* filter : {access->GetDisplayedElementsFilter(), access->GetPlaneObjectsFilter(),
+                                   access->GetSecondaryDisplayedElementsFilter(),
+                                   access->GetSecondaryPlaneObjectsFilter(), access->GetProductOccurrenceFilter()})
+    if (filter) filter->Clear();
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ClearSupportPlaneBag() {
+  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep))) {
+    bag->EmptyFilters();
+    bag->RemoveAllChildren();
+  }
+  m_appliedDisplayedElementsFilter = m_appliedPlaneObjectsFilter = nullptr;
+  m_appliedSecondaryDisplayedElementsFilter = nullptr;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::RemoveAllFilters() {
+  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep))) bag->EmptyFilters();
+  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_annotatedProductRep))) bag->EmptyFilters();
+  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_clippedRep))) bag->EmptyFilters();
+  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_sectionedRep))) bag->EmptyFilters();
+  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_ghostBag))) bag->EmptyFilters();
+  m_appliedDisplayedElementsFilter = m_appliedProductFilter = m_appliedPlaneObjectsFilter = nullptr;
+  m_appliedProductOccurrenceFilter = m_appliedSecondaryDisplayedElementsFilter = nullptr;
+  m_appliedSectionFilter = m_appliedClippingFilter = m_appliedReversedClippingFilter = nullptr;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ReapplySupportPlaneFilters() {
+  Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep));
+  if (!bag) return S_OK;
+  for (QorVisFilter* applied : {m_appliedDisplayedElementsFilter, m_appliedPlaneObjectsFilter})
+    if (applied) bag->RemoveFilter(applied);
+  m_appliedDisplayedElementsFilter = m_appliedPlaneObjectsFilter = nullptr;
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  if (!access) return S_OK;
+  // A capture's own display takes the secondary pair, an annotation set's the primary one.
+  const bool ownCapture = QorIVynCapture_var(GetImpl()) ? true : false;
+  QorVisAnnotation* displayed =
+      ownCapture ? access->GetSecondaryDisplayedElementsFilter() : access->GetDisplayedElementsFilter();
+  QorVisAnnotation* objects = ownCapture ? access->GetSecondaryPlaneObjectsFilter() : access->GetPlaneObjectsFilter();
+  if (displayed && !(m_print && displayed->GetPathCount() == 0)) {
+    bag->AddFilter(displayed);
+    m_appliedDisplayedElementsFilter = displayed;
+  }
+  if (objects) {
+    bag->AddFilter(objects);
+    m_appliedPlaneObjectsFilter = objects;
+  }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ReapplyProductFilters() {
+  Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_annotatedProductRep));
+  if (!bag) return S_OK;
+  for (QorVisFilter* applied : {m_appliedProductFilter, m_appliedProductOccurrenceFilter})
+    if (applied) bag->RemoveFilter(applied);
+  m_appliedProductFilter = m_appliedProductOccurrenceFilter = nullptr;
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  if (!access) return S_OK;
+  QorVisAnnotation* product = access->GetProductFilter();
+  if (product && product->GetPathCount() > 0) {
+    bag->AddFilter(product);
+    m_appliedProductFilter = product;
+  }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ReapplyClippedBagFilters() {
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) {
+    if (m_appliedClippingFilter) clipped->RemoveFilter(m_appliedClippingFilter);
+    m_appliedClippingFilter = access ? access->GetClippingFilter() : nullptr;
+    if (m_appliedClippingFilter) clipped->AddFilter(m_appliedClippingFilter);
+  }
+  if (Qor3DFilterBagRep* sectioned = AsFilterBag(RepOf(m_sectionedRep))) {
+    if (m_appliedSectionFilter) sectioned->RemoveFilter(m_appliedSectionFilter);
+    m_appliedSectionFilter = access && s_sectioning.Value() >= 1 ? access->GetSectionFilter() : nullptr;
+    if (m_appliedSectionFilter) sectioned->AddFilter(m_appliedSectionFilter);
+  }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::UpdateGhostBag(bool iRemoveOnly) {
+  Qor3DFilterBagRep* ghost = AsFilterBag(RepOf(m_ghostBag));
+  if (!ghost) return S_OK;
+  if (iRemoveOnly) {
+    if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);
+    m_appliedReversedClippingFilter = nullptr;
+    return S_OK;
+  }
+  // The ghost of the clipped-away part shows only in ghost mode, outside a layout context, for a
+  // capture with a filter access whose clipping gives a reversed filter.
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (!session) session = QorIVynAnnotationSetSession_var(GetAnnotationSetSession());
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  QorVisFilter* reversed = access ? access->GetReversedClippingFilter() : nullptr;
+  const bool show = session && session->GetGhostMode() != 0 && !m_inLayoutContext && access && reversed;
+  if (show) {
+    ghost->AddFilter(reversed);
+    m_appliedReversedClippingFilter = reversed;
+  }
+  QorSetShowMode(ghost, show ? 0 : 1, 0);
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::UpdateFilters() {
+  if (VYN_FAILED_HR(RemoveAllFilters(), "")) return E_UNEXPECTED;
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  if (!access) return S_OK;
+  access->ResetDisplayedElementsFilter();
+  access->ResetProductFilter();
+  access->ResetPlaneObjectsFilter();
+  access->ResetProductOccurrenceFilter();
+  if (!IsRepComplete()) {
+    ResetRep();
+    BuildRep();
+  }
+  return RefreshRep();
+}

@@ -1,0 +1,142 @@
+// The shared base of the modeler's 3D visualisations of annotation sets, captures, capture instances
+// and MBD views, and of the layout-context visualisations: the tree of bags that shows an annotation
+// set or a capture (the annotated product with the cell's context representation, clipped and
+// sectioned; the support planes with the MBD views and supplemental geometry; the ghost copy of the
+// product; the section dress-up), the filters of the capture shown on those bags, and the lookups of
+// the capture shown and of the object that carries the annotation-set session.
+#pragma once
+
+#include "frame/QorVynExport.h"
+#include "interfaces/VYNIVisuAccess.h"
+
+#include "QorExtIVisu.h"
+#include "QorOMHandle.h"
+
+class Qor3DBagRep;
+class QorRepWeakRef;
+class QorVisFilter;
+class QorVynSectionResult;
+
+/// The adapter keeps only weak references to the bags of its tree: the root belongs to whoever took
+/// it from BuildRep, each bag to the bags it lies in. It owns the parking bag (which keeps alive the
+/// bags taken out of the displayed tree), its own filters and the section result. Filters taken from
+/// the capture's VYNIFilterAccess belong to that access.
+class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
+  QOR_DECLARE_CLASS(VYNE3DVisuAdapter)
+ public:
+  VYNE3DVisuAdapter();
+  ~VYNE3DVisuAdapter() override;
+
+  /// The whole tree; the root with a reference for the caller, or null when a step failed.
+  QorRep* BuildRep() override;
+  /// Forgets the tree without destroying it, and gives the context representation back to the cell.
+  void UnreferenceRep() override;
+
+  virtual HRESULT SetAnnotationSet(const QorBaseUnknown_var& iAnnotationSet);
+  virtual HRESULT SetFather(const QorBaseUnknown_var& iFather);
+  virtual QorBaseUnknown_var GetFatherObject();
+  virtual HRESULT GetFather(QorBaseUnknown_var& oFather);
+  virtual HRESULT GetAnnotationSet(QorBaseUnknown_var& oAnnotationSet);
+  /// The own bag when alive, else (outside a layout context) that of the annotation set of the capture
+  /// shown, else (in a print layout context) that of the capture's layout context.
+  virtual QorRep* GetSupportPlaneRep();
+  virtual QorRep* GetSupplementalGeometryRep();
+  virtual QorRep* GetAnnotatedProductRep();
+  virtual QorRep* GetContextRep();
+  virtual QorRep* GetLayoutRep() { return nullptr; }
+  virtual QorRep* GetSectionedRep();
+  virtual QorRep* GetClippedRep();
+  virtual QorRep* GetRootRep();
+  virtual QorRep* GetSectionDressUpRep();
+  virtual QorRep* GetCappingRep();
+  virtual QorRep* GetGhostRep();
+  /// Resets the capture's filters, rebuilds an incomplete tree, then refreshes it.
+  virtual HRESULT UpdateFilters();
+  /// Destroys the tree (the next BuildRep makes a new one); S_OK.
+  virtual HRESULT ResetRep();
+  virtual bool IsRepComplete();
+  virtual HRESULT SetPrintContext(bool iPrint);
+
+  HRESULT BuildRootRep();
+  HRESULT ReleaseSubReps();
+  /// Filters, ghost bag, place of the annotated product and section dress-up, after a change.
+  HRESULT RefreshRep();
+  HRESULT ClearFilters();
+  HRESULT SetInLayoutContext(bool iInLayoutContext);
+  bool IsPrintContext() const { return m_print; }
+  bool IsInLayoutContext() const { return m_inLayoutContext; }
+  /// The capture shown: the object when it is a capture, else the context annotation set, else the
+  /// session's current capture.
+  QorBaseUnknown_var GetCurrentCapture();
+  /// The object that carries the annotation-set session.
+  QorBaseUnknown_var GetAnnotationSetSession();
+  /// Gives the context representation back to the cell when it was taken.
+  void ReleaseContextRep();
+  /// The parking bag (null when the tree is not built); lent.
+  Qor3DBagRep* GetParkingBag() const { return m_parking; }
+
+ protected:
+  HRESULT BuildAnnotatedProductRep();
+  HRESULT AttachContextRep(QorRep* iBag);
+  HRESULT BuildClippedRep();
+  HRESULT BuildSectionedRep();
+  HRESULT BuildSupportPlaneRep();
+  HRESULT BuildSupportPlaneContent();
+  HRESULT AddSupplementalGeometries();
+  HRESULT BuildGhostBag();
+  HRESULT ApplyGhostMode();
+  HRESULT BuildSectionDressUpRep();
+  HRESULT RebuildSectionDressUpContent();
+  HRESULT BuildViewAnnotationsRep();
+  HRESULT ReleaseSupportPlaneRep();
+  HRESULT ReleaseSectionDressUpReps();
+  HRESULT ReleaseViewAnnotationsRep();
+  HRESULT ReleaseGhostBag();
+  // The filter steps.
+  HRESULT RemoveAllFilters();
+  HRESULT ReapplySupportPlaneFilters();
+  HRESULT ReapplyProductFilters();
+  HRESULT ReapplyClippedBagFilters();
+  HRESULT ClearSupportPlaneBag();
+  HRESULT UpdateGhostBag(bool iRemoveOnly);
+
+  /// Gives up the creation reference of the annotated-product bag once a bag holds it.
+  void PlaceProduct();
+  static QorRep* RepOf(const QorRepWeakRef* iReference);
+  static void Forget(QorRepWeakRef*& ioReference);
+
+  QorBaseUnknown_WR m_annotationSet;
+  QorBaseUnknown_WR m_father;
+  QorRepWeakRef* m_rootRep = nullptr;
+  QorRepWeakRef* m_clippedRep = nullptr;
+  QorRepWeakRef* m_sectionedRep = nullptr;
+  QorRepWeakRef* m_annotatedProductRep = nullptr;
+  QorRepWeakRef* m_contextRep = nullptr;
+  QorRepWeakRef* m_supplementalGeometryRep = nullptr;  // the support-plane reference, not one of its own
+  QorRepWeakRef* m_supportPlaneRep = nullptr;
+  QorRepWeakRef* m_ghostBag = nullptr;
+  QorRepWeakRef* m_sectionDressUpRep = nullptr;
+  QorRepWeakRef* m_viewAnnotationsRep = nullptr;
+  QorRepWeakRef* m_cappingRep = nullptr;
+  Qor3DBagRep* m_parking = nullptr;
+  QorVisFilter* m_appliedDisplayedElementsFilter = nullptr;
+  QorVisFilter* m_appliedProductFilter = nullptr;
+  QorVisFilter* m_appliedPlaneObjectsFilter = nullptr;
+  QorVisFilter* m_appliedProductOccurrenceFilter = nullptr;
+  QorVisFilter* m_appliedSecondaryDisplayedElementsFilter = nullptr;
+  bool m_inLayoutContext = false;
+  QorVisFilter* m_viewModeFilter = nullptr;
+  QorVisFilter* m_appliedSectionFilter = nullptr;
+  QorVisFilter* m_appliedClippingFilter = nullptr;
+  QorVisFilter* m_boxClippingFilter = nullptr;
+  QorVisFilter* m_appliedReversedClippingFilter = nullptr;
+  QorVynSectionResult* m_sectionResult = nullptr;
+  // The visu access of the visualised object, held weakly: a handle on the extension's own component
+  // would keep that component alive for ever.
+  QorBaseUnknown_WR m_visuAccess;
+  bool m_print = false;
+  int m_planeObjectsOption = 0;
+  bool m_contextRepTaken = false;
+  QorRep* m_unplacedProduct = nullptr;  // the product bag's creation reference until a bag holds it
+  QorRep* m_unclaimedRoot = nullptr;    // the root made by BuildRootRep until BuildRep hands it out
+};

@@ -1,0 +1,83 @@
+// The bag kinds of the modeler's 3D display: bags that carry visualisation filters, the modeler's
+// bag classes over them, counted weak references to representations, and a readable dump of a tree.
+#pragma once
+
+#include "Qor3DRep.h"
+#include "QorOMHandle.h"
+#include "QorVisFilter.h"
+
+#include <string>
+#include <vector>
+
+/// A 3D bag carrying filters (each held with one reference while it is on the bag).
+class QOR_OM_EXPORT Qor3DFilterBagRep : public Qor3DBagRep {
+  QOR_DECLARE_CLASS(Qor3DFilterBagRep)
+ public:
+  static Qor3DFilterBagRep* CreateRep();
+  ~Qor3DFilterBagRep() override;
+  /// S_FALSE when the filter is on the bag already; E_INVALIDARG for null.
+  HRESULT AddFilter(QorVisFilter* iFilter);
+  /// S_FALSE when it is not on the bag.
+  HRESULT RemoveFilter(QorVisFilter* iFilter);
+  void EmptyFilters();
+  const std::vector<QorVisFilter*>& GetFilters() const { return m_filters; }
+  bool HasFilter(const QorVisFilter* iFilter) const;
+
+ protected:
+  Qor3DFilterBagRep();
+
+ private:
+  std::vector<QorVisFilter*> m_filters;
+};
+
+#define QOR_VYN_BAG_KIND(C, BASE)       \
+  class QOR_OM_EXPORT C : public BASE { \
+    QOR_DECLARE_CLASS(C)                \
+   public:                              \
+    static C* CreateRep();              \
+    ~C() override;                      \
+                                        \
+   protected:                           \
+    C();                                \
+  };
+
+/// The modeler's plain 3D bag.
+QOR_VYN_BAG_KIND(QorVyn3DBagRep, Qor3DFilterBagRep)
+/// The root bag of an annotation set's or a capture's 3D tree.
+QOR_VYN_BAG_KIND(QorVynAnnotationSetLikeBagRep, QorVyn3DBagRep)
+/// The bag of the annotated product.
+QOR_VYN_BAG_KIND(QorVynAnnotatedProductBagRep, QorVyn3DBagRep)
+/// The bag of the support planes, with the MBD views and supplemental geometry on them.
+QOR_VYN_BAG_KIND(QorVynSupportPlaneBagRep, QorVyn3DBagRep)
+#undef QOR_VYN_BAG_KIND
+
+/// A counted weak reference to a representation: it never keeps the representation alive and gives
+/// null once it is gone.
+class QOR_OM_EXPORT QorRepWeakRef {
+ public:
+  /// A new weak reference to the representation, one reference for the caller; null for null.
+  static QorRepWeakRef* Of(QorRep* iRep);
+  QorRepWeakRef(const QorRepWeakRef&) = delete;
+  QorRepWeakRef& operator=(const QorRepWeakRef&) = delete;
+  void AddRef() { ++m_count; }
+  void Release();
+  /// The representation, or null once it is gone (lent).
+  QorRep* GetRep() const;
+
+  /// Weak references alive in the process (tests).
+  static long LiveWeakRefs();
+
+ private:
+  explicit QorRepWeakRef(QorRep* iRep);
+  ~QorRepWeakRef();
+  int m_count = 1;
+  QorBaseUnknown_WR m_rep;
+};
+
+/// Hides (1) or shows (0) a representation; the second argument is not used.
+QOR_OM_EXPORT void QorSetShowMode(QorRep* iRep, int iMode, int iUnused = 0);
+
+/// One line per representation, indented by depth: its class, "hidden" when hidden, the filters of a
+/// filter bag, and the label iName gives (empty: none); a representation seen already in the dump is
+/// written "(again)" and not walked twice.
+QOR_OM_EXPORT std::string QorDumpRepTree(const QorRep* iRoot, std::string (*iName)(const QorRep*) = nullptr);
