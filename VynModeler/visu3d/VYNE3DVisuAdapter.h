@@ -10,6 +10,8 @@
 #include "interfaces/VYNIVisuAccess.h"
 
 #include "QorExtIVisu.h"
+#include "QorMathFloat.h"
+#include "QorMathTransformation.h"
 #include "QorOMHandle.h"
 
 class Qor3DBagRep;
@@ -72,6 +74,21 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QorBaseUnknown_var GetAnnotationSetSession();
   /// Gives the context representation back to the cell when it was taken.
   void ReleaseContextRep();
+  // Placement and measure.
+  /// The 3D transformation of an object's 2D placement: a rotation about z by its angle, a uniform
+  /// scale and its translation. S_FALSE (untouched) without a 2D position; E_FAIL for null.
+  static HRESULT ComputePosition2DTransformation(const QorBaseUnknown_var& iObject,
+                                                 QorMathTransformation& oTransformation);
+  /// Sets the bag's matrix to the transformation or its inverse; a singular inverse leaves it as it was.
+  static void SetBagMatrix(Qor3DBagRep* iBag, const QorMathTransformation& iTransformation, bool iInvert);
+  /// The box of a representation as the viewer draws it; S_FALSE for null (points untouched), E_FAIL
+  /// for a representation of the plane.
+  static HRESULT ComputeBoundingBox(QorRep* iRep, QorMathPointf& oMin, QorMathPointf& oMax);
+  /// The 2D extent of the clipped content in the plane of the view, restricted to the clipping extent
+  /// and widened by the support planes. When the clipping extent and the content do not overlap, the
+  /// content's part is empty (a zero box), which the support planes alone then widen.
+  HRESULT ComputeViewBoxClipping(QorMathPointf& ioMin, QorMathPointf& ioMax);
+
   /// The parking bag (null when the tree is not built); lent.
   Qor3DBagRep* GetParkingBag() const { return m_parking; }
 

@@ -3,12 +3,16 @@
 #include "frame/QorVynSettings.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
 
+#include "Qor2DRep.h"
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetSession.h"
+#include "QorIVynCaptureClipping.h"
+#include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCoreView.h"
+#include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
@@ -35,6 +39,40 @@ class AdapterTestGeoVisu : public QorExtIVisu {
 };
 QOR_IMPLEMENT_CLASS(AdapterTestGeoVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNSupplementalGeometry")
 QOR_OM_DEFINE_TIE(QorI3DGeoVisu, AdapterTestGeoVisu, TypeOfClass_LinkedTie)
+
+// A clipping profile for the captures of the placement tests.
+class PlacementTestClipping : public QorIVynCaptureClipping {
+  QOR_DECLARE_CLASS(PlacementTestClipping)
+ public:
+  static std::vector<QorMathPoint>& Points() {
+    static std::vector<QorMathPoint> points;
+    return points;
+  }
+  HRESULT GetClippingType(int& oType) override {
+    oType = 1;
+    return S_OK;
+  }
+  HRESULT GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) override {
+    for (const QorMathPoint& point : Points()) oPoints.Append(point);
+    oNormal = QorMathVector(0, 0, 1);
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(PlacementTestClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
+
+class PlacementTestClippingAccess : public QorIVynCaptureClippingAccess {
+  QOR_DECLARE_CLASS(PlacementTestClippingAccess)
+ public:
+  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
+    if (PlacementTestClipping::Points().empty()) return S_OK;
+    auto* clipping = new PlacementTestClipping;
+    oObject = QorBaseUnknown_var(clipping);
+    clipping->Release();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(PlacementTestClippingAccess, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
+                    "PlacementTestNone")
 
 namespace {
 
@@ -209,6 +247,104 @@ TEST_F(AdapterTest, SettingTheSameAnnotationSetKeepsTheTreeAndAnotherResetsIt) {
   EXPECT_NE(adapter->GetRootRep(), nullptr);
   EXPECT_EQ(adapter->SetAnnotationSet(QorBaseUnknown_var()), S_OK);
   EXPECT_EQ(adapter->GetRootRep(), nullptr);
+}
+
+// ---- placement and measure -------------------------------------------------------------------------
+
+std::vector<double> CoefficientsOf(const QorMathTransformation& iTransformation) {
+  std::vector<double> coefficients(12);
+  iTransformation.GetCoefficients(coefficients.data(), 12);
+  return coefficients;
+}
+
+TEST_F(AdapterTest, APlacementGivesItsRotationScaleAndTranslationIn3D) {
+  QorBaseUnknown_var instance = VynKit::PlaceViewDegrees(doc->view1, doc->sheet2, 30.0, 40.0, 90.0, 2.0);
+  QorMathTransformation transformation;
+  ASSERT_EQ(VYNE3DVisuAdapter::ComputePosition2DTransformation(instance, transformation), S_OK);
+  const std::vector<double> c = CoefficientsOf(transformation);
+  const std::vector<double> expected = {0, 2, 0, -2, 0, 0, 0, 0, 2, 30, 40, 0};
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(c[i], expected[i], 1e-12) << i;
+  // A bag takes it as it is, or inverted.
+  Qor3DBagRep* bag = Qor3DBagRep::CreateRep();
+  VYNE3DVisuAdapter::SetBagMatrix(bag, transformation, true);
+  const QorMathPoint back = bag->GetMatrix() * QorMathPoint(30, 40, 0);
+  EXPECT_NEAR(back.GetX(), 0.0, 1e-12);
+  EXPECT_NEAR(back.GetY(), 0.0, 1e-12);
+  // A singular transformation cannot be inverted: the bag keeps its matrix.
+  const double singular[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
+  QorMathTransformation flat;
+  flat.SetCoefficients(singular, 12);
+  const std::vector<double> before = CoefficientsOf(bag->GetMatrix());
+  VYNE3DVisuAdapter::SetBagMatrix(bag, flat, true);
+  EXPECT_EQ(CoefficientsOf(bag->GetMatrix()), before);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+  bag->Release();
+  // Without a 2D position the transformation is untouched; a null object fails.
+  QorMathTransformation untouched = transformation;
+  EXPECT_EQ(VYNE3DVisuAdapter::ComputePosition2DTransformation(doc->layout, untouched), S_FALSE);
+  EXPECT_EQ(CoefficientsOf(untouched), c);
+  EXPECT_EQ(VYNE3DVisuAdapter::ComputePosition2DTransformation(QorBaseUnknown_var(), untouched), E_FAIL);
+}
+
+TEST_F(AdapterTest, TheBoxOfNothingIsUntouched) {
+  QorMathPointf min(1, 2, 3), max(4, 5, 6);
+  EXPECT_EQ(VYNE3DVisuAdapter::ComputeBoundingBox(nullptr, min, max), S_FALSE);
+  EXPECT_EQ(min.x, 1.0f);
+  Qor2DBagRep* flat = Qor2DBagRep::CreateRep();
+  EXPECT_EQ(VYNE3DVisuAdapter::ComputeBoundingBox(flat, min, max), E_FAIL);
+  flat->Release();
+}
+
+class ViewBoxTest : public AdapterTest {
+ protected:
+  void SetUp() override {
+    AdapterTest::SetUp();
+    m_clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+    root = visu->BuildRep();
+    ASSERT_NE(root, nullptr);
+    // The content: a square of 100 centred on the origin, in the sectioned bag.
+    Put(adapter->GetSectionedRep(), {QorMathPoint(-50, -50, 0), QorMathPoint(50, 50, 0)});
+  }
+  void TearDown() override {
+    PlacementTestClipping::Points().clear();
+    m_clipping.Clear();
+    AdapterTest::TearDown();
+  }
+  static void Put(QorRep* iBag, const std::vector<QorMathPoint>& iPoints) {
+    Qor3DPolylineRep* line = Qor3DPolylineRep::CreateRep(iPoints, false);
+    static_cast<Qor3DBagRep*>(iBag)->AddChild(line);
+    line->Release();
+  }
+  std::vector<float> Box() {
+    QorMathPointf min(0, 0, 0), max(0, 0, 0);
+    EXPECT_EQ(adapter->ComputeViewBoxClipping(min, max), S_OK);
+    return {min.x, min.y, max.x, max.y};
+  }
+
+ private:
+  VynKit::Doubles m_clipping;
+};
+
+TEST_F(ViewBoxTest, TheClippingExtentRestrictsTheContentAndSupportPlanesWidenIt) {
+  EXPECT_EQ(Box(), (std::vector<float>{-50, -50, 50, 50}));
+  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  EXPECT_EQ(Box(), (std::vector<float>{0, 0, 10, 20}));
+  // A flat support-plane content (extent sum not above 0.0001) changes nothing; a wide one widens.
+  Put(adapter->GetSupportPlaneRep(), {QorMathPoint(5, 5, 0), QorMathPoint(5.00004, 5.00004, 0)});
+  EXPECT_EQ(Box(), (std::vector<float>{0, 0, 10, 20}));
+  Put(adapter->GetSupportPlaneRep(), {QorMathPoint(-200, 5, 0), QorMathPoint(200, 8, 0)});
+  EXPECT_EQ(Box(), (std::vector<float>{-200, 0, 200, 20}));
+}
+
+TEST_F(ViewBoxTest, AClippingBesideTheContentGivesAnEmptyBoxNotAnInvertedOne) {
+  PlacementTestClipping::Points() = {QorMathPoint(100, 100, 0), QorMathPoint(110, 120, 0)};
+  const std::vector<float> box = Box();
+  EXPECT_LE(box[0], box[2]);
+  EXPECT_LE(box[1], box[3]);
+  EXPECT_EQ(box, (std::vector<float>{0, 0, 0, 0}));
+  // Support planes alone then give the box.
+  Put(adapter->GetSupportPlaneRep(), {QorMathPoint(-3, -4, 0), QorMathPoint(3, 4, 0)});
+  EXPECT_EQ(Box(), (std::vector<float>{-3, -4, 3, 4}));
 }
 
 }  // namespace

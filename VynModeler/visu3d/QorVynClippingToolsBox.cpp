@@ -1,4 +1,4 @@
-#include "visu2d/QorVynClippingToolsBox.h"
+#include "visu3d/QorVynClippingToolsBox.h"
 
 #include "frame/QorVynCheck.h"
 

@@ -1,6 +1,6 @@
 #include "VynTestKit.h"
 
-#include "visu2d/QorVynClippingToolsBox.h"
+#include "visu3d/QorVynClippingToolsBox.h"
 
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
