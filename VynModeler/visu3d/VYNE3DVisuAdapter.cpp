@@ -17,16 +17,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include "QorFilterModifications.h"
+#include "QorIMBDViewInstance.h"
+#include "QorIVynAnnotationSet.h"
+#include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSupplementalGeometry.h"
+#include "QorIZebSupportPlane.h"
+#include "QorModify.h"
+#include "QorOMRecorder.h"
 #include "QorSysBftier.h"
 #include "QorVisManager.h"
 #include "QorVyn3DBagReps.h"
 #include "QorVynSectionResult.h"
 #include "QorWxnBgndEmbeddedCell.h"
+#include "QorZebModifications.h"
+#include "QorZebModifyMatrix.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "VYNI3DVisu.h"
 #include "VYNIFilterAccess.h"
+#include "frame/QorVynViewConnectSetting.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(VYNE3DVisuAdapter, TypeOfClass_DataExtension, QorExtIVisu, "QorNull")
 
@@ -78,9 +88,9 @@ int ViewTypeOf(const QorBaseUnknown_var& iCapture) {
 
 }  // namespace
 
-VYNE3DVisuAdapter::VYNE3DVisuAdapter() {
-  if (QorIVynCaptureVisu_var visu{GetImpl()}) visu->GetPlaneObjectsOption(m_planeObjectsOption);
-}
+// The plane-objects option is read at the first build: while the extension is being made it is not
+// yet bound to its component, so a query from the constructor would not reach the capture.
+VYNE3DVisuAdapter::VYNE3DVisuAdapter() = default;
 
 VYNE3DVisuAdapter::~VYNE3DVisuAdapter() {
   if (s_traces.Value() > 0) QorSysBftier(999, "VYNE3DVisuAdapter::~VYNE3DVisuAdapter");
@@ -254,6 +264,11 @@ HRESULT VYNE3DVisuAdapter::BuildAnnotatedProductRep() {
   return AttachContextRep(bag);
 }
 
+void VYNE3DVisuAdapter::ClaimRoot() {
+  if (m_unclaimedRoot) m_unclaimedRoot->Release();
+  m_unclaimedRoot = nullptr;
+}
+
 void VYNE3DVisuAdapter::PlaceProduct() {
   if (m_unplacedProduct) m_unplacedProduct->Release();
   m_unplacedProduct = nullptr;
@@ -275,6 +290,7 @@ HRESULT VYNE3DVisuAdapter::AttachContextRep(QorRep* iBag) {
 }
 
 HRESULT VYNE3DVisuAdapter::BuildRootRep() {
+  if (QorIVynCaptureVisu_var visu{GetImpl()}) visu->GetPlaneObjectsOption(m_planeObjectsOption);
   QorVynAnnotationSetLikeBagRep* root = QorVynAnnotationSetLikeBagRep::CreateRep();
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   // The root goes to whoever takes it from BuildRep: its creation reference is theirs.
@@ -785,6 +801,237 @@ HRESULT VYNE3DVisuAdapter::ComputeViewBoxClipping(QorMathPointf& ioMin, QorMathP
         ioMax.y = std::max(ioMax.y, planesMax.y);
       }
     }
+  }
+  return S_OK;
+}
+
+// ---- modification dispatch -------------------------------------------------------------------------
+
+namespace {
+template <class C>
+bool Exactly(const QorNotification& iNotification) {
+  return iNotification.GetMetaObject() == C::MetaObject();
+}
+bool KindOf(const QorNotification& iNotification, const char* iClass) { return iNotification.IsAKindOf(iClass) != 0; }
+
+QorBaseUnknown_var ChildOf(const QorNotification& iNotification) {
+  if (!KindOf(iNotification, "QorModifyPair")) return QorBaseUnknown_var();
+  return static_cast<const QorModifyPair&>(iNotification).GetSecond();
+}
+
+bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
+  return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
+}
+}  // namespace
+
+HRESULT VYNE3DVisuAdapter::RebuildCaptureFilters() {
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  if (access) {
+    access->BuildProductFilter();
+    access->BuildDisplayedElementsFilter();
+    access->BuildPlaneObjectsFilter();
+  }
+  if (FAILED(ReapplySupportPlaneFilters()) || FAILED(ReapplyProductFilters())) return E_UNEXPECTED;
+  return S_OK;
+}
+
+int VYNE3DVisuAdapter::ModifyRep(const QorNotification& iNotification) {
+  if (!GetRep() && !RepOf(m_rootRep)) return 0;
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
+  if (s_traces.Value() > 3) {
+    const std::string text = std::string("VYNE3DVisuAdapter::ModifyRep ") + QorOMRecorder::Label(GetImpl()) + " Cap " +
+                             QorOMRecorder::Label(access ? access->GetImpl() : nullptr) + " Obj " +
+                             QorOMRecorder::Label(object) + " Notif " + iNotification.IsA();
+    QorSysBftier(999, text.c_str());
+  }
+  if (Exactly<QorDbiModifyAddChild>(iNotification)) {
+    if (access && IsProductFilterAffected(iNotification)) access->BuildProductFilter();
+    if (OnChildAdded(iNotification) == S_OK) return 1;
+  } else if (Exactly<QorDbiModifyAddDisplayedSupportPlane>(iNotification)) {
+    if (!access) return 1;
+    QorIZebSupportPlane_var plane(ChildOf(iNotification));
+    if (VYN_NULL(object, "NULL handler")) return 0;
+    QorIVynDisplayedSupportPlaneSet_var displayed(access);
+    if (displayed && plane && Same(object, GetCurrentCapture())) {
+      bool listed = false;
+      for (const QorBaseUnknown_var& shown : displayed->ListDisplayedSupportPlanes())
+        if (Same(shown, plane)) listed = true;
+      if (listed) {
+        access->BuildDisplayedElementsFilter();
+        access->BuildPlaneObjectsFilter();
+        if (VYN_FAILED_HR(ReapplySupportPlaneFilters(), "")) return E_UNEXPECTED;
+      }
+    }
+    return 1;
+  } else if (KindOf(iNotification, "QorDbiModifyCurrentCapture")) {
+    if (FAILED(RebuildCaptureFilters())) return 1;
+    RefreshRep();
+    return 1;
+  }
+
+  if (access) {
+    access->BuildProductFilter();
+    access->BuildDisplayedElementsFilter();
+  }
+  bool handled = false;
+  auto step = [&](bool iMatches, auto iWork) -> bool {
+    if (!iMatches) return true;
+    handled = true;
+    return !VYN_FAILED_HR(iWork(), "");
+  };
+  auto refresh = [&] { return RefreshRep(); };
+  auto rebuildAndRefresh = [&] { return FAILED(RebuildCaptureFilters()) ? E_UNEXPECTED : RefreshRep(); };
+  if (!step(KindOf(iNotification, "QorDbiModifyCurrentLayout"), refresh)) return 1;
+  if (!step(KindOf(iNotification, "QorDbiModifyVisuMode"), rebuildAndRefresh)) return 1;
+  if (!step(KindOf(iNotification, "QorModifyFilterObjectPropertiesChanged"), [&] {
+        if (VYNIFilterAccess_var again{GetCurrentCapture()}) again->BuildProductFilter();
+        return RefreshRep();
+      }))
+    return 1;
+  if (!step(KindOf(iNotification, "QorModifyFilterObjectRemoved"), rebuildAndRefresh)) return 1;
+  if (!step(KindOf(iNotification, "QorModifyFilterObjectAdded"), refresh)) return 1;
+  if (!step(KindOf(iNotification, "QorModifyFilterChanged") && !handled, refresh)) return 1;
+  if (Exactly<QorModify>(iNotification) || Exactly<QorDbiUpdate>(iNotification)) {
+    if (VYN_NULL(AsBag(RepOf(m_rootRep)), "")) return 0;
+    if (!step(true, [&] {
+          ReleaseSupportPlaneRep();
+          if (FAILED(BuildSupportPlaneRep())) return E_UNEXPECTED;
+          return RefreshRep();
+        }))
+      return 1;
+  }
+  if (!step(KindOf(iNotification, "QorZebModifyMatrix3D"), refresh)) return 1;
+  if (KindOf(iNotification, "QorDbiModifyReroute")) {
+    handled = true;
+    if (s_traces.Value() > 3) QorSysBftier(999, "QorDbiModifyReroute");
+    if (m_annotatedProductRep) {
+      QorRep* product = RepOf(m_annotatedProductRep);
+      if (VYN_NULL(product, "")) return E_UNEXPECTED;
+      AsBag(product)->RemoveAllChildren();
+      ReleaseContextRep();
+      AttachContextRep(product);
+    }
+    if (VYN_FAILED_HR(RefreshRep(), "")) return 1;
+  }
+  if (!step(KindOf(iNotification, "QorModifyViewFrameStatus"), refresh)) return 1;
+  if (KindOf(iNotification, "QorZebModifyMatrix")) handled = true;
+  if (KindOf(iNotification, "QorDbiModifyGhostMode")) {
+    if (RepOf(m_ghostBag))
+      ApplyGhostMode();
+    else
+      BuildGhostBag();
+    return 1;
+  }
+  if (handled) return 1;
+  const int answer = QorExtIVisu::ModifyRep(iNotification);
+  if (answer == 0) QorSysBftier(666, "VYNE3DVisuAdapter::ModifyRep");
+  return answer;
+}
+
+bool VYNE3DVisuAdapter::IsProductFilterAffected(const QorNotification& iNotification) {
+  VYNIFilterAccess_var access(GetCurrentCapture());
+  if (!access || !KindOf(iNotification, "QorDbiModifyAddChild")) return false;
+  const QorBaseUnknown_var child = ChildOf(iNotification);
+  if (VYN_NULL(child, "NULL handler")) return false;
+  const bool plane = QorIZebSupportPlane_var(child) ? true : false;
+  const bool mbdInstance = QorIMBDViewInstance_var(child) ? true : false;
+  if (!plane && !mbdInstance) return true;
+  const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
+  if (VYN_NULL(object, "NULL handler")) return false;
+  if (QorIVynCapture_var(object) && !Same(object, GetCurrentCapture())) return false;
+  if (QorIVynAnnotationSet_var(object)) return false;
+  return plane;
+}
+
+HRESULT VYNE3DVisuAdapter::OnChildAdded(const QorNotification& iNotification) {
+  if (!KindOf(iNotification, "QorDbiModifyAddChild")) return E_FAIL;
+  const QorBaseUnknown_var child = ChildOf(iNotification);
+  if (VYN_NULL(child, "NULL handler")) return E_UNEXPECTED;
+  const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
+  HRESULT hr = S_OK;
+  if (QorIVynSupplementalGeometryInstance_var(child)) {
+    hr = OnSupplementalGeometryInstanceAdded(child, object);
+    if (SUCCEEDED(hr)) hr = ForwardAddChildToCaptures(iNotification);
+  } else if (QorIVynCaptureInstance_var(child)) {
+    hr = OnCaptureInstanceAdded(child);
+  } else if (QorIMBDViewInstance_var(child)) {
+    hr = OnMBDViewInstanceAdded(child);
+  } else if (QorIZebSupportPlane_var(child)) {
+    hr = OnSupportPlaneAdded(child, object);
+    if (SUCCEEDED(hr)) hr = ForwardAddChildToCaptures(iNotification);
+  } else {
+    return S_FALSE;
+  }
+  if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::OnCaptureInstanceAdded(const QorBaseUnknown_var& iChild) {
+  QorIVynCaptureInstance_var instance(iChild);
+  QorIVynCapture_var capture = instance ? instance->GetCapture() : QorIVynCapture_var();
+  if (!capture || capture->GetImpl() == GetImpl()) return S_OK;
+  VYNIVisuAccess_var access(capture);
+  if (access && QorIVynAnnotationSet_var(GetImpl()) && !access->GetAnnotationSet())
+    access->SetAnnotationSet(QorBaseUnknown_var(GetImpl()));
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::OnMBDViewInstanceAdded(const QorBaseUnknown_var&) {
+  ClearSupportPlaneBag();
+  if (FAILED(BuildSupportPlaneContent())) return E_UNEXPECTED;
+  if (VYNIFilterAccess_var access{GetCurrentCapture()}) {
+    access->BuildDisplayedElementsFilter();
+    access->BuildPlaneObjectsFilter();
+  }
+  if (FAILED(ReapplySupportPlaneFilters())) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::OnSupplementalGeometryInstanceAdded(const QorBaseUnknown_var& iChild,
+                                                               const QorBaseUnknown_var&) {
+  if (GetViewConnectSetting() < 1) return OnMBDViewInstanceAdded(iChild);
+  ReleaseSupportPlaneRep();
+  if (FAILED(BuildSupportPlaneRep())) return E_UNEXPECTED;
+  if (VYNIFilterAccess_var access{GetCurrentCapture()}) {
+    access->BuildDisplayedElementsFilter();
+    access->BuildPlaneObjectsFilter();
+  }
+  if (FAILED(RefreshRep())) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::OnSupportPlaneAdded(const QorBaseUnknown_var&, const QorBaseUnknown_var&) {
+  if (GetViewConnectSetting() < 1) return S_OK;
+  ReleaseSupportPlaneRep();
+  if (FAILED(BuildSupportPlaneRep()) || FAILED(RefreshRep())) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ForwardAddChildToCaptures(const QorNotification& iNotification) {
+  if (GetViewConnectSetting() < 1) return S_OK;
+  QorIVynAnnotationSet_var set(GetImpl());
+  if (!set) return S_OK;
+  if (!KindOf(iNotification, "QorDbiModifyAddChild")) return E_FAIL;
+  const QorBaseUnknown_var child = ChildOf(iNotification);
+  if (VYN_NULL(child, "NULL handler")) return E_UNEXPECTED;
+  if (QorIVynCaptureInstance_var(child)) return S_OK;
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+  if (!session->GetCurrentLayout()) return S_OK;
+  // Each capture's layout context once: the current capture is told only when it is not one of the
+  // set's captures, which have been told already.
+  std::vector<QorBaseUnknown*> told;
+  for (const QorBaseUnknown_var& capture : set->GetCaptures()) {
+    if (!capture) continue;
+    if (VYNI3DVisuLayoutContext_var context{capture}) {
+      context->ModifyRep(iNotification);
+      told.push_back(capture->GetImpl());
+    }
+  }
+  const QorBaseUnknown_var current = GetCurrentCapture();
+  if (QorIVynCapture_var(current) && std::find(told.begin(), told.end(), current->GetImpl()) == told.end()) {
+    if (VYNI3DVisuLayoutContext_var context{current}) context->ModifyRep(iNotification);
   }
   return S_OK;
 }

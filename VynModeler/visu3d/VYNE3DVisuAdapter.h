@@ -33,6 +33,9 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QorRep* BuildRep() override;
   /// Forgets the tree without destroying it, and gives the context representation back to the cell.
   void UnreferenceRep() override;
+  /// Updates the tree for a modification: 1 when handled here (or when a handler failed), 0 before
+  /// the first build, E_UNEXPECTED in two failure cases, else the platform's answer.
+  int ModifyRep(const QorNotification& iNotification) override;
 
   virtual HRESULT SetAnnotationSet(const QorBaseUnknown_var& iAnnotationSet);
   virtual HRESULT SetFather(const QorBaseUnknown_var& iFather);
@@ -109,6 +112,17 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT ReleaseSectionDressUpReps();
   HRESULT ReleaseViewAnnotationsRep();
   HRESULT ReleaseGhostBag();
+  // The modification dispatch.
+  HRESULT OnChildAdded(const QorNotification& iNotification);
+  bool IsProductFilterAffected(const QorNotification& iNotification);
+  HRESULT OnCaptureInstanceAdded(const QorBaseUnknown_var& iChild);
+  HRESULT OnMBDViewInstanceAdded(const QorBaseUnknown_var& iChild);
+  HRESULT OnSupplementalGeometryInstanceAdded(const QorBaseUnknown_var& iChild, const QorBaseUnknown_var& iObject);
+  HRESULT OnSupportPlaneAdded(const QorBaseUnknown_var& iChild, const QorBaseUnknown_var& iObject);
+  /// Passes an added child on to the layout contexts of the annotation set's captures, each once.
+  HRESULT ForwardAddChildToCaptures(const QorNotification& iNotification);
+  /// Builds the capture's filters again and puts them on the bags.
+  HRESULT RebuildCaptureFilters();
   // The filter steps.
   HRESULT RemoveAllFilters();
   HRESULT ReapplySupportPlaneFilters();
@@ -117,6 +131,8 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT ClearSupportPlaneBag();
   HRESULT UpdateGhostBag(bool iRemoveOnly);
 
+  /// Gives up the creation reference of the root made by BuildRootRep once a bag of a subclass holds it.
+  void ClaimRoot();
   /// Gives up the creation reference of the annotated-product bag once a bag holds it.
   void PlaceProduct();
   static QorRep* RepOf(const QorRepWeakRef* iReference);

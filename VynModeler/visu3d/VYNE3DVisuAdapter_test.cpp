@@ -18,6 +18,8 @@
 #include "QorPLMSession.h"
 #include "QorVyn3DBagReps.h"
 #include "QorWxnBgndEmbeddedCell.h"
+#include "QorZebModifications.h"
+#include "QorZebModifyMatrix.h"
 #include "VYNI3DVisu.h"
 
 #include <cstdlib>
@@ -345,6 +347,59 @@ TEST_F(ViewBoxTest, AClippingBesideTheContentGivesAnEmptyBoxNotAnInvertedOne) {
   // Support planes alone then give the box.
   Put(adapter->GetSupportPlaneRep(), {QorMathPoint(-3, -4, 0), QorMathPoint(3, 4, 0)});
   EXPECT_EQ(Box(), (std::vector<float>{-3, -4, 3, 4}));
+}
+
+// ---- modification dispatch -------------------------------------------------------------------------
+
+TEST_F(AdapterTest, BeforeABuildNothingIsHandled) {
+  QorModify modification(doc->capture);
+  EXPECT_EQ(visu->ModifyRep(modification), 0);
+}
+
+TEST_F(AdapterTest, ModificationsRebuildTheBranchTheyConcern) {
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  QorOMRecorder::Clear();
+  // A notification of no handled kind goes to the platform, which answers 0: traced with 666.
+  QorDbiModifyInSupportPlane unknown(doc->capture, doc->view1);
+  EXPECT_EQ(visu->ModifyRep(unknown), 0);
+  EXPECT_EQ(QorOMRecorder::Texts("trace"), std::vector<std::string>{"QorSysBftier(666, VYNE3DVisuAdapter::ModifyRep)"});
+  // A 2D placement change is answered without a change; a 3D one refreshes (a new section dress-up).
+  const std::string before = Dump();
+  QorRep* dressUp = adapter->GetSectionDressUpRep();
+  QorZebModifyMatrix matrix(doc->capture);
+  EXPECT_EQ(visu->ModifyRep(matrix), 1);
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(adapter->GetSectionDressUpRep(), dressUp);
+  QorZebModifyMatrix3D matrix3D(doc->capture);
+  EXPECT_EQ(visu->ModifyRep(matrix3D), 1);
+  EXPECT_NE(adapter->GetSectionDressUpRep(), nullptr);
+  EXPECT_EQ(Dump(), before);  // the same tree, made again
+}
+
+TEST_F(AdapterTest, AnAddedSupplementalGeometryRefillsTheSupportPlanesOrReplacesThemByTheConnectSetting) {
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  QorBaseUnknown_var geometry = VynKit::NewSupplementalGeometry();
+  QorBaseUnknown_var added = VynKit::NewSupplementalGeometryInstance(geometry, doc->capture);
+  for (const char* connect : {"0", "1"}) {
+    SCOPED_TRACE(connect);
+    setenv("VYN_VIEW_CONNECT_QMV", connect, 1);
+    QorVynSettings::ResetForTests();
+    QorRep* planes = adapter->GetSupportPlaneRep();
+    planes->AddRef();  // kept, to tell it from a new bag
+    QorDbiModifyAddChild addChild(doc->capture, added);
+    EXPECT_EQ(visu->ModifyRep(addChild), 1);
+    QorRep* after = adapter->GetSupportPlaneRep();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after == planes, connect[0] == '0');  // refilled in place, or replaced
+    EXPECT_TRUE(root->Contains(after));
+    EXPECT_EQ(root->Contains(planes), connect[0] == '0');
+    EXPECT_EQ(after->GetChildCount(), 3);  // the MBD view and both geometries
+    planes->Release();
+  }
+  unsetenv("VYN_VIEW_CONNECT_QMV");
+  QorVynSettings::ResetForTests();
 }
 
 }  // namespace
