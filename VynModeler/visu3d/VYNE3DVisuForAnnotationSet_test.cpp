@@ -1,0 +1,205 @@
+#include "VynTestKit.h"
+
+#include "frame/QorVynSettings.h"
+#include "visu3d/VYNE3DVisuForAnnotationSet.h"
+
+#include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynAnnotationSetSession.h"
+#include "QorIVynLayout.h"
+#include "QorIVynPresentationSet.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMSession.h"
+#include "QorVyn3DBagReps.h"
+#include "QorZebModifications.h"
+#include "VYNI3DVisu.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A layout context, as the layout-context visualisations give one: a bag of its own, and a record of
+// the modifications it receives.
+class SetTestLayoutContext : public QorExtIVisu {
+  QOR_DECLARE_CLASS(SetTestLayoutContext)
+ public:
+  static std::vector<std::string>& Received() {
+    static std::vector<std::string> received;
+    return received;
+  }
+  QorRep* BuildRep() override { return QorVyn3DBagRep::CreateRep(); }
+  int ModifyRep(const QorNotification& iNotification) override {
+    Received().push_back(QorOMRecorder::Label(GetImpl()) + " " + iNotification.IsA());
+    return 1;
+  }
+  HRESULT SetAnnotationSet(const QorBaseUnknown_var&) { return S_OK; }
+  HRESULT SetFather(const QorBaseUnknown_var&) { return S_OK; }
+  QorRep* GetLayoutRep() { return nullptr; }
+  QorRep* GetAnnotatedProductRep() { return nullptr; }
+  QorRep* GetSectionedRep() { return nullptr; }
+  QorRep* GetClippedRep() { return nullptr; }
+  QorRep* GetRootRep() { return nullptr; }
+  QorRep* GetSupportPlaneRep() { return nullptr; }
+  HRESULT GetFather(QorBaseUnknown_var&) { return S_OK; }
+  HRESULT GetAnnotationSet(QorBaseUnknown_var&) { return S_OK; }
+  HRESULT BuildLayoutRepPath(const QorPathElement&, QorRepPath&) { return S_OK; }
+  HRESULT UpdateFilters() { return S_OK; }
+};
+QOR_IMPLEMENT_CLASS(SetTestLayoutContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNLayout", "PCCMemVYNCapture")
+QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, SetTestLayoutContext, TypeOfClass_LinkedTie)
+
+// The 3D display of capture instances, recording what it receives.
+class SetTestInstanceVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(SetTestInstanceVisu)
+ public:
+  int ModifyRep(const QorNotification& iNotification) override {
+    SetTestLayoutContext::Received().push_back(QorOMRecorder::Label(GetImpl()) + " " + iNotification.IsA());
+    return 1;
+  }
+  QorRep* GetSupportPlaneRep() { return nullptr; }
+  QorRep* GetAnnotatedProductRep() { return nullptr; }
+  QorRep* GetSectionedRep() { return nullptr; }
+  QorRep* GetClippedRep() { return nullptr; }
+};
+QOR_IMPLEMENT_CLASS(SetTestInstanceVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCaptureInstance",
+                    "SetTestNone")
+QOR_OM_DEFINE_TIE(VYNI3DVisu, SetTestInstanceVisu, TypeOfClass_LinkedTie)
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class AnnotationSetVisuTest : public VynKitTest {
+ protected:
+  void SetUp() override {
+    VynKitTest::SetUp();
+    SetTestLayoutContext::Received().clear();
+    m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextSetTestLayoutContext>("PCCMemVYNLayout");
+    m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextSetTestLayoutContext>(
+        "PCCMemVYNCapture");
+    m_doubles.AddTie<VYNI3DVisu, &CreateTIEVYNI3DVisuSetTestInstanceVisu>("PCCMemVYNCaptureInstance");
+    doc = std::make_unique<VynTestDocument>();
+    product = doc->Session().CreateReference("PCCMemNMVReference");
+    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+    QorIVynPresentationSet_var(doc->layout)->AddPresentedComponent(doc->annotationSet);
+    session = QorIVynAnnotationSetSession_var(doc->annotationSet);
+    ASSERT_EQ(session->SetCurrentLayout(QorIVynLayout_var(doc->layout)), S_OK);
+    visu = VYNI3DVisu_var(doc->annotationSet);
+    ASSERT_TRUE(visu);
+  }
+  void TearDown() override {
+    if (bag) bag->Release();
+    bag = nullptr;
+    visu = nullptr;
+    session = nullptr;
+    product = nullptr;
+    doc.reset();
+    m_doubles.Clear();
+    SetTestLayoutContext::Received().clear();
+    VynKitTest::TearDown();
+  }
+  VYNE3DVisuForAnnotationSet* Visu() {
+    for (QorBaseUnknown* extension : QorOMRuntime::ExtensionsOf(doc->annotationSet))
+      if (extension->IsAKindOf("VYNE3DVisuForAnnotationSet"))
+        return static_cast<VYNE3DVisuForAnnotationSet*>(extension);
+    return nullptr;
+  }
+  QorRep* LayoutRep() { return VYNI3DVisuLayoutContext_var(doc->layout)->GetRep(); }
+  /// Builds the set's representation and hands it to the set's display, as the platform does.
+  void Build() {
+    bag = visu->BuildRep();
+    ASSERT_NE(bag, nullptr);
+    visu->SetVisuRep(bag);
+  }
+
+  std::unique_ptr<VynTestDocument> doc;
+  QorBaseUnknown_var product;
+  QorIVynAnnotationSetSession_var session;
+  VYNI3DVisu_var visu;
+  QorRep* bag = nullptr;
+
+ private:
+  VynKit::Doubles m_doubles;
+};
+
+TEST_F(AnnotationSetVisuTest, ModeOneShowsTheTreeAndAttachesNoLayout) {
+  Build();
+  ASSERT_EQ(bag->GetChildCount(), 1);
+  EXPECT_EQ(bag->GetChild(1), Visu()->GetRootRep());
+  EXPECT_EQ(Visu()->GetAttachedLayoutRep(), nullptr);
+  EXPECT_EQ(Visu()->GetParkingBag()->GetChildCount(), 0);
+}
+
+TEST_F(AnnotationSetVisuTest, ModeZeroAtTheFirstBuildParksTheTreeAndShowsTheLayout) {
+  session->SetVisuMode(0);
+  Build();
+  VYNE3DVisuForAnnotationSet* set = Visu();
+  ASSERT_EQ(bag->GetChildCount(), 1);
+  EXPECT_EQ(bag->GetChild(1), LayoutRep());
+  EXPECT_TRUE(set->GetParkingBag()->Contains(set->GetRootRep()));
+  // Switching modes moves each representation once.
+  session->SetVisuMode(1);
+  EXPECT_EQ(bag->GetChildCount(), 1);
+  EXPECT_EQ(bag->GetChild(1), set->GetRootRep());
+  EXPECT_TRUE(set->GetParkingBag()->Contains(LayoutRep()));
+  EXPECT_FALSE(set->GetParkingBag()->Contains(set->GetRootRep()));
+  QorDbiModifyVisuMode unchanged(doc->annotationSet, 1);
+  EXPECT_EQ(visu->ModifyRep(unchanged), 1);
+  EXPECT_EQ(bag->GetChild(1), set->GetRootRep());
+  session->SetVisuMode(0);
+  EXPECT_EQ(bag->GetChildCount(), 1);
+  EXPECT_EQ(bag->GetChild(1), LayoutRep());
+}
+
+TEST_F(AnnotationSetVisuTest, ACurrentLayoutChangeSwapsTheLayoutRepresentation) {
+  session->SetVisuMode(0);
+  Build();
+  QorRep* old = LayoutRep();
+  old->AddRef();  // kept, to tell it from the new one
+  QorBaseUnknown_var other = VynKit::NewLayout();
+  QorIVynPresentationSet_var(other)->AddPresentedComponent(doc->annotationSet);
+  ASSERT_EQ(session->SetCurrentLayout(QorIVynLayout_var(other)), S_OK);
+  QorDbiModifyCurrentLayout changed(doc->annotationSet, other);
+  EXPECT_EQ(visu->ModifyRep(changed), 1);
+  QorRep* fresh = VYNI3DVisuLayoutContext_var(other)->GetRep();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(bag->GetChildCount(), 1);
+  EXPECT_EQ(bag->GetChild(1), fresh);
+  EXPECT_FALSE(bag->Contains(old));
+  EXPECT_FALSE(Visu()->GetParkingBag()->Contains(old));
+  old->Release();
+  // A removed child is swallowed.
+  QorDbiModifyRemoveChild removed(doc->annotationSet, doc->mbdViewInstance);
+  EXPECT_EQ(visu->ModifyRep(removed), 1);
+}
+
+TEST_F(AnnotationSetVisuTest, ACaptureDrawsNothingItselfAndForwardsByTheConnectSetting) {
+  VYNI3DVisu_var capture(doc->capture);
+  ASSERT_TRUE(capture);
+  EXPECT_EQ(capture->BuildRep(), nullptr);
+  // Mode 0: the capture shows its layout context's representation.
+  session->SetVisuMode(1);
+  EXPECT_EQ(capture->GiveRep(), nullptr);
+  session->SetVisuMode(0);
+  QorRep* given = capture->GiveRep();
+  EXPECT_NE(given, nullptr);
+  EXPECT_EQ(given, VYNI3DVisuLayoutContext_var(doc->capture)->GetRep());
+  // Without the connect setting a frame change is swallowed, anything else reaches the set's display.
+  SetTestLayoutContext::Received().clear();
+  QorZebModifyFrame frame(doc->capture);
+  EXPECT_EQ(capture->ModifyRep(frame), 1);
+  EXPECT_TRUE(SetTestLayoutContext::Received().empty());
+  // With it, every capture instance and the capture's layout context receive it.
+  setenv("VYN_VIEW_CONNECT_QMV", "1", 1);
+  QorVynSettings::ResetForTests();
+  EXPECT_EQ(capture->ModifyRep(frame), 1);
+  EXPECT_EQ(SetTestLayoutContext::Received(),
+            (Strings{QorOMRecorder::Label(doc->captureInstance) + " QorZebModifyFrame",
+                     QorOMRecorder::Label(doc->captureOnSheet) + " QorZebModifyFrame",
+                     QorOMRecorder::Label(doc->capture) + " QorZebModifyFrame"}));
+  unsetenv("VYN_VIEW_CONNECT_QMV");
+  QorVynSettings::ResetForTests();
+}
+
+}  // namespace
