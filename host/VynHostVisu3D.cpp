@@ -3,6 +3,8 @@
 #include "VynHostSessions.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynAnnotationSetSession.h"
+#include "QorIVynCapture.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIWxnVisuFilters.h"
@@ -11,16 +13,37 @@
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 #include "QorVisFilter.h"
+#include "QorVyn3DBagReps.h"
 #include "QorVynCoreFactories.h"
 #include "QorWxnBgndEmbeddedCell.h"
+#include "QorZebModifications.h"
+#include "VYNI3DVisu.h"
 #include "VYNIFilterAccess.h"
 #include "interfaces/VYNIVisuAccess.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
+
+/// The label of a representation that has one of its own.
+std::string RepName(const QorRep* iRep) {
+  const std::string label = QorOMRecorder::Label(const_cast<QorRep*>(iRep));
+  return label.find('#') == std::string::npos ? label : std::string();
+}
+
+void PrintTree(std::ostream& oStream, const char* iWhen, const QorRep* iRep) {
+  oStream << "  tree " << iWhen << ":\n";
+  std::string dump = QorDumpRepTree(iRep, &RepName);
+  std::size_t start = 0;
+  while (start < dump.size()) {
+    const std::size_t end = dump.find('\n', start);
+    oStream << "    " << dump.substr(start, end - start) << "\n";
+    start = end + 1;
+  }
+}
 
 QorBaseUnknown_var Build(QorZebCoreFactory& ioFactory, const char* iCreationType) {
   QorIType_var type;
@@ -134,5 +157,28 @@ int VynHostRunVisu3D(std::ostream& oStream) {
   expect.Check(QorOMRecorder::Texts("notify").size() == 2, "the annotation set and the capture are told");
   PrintFilters(oStream, filters);
   expect.Check(filters->GetProductFilter() != nullptr, "a new product filter is built after the change");
+
+  // The annotation set in 3D: its tree, then with its capture current, then in ghost mode. The cell
+  // draws the MBD views on the support planes (their own 3D displays are not in the library).
+  setenv("VYN_MBD_CELL", "1", 1);
+  oStream << "-- " << Label(set) << " in 3D (VYN_MBD_CELL = 1: the cell draws the MBD views)\n";
+  VYNI3DVisu_var setVisu(set);
+  QorIVynAnnotationSetSession_var setSession(set);
+  if (!setVisu || !setSession) {
+    oStream << "  the annotation set has no 3D visualisation or no session\n";
+    return expect.Failures() + 1;
+  }
+  QorRep* shown = setVisu->GiveRep();
+  expect.Check(shown != nullptr, "the annotation set gives its 3D representation");
+  PrintTree(oStream, "after BuildRep", shown);
+  expect.Check(setSession->SetCurrentCapture(QorIVynCapture_var(capture)) == S_OK, "the capture becomes current");
+  QorDbiModifyCurrentCapture currentCapture(set, capture);
+  expect.Check(setVisu->ModifyRep(currentCapture) == 1, "the current-capture change is handled");
+  PrintTree(oStream, "with the current capture", shown);
+  expect.Check(setSession->SetGhostMode(1) == S_OK, "ghost mode is on");
+  QorDbiModifyGhostMode ghost(set, 1);
+  expect.Check(setVisu->ModifyRep(ghost) == 1, "the ghost-mode change is handled");
+  PrintTree(oStream, "in ghost mode", shown);
+  setVisu->UnreferenceRep();
   return expect.Failures();
 }

@@ -2,6 +2,7 @@
 
 #include "QorFailureSwitch.h"
 #include "QorIPLMNavRepInstance.h"
+#include "QorOMRecorder.h"
 #include "QorRootOccurrenceSwitches.h"
 
 #include <vector>
@@ -106,6 +107,7 @@ HRESULT QorRootOccurrenceMgr::CreateAndUnfold(QorIPLMNavReference* iReference, Q
   std::vector<QorBaseUnknown_WR>& roots = Roots();
   std::erase_if(roots, [](const QorBaseUnknown_WR& weak) { return !weak.Get(); });
   roots.emplace_back(root);
+  QorOMRecorder::SetLabel(root, "root occurrence of " + QorOMRecorder::Label(iReference->GetImpl()));
   oOccurrence = QorIPLMNavOccurrence_var(root);
   root->Release();
   return S_OK;

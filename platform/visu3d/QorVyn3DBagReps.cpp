@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -99,6 +100,17 @@ std::string QorDumpRepTree(const QorRep* iRoot, std::string (*iName)(const QorRe
       return;
     }
     if (!iRep->IsShown()) text += " hidden";
+    if (iRep->IsAKindOf("Qor3DBagRep")) {
+      const QorMathTransformation& matrix = static_cast<const Qor3DBagRep*>(iRep)->GetMatrix();
+      if (!matrix.IsIdentity(1e-12)) {
+        double c[12];
+        matrix.GetCoefficients(c, 12);
+        char numbers[256];
+        std::snprintf(numbers, sizeof numbers, " matrix (%g %g %g | %g %g %g | %g %g %g | %g %g %g)", c[0], c[1], c[2],
+                      c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]);
+        text += numbers;
+      }
+    }
     if (iRep->IsAKindOf("Qor3DFilterBagRep")) {
       for (const QorVisFilter* filter : static_cast<const Qor3DFilterBagRep*>(iRep)->GetFilters())
         text += " [" + filter->Describe() + "]";

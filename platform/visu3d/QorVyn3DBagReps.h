@@ -79,7 +79,7 @@ class QOR_OM_EXPORT QorRepWeakRef {
 /// Hides (1) or shows (0) a representation; the second argument is not used.
 QOR_OM_EXPORT void QorSetShowMode(QorRep* iRep, int iMode, int iUnused = 0);
 
-/// One line per representation, indented by depth: its class, "hidden" when hidden, the filters of a
-/// filter bag, and the label iName gives (empty: none); a representation seen already in the dump is
-/// written "(again)" and not walked twice.
+/// One line per representation, indented by depth: its class, "hidden" when hidden, the matrix of a
+/// bag that is not the identity, the filters of a filter bag, and the label iName gives (empty: none); a representation
+/// seen already in the dump is written "(again)" and not walked twice.
 QOR_OM_EXPORT std::string QorDumpRepTree(const QorRep* iRoot, std::string (*iName)(const QorRep*) = nullptr);
