@@ -148,7 +148,8 @@ TEST_F(AdapterTest, ACaptureShownGivesTheWholeTreeInItsOrder) {
             "  QorVyn3DBagRep\n"
             "    QorVyn3DBagRep\n"
             "      QorVynAnnotatedProductBagRep\n"
-            "        Qor3DPolylineRep\n");
+            "        Qor3DPolylineRep context rep of root occurrence of " +
+                QorOMRecorder::Label(product) + "\n");
   EXPECT_EQ(adapter->GetAnnotatedProductRep()->GetChild(1), adapter->GetContextRep());
   EXPECT_NE(dump.find("  QorVynSupportPlaneBagRep"), std::string::npos);
   EXPECT_NE(dump.find("    Qor3DPolylineRep rep of " + QorOMRecorder::Label(doc->mbdView)), std::string::npos);
