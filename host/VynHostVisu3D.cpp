@@ -12,6 +12,8 @@
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
+#include "QorPathElement.h"
+#include "QorRepPath.h"
 #include "QorVisFilter.h"
 #include "QorVyn3DBagReps.h"
 #include "QorVynCoreFactories.h"
@@ -21,7 +23,6 @@
 #include "VYNIFilterAccess.h"
 #include "interfaces/VYNIVisuAccess.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -158,10 +159,8 @@ int VynHostRunVisu3D(std::ostream& oStream) {
   PrintFilters(oStream, filters);
   expect.Check(filters->GetProductFilter() != nullptr, "a new product filter is built after the change");
 
-  // The annotation set in 3D: its tree, then with its capture current, then in ghost mode. The cell
-  // draws the MBD views on the support planes (their own 3D displays are not in the library).
-  setenv("VYN_MBD_CELL", "1", 1);
-  oStream << "-- " << Label(set) << " in 3D (VYN_MBD_CELL = 1: the cell draws the MBD views)\n";
+  // The annotation set in 3D: its tree, then with its capture current, then in ghost mode.
+  oStream << "-- " << Label(set) << " in 3D\n";
   VYNI3DVisu_var setVisu(set);
   QorIVynAnnotationSetSession_var setSession(set);
   if (!setVisu || !setSession) {
@@ -179,6 +178,23 @@ int VynHostRunVisu3D(std::ostream& oStream) {
   QorDbiModifyGhostMode ghost(set, 1);
   expect.Check(setVisu->ModifyRep(ghost) == 1, "the ghost-mode change is handled");
   PrintTree(oStream, "in ghost mode", shown);
+
+  // A plane of the first MBD view picked: the rep path from the view's bag to the plane's rep.
+  QorListValQorBaseUnknown_var mbdPlanes;
+  if (QorIZebSupportPlaneManager_var manager{mbd}) manager->ListSupportPlanes(mbdPlanes);
+  VYNI3DVisu_var mbdVisu(mbd);
+  if (mbdVisu && mbdPlanes.Size() > 0) {
+    QorPathElement picked;
+    picked.AddChildElement(mbd, mbdPlanes[1]);
+    QorRepPath reps;
+    expect.Check(mbdVisu->BuildRepPath(picked, reps) == S_OK, "the rep path of a picked plane is built");
+    oStream << "  rep path of " << Label(mbdPlanes[1]) << " picked in " << Label(mbd) << ":";
+    for (int i = 1; i <= reps.GetSize(); ++i) {
+      const std::string name = RepName(reps.GetRep(i));
+      oStream << " " << (name.empty() ? reps.GetRep(i)->IsA() : name);
+    }
+    oStream << "\n";
+  }
   setVisu->UnreferenceRep();
   return expect.Failures();
 }

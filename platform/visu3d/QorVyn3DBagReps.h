@@ -49,6 +49,8 @@ QOR_VYN_BAG_KIND(QorVynAnnotationSetLikeBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND(QorVynAnnotatedProductBagRep, QorVyn3DBagRep)
 /// The bag of the support planes, with the MBD views and supplemental geometry on them.
 QOR_VYN_BAG_KIND(QorVynSupportPlaneBagRep, QorVyn3DBagRep)
+/// The bag of an MBD view's 3D display: its support planes and supplemental geometry.
+QOR_VYN_BAG_KIND(QorVynMBDBagRep, QorVyn3DBagRep)
 /// The bag of an annotation set's 3D display: its tree or its current layout.
 QOR_VYN_BAG_KIND(QorVynAnnotationSetBagRep, QorVyn3DBagRep)
 #undef QOR_VYN_BAG_KIND

@@ -64,6 +64,27 @@ HRESULT QorWxnBgndEmbeddedCell::AddSupplementalGeometry(QorBaseUnknown* iGeometr
   return rep ? S_OK : E_FAIL;
 }
 
+HRESULT QorWxnBgndEmbeddedCell::AddSupportPlane(QorBaseUnknown* iPlane, QorRep*& oRep) {
+  oRep = nullptr;
+  if (!iPlane) return E_INVALIDARG;
+  if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return E_FAIL;
+  AddOnce(m_planes, iPlane);
+  QorBaseUnknown* component = iPlane->GetImpl();
+  QorRep*& rep = m_reps[component];
+  if (!rep) rep = NewPointRep("rep of " + QorOMRecorder::Label(component));
+  oRep = rep;
+  return rep ? S_OK : E_FAIL;
+}
+
+HRESULT QorWxnBgndEmbeddedCell::RemoveMBD(QorBaseUnknown* iView) {
+  if (!iView) return E_INVALIDARG;
+  auto found = m_reps.find(iView->GetImpl());
+  if (found == m_reps.end()) return S_FALSE;
+  found->second->Release();
+  m_reps.erase(found);
+  return S_OK;
+}
+
 HRESULT QorWxnBgndEmbeddedCell::AddMBD(QorBaseUnknown* iView, QorRep*& oRep) {
   oRep = nullptr;
   if (!iView) return E_INVALIDARG;

@@ -36,6 +36,9 @@ class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
   /// QorVisu3DTestSwitches::CellRep.
   HRESULT AddSupplementalGeometry(QorBaseUnknown* iGeometry, QorRep*& oRep);
   HRESULT AddMBD(QorBaseUnknown* iView, QorRep*& oRep);
+  HRESULT AddSupportPlane(QorBaseUnknown* iPlane, QorRep*& oRep);
+  /// Forgets the representation of an MBD view; S_FALSE when it had none.
+  HRESULT RemoveMBD(QorBaseUnknown* iView);
 
   /// The representation of the product shown by the cell, lent to one more user (who adds it to a
   /// bag of its own); ReleaseContextRep gives the loan back. Null under the failure switch

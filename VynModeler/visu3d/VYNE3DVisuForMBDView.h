@@ -1,0 +1,56 @@
+// The 3D display of an MBD view: a bag of its own with one representation per support plane and per
+// supplemental geometry of the view, made by the cell of the annotation set that owns the view.
+#pragma once
+
+#include "frame/QorVynExport.h"
+#include "visu3d/VYNE3DVisuAdapter.h"
+
+class ExportedByVynModeler VYNE3DVisuForMBDView : public VYNE3DVisuAdapter {
+  QOR_DECLARE_CLASS(VYNE3DVisuForMBDView)
+ public:
+  VYNE3DVisuForMBDView();
+  ~VYNE3DVisuForMBDView() override;
+
+  /// The view's bag, filled (also when filling stopped part way).
+  QorRep* BuildRep() override;
+  /// An added support plane refills the bag when its count of planes and geometries changed; a
+  /// modification refills it; a modification is passed on to the
+  /// layout contexts of the captures holding an instance of the view.
+  int ModifyRep(const QorNotification& iNotification) override;
+  /// Forgets the bag; with "VYN_MBD_CELL" above 0 the owning cell forgets the view's representation.
+  void UnreferenceRep() override;
+  HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override;
+  HRESULT BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) override;
+
+  /// The annotation set whose cell serves the view: the first annotation set holding an instance,
+  /// else the annotation set of the first capture holding one; null when none.
+  QorBaseUnknown_var GetOwningAnnotationSet();
+
+ private:
+  HRESULT FillMBDBag();
+  HRESULT ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& oRepPath);
+
+  QorRepWeakRef* m_mbdBag = nullptr;
+};
+
+/// The 3D display of an MBD view instance: a bag holding its view's representation.
+class ExportedByVynModeler VYNE3DVisuForMBDViewInstance : public QorExtIVisu {
+  QOR_DECLARE_CLASS(VYNE3DVisuForMBDViewInstance)
+ public:
+  VYNE3DVisuForMBDViewInstance();
+  ~VYNE3DVisuForMBDViewInstance() override;
+
+  QorRep* BuildRep() override;
+  /// 1, nothing done.
+  int ModifyRep(const QorNotification& iNotification) override;
+  void UnreferenceRep() override;
+  /// The view's display answers; E_FAIL when it has none.
+  HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override;
+  HRESULT BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) override;
+  HRESULT IsHighlightValid(QorPathElement& iPath) override;
+
+  QorRep* GetSupportPlaneRep() { return nullptr; }
+  QorRep* GetAnnotatedProductRep() { return nullptr; }
+  QorRep* GetSectionedRep() { return nullptr; }
+  QorRep* GetClippedRep() { return nullptr; }
+};
