@@ -29,7 +29,7 @@ QorWxnBgndEmbeddedCell::QorWxnBgndEmbeddedCell(QorBaseUnknown* iOccurrence) : m_
 }
 QorWxnBgndEmbeddedCell::~QorWxnBgndEmbeddedCell() {
   if (m_contextRep) m_contextRep->Release();
-  for (auto& [component, rep] : m_reps) rep->Release();
+  for (KeptRep& kept : m_reps) kept.rep->Release();
   --g_liveCells;
 }
 
@@ -57,11 +57,8 @@ HRESULT QorWxnBgndEmbeddedCell::AddSupplementalGeometry(QorBaseUnknown* iGeometr
   if (!iGeometry) return E_INVALIDARG;
   if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return E_FAIL;
   AddOnce(m_geometries, iGeometry);
-  QorBaseUnknown* component = iGeometry->GetImpl();
-  QorRep*& rep = m_reps[component];
-  if (!rep) rep = NewPointRep("rep of " + QorOMRecorder::Label(component));
-  oRep = rep;
-  return rep ? S_OK : E_FAIL;
+  oRep = RepFor(iGeometry->GetImpl());
+  return oRep ? S_OK : E_FAIL;
 }
 
 HRESULT QorWxnBgndEmbeddedCell::AddSupportPlane(QorBaseUnknown* iPlane, QorRep*& oRep) {
@@ -69,31 +66,36 @@ HRESULT QorWxnBgndEmbeddedCell::AddSupportPlane(QorBaseUnknown* iPlane, QorRep*&
   if (!iPlane) return E_INVALIDARG;
   if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return E_FAIL;
   AddOnce(m_planes, iPlane);
-  QorBaseUnknown* component = iPlane->GetImpl();
-  QorRep*& rep = m_reps[component];
-  if (!rep) rep = NewPointRep("rep of " + QorOMRecorder::Label(component));
-  oRep = rep;
-  return rep ? S_OK : E_FAIL;
+  oRep = RepFor(iPlane->GetImpl());
+  return oRep ? S_OK : E_FAIL;
 }
 
 HRESULT QorWxnBgndEmbeddedCell::RemoveMBD(QorBaseUnknown* iView) {
   if (!iView) return E_INVALIDARG;
-  auto found = m_reps.find(iView->GetImpl());
-  if (found == m_reps.end()) return S_FALSE;
-  found->second->Release();
-  m_reps.erase(found);
-  return S_OK;
+  QorBaseUnknown* component = iView->GetImpl();
+  for (auto kept = m_reps.begin(); kept != m_reps.end(); ++kept) {
+    if (kept->object.Get().Get() != component) continue;
+    kept->rep->Release();
+    m_reps.erase(kept);
+    return S_OK;
+  }
+  return S_FALSE;
+}
+
+QorRep* QorWxnBgndEmbeddedCell::RepFor(QorBaseUnknown* iComponent) {
+  for (KeptRep& kept : m_reps)
+    if (kept.object.Get().Get() == iComponent) return kept.rep;
+  QorRep* rep = NewPointRep("rep of " + QorOMRecorder::Label(iComponent));
+  if (rep) m_reps.push_back({QorBaseUnknown_WR(iComponent), rep});
+  return rep;
 }
 
 HRESULT QorWxnBgndEmbeddedCell::AddMBD(QorBaseUnknown* iView, QorRep*& oRep) {
   oRep = nullptr;
   if (!iView) return E_INVALIDARG;
   if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return E_FAIL;
-  QorBaseUnknown* component = iView->GetImpl();
-  QorRep*& rep = m_reps[component];
-  if (!rep) rep = NewPointRep("rep of " + QorOMRecorder::Label(component));
-  oRep = rep;
-  return rep ? S_OK : E_FAIL;
+  oRep = RepFor(iView->GetImpl());
+  return oRep ? S_OK : E_FAIL;
 }
 
 void QorWxnBgndEmbeddedCell::Release() {

@@ -6,7 +6,7 @@
 #include "QorOMHandle.h"
 #include "QorVisFilter.h"
 
-#include <map>
+#include <vector>
 
 class QorRep;
 
@@ -62,5 +62,11 @@ class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
   QorListValQorBaseUnknown_var m_geometries;
   QorRep* m_contextRep = nullptr;
   int m_loans = 0;
-  std::map<QorBaseUnknown*, QorRep*> m_reps;  // by component, one reference each
+  /// The representation kept for an object (made on first need); null when it cannot be made.
+  QorRep* RepFor(QorBaseUnknown* iComponent);
+  struct KeptRep {
+    QorBaseUnknown_WR object;
+    QorRep* rep;  // one reference
+  };
+  std::vector<KeptRep> m_reps;
 };
