@@ -71,6 +71,9 @@ class VynHostViewFilter : public QorIWxnVisuFilterAccess {
     return S_OK;
   }
   int GetFilterMode() override { return 1; }
+  HRESULT GetObjectFlag(QorBaseUnknown*, int, bool&) override { return S_OK; }
+  HRESULT GetObjectTriple(QorBaseUnknown*, int&, int&, int&, int&) override { return S_OK; }
+  HRESULT GetObjectValue(QorBaseUnknown*, int&, int&) override { return S_OK; }
 };
 
 void PrintFilter(std::ostream& oStream, const char* iName, const QorVisAnnotation* iFilter) {

@@ -7,7 +7,26 @@
 #include "QorIWxnVisuFilters.h"
 #include "VYNIFilterAccess.h"
 
+#include <cstdint>
+
 class QorPathElement;
+class QorWxnVisuHashObject;
+
+/// The display properties of an object of the view filter.
+struct FilterObjectProperties {
+  bool flag0 = false;  ///< property 0 is false
+  bool flag1 = false;
+  bool flag2 = false;
+  bool flag3 = false;
+  bool flag4 = false;  ///< property 4 is true
+  int triple[3] = {-1, -1, -1};
+  int tripleSet = -1;
+  int value = -1;
+  int valueSet = -1;
+};
+
+/// What a path of the view filter leads to.
+enum FilterPathKind { kProductComponent = 0, kObjectOnSupportPlane = 1, kSupplementalGeometry = 2 };
 
 /// Each filter is held with one reference (given back at its reset and at the end of the access);
 /// getters lend it. The listener handlers reset the product filters where a change calls for it and
@@ -84,6 +103,17 @@ class ExportedByVynModeler VYNEFilterAccessForCapture : public VYNIFilterAccess 
   static void GiveUp(QorVisAnnotation*& ioFilter);
   static void GiveUp(QorVisFilter*& ioFilter);
   QorBaseUnknown_var ContextAnnotationSet();
+  // The translation of the view filter.
+  void FillFromViewFilter(int iPass);
+  HRESULT AddPackedObjectToFilters(const QorIWxnVisuFilterAccess_var& iFilter, const QorBaseUnknown_var& iObject,
+                                   int iUncut, int iPass);
+  void StoreFilterable(const QorBaseUnknown_var& iLink, const QorBaseUnknown_var& iFilterable);
+  HRESULT GetObjectProperties(const QorIWxnVisuFilterAccess_var& iFilter, const QorBaseUnknown_var& iObject,
+                              FilterObjectProperties& oProperties);
+  HRESULT AddLinkToFilters(const QorIWxnVisuFilterAccess_var& iFilter, const QorBaseUnknown_var& iLink,
+                           const FilterObjectProperties& iProperties, int iUncut);
+  void ClassifyPath(QorPathElement& ioPath, FilterPathKind& oKind);
+  static std::uintptr_t GetFilterKey(const QorBaseUnknown_var& iLink);
   /// Calls iDispatch with the context annotation set (when there is one), then with the capture.
   template <class Build>
   void Notify(Build iBuild);
@@ -97,4 +127,5 @@ class ExportedByVynModeler VYNEFilterAccessForCapture : public VYNIFilterAccess 
   QorVisFilter* m_reversedClippingFilter = nullptr;
   QorVisAnnotation* m_secondaryDisplayedElementsFilter = nullptr;
   QorVisAnnotation* m_secondaryPlaneObjectsFilter = nullptr;
+  QorWxnVisuHashObject* m_hashStore = nullptr;  // deleted, not released
 };

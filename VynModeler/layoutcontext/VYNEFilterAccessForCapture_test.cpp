@@ -46,6 +46,9 @@ class FilterTestAccess : public QorIWxnVisuFilterAccess {
     return S_OK;
   }
   int GetFilterMode() override { return 1; }
+  HRESULT GetObjectFlag(QorBaseUnknown*, int, bool&) override { return S_OK; }
+  HRESULT GetObjectTriple(QorBaseUnknown*, int&, int&, int&, int&) override { return S_OK; }
+  HRESULT GetObjectValue(QorBaseUnknown*, int&, int&) override { return S_OK; }
   Strings listeners;
 };
 QOR_IMPLEMENT_CLASS(FilterTestAccess, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")

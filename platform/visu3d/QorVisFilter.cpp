@@ -42,8 +42,8 @@ void QorVisAnnotation::Create(QorVisAnnotation*& ioField, QorVisAnnotationStrate
   ioField = new QorVisAnnotation(iStrategy, iMode);
 }
 
-void QorVisAnnotation::AddPath(const QorPathElement& iPath, bool iUncut) {
-  Entry entry{{}, iUncut};
+void QorVisAnnotation::AddPath(const QorPathElement& iPath, bool iUncut, std::vector<int> iProperties) {
+  Entry entry{{}, iUncut, std::move(iProperties)};
   for (int i = 1; i <= iPath.GetSize(); ++i) entry.elements.emplace_back(iPath.GetElement(i));
   m_paths.push_back(std::move(entry));
 }
@@ -57,7 +57,15 @@ QorPathElement QorVisAnnotation::GetPath(int iIndex) const {
 
 std::string QorVisAnnotation::Describe() const {
   std::string text = "annotation mode " + std::to_string(m_mode) + ":";
-  for (int i = 1; i <= GetPathCount(); ++i) text += " " + QorDescribePath(GetPath(i)) + (IsUncut(i) ? " uncut" : "");
+  for (int i = 1; i <= GetPathCount(); ++i) {
+    text += " " + QorDescribePath(GetPath(i)) + (IsUncut(i) ? " uncut" : "");
+    if (!GetProperties(i).empty()) {
+      text += " {";
+      for (std::size_t k = 0; k < GetProperties(i).size(); ++k)
+        text += (k ? " " : "") + std::to_string(GetProperties(i)[k]);
+      text += "}";
+    }
+  }
   return text;
 }
 

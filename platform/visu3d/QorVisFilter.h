@@ -64,8 +64,11 @@ class QOR_OM_EXPORT QorVisAnnotation : public QorVisFilter {
   QorVisAnnotationStrategy* GetStrategy() const { return m_strategy; }
   /// Forgets every path.
   void Clear() { m_paths.clear(); }
-  /// Keeps a copy of the path, with the uncut flag.
-  void AddPath(const QorPathElement& iPath, bool iUncut);
+  /// Keeps a copy of the path, with the uncut flag and the display properties given with it (none
+  /// for a plain path).
+  void AddPath(const QorPathElement& iPath, bool iUncut, std::vector<int> iProperties = {});
+  /// The display properties given with path i (empty for a plain path).
+  const std::vector<int>& GetProperties(int iIndex) const { return m_paths.at(iIndex - 1).properties; }
   int GetPathCount() const { return static_cast<int>(m_paths.size()); }
   QorPathElement GetPath(int iIndex) const;
   bool IsUncut(int iIndex) const { return m_paths.at(iIndex - 1).uncut; }
@@ -78,6 +81,7 @@ class QOR_OM_EXPORT QorVisAnnotation : public QorVisFilter {
   struct Entry {
     std::vector<QorBaseUnknown_WR> elements;
     bool uncut;
+    std::vector<int> properties;
   };
   QorVisAnnotationStrategy* m_strategy;
   int m_mode;

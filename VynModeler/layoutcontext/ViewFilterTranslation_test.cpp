@@ -1,0 +1,204 @@
+#include "VynTestKit.h"
+
+#include "QorIVynAnnotatedProductAccess.h"
+#include "QorIWxnVisuFilters.h"
+#include "QorIZebSupportPlaneManager.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMSession.h"
+#include "QorVisFilter.h"
+#include "QorWxnVisuHashObject.h"
+#include "VYNIFilterAccess.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+using Strings = std::vector<std::string>;
+
+/// What the view filter of the tests answers for each listed object (its boolean properties 0..4).
+struct TranslateSetup {
+  std::vector<QorBaseUnknown_var> listed;
+  std::map<QorBaseUnknown*, std::vector<bool>> flags;  // missing: the read fails
+};
+TranslateSetup* g_setup = nullptr;
+}  // namespace
+
+class TranslateTestIterator : public QorIWxnIterator {
+  QOR_DECLARE_CLASS(TranslateTestIterator)
+ public:
+  HRESULT Next(QorBaseUnknown_var& oNext) override {
+    if (m_at >= g_setup->listed.size()) return E_FAIL;
+    oNext = g_setup->listed[m_at++];
+    return S_OK;
+  }
+  void Destroy(int) override {}
+
+ private:
+  std::size_t m_at = 0;
+};
+QOR_IMPLEMENT_CLASS(TranslateTestIterator, TypeOfClass_Implementation, QorIWxnIterator, "QorNull")
+
+class TranslateTestFilter : public QorIWxnVisuFilterAccess {
+  QOR_DECLARE_CLASS(TranslateTestFilter)
+ public:
+  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
+  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
+  int GetFilterMode() override { return 1; }
+  HRESULT GetObjectFlag(QorBaseUnknown* iObject, int iIndex, bool& ioFlag) override {
+    auto found = g_setup->flags.find(iObject);
+    if (found == g_setup->flags.end()) return E_FAIL;
+    ioFlag = found->second.at(iIndex);
+    return S_OK;
+  }
+  HRESULT GetObjectTriple(QorBaseUnknown*, int&, int&, int&, int& oSet) override {
+    oSet = 0;
+    return S_OK;
+  }
+  HRESULT GetObjectValue(QorBaseUnknown*, int&, int& oSet) override {
+    oSet = 0;
+    return S_OK;
+  }
+  HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) {
+    auto* iterator = new TranslateTestIterator;
+    oIterator = QorIWxnIterator_var(iterator);
+    iterator->Release();
+    return S_OK;
+  }
+  HRESULT GetOtherObjectIterator(QorIWxnIterator_var& oIterator, int a, int b) {
+    return GetObjectIterator(oIterator, a, b);
+  }
+};
+QOR_IMPLEMENT_CLASS(TranslateTestFilter, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
+QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, TranslateTestFilter, TypeOfClass_LinkedTie)
+
+TranslateTestFilter* g_filter = nullptr;
+
+/// The view of the capture gives the filter of the test.
+class TranslateTestView : public QorIWxnViewVisuFilter {
+  QOR_DECLARE_CLASS(TranslateTestView)
+ public:
+  HRESULT GetVisuFilter(const IID&, QorBaseUnknown** oFilter) override {
+    *oFilter = g_filter;
+    if (g_filter) g_filter->AddRef();
+    return S_OK;
+  }
+  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
+  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
+};
+QOR_IMPLEMENT_CLASS(TranslateTestView, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "TranslateTestNone")
+
+class TranslateTestStrategy : public QorIWxnFilterStrategy {
+  QOR_DECLARE_CLASS(TranslateTestStrategy)
+};
+QOR_IMPLEMENT_CLASS(TranslateTestStrategy, TypeOfClass_StatelessExtension, QorIWxnFilterStrategy, "TranslateTestNone")
+
+namespace {
+
+class ViewFilterTranslationTest : public VynKitTest {
+ protected:
+  void SetUp() override {
+    VynKitTest::SetUp();
+    g_setup = &setup;
+    m_doubles.Add<QorIWxnViewVisuFilter, TranslateTestView>("PCCMemVYNCapture");
+    m_doubles.Add<QorIWxnFilterStrategy, TranslateTestStrategy>("PCCMemVYNCapture");
+    m_doubles.AddTie<QorIWxnVisuFilterAccess2, &CreateTIEQorIWxnVisuFilterAccess2TranslateTestFilter>(
+        "TranslateTestFilter");
+    g_filter = new TranslateTestFilter;
+    m_filterHandle = QorBaseUnknown_var(g_filter);
+    g_filter->Release();
+    doc = std::make_unique<VynTestDocument>();
+    root = doc->Session().CreateReference("PCCMemNMVReference");
+    c1 = doc->Session().CreateReference("PCCMemNMVReference");
+    c2 = doc->Session().CreateReference("PCCMemNMVReference");
+    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(root);
+    access = VYNIFilterAccess_var(doc->capture);
+  }
+  void TearDown() override {
+    access = nullptr;
+    setup = TranslateSetup();
+    root = c1 = c2 = nullptr;
+    doc.reset();
+    g_filter = nullptr;
+    m_filterHandle = nullptr;
+    m_doubles.Clear();
+    g_setup = nullptr;
+    VynKitTest::TearDown();
+  }
+  /// A listed link over the path, with its answers for properties 0..4 (none: they cannot be read).
+  QorBaseUnknown_var List(std::vector<QorBaseUnknown*> iPath, std::vector<bool> iFlags) {
+    QorPathElement path;
+    for (QorBaseUnknown* element : iPath) path.AddChildElement(element);
+    QorBaseUnknown_var link = QorWxnFilterLinks::CreateASMLinkFromPath(nullptr, &path);
+    setup.listed.push_back(link);
+    if (!iFlags.empty()) setup.flags[link->GetImpl()] = iFlags;
+    return link;
+  }
+  static Strings Paths(const QorVisAnnotation* iFilter) {
+    Strings paths;
+    if (!iFilter) return paths;
+    for (int i = 1; i <= iFilter->GetPathCount(); ++i) {
+      std::string text = QorDescribePath(iFilter->GetPath(i));
+      if (!iFilter->GetProperties(i).empty()) text += " flag0=" + std::to_string(iFilter->GetProperties(i)[0]);
+      paths.push_back(text);
+    }
+    return paths;
+  }
+  std::string L(const QorBaseUnknown_var& iObject) const { return QorOMRecorder::Label(iObject); }
+  std::string Occurrence() const { return "root occurrence of " + L(root); }
+
+  TranslateSetup setup;
+  std::unique_ptr<VynTestDocument> doc;
+  QorBaseUnknown_var root, c1, c2;
+  VYNIFilterAccess_var access;
+
+ private:
+  VynKit::Doubles m_doubles;
+  QorBaseUnknown_var m_filterHandle;
+};
+
+const std::vector<bool> kShown = {true, true, true, true, false};    // flags 0..3 clear, flag 4 clear
+const std::vector<bool> kHidden = {false, true, true, true, false};  // flag 0 set
+
+TEST_F(ViewFilterTranslationTest, AComponentTakesThePropertiesOfTheFirstOfTwoObjectsStoredAtAnAncestor) {
+  List({root, c1}, kShown);
+  List({root, c1}, kHidden);
+  List({root, c1, c2}, kHidden);  // alone under its own key: that changes nothing
+  QorVisAnnotation* product = access->GetProductFilter();
+  ASSERT_NE(product, nullptr);
+  // The root reference heading each path is replaced by the root occurrence.
+  const std::string head = "[" + Occurrence() + ", " + L(c1);
+  EXPECT_EQ(Paths(product), (Strings{head + "] flag0=0", head + "] flag0=0", head + ", " + L(c2) + "] flag0=0"}));
+  // The filter mode is set: the product-occurrence filter gets every path too, plainly.
+  EXPECT_EQ(access->GetProductOccurrenceFilter()->GetPathCount(), 3);
+}
+
+TEST_F(ViewFilterTranslationTest, AnObjectWhosePropertiesCannotBeReadIsNotAdded) {
+  List({root, c1}, kShown);
+  List({root, c2}, {});
+  QorVisAnnotation* product = access->GetProductFilter();
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(Paths(product), (Strings{"[" + Occurrence() + ", " + L(c1) + "] flag0=0"}));
+  EXPECT_EQ(VynKit::CountCheckLines("", "Failed to get info"), 1);
+}
+
+TEST_F(ViewFilterTranslationTest, AnObjectOnASupportPlaneGoesToThePlaneObjectsFiltersOnlyWhenTheyAreHeld) {
+  QorIZebSupportPlaneManager_var planes(doc->mbdView);
+  QorBaseUnknown_var plane(planes->AddSupportPlane(nullptr)->GetImpl());
+  QorBaseUnknown_var onPlane = doc->Session().CreateReference("PCCMemNMVReference");
+  List({doc->mbdView, plane, onPlane}, {true, true, true, true, true});  // property 4 true
+  ASSERT_NE(access->GetProductFilter(), nullptr);
+  const std::string path = "[" + L(doc->capture) + ", " + L(onPlane) + "] flag0=0";
+  EXPECT_EQ(Paths(access->GetPlaneObjectsFilter()), Strings{path});
+  // Without the plane-objects filters held, the object is not added anywhere.
+  access->ResetPlaneObjectsFilter();
+  EXPECT_EQ(access->BuildProductFilter(), S_OK);
+  EXPECT_EQ(Paths(access->GetDisplayedElementsFilter()).size(), 0u);
+  // With property 4 false it goes to the displayed-elements filters, built when needed.
+  setup.flags[setup.listed[0]->GetImpl()][4] = false;
+  EXPECT_EQ(access->BuildProductFilter(), S_OK);
+  EXPECT_EQ(Paths(access->GetSecondaryDisplayedElementsFilter()), Strings{path});
+}
+
+}  // namespace
