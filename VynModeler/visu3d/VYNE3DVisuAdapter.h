@@ -33,6 +33,13 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QorRep* BuildRep() override;
   /// Forgets the tree without destroying it, and gives the context representation back to the cell.
   void UnreferenceRep() override;
+  /// The rep path from the own representation down to the picked element (the own representation
+  /// alone when the object is the path's last element).
+  HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override;
+  HRESULT BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) override;
+  /// Decodes a pick, then puts in front of the decoded objects the context through which the picked
+  /// element is shown (annotation set, capture instance, instances of planes and geometry).
+  HRESULT DecodeGraphic(const QorPickPath& iPick, QorPathElement& oPath) override;
   /// Updates the tree for a modification: 1 when handled here (or when a handler failed), 0 before
   /// the first build, E_UNEXPECTED in two failure cases, else the platform's answer.
   int ModifyRep(const QorNotification& iNotification) override;
@@ -92,6 +99,30 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   /// content's part is empty (a zero box), which the support planes alone then widen.
   HRESULT ComputeViewBoxClipping(QorMathPointf& ioMin, QorMathPointf& ioMax);
 
+  // Paths and picking.
+  virtual HRESULT BuildLayoutRepPath(const QorPathElement& iPath, QorRepPath& oRepPath);
+  /// The part of the path from the picked element (the one nearest the leaf of the first kind found,
+  /// mode 1 looking for a capture instance first) down to the leaf, and that element; null when none.
+  HRESULT FindPickedSubPath(const QorPathElement& iPath, int iMode, QorPathElement*& ioSubPath,
+                            QorBaseUnknown_var& oElement);
+  /// Whether the element is shown by this display (in the context of the given object, when any).
+  bool IsElementDisplayed(const QorBaseUnknown_var& iElement, QorBaseUnknown_var iContext);
+  /// The instance of the child's reference that the parent's reference aggregates; null when none.
+  QorBaseUnknown_var FindPLMInstance(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iChild);
+  /// The PLM reference of an element (a support plane: the reference holding its representation).
+  QorBaseUnknown_var GetPLMReference(const QorBaseUnknown_var& iElement);
+  virtual HRESULT AddRootRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddClippedRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddSectionedRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddAnnotatedProductRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddContextRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddLayoutRepToPath(QorRepPath&) { return S_OK; }
+  virtual HRESULT AddSupportPlaneRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddSupplementalGeometryRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddSectionDressUpRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddCappingRepToPath(QorRepPath& ioRepPath);
+  virtual HRESULT AddGhostRepToPath(QorRepPath& ioRepPath);
+
   /// The parking bag (null when the tree is not built); lent.
   Qor3DBagRep* GetParkingBag() const { return m_parking; }
 
@@ -135,6 +166,7 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   void ClaimRoot();
   /// Gives up the creation reference of the annotated-product bag once a bag holds it.
   void PlaceProduct();
+  HRESULT ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& oRepPath);
   static QorRep* RepOf(const QorRepWeakRef* iReference);
   static void Forget(QorRepWeakRef*& ioReference);
 

@@ -3,16 +3,25 @@
 #include "frame/QorVynSettings.h"
 #include "visu3d/VYNE3DVisuForAnnotationSet.h"
 
+#include "QorCoreComponent.h"
+#include "QorCoreTestSwitches.h"
+#include "QorIPLMNavOccurrence.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetSession.h"
+#include "QorIVynCapture.h"
+#include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIVynLayout.h"
 #include "QorIVynPresentationSet.h"
+#include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
+#include "QorPathElement.h"
+#include "QorRepPath.h"
 #include "QorVyn3DBagReps.h"
 #include "QorZebModifications.h"
 #include "VYNI3DVisu.h"
+#include "interfaces/VYNIVisuAccess.h"
 
 #include <cstdlib>
 #include <memory>
@@ -200,6 +209,108 @@ TEST_F(AnnotationSetVisuTest, ACaptureDrawsNothingItselfAndForwardsByTheConnectS
                      QorOMRecorder::Label(doc->capture) + " QorZebModifyFrame"}));
   unsetenv("VYN_VIEW_CONNECT_QMV");
   QorVynSettings::ResetForTests();
+}
+
+// ---- paths and picking -----------------------------------------------------------------------------
+
+Strings PathLabels(const QorPathElement& iPath) {
+  Strings labels;
+  for (int i = 1; i <= iPath.GetSize(); ++i) labels.push_back(QorOMRecorder::Label(iPath.GetElement(i)));
+  return labels;
+}
+
+TEST_F(AnnotationSetVisuTest, APathEndingAtTheObjectGivesItsOwnRepresentation) {
+  Build();
+  QorPathElement path;
+  path.AddChildElement(doc->layout, doc->annotationSet);
+  path.InitToLeafElement();
+  QorRepPath reps;
+  EXPECT_EQ(visu->BuildRepPath(path, reps), S_OK);
+  ASSERT_EQ(reps.GetSize(), 1);
+  EXPECT_EQ(reps.GetRep(1), bag);
+}
+
+TEST_F(AnnotationSetVisuTest, ThePickedSubPathIsTheOccurrenceInModeZeroAndTheCaptureInstanceInModeOne) {
+  QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
+  ASSERT_TRUE(occurrence);
+  QorPathElement path;
+  path.AddChildElement(doc->annotationSet, doc->captureInstance);
+  path.AddChildElement(occurrence);
+  QorPathElement* sub = nullptr;
+  QorBaseUnknown_var element;
+  ASSERT_EQ(Visu()->FindPickedSubPath(path, 0, sub, element), S_OK);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(element->GetImpl(), occurrence->GetImpl());
+  EXPECT_EQ(PathLabels(*sub), Strings{QorOMRecorder::Label(occurrence)});
+  ASSERT_EQ(Visu()->FindPickedSubPath(path, 1, sub, element), S_OK);
+  EXPECT_EQ(element->GetImpl(), doc->captureInstance->GetImpl());
+  EXPECT_EQ(sub->GetSize(), 2);
+  delete sub;
+}
+
+TEST_F(AnnotationSetVisuTest, ADecodedPickStartsWithTheAnnotationSetAndInOtherModesWithTheInstancesShowingIt) {
+  QorBaseUnknown_var geometryInstance =
+      VynKit::NewSupplementalGeometryInstance(doc->supplementalGeometry, doc->capture);
+  ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
+  QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
+  const std::string set = QorOMRecorder::Label(doc->annotationSet);
+  const std::string instance = QorOMRecorder::Label(doc->captureInstance);
+  struct Case {
+    int mode;
+    bool geometry;
+    Strings expected;
+  } const cases[] = {
+      {0, false, {set, QorOMRecorder::Label(occurrence)}},
+      {1, false, {set, instance, QorOMRecorder::Label(occurrence)}},
+      {0, true, {set, QorOMRecorder::Label(doc->supplementalGeometry)}},
+      {1, true, {set, instance, QorOMRecorder::Label(geometryInstance)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + (c.geometry ? " geometry" : " product"));
+    session->SetVisuMode(c.mode);
+    QorPathElement path;
+    path.AddChildElement(c.geometry ? doc->supplementalGeometry.Get() : occurrence.Get());
+    QorPickPath pick;
+    EXPECT_EQ(visu->DecodeGraphic(pick, path), S_OK);
+    EXPECT_EQ(PathLabels(path), c.expected);
+  }
+  // In mode 0 a path that already holds the annotation set gets nothing more (its top is not doubled).
+  session->SetVisuMode(0);
+  QorPathElement held;
+  held.AddChildElement(doc->annotationSet, occurrence);
+  QorPickPath pick;
+  EXPECT_EQ(visu->DecodeGraphic(pick, held), S_OK);
+  EXPECT_EQ(PathLabels(held), (Strings{set, QorOMRecorder::Label(occurrence)}));
+}
+
+TEST_F(AnnotationSetVisuTest, WhatTheDisplayShowsDependsOnTheKindOfElement) {
+  QorIZebSupportPlaneManager_var planes(doc->mbdView);
+  QorBaseUnknown_var shown(planes->AddSupportPlane(nullptr)->GetImpl());
+  QorBaseUnknown_var other = VynKit::NewView("MBDView");
+  QorBaseUnknown_var hidden(QorIZebSupportPlaneManager_var(other)->AddSupportPlane(nullptr)->GetImpl());
+  QorBaseUnknown_var onCapture = VynKit::PlaceViewRadians(doc->mbdView, doc->capture);
+  ASSERT_EQ(QorIVynDisplayedSupportPlaneSet_var(doc->capture)->AddDisplayedSupportPlane(shown), S_OK);
+  ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
+  QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
+  VYNE3DVisuForAnnotationSet* set = Visu();
+  struct Case {
+    const char* what;
+    QorBaseUnknown_var element;
+    int viewType;
+    bool displayed;
+  } const cases[] = {
+      {"product occurrence", occurrence, 12, true},
+      {"displayed support plane", shown, 12, true},
+      {"support plane not displayed", hidden, 12, false},
+      {"geometry without 3D display", doc->supplementalGeometryInstance, 12, false},
+      {"other element", doc->view1, 12, true},
+      {"other element of a note view", doc->view1, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture))->viewType = c.viewType;
+    EXPECT_EQ(set->IsElementDisplayed(c.element, QorBaseUnknown_var()), c.displayed);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,338 @@
+// Rep paths, picked sub-paths, displayed elements and pick decoding of the 3D visualisation adapter.
+#include "visu3d/VYNE3DVisuAdapter.h"
+
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynSettings.h"
+#include "interfaces/QorIVynSupplementalGeometriesContainer.h"
+
+#include "QorIMBDViewInstance.h"
+#include "QorIPLMNavInstance.h"
+#include "QorIPLMNavOccurrence.h"
+#include "QorIPLMNavReference.h"
+#include "QorIPLMNavRepInstance.h"
+#include "QorIPLMNavRepReference.h"
+#include "QorIVynAnnotationSet.h"
+#include "QorIVynAnnotationSetSession.h"
+#include "QorIVynCapture.h"
+#include "QorIVynCaptureInstance.h"
+#include "QorIVynDisplayedSupportPlaneSet.h"
+#include "QorIVynLayout.h"
+#include "QorIVynPLMInstance.h"
+#include "QorIVynSupplementalGeometry.h"
+#include "QorIZebSupportPlane.h"
+#include "QorPathElement.h"
+#include "QorRepPath.h"
+#include "QorSysBftier.h"
+#include "QorVisManager.h"
+#include "QorVyn3DBagReps.h"
+#include "QorZebPLMComponentsToolbox.h"
+#include "VYNI3DVisu.h"
+
+#include <memory>
+#include <vector>
+
+static QorVynSetting s_pathTraces("VYN_NEW_VISU_TRACES");
+
+namespace {
+
+bool Same(const QorBaseUnknown_var& iFirst, const QorBaseUnknown_var& iSecond) {
+  QorBaseUnknown* a = iFirst ? iFirst->GetImpl() : nullptr;
+  QorBaseUnknown* b = iSecond ? iSecond->GetImpl() : nullptr;
+  return a == b;
+}
+
+/// 1-based place of a component in a path, 0 when it is not there.
+int PlaceOf(const QorPathElement& iPath, QorBaseUnknown* iComponent) {
+  for (int i = 1; i <= iPath.GetSize(); ++i)
+    if (iPath.GetElement(i) && iPath.GetElement(i)->GetImpl() == iComponent) return i;
+  return 0;
+}
+
+bool Answers(QorBaseUnknown* iObject, const IID& iIID) {
+  void* answer = nullptr;
+  if (!iObject || FAILED(iObject->QueryInterface(iIID, &answer)) || !answer) return false;
+  static_cast<QorBaseUnknown*>(answer)->Release();
+  return true;
+}
+
+/// A navigation pointer handed out by a call, as a handle (the call's reference released).
+template <class I>
+QorHandle<I> Take(I* iPointer) {
+  QorHandle<I> handle(iPointer);
+  if (iPointer) iPointer->Release();
+  return handle;
+}
+
+/// The reference holding a support plane: the father of its PLM representation's single instance.
+QorIPLMNavReference_var PlaneReference(const QorBaseUnknown_var& iPlane) {
+  QorIPLMNavRepReference_var representation(QorZebPLMComponentsToolbox::GetPLMRepresentation(iPlane));
+  if (VYN_NULL(representation, "NULL handler")) return QorIPLMNavReference_var();
+  QorListPtrQorIPLMNavRepInstance instances;
+  const HRESULT hr = representation->ListRepInstances(instances);
+  QorIPLMNavRepInstance_var single;
+  if (SUCCEEDED(hr) && instances.Size() == 1) single = QorIPLMNavRepInstance_var(instances[1]);
+  for (QorIPLMNavRepInstance* instance : instances)
+    if (instance) instance->Release();  // every entry belongs to the caller
+  if (VYN_FALSE(SUCCEEDED(hr) && single, "")) return QorIPLMNavReference_var();
+  QorIPLMNavReference* father = nullptr;
+  if (VYN_FAILED_HR(single->GetAggregatingReference(&father), "")) return Take(father);
+  return Take(father);
+}
+
+}  // namespace
+
+QorBaseUnknown_var VYNE3DVisuAdapter::GetPLMReference(const QorBaseUnknown_var& iElement) {
+  QorIPLMNavReference_var reference(iElement);
+  if (QorIZebSupportPlane_var(iElement)) reference = PlaneReference(iElement);
+  if (QorIPLMNavInstance_var instance{iElement}) {
+    QorIPLMNavReference* instanced = nullptr;
+    if (VYN_FAILED_HR(instance->GetInstantiatedReference(&instanced), "")) {
+      Take(instanced);
+      return QorBaseUnknown_var();
+    }
+    reference = Take(instanced);
+  }
+  return reference ? QorBaseUnknown_var(reference->GetImpl()) : QorBaseUnknown_var();
+}
+
+QorBaseUnknown_var VYNE3DVisuAdapter::FindPLMInstance(const QorBaseUnknown_var& iParent,
+                                                      const QorBaseUnknown_var& iChild) {
+  QorIPLMNavReference_var child(iChild);
+  if (QorIZebSupportPlane_var(iChild)) child = PlaneReference(iChild);
+  QorIPLMNavReference_var parent(iParent);
+  if (QorIPLMNavInstance_var instance{iParent}) {
+    QorIPLMNavReference* instanced = nullptr;
+    if (VYN_FAILED_HR(instance->GetInstantiatedReference(&instanced), "")) {
+      Take(instanced);
+      return QorBaseUnknown_var();
+    }
+    parent = Take(instanced);
+  }
+  if (!child || !parent) return QorBaseUnknown_var();
+  QorListPtrQorIPLMNavInstance instances;
+  const HRESULT hr = child->ListNavInstances(instances);
+  QorBaseUnknown_var found;
+  bool failed = FAILED(hr);
+  for (QorIPLMNavInstance* instance : instances) {
+    if (!instance) continue;
+    if (!found && !failed) {
+      QorIPLMNavReference* father = nullptr;
+      if (FAILED(instance->GetAggregatingReference(&father))) failed = true;
+      QorIPLMNavReference_var fatherHandle = Take(father);
+      if (!failed && Same(QorBaseUnknown_var(fatherHandle), QorBaseUnknown_var(parent)))
+        found = QorBaseUnknown_var(instance->GetImpl());
+    }
+    instance->Release();  // every entry belongs to the caller
+  }
+  if (VYN_FALSE(!failed, "")) return QorBaseUnknown_var();
+  return found;
+}
+
+HRESULT VYNE3DVisuAdapter::FindPickedSubPath(const QorPathElement& iPath, int iMode, QorPathElement*& ioSubPath,
+                                             QorBaseUnknown_var& oElement) {
+  delete ioSubPath;
+  ioSubPath = nullptr;
+  oElement = QorBaseUnknown_var();
+  std::vector<const IID*> kinds;
+  if (iMode == 1) kinds.push_back(&IID_QorIVynCaptureInstance);
+  for (const IID* kind : {&IID_QorIPLMNavOccurrence, &IID_QorIMBDViewInstance, &IID_QorIVynSupplementalGeometryInstance,
+                          &IID_QorIZebSupportPlane, &IID_QorIVynAnnotationSet})
+    kinds.push_back(kind);
+  // From the leaf up, the first element of the first kind that the path holds; the sub-path runs from
+  // it down to the leaf.
+  for (const IID* kind : kinds) {
+    for (int i = iPath.GetSize(); i >= 1; --i) {
+      if (!Answers(iPath.GetElement(i), *kind)) continue;
+      ioSubPath = new QorPathElement;
+      for (int k = i; k <= iPath.GetSize(); ++k) ioSubPath->AddChildElement(iPath.GetElement(k));
+      oElement = QorBaseUnknown_var(iPath.GetElement(i));
+      return S_OK;
+    }
+  }
+  return S_OK;
+}
+
+bool VYNE3DVisuAdapter::IsElementDisplayed(const QorBaseUnknown_var& iElement, QorBaseUnknown_var iContext) {
+  if (VYN_NULL(iElement, "NULL handler")) return false;
+  VYNIVisuAccess_var access(iContext);
+  QorBaseUnknown_var accessObject = access ? iContext : QorBaseUnknown_var();
+  if (!access) {
+    access = VYNIVisuAccess_var(GetImpl());
+    accessObject = QorBaseUnknown_var(GetImpl());
+  }
+  if (!access) return true;
+  if (QorIPLMNavOccurrence_var(iElement)) {
+    QorIVynCapture_var capture(GetImpl());
+    bool display = true;
+    if (capture) capture->GetProductDisplay(display);
+    return display;
+  }
+  if (QorIVynSupplementalGeometryInstance_var(iElement)) {
+    QorIVynPLMInstance_var instance(iElement);
+    if (VYN_NULL(instance, "NULL handler")) return false;
+    const QorBaseUnknown_var reference = instance->GetReference();
+    if (VYN_NULL(reference, "")) return false;
+    QorListValQorBaseUnknown_var geometries;
+    if (QorIMBDViewInstance_var(iContext)) {
+      if (QorIVynSupplementalGeometriesContainer_var container{iContext})
+        geometries = container->ListSupplementalGeometries();
+    } else if (VYN_FAILED_HR(access->GetSupplementalGeometries(geometries, 0), "")) {
+      return false;
+    }
+    for (const QorBaseUnknown_var& geometry : geometries)
+      if (Same(geometry, reference)) return true;
+    return false;
+  }
+  if (QorIZebSupportPlane_var(iElement)) {
+    QorIVynDisplayedSupportPlaneSet_var displayed(accessObject);
+    if (!displayed) displayed = QorIVynDisplayedSupportPlaneSet_var(GetCurrentCapture());
+    if (VYN_NULL(displayed, "NULL handler")) return false;
+    for (const QorBaseUnknown_var& plane : displayed->ListDisplayedSupportPlanes())
+      if (Same(plane, iElement)) return true;
+    return false;
+  }
+  QorIVynCapture_var capture(GetCurrentCapture());
+  if (capture) return static_cast<int>(capture->GetViewType()) != 20;
+  return true;
+}
+
+// ---- rep paths -------------------------------------------------------------------------------------
+
+#define VYN_PATH_BUILDER(NAME, INNER, REP)                 \
+  HRESULT VYNE3DVisuAdapter::NAME(QorRepPath& ioRepPath) { \
+    INNER;                                                 \
+    if (QorRep* rep = REP) ioRepPath.AddRep(rep);          \
+    return S_OK;                                           \
+  }
+VYN_PATH_BUILDER(AddRootRepToPath, (void)0, GetRootRep())
+VYN_PATH_BUILDER(AddClippedRepToPath, AddRootRepToPath(ioRepPath), GetClippedRep())
+VYN_PATH_BUILDER(AddSectionedRepToPath, AddClippedRepToPath(ioRepPath), GetSectionedRep())
+VYN_PATH_BUILDER(AddAnnotatedProductRepToPath, AddSectionedRepToPath(ioRepPath), GetAnnotatedProductRep())
+VYN_PATH_BUILDER(AddContextRepToPath, AddAnnotatedProductRepToPath(ioRepPath), GetContextRep())
+VYN_PATH_BUILDER(AddSupportPlaneRepToPath, AddRootRepToPath(ioRepPath), GetSupportPlaneRep())
+VYN_PATH_BUILDER(AddSectionDressUpRepToPath, AddRootRepToPath(ioRepPath), GetSectionDressUpRep())
+VYN_PATH_BUILDER(AddCappingRepToPath, AddSectionDressUpRepToPath(ioRepPath), GetCappingRep())
+VYN_PATH_BUILDER(AddGhostRepToPath, AddRootRepToPath(ioRepPath), RepOf(m_ghostBag))
+#undef VYN_PATH_BUILDER
+
+HRESULT VYNE3DVisuAdapter::AddSupplementalGeometryRepToPath(QorRepPath& ioRepPath) {
+  return AddSupportPlaneRepToPath(ioRepPath);
+}
+
+HRESULT VYNE3DVisuAdapter::BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) {
+  return ConstructRepPath(1, iPath, oRepPath);
+}
+HRESULT VYNE3DVisuAdapter::BuildLayoutRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) {
+  return ConstructRepPath(1, iPath, oRepPath);
+}
+HRESULT VYNE3DVisuAdapter::BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) {
+  return ConstructRepPath(0, iPath, oRepPath);
+}
+
+HRESULT VYNE3DVisuAdapter::ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& oRepPath) {
+  if (s_pathTraces.Value() > 4) QorSysBftier(999, "VYNE3DVisuAdapter::__ConstructRepPath");
+  QorRep* own = GetRep();
+  if (!own) return E_FAIL;
+  QorBaseUnknown* object = GetImpl();
+  int p = iPath.GetPosition() > 0 ? iPath.GetPosition() : PlaceOf(iPath, object);
+  if (p >= iPath.GetSize()) {
+    oRepPath.AddRep(own);
+    return S_OK;
+  }
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (VYN_NULL(manager, "")) return E_UNEXPECTED;
+  // The reps of this display down to the one the next element's display continues from: its own
+  // representation, then the bag that holds what the next element shows.
+  const QorBaseUnknown_var next(iPath.GetElement(p + 1));
+  oRepPath.AddRep(own);
+  QorRep* start = own;
+  if (QorIZebSupportPlane_var(next) || QorIMBDViewInstance_var(next)) {
+    if (QorRep* planes = GetSupportPlaneRep(); planes && own->Contains(planes)) {
+      for (QorRep* rep : own->ChainTo(planes)) oRepPath.AddRep(rep);
+      start = planes;
+    }
+  } else if (QorIPLMNavOccurrence_var(next)) {
+    if (QorRep* product = GetAnnotatedProductRep(); product && own->Contains(product)) {
+      for (QorRep* rep : own->ChainTo(product)) oRepPath.AddRep(rep);
+      start = product;
+    }
+  }
+  return iMode == 1 ? manager->BuildRepPath(iPath, p, start, oRepPath)
+                    : manager->BuildHighlightLook(iPath, p, start, oRepPath);
+}
+
+// ---- pick decoding ---------------------------------------------------------------------------------
+
+HRESULT VYNE3DVisuAdapter::DecodeGraphic(const QorPickPath& iPick, QorPathElement& oPath) {
+  // The platform decodes the representations picked into the objects that show them.
+  if (QorVisManager::GetVisManager() && iPick.GetSize() > 0 &&
+      VYN_FAILED_HR(QorExtIVisu::DecodeGraphic(iPick, oPath), ""))
+    return E_UNEXPECTED;
+  QorBaseUnknown_var picked;
+  for (int i = 1; i <= oPath.GetSize() && !picked; ++i) {
+    QorBaseUnknown* element = oPath.GetElement(i);
+    if (Answers(element, IID_QorIPLMNavOccurrence) || Answers(element, IID_QorIVynSupplementalGeometry) ||
+        Answers(element, IID_QorIZebSupportPlane))
+      picked = QorBaseUnknown_var(element);
+  }
+  const bool pickedPlane = QorIZebSupportPlane_var(picked) ? true : false;
+  const bool pickedGeometry = QorIVynSupplementalGeometry_var(picked) ? true : false;
+  std::vector<QorBaseUnknown_var> elements;
+  for (int i = 1; i <= oPath.GetSize(); ++i) elements.emplace_back(oPath.GetElement(i));
+  auto strip = [&] {
+    while (!elements.empty() && !Same(elements.front(), picked)) elements.erase(elements.begin());
+  };
+  auto holds = [&](const IID& iIID) {
+    for (const QorBaseUnknown_var& element : elements)
+      if (Answers(element, iIID)) return true;
+    return false;
+  };
+  QorBaseUnknown* object = GetImpl();
+  const QorBaseUnknown_var self(object);
+  std::vector<QorBaseUnknown_var> context;
+  auto appendFound = [&](const QorBaseUnknown_var& iFound) {
+    if (iFound) context.push_back(iFound);
+  };
+  if (QorIVynAnnotationSet_var(object)) {
+    QorIVynAnnotationSetSession_var session(object);
+    const bool modeZero = session && session->GetVisuMode() == 0;
+    QorBaseUnknown_var capture;
+    if (!modeZero) {
+      capture = QorIVynCapture_var(GetCurrentCapture()) ? GetCurrentCapture() : QorBaseUnknown_var();
+      strip();
+    }
+    if (!holds(IID_QorIVynAnnotationSet)) {
+      context.push_back(self);
+      QorBaseUnknown_var parent = self;
+      if (capture) {
+        appendFound(FindPLMInstance(self, capture));
+        parent = capture;
+      }
+      if (pickedPlane && !modeZero) appendFound(FindPLMInstance(parent, picked));
+      if (pickedGeometry && !modeZero) {
+        if (!elements.empty() && QorIVynSupplementalGeometry_var(elements.front())) elements.erase(elements.begin());
+        appendFound(FindPLMInstance(parent, picked));
+      }
+    }
+  } else if (QorIVynCaptureInstance_var(object)) {
+    if (!holds(IID_QorIVynCaptureInstance)) context.push_back(self);
+    if (!holds(IID_QorIVynAnnotationSet) && pickedGeometry) appendFound(FindPLMInstance(self, picked));
+  } else if (QorIMBDViewInstance_var(object)) {
+    if (!holds(IID_QorIMBDViewInstance)) context.push_back(self);
+  } else if (QorIVynCapture_var(object)) {
+    if (!holds(IID_QorIVynAnnotationSet)) {
+      QorBaseUnknown_var set;
+      GetAnnotationSet(set);
+      QorIVynAnnotationSetSession_var session(set);
+      const bool modeZero = session && session->GetVisuMode() == 0;
+      strip();
+      if (pickedPlane && set) appendFound(FindPLMInstance(modeZero ? self : set, picked));
+    }
+  }
+  // The context heads the path, its first element at the very top, none added twice over the top.
+  for (auto element = context.rbegin(); element != context.rend(); ++element)
+    if (elements.empty() || !Same(elements.front(), *element)) elements.insert(elements.begin(), *element);
+  oPath.RemoveAll();
+  for (const QorBaseUnknown_var& element : elements) oPath.AddChildElement(element);
+  return S_OK;
+}
