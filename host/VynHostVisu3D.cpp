@@ -197,6 +197,14 @@ int VynHostRunVisu3D(std::ostream& oStream) {
       oStream << " " << (name.empty() ? reps.GetRep(i)->IsA() : name);
     }
     oStream << "\n";
+    // The same plane picked in the annotation set's 3D scene: the decoded path names the context.
+    QorPathElement decoded;
+    decoded.AddChildElement(mbdPlanes[1]);
+    QorPickPath pick;
+    expect.Check(setVisu->DecodeGraphic(pick, decoded) == S_OK, "the pick is decoded");
+    oStream << "  decoded pick of " << Label(mbdPlanes[1]) << " in " << Label(set) << ":";
+    for (int i = 1; i <= decoded.GetSize(); ++i) oStream << " " << Label(decoded.GetElement(i));
+    oStream << "\n";
   }
   setVisu->UnreferenceRep();
   return expect.Failures();
