@@ -9,6 +9,7 @@
 #include "QorIModelEvents.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
+#include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCaptureVisu.h"
 #include "QorIVynView3DPosition.h"
@@ -677,27 +678,63 @@ HRESULT VYNE3DVisuAdapter::ReapplyClippedBagFilters() {
   return S_OK;
 }
 
+HRESULT VYNE3DVisuAdapter::SetGhostBagLook(bool iHidden) {
+  QorRep* ghost = RepOf(m_ghostBag);
+  Qor3DFilterBagRep* bag =
+      ghost && ghost->IsAKindOf("QorVyn3DBagRep") ? static_cast<Qor3DFilterBagRep*>(ghost) : nullptr;
+  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
+  unsigned char bytes[8];
+  bag->GetGraphicAttributeSet(bytes);
+  if (iHidden) {
+    bag->SetPickMode(0);
+    bag->SetLookMode(0);
+    bag->SetInheritanceMode(0);
+    bytes[3] = 0xFD;
+  } else {
+    bag->SetPickMode(1);
+    bag->SetLookMode(1);
+    bag->SetInheritanceMode(0x1004);
+    bytes[3] = 0xFF;
+    bytes[4] = 100;
+    bytes[0] |= 0x80;
+  }
+  bag->SetGraphicAttributeSet(bytes);
+  return S_OK;
+}
+
 HRESULT VYNE3DVisuAdapter::UpdateGhostBag(bool iRemoveOnly) {
-  Qor3DFilterBagRep* ghost = AsFilterBag(RepOf(m_ghostBag));
-  if (!ghost) return S_OK;
+  QorRep* ghostRep = RepOf(m_ghostBag);
+  Qor3DFilterBagRep* ghost =
+      ghostRep && ghostRep->IsAKindOf("QorVyn3DBagRep") ? static_cast<Qor3DFilterBagRep*>(ghostRep) : nullptr;
+  if (VYN_NULL(ghost, "")) return E_UNEXPECTED;
+  QorSetShowMode(ghost, 1, 0);
+  SetGhostBagLook(true);
+  const QorBaseUnknown_var capture = GetCurrentCapture();
+  if (!QorIVynCapture_var(capture)) return S_OK;
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (!session) session = QorIVynAnnotationSetSession_var(GetAnnotationSetSession());
+  if (session && session->GetGhostMode() == 0) return S_OK;
+  QorIVynCaptureClippingAccess_var clippingAccess(capture);
+  if (VYN_NULL(clippingAccess, "NULL handler")) return E_UNEXPECTED;
+  QorBaseUnknown_var clipping;
+  clippingAccess->GetClipping(clipping);
+  if (!clipping) return S_OK;
+  VYNIFilterAccess_var access(capture);
+  if (!access || m_inLayoutContext) return S_OK;
   if (iRemoveOnly) {
     if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);
     m_appliedReversedClippingFilter = nullptr;
     return S_OK;
   }
-  // The ghost of the clipped-away part shows only in ghost mode, outside a layout context, for a
-  // capture with a filter access whose clipping gives a reversed filter.
-  QorIVynAnnotationSetSession_var session(GetImpl());
-  if (!session) session = QorIVynAnnotationSetSession_var(GetAnnotationSetSession());
-  VYNIFilterAccess_var access(GetCurrentCapture());
-  QorVisFilter* reversed = access ? access->GetReversedClippingFilter() : nullptr;
-  const bool show = session && session->GetGhostMode() != 0 && !m_inLayoutContext && access && reversed;
-  if (show) {
-    ghost->AddFilter(reversed);
-    m_appliedReversedClippingFilter = reversed;
-  }
-  QorSetShowMode(ghost, show ? 0 : 1, 0);
-  return S_OK;
+  QorSetShowMode(ghost, 0, 0);
+  // The filter applied so far goes with the reset that follows: it leaves the bag first, so that no
+  // pointer to a given-up filter stays behind when the new one is not made.
+  if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);
+  m_appliedReversedClippingFilter = nullptr;
+  access->ResetReversedClippingFilter();
+  if (QorVisFilter* reversed = access->GetReversedClippingFilter()) m_appliedReversedClippingFilter = reversed;
+  if (m_appliedReversedClippingFilter) ghost->AddFilter(m_appliedReversedClippingFilter);
+  return SetGhostBagLook(false);
 }
 
 HRESULT VYNE3DVisuAdapter::UpdateFilters() {

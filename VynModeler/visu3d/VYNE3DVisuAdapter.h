@@ -161,6 +161,8 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT ReapplyClippedBagFilters();
   HRESULT ClearSupportPlaneBag();
   HRESULT UpdateGhostBag(bool iRemoveOnly);
+  /// The ghost look (picked, looked at, drawn light) or the hidden look of the ghost bag.
+  HRESULT SetGhostBagLook(bool iHidden);
 
   /// Gives up the creation reference of the root made by BuildRootRep once a bag of a subclass holds it.
   void ClaimRoot();

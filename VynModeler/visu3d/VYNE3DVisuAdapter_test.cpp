@@ -403,4 +403,54 @@ TEST_F(AdapterTest, AnAddedSupplementalGeometryRefillsTheSupportPlanesOrReplaces
   QorVynSettings::ResetForTests();
 }
 
+// ---- ghost look ------------------------------------------------------------------------------------
+
+TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideALayoutContext) {
+  VynKit::Doubles clipping;
+  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);  // the set's session decides the mode
+  struct Case {
+    const char* what;
+    int ghostMode;
+    bool clipped;
+    bool inLayoutContext;
+    bool ghostLook;
+  } const cases[] = {
+      {"ghost mode, clipping", 1, true, false, true},
+      {"no ghost mode", 0, true, false, false},
+      {"no clipping", 1, false, false, false},
+      {"in a layout context", 1, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(c.ghostMode);
+    PlacementTestClipping::Points().clear();
+    if (c.clipped) PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+    adapter->SetInLayoutContext(c.inLayoutContext);
+    root = visu->BuildRep();
+    ASSERT_NE(root, nullptr);
+    auto* ghost = static_cast<Qor3DFilterBagRep*>(adapter->GetGhostRep());
+    unsigned char bytes[8];
+    ghost->GetGraphicAttributeSet(bytes);
+    if (c.ghostLook) {
+      EXPECT_EQ(ghost->GetPickMode(), 1);
+      EXPECT_EQ(ghost->GetLookMode(), 1);
+      EXPECT_EQ(ghost->GetInheritanceMode(), 0x1004);
+      EXPECT_EQ(bytes[3], 0xFF);
+      EXPECT_EQ(bytes[4], 100);
+      EXPECT_EQ(bytes[0] & 0x80, 0x80);
+      EXPECT_TRUE(ghost->IsShown());
+    } else {
+      EXPECT_EQ(ghost->GetPickMode(), 0);
+      EXPECT_EQ(ghost->GetInheritanceMode(), 0);
+      EXPECT_EQ(bytes[3], 0xFD);
+      EXPECT_FALSE(ghost->IsShown());
+    }
+    adapter->ResetRep();
+    root->Release();
+    root = nullptr;
+  }
+  PlacementTestClipping::Points().clear();
+}
+
 }  // namespace

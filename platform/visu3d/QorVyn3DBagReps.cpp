@@ -45,6 +45,14 @@ void Qor3DFilterBagRep::EmptyFilters() {
   for (QorVisFilter* filter : filters) filter->Release();
 }
 
+void Qor3DFilterBagRep::GetGraphicAttributeSet(unsigned char oBytes[8]) const {
+  for (int i = 0; i < 8; ++i) oBytes[i] = m_attributes[i];
+}
+
+void Qor3DFilterBagRep::SetGraphicAttributeSet(const unsigned char iBytes[8]) {
+  for (int i = 0; i < 8; ++i) m_attributes[i] = iBytes[i];
+}
+
 bool Qor3DFilterBagRep::HasFilter(const QorVisFilter* iFilter) const {
   return std::find(m_filters.begin(), m_filters.end(), iFilter) != m_filters.end();
 }

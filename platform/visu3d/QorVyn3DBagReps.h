@@ -23,11 +23,26 @@ class QOR_OM_EXPORT Qor3DFilterBagRep : public Qor3DBagRep {
   const std::vector<QorVisFilter*>& GetFilters() const { return m_filters; }
   bool HasFilter(const QorVisFilter* iFilter) const;
 
+  /// How the bag is picked, looked at and inherits its children's attributes, and its eight bytes of
+  /// graphic attributes (by default 0x00 0x04 0x04 0xFD 0xFF 0x00 0x00 0x00).
+  void SetPickMode(int iMode) { m_pickMode = iMode; }
+  int GetPickMode() const { return m_pickMode; }
+  void SetLookMode(int iMode) { m_lookMode = iMode; }
+  int GetLookMode() const { return m_lookMode; }
+  void SetInheritanceMode(int iMode) { m_inheritanceMode = iMode; }
+  int GetInheritanceMode() const { return m_inheritanceMode; }
+  void GetGraphicAttributeSet(unsigned char oBytes[8]) const;
+  void SetGraphicAttributeSet(const unsigned char iBytes[8]);
+
  protected:
   Qor3DFilterBagRep();
 
  private:
   std::vector<QorVisFilter*> m_filters;
+  int m_pickMode = 1;
+  int m_lookMode = 0;
+  int m_inheritanceMode = 0;
+  unsigned char m_attributes[8] = {0x00, 0x04, 0x04, 0xFD, 0xFF, 0x00, 0x00, 0x00};
 };
 
 #define QOR_VYN_BAG_KIND(C, BASE)       \
