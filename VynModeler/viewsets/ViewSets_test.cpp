@@ -13,6 +13,8 @@
 #include "QorZebViewBoxToolbox.h"
 #include "interfaces/QorIVynAppliStarter.h"
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureFactory.h"
 #include "interfaces/QorIVynLinkedViewSet.h"
 #include "interfaces/QorIVynNodeCapture.h"
 #include "interfaces/QorIVynPrimaryViewSet.h"
@@ -302,6 +304,16 @@ TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
   ASSERT_EQ(Accessor(follower)->CreateLinkedViewSet(m_primary), S_OK);
   QorIVynLinkedViewSet_var linked(Held(CoreViewFeatureOf(follower), "ApplicativeStarter"));
   ASSERT_TRUE(linked);
+  // Two groups of sheet 1: one rooted at a front view, one empty; a left view not grouped yet.
+  QorIVynGroupCaptureFactory_var groups(m_doc->sheet1);
+  ASSERT_TRUE(groups);
+  QorIVynGroupCapture_var rooted, empty;
+  ASSERT_EQ(groups->CreateGroupCapture(rooted), S_OK);
+  ASSERT_EQ(groups->CreateGroupCapture(empty), S_OK);
+  QorBaseUnknown_var root = m_doc->PlaceViewDegrees(NewCapture(VynFrontView), m_doc->sheet1);
+  QorBaseUnknown_var loose = m_doc->PlaceViewDegrees(NewCapture(VynLeftView), m_doc->sheet1);
+  QorIVynCaptureInstance_var added;
+  ASSERT_EQ(rooted->AddCaptureInstance(root, QorBaseUnknown_var(), 0, 0, 0, added), S_OK);
   struct Case {
     HRESULT code;
     const char* operation;
@@ -313,6 +325,12 @@ TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
          QorIVynLinkedViewSet_var out;
          return QorIVynViewSetFeatFactory_var(started)->CreateLinkedViewSet(out);
        }},
+      {-10051, "a father given to an empty group",
+       [&] { return empty->AddCaptureInstance(loose, root, 0, 0, 0, added); }},
+      {-10052, "no father for a group with a root",
+       [&] { return rooted->AddCaptureInstance(loose, QorBaseUnknown_var(), 0, 0, 0, added); }},
+      {-10053, "an instance grouped already",
+       [&] { return empty->AddCaptureInstance(root, QorBaseUnknown_var(), 0, 0, 0, added); }},
       {-10054, "a view-box reading without view set",
        [&] {
          int mode = 0;
