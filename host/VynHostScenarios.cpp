@@ -4,6 +4,7 @@
 #include "VynHostAnnotationSets.h"
 #include "VynHostDocument.h"
 #include "VynHostFormats.h"
+#include "VynHostGroups.h"
 #include "VynHostPlacement.h"
 #include "VynHostPlanes.h"
 #include "VynHostRoad.h"
@@ -70,5 +71,9 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   failures += VynHostRunAnnotationSets(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== View sets\n";
   failures += VynHostRunViewSets(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== Capture groups\n"
+            << "Three captures of a sheet grouped around the front view, dragged with it, and re-attached when it "
+               "leaves.\n";
+  failures += VynHostRunGroups(std::cout) != 0 ? 1 : 0;
   return failures;
 }
