@@ -19,6 +19,7 @@
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
+#include "QorPLMCommonPrivateEventServices.h"
 #include "interfaces/QorIVynGroupCapture.h"
 #include "interfaces/QorIVynGroupCaptureAccessor.h"
 #include "interfaces/QorIVynGroupCaptureFactory.h"
@@ -573,4 +574,32 @@ TEST_F(GroupCapturesTest, EntityKindsMapToEventEntityTypes) {
   const int table[][2] = {{0, 1}, {1, 3}, {2, 2}, {3, 4}, {4, 0}, {-1, 0}, {17, 0}};
   for (const auto& row : table)
     EXPECT_EQ(QorEVynPCCInformSEOnActionForCaptureInstance::EventEntityType(row[0]), row[1]) << row[0];
+}
+
+TEST_F(GroupCapturesTest, EveryDeletionIsLoggedAndAFailedLogIsNoSuccess) {
+  QorBaseUnknown_var loose = Place(VynFrontView);
+  QorBaseUnknown_var annotationSet = VynKit::NewAnnotationSet();
+  QorBaseUnknown_var inTheSet = m_doc->PlaceViewDegrees(NewCapture(VynFrontView), annotationSet);
+  ClearTraces();
+  for (QorBaseUnknown* instance : {loose.operator->(), inTheSet.operator->()}) {
+    QorOMRecorder::Clear();
+    QorIPLMClientCoreInformSEOnAction_var actions(instance);
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(actions->OnDeleteAction(), S_OK) << L(instance);
+    const std::string father = L(QorIVynPLMInstance_var(instance)->GetFather());
+    const int entityType =
+        QorEVynPCCInformSEOnActionForCaptureInstance::EventEntityType(QorIVynPLMEntity_var(instance)->GetCoreType());
+    EXPECT_EQ(QorOMRecorder::Texts("plmevent"),
+              std::vector<std::string>{"LogPLMEvent(VYNModeler, " + father + ", " + L(instance) + ", " +
+                                       std::to_string(entityType) + ", 2, 1)"});
+    QorOMRecorder::Clear();
+    EXPECT_EQ(actions->OnEntityAction(), S_OK);
+    EXPECT_EQ(QorOMRecorder::Texts("plmevent"),
+              std::vector<std::string>{"LogPLMEvent(VYNModeler, " + L(instance) + ", 8)"});
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  QorPLMCommonPrivateEventServices::FailLogPLMEvent.FailAlways();
+  EXPECT_EQ(QorIPLMClientCoreInformSEOnAction_var(loose)->OnDeleteAction(), E_UNEXPECTED);
+  EXPECT_EQ(QorIPLMClientCoreInformSEOnAction_var(loose)->OnEntityAction(), E_UNEXPECTED);
+  EXPECT_EQ(VynKit::CheckLineTexts().size(), 2u);
 }
