@@ -7,6 +7,7 @@
 #include "VynHostRoad.h"
 #include "VynHostSessions.h"
 #include "VynHostThumbnails.h"
+#include "VynHostVisu2D.h"
 
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -34,6 +35,11 @@ int RunDocument(std::ostream& out, const std::string& iThumbnailFolder) {
   QorOMRecorder::Clear();
   VynHostApplyAndPrintFormats(out, layout);
 
+  out << "\n== 2D visualisation\n"
+         "Each sheet's 2D representation as the modeler builds it: bags, matrices, frames, colours.\n";
+  QorOMRecorder::Clear();
+  int visuFailures = VynHostPrint2DVisualisation(out, layout);
+
   out << "\n== Thumbnails\n"
          "The sheets' images as PNG files, one per sheet instance and one per sheet, written into "
       << iThumbnailFolder << ".\n";
@@ -43,7 +49,7 @@ int RunDocument(std::ostream& out, const std::string& iThumbnailFolder) {
   out << "\n== Placement\n";
   QorOMRecorder::Clear();
   VynHostPrintPlacements(out, layout);
-  return thumbnailFailures != 0 ? 1 : 0;
+  return thumbnailFailures != 0 || visuFailures != 0 ? 1 : 0;
 }
 
 }  // namespace
