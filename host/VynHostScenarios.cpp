@@ -23,12 +23,19 @@ std::vector<VynHostSectionEntry>& Sections() {
   return sections;
 }
 
+std::string& OutputFolder() {
+  static std::string folder;
+  return folder;
+}
+
 }  // namespace
 
 bool VynHostAddSection(const VynHostSectionEntry& iEntry) {
   if (iEntry.run) Sections().push_back(iEntry);
   return true;
 }
+
+std::string VynHostOutputFolder() { return OutputFolder(); }
 
 std::vector<VynHostSectionEntry> VynHostSectionsInOrder() {
   std::vector<VynHostSectionEntry> sections = Sections();
@@ -83,6 +90,7 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
     std::cout << "no folder for the thumbnails\n";
     return 1;
   }
+  OutputFolder() = iThumbnailFolder;
   int failures = RunDocument(std::cout, iThumbnailFolder);
   for (const VynHostSectionEntry& section : VynHostSectionsInOrder()) {
     std::cout << "\n== " << section.title << "\n";

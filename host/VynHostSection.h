@@ -8,6 +8,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 /// Runs a section and prints it; answers 0 when it went as expected.
@@ -24,6 +25,9 @@ struct VynHostSectionEntry {
 bool VynHostAddSection(const VynHostSectionEntry& iEntry);
 /// Every section added, in the order of their numbers (equal numbers in the order added).
 std::vector<VynHostSectionEntry> VynHostSectionsInOrder();
+/// The folder the host writes into (its --out folder), made when missing; a section that writes
+/// files puts them there or in a folder of its own inside it, never in the working directory.
+std::string VynHostOutputFolder();
 
 #define VYN_HOST_SECTION_NAME2(a, b) a##b
 #define VYN_HOST_SECTION_NAME(a, b) VYN_HOST_SECTION_NAME2(a, b)
