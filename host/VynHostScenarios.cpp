@@ -8,6 +8,7 @@
 #include "VynHostRoad.h"
 #include "VynHostSessions.h"
 #include "VynHostThumbnails.h"
+#include "VynHostViewSets.h"
 
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -64,5 +65,7 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   std::cout << "\n== Planes and 3D positions\n"
             << "A view's 3D position with its listener, the view tied to a plane of a product, its background modes.\n";
   failures += VynHostRunPlanes(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== View sets\n";
+  failures += VynHostRunViewSets(std::cout) != 0 ? 1 : 0;
   return failures;
 }
