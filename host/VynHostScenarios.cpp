@@ -8,6 +8,7 @@
 #include "VynHostRoad.h"
 #include "VynHostSessions.h"
 #include "VynHostThumbnails.h"
+#include "VynHostViewContent.h"
 #include "VynHostViewSets.h"
 
 #include "QorOMRecorder.h"
@@ -67,5 +68,9 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   failures += VynHostRunPlanes(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== View sets\n";
   failures += VynHostRunViewSets(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== What a view holds\n"
+            << "A view's clipping box and breakout, 2D shapes, symbols and a route, a symbol reference, a 3D shape's "
+               "review stream.\n";
+  failures += VynHostRunViewContent(std::cout) != 0 ? 1 : 0;
   return failures;
 }
