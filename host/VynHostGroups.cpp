@@ -1,5 +1,6 @@
 // The capture-group road in the host, walked only through the modeler's interfaces.
 #include "VynHostGroups.h"
+#include "VynHostSection.h"
 
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCapture.h"
@@ -121,3 +122,8 @@ int VynHostRunGroups(std::ostream& oStream) {
   PrintTree(oStream, group);
   return failures;
 }
+
+VYN_HOST_SECTION(52, "Capture groups",
+                 "Three captures of a sheet grouped around the front view, dragged with it, and re-attached when it "
+                 "leaves.",
+                 VynHostRunGroups)

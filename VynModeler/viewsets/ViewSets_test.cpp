@@ -7,9 +7,13 @@
 #include "QorIContainer.h"
 #include "QorISpecAttrAccess.h"
 #include "QorIVynCapture.h"
+#include "QorIVynCaptureFeatAccess.h"
+#include "QorIVynCoreView.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView3DPositionPrivate.h"
 #include "QorMathTransformation.h"
+#include "QorOsmExternalServices.h"
+#include "QorSpecObjectUpdates.h"
 #include "QorZebViewBoxToolbox.h"
 #include "interfaces/QorIVynAppliStarter.h"
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
@@ -292,6 +296,25 @@ class CaptureViewSetsTest : public VynKitTest {
 
 constexpr double kPi = 3.14159265358979323846;
 
+/// Captures answer their capture feature with the one a test sets (the core stand-in answers none).
+QorBaseUnknown_WR g_captureFeature;
+class TestCaptureFeatAccess : public QorIVynCaptureFeatAccess {
+  QOR_DECLARE_CLASS(TestCaptureFeatAccess)
+ public:
+  HRESULT GetViewTextFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCalloutsFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCameraFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetViewFilterFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetProductDisplayFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetAnnotationStyleFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetDisplayedPlanesFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCaptureFeature(QorBaseUnknown_var& oFeature) override {
+    oFeature = g_captureFeature.Get();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(TestCaptureFeatAccess, TypeOfClass_StatelessExtension, QorIVynCaptureFeatAccess, "ViewSetTestNone")
+
 }  // namespace
 
 TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
@@ -529,6 +552,38 @@ TEST_F(CaptureViewSetsTest, ALeftViewFollowerIsPlacedOnTheLeftFaceOfThePrimaryBo
   QorIVynCapture_var followed;
   ASSERT_EQ(leftAccessor->GetPrimaryCapture(followed), S_OK);
   EXPECT_TRUE(Same(followed, m_primary));
+}
+
+TEST_F(CaptureViewSetsTest, MovingThePrimaryMarksItsFollowersOutOfDateAndPutsThoseWithAStaleLinkBackOnTheBox) {
+  ASSERT_EQ(Accessor(m_primary)->CreatePrimaryViewSet(), S_OK);
+  for (int axis : {0, 1, 2}) ASSERT_EQ(Accessor(m_primary)->SetViewBoxDimension(axis, 10.0), S_OK);
+  QorBaseUnknown_var left = NewCapture(VynLeftView);
+  ASSERT_EQ(Accessor(left)->CreateLinkedViewSet(m_primary), S_OK);
+  QorMathTransformation onTheBox;
+  ASSERT_EQ(PrimaryViewSet()->GetProjectionTransformation(VynLeftView, onTheBox), S_OK);
+
+  // The follower is moved behind the view sets' back, and its capture feature is up to date.
+  const QorMathTransformation away = QorMathTransformation::Translation(QorMathVector(100, 0, 0));
+  ASSERT_EQ(QorIVynCoreView_var(left)->Set3DMatrix(away), S_OK);
+  ASSERT_TRUE(MatrixOf(left).IsEqualTo(away, 1e-12));
+  auto featureAccess = VynKit::Double<QorIVynCaptureFeatAccess, TestCaptureFeatAccess>("PCCMemVYNCapture");
+  QorBaseUnknown_var followerFeature = CoreViewFeatureOf(left);
+  g_captureFeature = followerFeature;
+  QorSpecObjectUpdates::SetUpToDate(followerFeature, 1);
+
+  // A write of the primary's private 3D position marks every follower's capture feature out of date
+  // and synchronises its link: an up-to-date link leaves the follower where it is...
+  const QorMathTransformation moved = QorMathTransformation::Translation(QorMathVector(0, 5, 0));
+  ASSERT_EQ(QorIVynView3DPositionPrivate_var(m_primary)->Set3DMatrix(moved), S_OK);
+  EXPECT_TRUE(MatrixOf(m_primary).IsEqualTo(moved, 1e-12));
+  EXPECT_TRUE(MatrixOf(left).IsEqualTo(away, 1e-12));
+  EXPECT_EQ(QorSpecObjectUpdates::IsUpToDate(followerFeature), 0);
+  // ... and a link out of date puts it back on the primary's box.
+  QorBaseUnknown_var linkedViewSet = Held(CoreViewFeatureOf(left), "ApplicativeStarter");
+  ASSERT_EQ(QorOsmExternalServices::MarkOutOfDate(linkedViewSet, "VYNViewSetLink"), S_OK);
+  ASSERT_EQ(QorIVynView3DPositionPrivate_var(m_primary)->Set3DMatrix(moved), S_OK);
+  EXPECT_TRUE(MatrixOf(left).IsEqualTo(onTheBox, 1e-12));
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(CaptureViewSetsTest, FollowersAreListedAfterTheirPrimaryAndLinksDoNotChain) {
