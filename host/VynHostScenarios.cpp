@@ -3,6 +3,7 @@
 // would; the host program loads it after the modeler.
 #include "VynHostDocument.h"
 #include "VynHostFormats.h"
+#include "VynHostKnowledge.h"
 #include "VynHostPlacement.h"
 #include "VynHostRoad.h"
 #include "VynHostSessions.h"
@@ -60,5 +61,8 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
   failures += VynHostRunTypicalRoad(std::cout) != 0 ? 1 : 0;
   std::cout << "\n== Layout sessions and loaders\n";
   failures += VynHostRunSessions(std::cout) != 0 ? 1 : 0;
+  std::cout << "\n== Knowledge and authoring\n"
+            << "Objects made through the knowledge language's creation delegates, and its function package.\n";
+  failures += VynHostRunKnowledge(std::cout) != 0 ? 1 : 0;
   return failures;
 }
