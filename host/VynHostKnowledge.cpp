@@ -1,4 +1,5 @@
 #include "VynHostKnowledge.h"
+#include "VynHostSection.h"
 
 #include "integration/QorVynKBEDelegateInstanciation.h"
 #include "integration/QorVynPackage.h"
@@ -159,3 +160,7 @@ int VynHostRunKnowledge(std::ostream& out) {
   }
   return failures;
 }
+
+VYN_HOST_SECTION(90, "Knowledge and authoring",
+                 "Objects made through the knowledge language's creation delegates, and its function package.",
+                 VynHostRunKnowledge)

@@ -18,6 +18,17 @@ void QorPathElement::AddChildElement(QorBaseUnknown* iObject, QorBaseUnknown* iS
   if (iSecond) m_elements.Append(QorBaseUnknown_var(iSecond));
 }
 
+void QorPathElement::AddFatherElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond) {
+  if (!iObject) return;
+  int added = 1;
+  m_elements.InsertAt(1, QorBaseUnknown_var(iObject));
+  if (iSecond) {
+    m_elements.InsertAt(2, QorBaseUnknown_var(iSecond));
+    ++added;
+  }
+  if (m_position > 0) m_position += added;
+}
+
 void QorPathElement::InitToLeafElement() { m_position = m_elements.Size(); }
 
 QorBaseUnknown* QorPathElement::NextFatherElement() {

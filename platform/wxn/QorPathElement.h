@@ -23,6 +23,9 @@ class QOR_OM_EXPORT QorPathElement {
   /// Adds an object below the current leaf; a second object, when given, is added below the first.
   /// A null object is not added.
   virtual void AddChildElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond = nullptr);
+  /// Puts an object at the head of the path (before the root); a second object, when given, goes
+  /// after it. A null object is not added. The reading position follows its element.
+  void AddFatherElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond = nullptr);
   /// Puts the reading position on the leaf.
   void InitToLeafElement();
   /// The element at the reading position, which then moves one step towards the root; null once
