@@ -4,6 +4,7 @@
 #include "integration/QorVynKBEDelegateInstanciation.h"
 #include "integration/QorVynPackage.h"
 
+#include "QorDrwStandardRep.h"
 #include "QorHvlFunctions.h"
 #include "QorIAnnBaseFactory.h"
 #include "QorITypeDictionary.h"
@@ -78,31 +79,35 @@ int VynHostRunKnowledge(std::ostream& out) {
     QorInstanciationContext context;
     QorIInstance_var proxy = QorKBEInstance::Make("Proxy", nullptr);
     context.SetProxy(proxy);
+    // The sheet is made in a standard with an orientation; the view made on it takes the sheet's
+    // runtime standard.
+    context.SetTextArgument(QorZebKBENewAttributes::ZEB_STANDARD, "ISO");
+    context.SetTextArgument(QorZebKBENewAttributes::ZEB_SHEETORIENT, "Landscape");
 
     QorIHvlObject_var layout, sheetInstance, viewInstance, set, captureInstance;
     HRESULT hr = delegate->Instanciate(nullptr, "Layout 1", "VYNLayout", layout, &context);
     failures += Step(out, "layout", hr, SUCCEEDED(hr) && layout);
     hr = delegate->Instanciate(layout, "S1", "VYNSheet", sheetInstance, &context);
     failures += Step(out, "sheet \"S1\" under the layout", hr, SUCCEEDED(hr) && sheetInstance);
-    if (sheetInstance)
-      out << "    handed back: the sheet instance named \"" << sheetInstance->GetName().str() << "\"\n";
     QorIVynSheetInstance_var typedInstance(sheetInstance);
+    if (typedInstance) out << "    handed back: the sheet instance\n";
     QorBaseUnknown_var sheet = typedInstance ? QorBaseUnknown_var(typedInstance->GetSheet()) : QorBaseUnknown_var();
     if (QorIHvlObject_var named(sheet); named) out << "    its sheet is named \"" << named->GetName().str() << "\"\n";
     hr = delegate->Instanciate(QorIHvlObject_var(sheet), "Front", "VYNView", viewInstance, &context);
-    // Not counted yet: the view factory made from this context builds no view (open).
-    Step(out, "view on the sheet", hr, true);
+    failures += Step(out, "view on the sheet", hr, SUCCEEDED(hr) && viewInstance);
 
     QorBaseUnknown_var product = session.CreateReference("PCCMemNMVReference", "Product.1");
     QorInstanciationContext setContext;
     setContext.SetProxy(proxy);
     setContext.SetObjectArgument(VynModelerDefinitions::VYNAnnotatedProduct.GetTypeName(), product);
-    setContext.SetTextArgument(QorZebKBENewAttributes::ZEB_STANDARD, "ISO");
+    // The set takes its drafting standard from a standard representation, as the knowledge language
+    // hands it over; its captures are made in that standard.
+    QorBaseUnknown_var standardRep = QorDrwStandardRep::Create(session, "ISO");
+    setContext.SetObjectArgument(QorZebKBENewAttributes::ZEB_STANDARDREP, standardRep);
     hr = annotations->Instanciate(nullptr, "Annotations", "VYNAnnotationSet", set, &setContext);
     failures += Step(out, "annotation set on a product", hr, SUCCEEDED(hr) && set);
     hr = annotations->Instanciate(set, "Capture 1", "VYNCapture", captureInstance, &setContext);
-    // Not counted yet: the capture of a set made from this context is refused (open).
-    Step(out, "capture in the annotation set", hr, true);
+    failures += Step(out, "capture in the annotation set", hr, SUCCEEDED(hr) && captureInstance);
   }
 
   QorVynPackage* rawPackage = nullptr;

@@ -14,7 +14,7 @@ class QorVynAuthoringUndo {
   QorVynAuthoringUndo(const QorVynAuthoringUndo&) = delete;
   QorVynAuthoringUndo& operator=(const QorVynAuthoringUndo&) = delete;
 
-  /// A new reference (removed with the representations it aggregates).
+  /// A new reference (removed with the representations it aggregates, as a failed factory build is).
   void Reference(QorBaseUnknown* iReference);
   /// A new instance (taken out of its father's core container, then removed).
   void Instance(QorBaseUnknown* iInstance);
@@ -22,9 +22,6 @@ class QorVynAuthoringUndo {
   void Feature(QorBaseUnknown* iFeature);
   /// The call succeeded: nothing is removed.
   void Keep() { m_made.clear(); }
-
-  static void RemoveReference(QorBaseUnknown* iReference);
-  static void RemoveInstance(QorBaseUnknown* iInstance);
 
  private:
   enum Kind { kReference, kInstance, kFeature };
