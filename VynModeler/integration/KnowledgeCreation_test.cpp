@@ -129,6 +129,7 @@ TEST_F(KnowledgeCreationTest, RequestsWithAWrongDestinationAreRefusedAndCreateNo
   ASSERT_EQ(modeler->Instanciate(nullptr, "Layout", "VYNLayout", layout, &context), S_OK);
   ASSERT_EQ(modeler->Instanciate(nullptr, "Sheet", "VYNSheet", sheet, &context), S_OK);
   const int components = Session().Count();
+  const std::string catalog = VynModelerDefinitions::VYNCatalog.GetTypeName().str();
   struct Case {
     const char* what;
     QorIDelegateInstanciation* delegate;
@@ -139,8 +140,7 @@ TEST_F(KnowledgeCreationTest, RequestsWithAWrongDestinationAreRefusedAndCreateNo
       {"a layout with a destination", modeler, layout, "VYNLayout"},
       {"a sheet under a sheet", modeler, sheet, "VYNSheet"},
       {"a view under a layout", modeler, layout, "VYNView"},
-      {"a symbol library with a destination", modeler, layout,
-       VynModelerDefinitions::VYNCatalog.GetTypeName().ConvertToChar()},
+      {"a symbol library with a destination", modeler, layout, catalog.c_str()},
       {"an annotation set with a destination", annotations, layout, "VYNAnnotationSet"},
       {"a capture under a sheet", annotations, sheet, "VYNCapture"},
       {"a supplemental geometry under a layout", annotations, layout, "VYNSupplementalGeometry"},
