@@ -197,6 +197,17 @@ HRESULT QorZebBvkObject::StreamTo(QorBaseUnknown* iOutput) {
 }
 
 namespace {
+/// "section plane (ox, oy, oz) (ux, uy, uz) (vx, vy, vz)".
+std::string QorZebBvkPlaneText(const QorMathPlane& iPlane) {
+  char text[256];
+  const QorMathPoint& o = iPlane.GetOrigin();
+  const QorMathDirection& u = iPlane.GetFirstDirection();
+  const QorMathDirection& v = iPlane.GetSecondDirection();
+  std::snprintf(text, sizeof(text), "section plane (%g, %g, %g) (%g, %g, %g) (%g, %g, %g)", o.GetX(), o.GetY(),
+                o.GetZ(), u.GetX(), u.GetY(), u.GetZ(), v.GetX(), v.GetY(), v.GetZ());
+  return text;
+}
+
 QorZebBvkObject* Bvk(const QorBaseUnknown* iExtension) { return QorZebBvkObject::Of(iExtension->GetImpl()); }
 }  // namespace
 
@@ -231,6 +242,33 @@ class QorZebBvkViewExt : public QorIZebBvkView {
     if (!iTransformation) return E_INVALIDARG;
     if (QorZebBvkTestSwitches::Set2DTransformation.ShouldFail()) return E_FAIL;
     o->SetTransformationValue(iTransformation);
+    return S_OK;
+  }
+  // The capture data of a view are kept as contents, in the order given.
+  HRESULT SetSectionPlane(const QorMathPlane& iPlane) override {
+    QorZebBvkObject* o = Bvk(this);
+    if (!o) return E_UNEXPECTED;
+    o->AddContent(QorZebBvkPlaneText(iPlane));
+    return S_OK;
+  }
+  HRESULT SetClippingInfo(const ZebClippingInfo& iInfo) override {
+    QorZebBvkObject* o = Bvk(this);
+    if (!o) return E_UNEXPECTED;
+    o->AddContent("clipping " + std::to_string(iInfo.clipOutside) + " " + std::to_string(iInfo.profileKind) + " " +
+                  std::to_string(iInfo.depthMode));
+    return S_OK;
+  }
+  HRESULT SetClipping3DRep(QorBaseUnknown* iRep) override {
+    QorZebBvkObject* o = Bvk(this);
+    if (!o) return E_UNEXPECTED;
+    if (!iRep) return E_INVALIDARG;
+    o->AddContent("clipping 3D rep " + QorOMRecorder::Label(iRep));
+    return S_OK;
+  }
+  HRESULT SetProductDisplay(bool iDisplay) override {
+    QorZebBvkObject* o = Bvk(this);
+    if (!o) return E_UNEXPECTED;
+    o->AddContent(iDisplay ? "product display on" : "product display off");
     return S_OK;
   }
 };
