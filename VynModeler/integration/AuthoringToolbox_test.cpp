@@ -1,22 +1,36 @@
 // The 3D view toolbox: what its creations make, and that a creation refused after it made objects
-// takes them out of the document again; the driven support planes; the deletion of instances.
+// takes them out of the document again; the driven support planes; the deletion of instances; the
+// completion of an annotation's path from its context.
 #include "factories/QorVynFactories.h"
 #include "integration/QorVyn3DViewToolbox.h"
 
+#include "QorCoreAuthoringServices.h"
 #include "QorDrwStandardRep.h"
 #include "QorHvlKnowledgeServices.h"
 #include "QorIDrwStandard.h"
 #include "QorIPLMNavRepInstance.h"
 #include "QorIPLMNavRepReference.h"
+#include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCapturePriv.h"
+#include "QorIVynLayout.h"
+#include "QorIVynLayoutSession.h"
 #include "QorIVynPLMReference.h"
+#include "QorIVynPresentationSet.h"
+#include "QorIVynSheetInstance.h"
+#include "QorOMRecorder.h"
 #include "QorPLMClientCoreRepRefServices.h"
 #include "QorPLMTypes.h"
+#include "QorPathElement.h"
+#include "QorWxnClippingToolbox.h"
 
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -155,4 +169,159 @@ TEST_F(AuthoringToolboxTest, DeletingAMixedListIsOneDeletionAndAWrongElementDele
                                       "notify DispatchNotification(AnnotationSet.1, QorDbiModifyRemoveChild)",
                                       "notify DispatchNotification(AnnotationSet.1, QorDbiModifyRemoveChild)"}));
   EXPECT_EQ(QorVyn3DViewToolbox::DeleteVynCaptureAndMBDViewInstances(QorListValQorBaseUnknown_var()), S_OK);
+}
+
+// ---- path elements ------------------------------------------------------------------------------
+
+class PathElementTest : public VynSessionTest {
+ protected:
+  // The annotation set shown in layouts (visualisation mode 0), presented by the document's layout
+  // and current in it; sheet instance 1 the layout's current sheet.
+  void MakeCurrent(VynTestDocument& ioDoc) {
+    QorIVynAnnotationSetSession_var(ioDoc.annotationSet)->SetVisuMode(0);
+    ASSERT_EQ(QorIVynPresentationSet_var(ioDoc.layout)->AddPresentedComponent(ioDoc.annotationSet), S_OK);
+    ASSERT_EQ(QorIVynAnnotationSetSession_var(ioDoc.annotationSet)->SetCurrentLayout(QorIVynLayout_var(ioDoc.layout)),
+              S_OK);
+    QorIVynLayoutSession_var(ioDoc.layout)->SetCurrentSheet(QorIVynSheetInstance_var(ioDoc.sheetInstance1));
+    ClearTraces();
+  }
+  static QorPathElement PathOf(std::initializer_list<QorBaseUnknown*> iElements) {
+    QorPathElement path;
+    for (QorBaseUnknown* element : iElements) path.AddChildElement(element);
+    return path;
+  }
+  using Completion = HRESULT (*)(QorPathElement*&, QorPathElement*&, QorPathElement*&);
+  static constexpr Completion kBoth[] = {&QorVyn3DViewToolbox::CompletePathElementFromContextPath,
+                                         &QorVyn3DViewToolbox::CreateFullPathElementForAnnotation};
+};
+
+TEST_F(PathElementTest, TheCurrentLayoutAndSheetInstanceGiveFourContextElementsBeforeTheObjectPath) {
+  VynTestDocument doc;
+  MakeCurrent(doc);
+  QorPathElement context = PathOf({doc.annotationSet, doc.layout, doc.sheetInstance1});
+  QorPathElement object = PathOf({doc.view1, doc.viewInstance1});
+  for (Completion complete : kBoth) {
+    QorPathElement* contextPath = &context;
+    QorPathElement* objectPath = &object;
+    QorPathElement* made = nullptr;
+    ASSERT_EQ(complete(contextPath, objectPath, made), S_OK);
+    ASSERT_TRUE(made);
+    std::unique_ptr<QorPathElement> owned(made);
+    EXPECT_EQ(VynKit::Labels(made->GetElements()),
+              (std::vector<std::string>{"AnnotationSet.1", "Layout.1", "SheetInstance.1", "Sheet.1", "View.1",
+                                        "ViewInstance.1"}));
+    EXPECT_EQ(made->GetPosition(), 1);  // positioned at its top
+    EXPECT_EQ(context.GetSize(), 3);
+  }
+  EXPECT_TRUE(QorOMRecorder::Texts("trace").empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(PathElementTest, ALayoutOrSheetInstanceThatIsNotCurrentIsTracedAndGivesNoPath) {
+  VynTestDocument doc;
+  MakeCurrent(doc);
+  QorBaseUnknown_var otherLayout = VynKit::NewLayout();
+  ClearTraces();
+  struct Case {
+    const char* what;
+    QorBaseUnknown* layout;
+    QorBaseUnknown* sheetInstance;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"a layout that is not the set's current one", otherLayout, doc.sheetInstance1,
+       "QorSysBftier(400, QorVyn3DViewToolbox::CompletePathElementFromContextPath)"},
+      {"a sheet instance that is not the layout's current one", doc.layout, doc.sheetInstance2,
+       "QorSysBftier(600, QorVyn3DViewToolbox::CompletePathElementFromContextPath)"},
+  };
+  QorPathElement object = PathOf({doc.view1});
+  for (const Case& c : cases) {
+    for (Completion complete : kBoth) {
+      SCOPED_TRACE(c.what);
+      QorPathElement context = PathOf({doc.annotationSet, c.layout, c.sheetInstance});
+      QorPathElement* contextPath = &context;
+      QorPathElement* objectPath = &object;
+      QorPathElement* made = nullptr;
+      EXPECT_EQ(complete(contextPath, objectPath, made), E_FAIL);
+      EXPECT_EQ(made, nullptr);
+      EXPECT_EQ(QorOMRecorder::Texts("trace"), std::vector<std::string>{c.trace});
+      EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+      ClearTraces();
+    }
+  }
+}
+
+// ---- detail and auxiliary captures ------------------------------------------------------------
+
+// An annotation set on a product with a capture (the parent) and an MBD view; a supplemental geometry.
+class DerivedCaptureTest : public AuthoringToolboxTest {
+ protected:
+  void SetUp() override {
+    AuthoringToolboxTest::SetUp();
+    product = Session().CreateReference("PCCMemNMVReference", "Product.1");
+    set = QorVyn3DViewToolbox::CreateAnnotationSet(product, Standard());
+    ASSERT_TRUE(set);
+    parent = QorVyn3DViewToolbox::CreateCapture(set);
+    mbdView = QorVyn3DViewToolbox::CreateMBDView(set);
+    geometry = VynKit::NewSupplementalGeometry();
+    ASSERT_TRUE(parent && mbdView && geometry);
+    ClearTraces();
+  }
+  void TearDown() override {
+    product = set = parent = mbdView = geometry = nullptr;
+    AuthoringToolboxTest::TearDown();
+  }
+  QorBaseUnknown_var product, set, parent, mbdView, geometry;
+};
+
+TEST_F(DerivedCaptureTest, ADetailCaptureRefusedAtItsSketchLeavesNothingOfWhatItMade) {
+  const int components = Session().Count();
+  const int captures = Count("PCCMemVYNCapture");
+  // By then the capture, its instance, its detail object, an MBD view instance and a supplemental
+  // geometry instance exist.
+  QorWxnClippingToolbox::SetFailCreateUpdateSketchFromPlane(true);
+  QorBaseUnknown_var sketch;
+  EXPECT_FALSE(QorVyn3DViewToolbox::CreateDetailCapture(set, parent, mbdView, geometry, sketch));
+  EXPECT_FALSE(sketch);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
+  EXPECT_EQ(Session().Count(), components);
+  EXPECT_EQ(Count("PCCMemVYNCapture"), captures);
+
+  QorWxnClippingToolbox::SetFailCreateUpdateSketchFromPlane(false);
+  ClearTraces();
+  QorBaseUnknown_var detail = QorVyn3DViewToolbox::CreateDetailCapture(set, parent, mbdView, geometry, sketch);
+  ASSERT_TRUE(detail);
+  EXPECT_TRUE(sketch);
+  EXPECT_EQ(static_cast<int>(QorIVynCapture_var(detail)->GetViewType()), 11);
+  EXPECT_EQ(Count("PCCMemVYNCapture"), captures + 1);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(DerivedCaptureTest, AnAuxiliaryCaptureRefusedAfterItsCaptureExistsLeavesNothingOfWhatItMade) {
+  const int components = Session().Count();
+  QorBaseUnknown_var notADescriptor = Session().CreateReference("PCCMemNMVReference", "Other.1");
+  struct Case {
+    const char* what;
+    bool failAuxiliary;
+    QorBaseUnknown* descriptor;
+  };
+  // The second is refused after its MBD view instance exists and its auxiliary object got its flag
+  // and parent.
+  const Case cases[] = {{"the auxiliary object cannot be made", true, nullptr},
+                        {"the descriptor object is no virtual-object descriptor", false, notADescriptor}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.failAuxiliary) QorCoreAuthoringTestSwitches::CreateCaptureAuxiliary.FailAlways();
+    const unsigned char flag = 1;
+    EXPECT_FALSE(QorVyn3DViewToolbox::CreateAuxiliaryCapture(set, parent, mbdView, flag, c.descriptor));
+    QorCoreAuthoringTestSwitches::CreateCaptureAuxiliary.Reset();
+    EXPECT_EQ(VynKit::ReadCheckLines().size(), 1u);
+    EXPECT_EQ(Session().Count(), components + 1);  // the reference made above
+    ClearTraces();
+  }
+  const unsigned char flag = 1;
+  QorBaseUnknown_var auxiliary = QorVyn3DViewToolbox::CreateAuxiliaryCapture(set, parent, mbdView, flag, nullptr);
+  ASSERT_TRUE(auxiliary);
+  EXPECT_EQ(static_cast<int>(QorIVynCapture_var(auxiliary)->GetViewType()), 7);
+  EXPECT_GT(Session().Count(), components + 1);
 }

@@ -7,6 +7,7 @@
 #include "QorHvlKnowledgeServices.h"
 #include "QorIDrwStandard.h"
 #include "QorIHvlObject.h"
+#include "QorIParmPublisher.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSet.h"
@@ -16,6 +17,7 @@
 #include "QorIVynSheetInstance.h"
 #include "QorIVynStandardRuntime.h"
 #include "QorIVynSupplementalGeometry.h"
+#include "QorIVynSymbolReferenceSet.h"
 #include "QorIVynViewInstance.h"
 #include "QorInstanciationContext.h"
 #include "QorKBEObjects.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,8 +48,28 @@ class UnsettableProduct : public QorIVynAnnotatedProductAccess {
   VYN_STUB_OPERATIONS(QorIVynAnnotatedProductAccess)
 };
 
+// A symbol library that keeps symbol references itself.
+class SymbolLibraryReferences : public QorIVynSymbolReferenceSet {
+  QOR_DECLARE_CLASS(SymbolLibraryReferences)
+  VYN_STUB_OPERATIONS(QorIVynSymbolReferenceSet)
+};
+
+// A visitor that notes the component of every publisher handed to it.
+class NotingVisitor : public QorIVisitor {
+  QOR_DECLARE_CLASS(NotingVisitor)
+ public:
+  HRESULT Visit(QorBaseUnknown* iPublisher) override {
+    visited.push_back(iPublisher ? iPublisher->GetImpl() : nullptr);
+    return S_OK;
+  }
+  std::vector<QorBaseUnknown*> visited;
+};
+
 }  // namespace
 
+QOR_IMPLEMENT_CLASS(SymbolLibraryReferences, TypeOfClass_StatelessExtension, QorIVynSymbolReferenceSet,
+                    "KnowledgeTestNone")
+QOR_IMPLEMENT_CLASS(NotingVisitor, TypeOfClass_Implementation, QorIVisitor, "QorNull")
 QOR_IMPLEMENT_CLASS(UnsettableProduct, TypeOfClass_StatelessExtension, QorIVynAnnotatedProductAccess,
                     "KnowledgeTestNone")
 
@@ -295,4 +318,53 @@ TEST_F(KnowledgeCreationTest, ValidateModelNamesWhatAnAnnotationSetRequestLacks)
   QorUnicodeString message("left over");
   EXPECT_EQ(annotations->ValidateModel(proxy, message), S_OK);
   EXPECT_TRUE(message.IsEmpty());
+}
+
+TEST_F(KnowledgeCreationTest, ASymbolLibraryIsHandedBackOnlyWhenItKeepsSymbolReferences) {
+  const std::string catalog = VynModelerDefinitions::VYNCatalog.GetTypeName().str();
+  const int components = Session().Count();
+  {
+    auto noReferences = VynKit::Refusal("PCCMemVYNSymbolLibrary", IID_QorIVynSymbolReferenceSet);
+    QorIHvlObject_var made;
+    EXPECT_EQ(modeler->Instanciate(nullptr, "Symbols", catalog.c_str(), made, &context), E_UNEXPECTED);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
+    EXPECT_EQ(Session().Count(), components);  // the library built is removed again
+  }
+  ClearTraces();
+  auto references = VynKit::Double<QorIVynSymbolReferenceSet, SymbolLibraryReferences>("PCCMemVYNSymbolLibrary");
+  QorIHvlObject_var library;
+  ASSERT_EQ(modeler->Instanciate(nullptr, "Symbols", catalog.c_str(), library, &context), S_OK);
+  ASSERT_TRUE(library);
+  EXPECT_TRUE(QorIVynSymbolReferenceSet_var(library));
+  EXPECT_EQ(library->GetName().str(), "Symbols");
+  EXPECT_EQ(Count("PCCMemVYNSymbolLibrary"), 1);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+// ---- children of layouts and sheets for the knowledge language ---------------------------------
+
+using KnowledgeInstanceTest = VynSessionTest;
+
+TEST_F(KnowledgeInstanceTest, ALayoutHandsOverItsSheetInstancesPublishersInOrder) {
+  QorBaseUnknown_var layout = VynKit::NewLayout();
+  QorBaseUnknown_var sheets[] = {VynKit::NewSheet(), VynKit::NewSheet(), VynKit::NewSheet()};
+  std::vector<QorBaseUnknown*> expected;
+  QorListValQorBaseUnknown_var instances;
+  for (const QorBaseUnknown_var& sheet : sheets) {
+    instances.Append(VynKit::NewSheetInstance(sheet, layout));
+    expected.push_back(instances[instances.Size()]->GetImpl());
+  }
+  NotingVisitor* visitor = new NotingVisitor;
+  QorIParmPublisher_var publisher(layout);
+  ASSERT_TRUE(publisher);
+  publisher->VisitChildren(visitor, 0);
+  EXPECT_EQ(visitor->visited, expected);
+
+  // A sheet without view instance visits nothing.
+  visitor->visited.clear();
+  QorIParmPublisher_var(sheets[0])->VisitChildren(visitor, 0);
+  EXPECT_TRUE(visitor->visited.empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  visitor->Release();
 }

@@ -57,6 +57,9 @@ HRESULT QorVynLocationPlanViewMigrationToolbox::MigrateToNewLocationPlanView(con
     QorZebProtectedServices::DeleteSpec(clone->GetImpl());
     return E_UNEXPECTED;
   }
+  // Let the deleted feature go: the view keeps its core view feature weakly, and while this handle
+  // held the old one the view would still answer it in place of the clone.
+  targetFeature = nullptr;
 
   QorIVynView3DPositionPrivate_var sourcePosition(sourceFeature);
   if (VYN_NULL(sourcePosition, "NULL handler")) return E_UNEXPECTED;
