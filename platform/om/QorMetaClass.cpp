@@ -42,6 +42,7 @@ struct QorMetaRegistry {
     m->m_library = library ? library : "";
     m->m_size = size;
     m->m_placeholder = false;
+    QorOMDictionaryChanged();  // a completed class may change the chains of lookups
   }
   static void SetTieTarget(QorMetaClass* m, QorMetaClass* target) { m->m_tieTarget = target; }
 

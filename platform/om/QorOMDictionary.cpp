@@ -29,6 +29,28 @@ struct Double {
   QorOMCreator creator;
 };
 
+// Bumped by every change that lookups depend on; a thread's remembered answers of an older
+// generation are not used.
+std::atomic<std::uint64_t> g_generation{1};
+
+// The last answers of `FindCreator` on this thread: a component's first query for an interface
+// is then answered without the runtime's lock.
+struct RememberedCreator {
+  const QorMetaClass* type;
+  IID iid;
+  QorOMCreator creator;
+  std::uint64_t generation;
+};
+constexpr std::size_t kRememberedCreators = 64;
+thread_local RememberedCreator t_rememberedCreators[kRememberedCreators];
+
+RememberedCreator& RememberedSlot(const QorMetaClass* type, const IID& iid) {
+  std::uintptr_t h = reinterpret_cast<std::uintptr_t>(type) >> 4;
+  h ^= iid.Data1 * 0x9e3779b1u;
+  h ^= h >> 7;
+  return t_rememberedCreators[h % kRememberedCreators];
+}
+
 struct IIDHash {
   std::size_t operator()(const IID& iid) const {
     std::uint64_t words[2];
@@ -81,6 +103,7 @@ struct Dictionary {
     }
     served.entries.push_back(e);
     served.byIID.emplace(e.iid, e.creator);
+    QorOMDictionaryChanged();
   }
   std::vector<std::string> conflicts;
 
@@ -115,6 +138,8 @@ struct Dictionary {
 };
 
 }  // namespace
+
+void QorOMDictionaryChanged() { g_generation.fetch_add(1, std::memory_order_acq_rel); }
 
 void QorOMDictionaryReportConflict(const std::string& line) {
   std::lock_guard guard(QorOMInternal::Lock());
@@ -186,6 +211,7 @@ HRESULT QorOMRuntime::DeclareLateTypeBase(const char* lateType, const char* base
     return E_FAIL;
   }
   d.lateTypeBases[type] = base;
+  QorOMDictionaryChanged();
   return S_OK;
 }
 
@@ -194,6 +220,7 @@ QorOMScopedDouble::QorOMScopedDouble(const char* lateType, const IID& iid, QorOM
   Dictionary& d = Dictionary::Get();
   m_id = d.nextDoubleId++;
   d.doubles.push_back({m_id, lateType ? lateType : "", iid, creator});
+  QorOMDictionaryChanged();
 }
 
 QorOMScopedDouble::~QorOMScopedDouble() {
@@ -201,6 +228,7 @@ QorOMScopedDouble::~QorOMScopedDouble() {
   auto& doubles = Dictionary::Get().doubles;
   doubles.erase(std::remove_if(doubles.begin(), doubles.end(), [this](const Double& x) { return x.id == m_id; }),
                 doubles.end());
+  QorOMDictionaryChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,6 +331,16 @@ QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentReco
 
 QorOMCreator QorOMInternal::FindCreator(QorMetaClass* typeMeta, const IID& iid) {
   QorOMRuntime::LoadPendingModules();
+  RememberedCreator& remembered = RememberedSlot(typeMeta, iid);
+  std::uint64_t generation = g_generation.load(std::memory_order_acquire);
+  if (remembered.generation == generation && remembered.type == typeMeta && remembered.iid == iid)
+    return remembered.creator;
+  QorOMCreator found = LookUpCreator(typeMeta, iid);
+  remembered = {typeMeta, iid, found, generation};
+  return found;
+}
+
+QorOMCreator QorOMInternal::LookUpCreator(QorMetaClass* typeMeta, const IID& iid) {
   std::lock_guard guard(QorOMInternal::Lock());
   Dictionary& d = Dictionary::Get();
   for (const Double& x : d.doubles)

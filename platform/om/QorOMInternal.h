@@ -133,6 +133,9 @@ struct QorOMRuntimeAccess {
 
 /// Makes the dictionary's registrations of a class serve one more late type.
 void QorOMDictionaryAttachLateType(QorMetaClass* classMeta, QorMetaClass* lateType);
+/// Tells the dictionary's lookups that what they answer may have changed (a registration, a test
+/// double, a late-type base, a meta object completed).
+void QorOMDictionaryChanged();
 /// Adds a line to the report of `QorOMRuntime::RegistrationConflicts`.
 void QorOMDictionaryReportConflict(const std::string& line);
 
@@ -186,6 +189,8 @@ QorBaseUnknown* FindOrMakeExtension(QorBaseUnknown* impl, QorMetaClass* classMet
 HRESULT QueryComponent(QorBaseUnknown* impl, const IID& iid, void** oObject);
 /// The dictionary's creator for a type meta and an interface (test doubles first), or null.
 QorOMCreator FindCreator(QorMetaClass* typeMeta, const IID& iid);
+/// The same lookup made in the dictionary itself, under the runtime's lock.
+QorOMCreator LookUpCreator(QorMetaClass* typeMeta, const IID& iid);
 /// The meta object the dictionary looks a component up by.
 QorMetaClass* TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec);
 }  // namespace QorOMInternal

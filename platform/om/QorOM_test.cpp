@@ -313,6 +313,28 @@ TEST_F(OmTest, ATestDoubleTakesPrecedenceWhileItLives) {
   EXPECT_EQ(QorITestA_var(sheet)->ValueA(), 10);
 }
 
+TEST_F(OmTest, LookupsAnsweredBeforeSeeTheDoublesAndBasesDeclaredSince) {
+  auto valueOf = [](const char* lateType) {
+    QorITestA_var a(MakeComponent(lateType));
+    return a ? a->ValueA() : -1;
+  };
+  EXPECT_EQ(valueOf("TestSheet"), 10);
+  {
+    QorOMScopedDouble stand("TestSheet", IID_QorITestA, &CreateBOAQorITestADoubleA);
+    EXPECT_EQ(valueOf("TestSheet"), 99);
+    // On another thread too, once the double is there.
+    int other = 0;
+    std::thread([&] { other = valueOf("TestSheet"); }).join();
+    EXPECT_EQ(other, 99);
+  }
+  EXPECT_EQ(valueOf("TestSheet"), 10);
+
+  // A type that found nothing finds its base's creators once the base is declared.
+  EXPECT_EQ(valueOf("TestLateDeclaredSheet"), -1);
+  QorOMRuntime::DeclareLateTypeBase("TestLateDeclaredSheet", "TestSheet");
+  EXPECT_EQ(valueOf("TestLateDeclaredSheet"), 10);
+}
+
 TEST_F(OmTest, ALateTypeInheritsTheRegistrationsOfItsBase) {
   QorOMRuntime::DeclareLateTypeBase("TestDetailSheet", "TestSheet");
   QorBaseUnknown_var detail = MakeComponent("TestDetailSheet");

@@ -197,13 +197,13 @@ struct VisuListeners : QorOMSideData {
   std::vector<Held> listeners;   // in connection order
   // Listener -> its place in listeners, made once a source has many listeners, so that connecting
   // costs the same however many a source already has (a sheet listened to by each of its instances).
-  std::unordered_map<const QorBaseUnknown*, std::size_t> slot;
+  std::unique_ptr<std::unordered_map<const QorBaseUnknown*, std::size_t>> slot;
   static constexpr std::size_t kIndexedFrom = 8;
 
   Held* Find(const QorBaseUnknown* iListener) {
-    if (!slot.empty()) {
-      auto it = slot.find(iListener);
-      return it == slot.end() ? nullptr : &listeners[it->second];
+    if (slot) {
+      auto it = slot->find(iListener);
+      return it == slot->end() ? nullptr : &listeners[it->second];
     }
     for (Held& held : listeners)
       if (held.key == iListener) return &held;
@@ -211,10 +211,11 @@ struct VisuListeners : QorOMSideData {
   }
   void Add(QorBaseUnknown* iListener) {
     listeners.push_back({iListener, QorBaseUnknown_WR(iListener)});
-    if (!slot.empty()) {
-      slot.emplace(iListener, listeners.size() - 1);
+    if (slot) {
+      slot->emplace(iListener, listeners.size() - 1);
     } else if (listeners.size() >= kIndexedFrom) {
-      for (std::size_t i = 0; i < listeners.size(); ++i) slot.emplace(listeners[i].key, i);
+      slot = std::make_unique<std::unordered_map<const QorBaseUnknown*, std::size_t>>();
+      for (std::size_t i = 0; i < listeners.size(); ++i) slot->emplace(listeners[i].key, i);
     }
   }
 };
