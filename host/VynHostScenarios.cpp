@@ -4,15 +4,45 @@
 #include "VynHostDocument.h"
 #include "VynHostFormats.h"
 #include "VynHostPlacement.h"
-#include "VynHostRoad.h"
-#include "VynHostSessions.h"
+#include "VynHostSection.h"
 #include "VynHostThumbnails.h"
+#include "VynHostVisu2D.h"
 
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
+#include <vector>
+
+namespace {
+
+std::vector<VynHostSectionEntry>& Sections() {
+  static std::vector<VynHostSectionEntry> sections;
+  return sections;
+}
+
+std::string& OutputFolder() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
+bool VynHostAddSection(const VynHostSectionEntry& iEntry) {
+  if (iEntry.run) Sections().push_back(iEntry);
+  return true;
+}
+
+std::string VynHostOutputFolder() { return OutputFolder(); }
+
+std::vector<VynHostSectionEntry> VynHostSectionsInOrder() {
+  std::vector<VynHostSectionEntry> sections = Sections();
+  std::stable_sort(sections.begin(), sections.end(),
+                   [](const VynHostSectionEntry& a, const VynHostSectionEntry& b) { return a.order < b.order; });
+  return sections;
+}
 
 namespace {
 
@@ -34,6 +64,11 @@ int RunDocument(std::ostream& out, const std::string& iThumbnailFolder) {
   QorOMRecorder::Clear();
   VynHostApplyAndPrintFormats(out, layout);
 
+  out << "\n== 2D visualisation\n"
+         "Each sheet's 2D representation as the modeler builds it: bags, matrices, frames, colours.\n";
+  QorOMRecorder::Clear();
+  int visuFailures = VynHostPrint2DVisualisation(out, layout);
+
   out << "\n== Thumbnails\n"
          "The sheets' images as PNG files, one per sheet instance and one per sheet, written into "
       << iThumbnailFolder << ".\n";
@@ -43,7 +78,7 @@ int RunDocument(std::ostream& out, const std::string& iThumbnailFolder) {
   out << "\n== Placement\n";
   QorOMRecorder::Clear();
   VynHostPrintPlacements(out, layout);
-  return thumbnailFailures != 0 ? 1 : 0;
+  return thumbnailFailures != 0 || visuFailures != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -55,10 +90,13 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
     std::cout << "no folder for the thumbnails\n";
     return 1;
   }
+  OutputFolder() = iThumbnailFolder;
   int failures = RunDocument(std::cout, iThumbnailFolder);
-  std::cout << "\n== Typical road\n";
-  failures += VynHostRunTypicalRoad(std::cout) != 0 ? 1 : 0;
-  std::cout << "\n== Layout sessions and loaders\n";
-  failures += VynHostRunSessions(std::cout) != 0 ? 1 : 0;
+  for (const VynHostSectionEntry& section : VynHostSectionsInOrder()) {
+    std::cout << "\n== " << section.title << "\n";
+    if (section.description) std::cout << section.description << "\n";
+    QorOMRecorder::Clear();
+    failures += section.run(std::cout) != 0 ? 1 : 0;
+  }
   return failures;
 }

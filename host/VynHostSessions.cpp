@@ -1,6 +1,7 @@
 // The modeler's sessions and loaders in the host. The host plays the platform's interactive session:
 // it gives layout loaders the session's roots bag, as the platform does.
 #include "VynHostSessions.h"
+#include "VynHostSection.h"
 
 #include "VynHostDocument.h"
 
@@ -44,31 +45,6 @@ namespace {
 
 std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 
-std::string Result(HRESULT iResult) {
-  switch (iResult) {
-    case S_OK:
-      return "S_OK";
-    case S_FALSE:
-      return "S_FALSE";
-    case E_FAIL:
-      return "E_FAIL";
-    case E_UNEXPECTED:
-      return "E_UNEXPECTED";
-    case E_INVALIDARG:
-      return "E_INVALIDARG";
-    default:
-      return std::to_string(iResult);
-  }
-}
-
-/// Prints the events recorded since the last step and the check lines logged, then forgets both.
-void PrintStep(std::ostream& oStream) {
-  for (const QorOMEvent& event : QorOMRecorder::Events()) oStream << "  " << event.ToString() << "\n";
-  for (const std::string& line : QorOMLog::Errors()) oStream << "  check " << line;
-  QorOMRecorder::Clear();
-  QorOMLog::Clear();
-}
-
 /// The roots of a bag, named in the session's order.
 void PrintBag(std::ostream& oStream, const char* iName, const QorOmbLifeCycleRootsBag& iBag, QorPLMSession& iSession) {
   oStream << "  " << iName << ": " << iBag.Size() << " root(s)";
@@ -87,28 +63,42 @@ QorBaseUnknown_var FirstOfLateType(QorPLMSession& iSession, const char* iLateTyp
   return QorBaseUnknown_var();
 }
 
-/// Counts the steps that did not go as expected, printing each.
-class Expectations {
- public:
-  explicit Expectations(std::ostream& oStream) : m_stream(oStream) {}
-  void Check(bool iHolds, const std::string& iWhat) {
-    if (iHolds) return;
-    ++m_failures;
-    m_stream << "  UNEXPECTED: " << iWhat << "\n";
-  }
-  int Failures() const { return m_failures; }
-
- private:
-  std::ostream& m_stream;
-  int m_failures = 0;
-};
-
 }  // namespace
+
+std::string VynHostResult(HRESULT iResult) {
+  switch (iResult) {
+    case S_OK:
+      return "S_OK";
+    case S_FALSE:
+      return "S_FALSE";
+    case E_FAIL:
+      return "E_FAIL";
+    case E_UNEXPECTED:
+      return "E_UNEXPECTED";
+    case E_INVALIDARG:
+      return "E_INVALIDARG";
+    default:
+      return std::to_string(iResult);
+  }
+}
+
+void VynHostPrintStep(std::ostream& oStream) {
+  for (const QorOMEvent& event : QorOMRecorder::Events()) oStream << "  " << event.ToString() << "\n";
+  for (const std::string& line : QorOMLog::Errors()) oStream << "  check " << line;
+  QorOMRecorder::Clear();
+  QorOMLog::Clear();
+}
+
+void VynHostExpectations::Check(bool iHolds, const std::string& iWhat) {
+  if (iHolds) return;
+  ++m_failures;
+  m_stream << "  UNEXPECTED: " << iWhat << "\n";
+}
 
 int VynHostRunSessions(std::ostream& oStream) {
   oStream << "A stored layout opened through its loader as the interactive session does: its current sheet, "
              "its current annotation set, the layouts that present the set.\n";
-  Expectations expect(oStream);
+  VynHostExpectations expect(oStream);
   QorPLMSession session;
   QorOmbLifeCycleRootsBag sessionBag;
   g_sessionBag = &sessionBag;
@@ -151,7 +141,7 @@ int VynHostRunSessions(std::ostream& oStream) {
     opened = opener.LoadVynLayout(&openerBag);
   }
   oStream << "  LoadVynLayout -> " << Label(opened) << "\n";
-  PrintStep(oStream);
+  VynHostPrintStep(oStream);
   PrintBag(oStream, "caller's bag", openerBag, session);
   expect.Check(opened && opened->GetImpl() == layout.Get(), "the loader gives the document's layout");
 
@@ -170,7 +160,7 @@ int VynHostRunSessions(std::ostream& oStream) {
       QorIVynSheetInstance_var current = layoutSession->GetCurrentSheet();
       oStream << "  current sheet: " << Label(current) << ", sheet state " << layoutSession->GetSheetState()
               << (same ? "  (already current: nothing happens)" : "") << "\n";
-      PrintStep(oStream);
+      VynHostPrintStep(oStream);
       PrintBag(oStream, "session bag", sessionBag, session);
       expect.Check(current == sheetInstance, "the sheet instance is current");
       expect.Check(notifications.size() == (same ? 0u : 1u), "one current-sheet notification per change");
@@ -190,22 +180,17 @@ int VynHostRunSessions(std::ostream& oStream) {
     expect.Check(presented && presented->GetImpl() == annotationSet.Get(), "the layout presents the annotation set");
 
     oStream << "-- make " << Label(annotationSet) << " the layout's current annotation set\n";
-    void* answer = nullptr;
-    const bool setListsItsLayouts = SUCCEEDED(annotationSet->QueryInterface("QorIVynPresentedComponent", &answer));
-    if (answer) static_cast<QorBaseUnknown*>(answer)->Release();
     HRESULT set = layoutSession->SetCurrentAnnotationSet(QorIVynAnnotationSet_var(annotationSet));
-    oStream << "  SetCurrentAnnotationSet -> " << Result(set) << ", current annotation set "
+    oStream << "  SetCurrentAnnotationSet -> " << VynHostResult(set) << ", current annotation set "
             << Label(layoutSession->GetCurrentAnnotationSet()) << "\n";
-    if (!setListsItsLayouts)
-      oStream << "  (the annotation set does not list the layouts that present it: no extension answers "
-                 "QorIVynPresentedComponent on it)\n";
-    PrintStep(oStream);
-    expect.Check(set == (setListsItsLayouts ? S_OK : E_UNEXPECTED), "the annotation set is accepted when it can tell");
+    VynHostPrintStep(oStream);
+    expect.Check(set == S_OK && layoutSession->GetCurrentAnnotationSet() == QorIVynAnnotationSet_var(annotationSet),
+                 "the layout takes the annotation set it presents as current");
 
     oStream << "-- clear the current annotation set\n";
     HRESULT cleared = layoutSession->SetCurrentAnnotationSet(QorIVynAnnotationSet_var());
-    oStream << "  SetCurrentAnnotationSet(null) -> " << Result(cleared) << "\n";
-    PrintStep(oStream);
+    oStream << "  SetCurrentAnnotationSet(null) -> " << VynHostResult(cleared) << "\n";
+    VynHostPrintStep(oStream);
     expect.Check(cleared == S_OK, "clearing succeeds");
   }
 
@@ -218,7 +203,7 @@ int VynHostRunSessions(std::ostream& oStream) {
     oStream << "  LoadAnnotationSet -> " << Label(loadedSet) << "; LoadVynPresentationsList ->";
     for (const QorBaseUnknown_var& presenting : layouts) oStream << " " << Label(presenting);
     oStream << "\n";
-    PrintStep(oStream);
+    VynHostPrintStep(oStream);
     PrintBag(oStream, "caller's bag", presentationsBag, session);
     expect.Check(layouts.Size() == 1 && layouts[1]->GetImpl() == layout.Get(), "the layout presents the set");
   }
@@ -227,3 +212,5 @@ int VynHostRunSessions(std::ostream& oStream) {
   g_sessionBag = nullptr;
   return expect.Failures();
 }
+
+VYN_HOST_SECTION(30, "Layout sessions and loaders", nullptr, VynHostRunSessions)

@@ -4,7 +4,10 @@
 // layouts that present it.
 #pragma once
 
+#include "QorOMTypes.h"
+
 #include <ostream>
+#include <string>
 
 /// Runs in a PLM session of its own (dropped at the end): builds the host's document, takes it as
 /// stored in the database and not yet in memory (the content of its second sheet unloaded), then
@@ -18,3 +21,21 @@
 /// The library must be loaded. Answers 0 when every step went as expected, else the number of steps
 /// that did not.
 int VynHostRunSessions(std::ostream& oStream);
+
+/// The name of a result code ("S_OK", "E_FAIL", ...; the number for another).
+std::string VynHostResult(HRESULT iResult);
+
+/// Prints the events recorded since the last step and the check lines logged, then forgets both.
+void VynHostPrintStep(std::ostream& oStream);
+
+/// Counts the steps of a scenario that did not go as expected, printing each.
+class VynHostExpectations {
+ public:
+  explicit VynHostExpectations(std::ostream& oStream) : m_stream(oStream) {}
+  void Check(bool iHolds, const std::string& iWhat);
+  int Failures() const { return m_failures; }
+
+ private:
+  std::ostream& m_stream;
+  int m_failures = 0;
+};

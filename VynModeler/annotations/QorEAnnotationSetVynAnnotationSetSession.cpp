@@ -1,8 +1,8 @@
 #include "annotations/QorEAnnotationSetVynAnnotationSetSession.h"
 
-#include "annotations/QorVynViewConnectSetting.h"
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynViewConnectSetting.h"
 #include "interfaces/VYNIVisuAccess.h"
 
 #include "QorIVynAnnotationSet.h"
@@ -97,7 +97,9 @@ QorIVynLayout_var QorEAnnotationSetVynAnnotationSetSession::GetCurrentLayout() {
 }
 
 HRESULT QorEAnnotationSetVynAnnotationSetSession::SetCurrentLayout(QorIVynLayout_var iLayout) {
-  if (Same(iLayout, GetCurrentLayout())) return S_OK;
+  // Null asks for the first presenting layout, so it is never "the layout already current": with
+  // none current, answering S_OK at once would leave the set without a current layout.
+  if (iLayout && Same(iLayout, GetCurrentLayout())) return S_OK;
   QorBaseUnknown* annotationSet = GetImpl();
   QorIVynPresentedComponent_var presented(annotationSet);
   if (VYN_NULL(presented, "NULL handler")) return E_UNEXPECTED;

@@ -19,7 +19,7 @@ class ExportedByVynModeler QorEAnnotationSetVynAnnotationSetSession : public Qor
   /// A capture of the set (null clears): tells every capture of the set (the new one first) the
   /// annotation set through VYNIVisuAccess, and, when GetViewConnectSetting() is non-zero, dispatches
   /// QorDbiModifyCurrentCapture. E_FAIL for a capture of another set; E_UNEXPECTED ("NULL handler")
-  /// when the set lists no captures.
+  /// when the annotation set does not answer QorIVynAnnotationSet.
   HRESULT SetCurrentCapture(QorIVynCapture_var iCapture) override;
   QorIMBDView_var GetCurrentMBDView() override;
   /// An MBD view of the set; E_FAIL for null or another set's view. No notification.
@@ -28,9 +28,10 @@ class ExportedByVynModeler QorEAnnotationSetVynAnnotationSetSession : public Qor
   /// The same, for the second current MBD view.
   HRESULT SetSecondCurrentMBDView(QorIMBDView_var iView) override;
   QorIVynLayout_var GetCurrentLayout() override;
-  /// A layout that presents the set (null: the first that does), then QorDbiModifyCurrentLayout.
-  /// E_FAIL when no layout presents the set or the layout is not one of them; E_UNEXPECTED when the
-  /// set cannot tell its presentations.
+  /// A layout that presents the set (null: the first that does, also when none is current), then
+  /// QorDbiModifyCurrentLayout; the layout already current: S_OK, nothing sent. E_FAIL when no layout
+  /// presents the set or the layout is not one of them; E_UNEXPECTED when the set cannot tell its
+  /// presentations.
   HRESULT SetCurrentLayout(QorIVynLayout_var iLayout) override;
   /// Stores the mode and dispatches QorDbiModifyVisuMode at every call; S_OK.
   HRESULT SetVisuMode(const int& iMode) override;

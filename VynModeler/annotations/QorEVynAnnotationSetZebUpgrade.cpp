@@ -29,6 +29,11 @@ HRESULT QorEVynAnnotationSetZebUpgrade::Upgrade(int iVersion) {
   }
   QorIVynCoreAnnotationSet_var core(GetImpl());
   if (VYN_NULL(core, "NULL handler")) return E_UNEXPECTED;
+  // The core side is brought to 2 whatever version was asked, but, as for captures, a set written by
+  // a later release keeps its higher version: an upgrade never lowers one.
+  int current = 0;
+  if (VYN_FAILED_HR(QorCoreAnnotationSetData::GetDataVersion(core, current), "")) return E_UNEXPECTED;
+  if (current > kCoreVersion) return S_OK;
   // The core annotation set's second operation: its data version.
   if (VYN_FAILED_HR(QorCoreAnnotationSetData::SetDataVersion(core, kCoreVersion), "")) return E_UNEXPECTED;
   return S_OK;

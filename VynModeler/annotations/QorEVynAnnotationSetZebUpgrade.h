@@ -13,6 +13,7 @@ class ExportedByVynModeler QorEVynAnnotationSetZebUpgrade : public QorIZebUpgrad
 
   /// Upgrades every capture to the version (a capture without QorIZebUpgrade is skipped after a
   /// check; the first failure ends with E_UNEXPECTED, later captures and the core side untouched),
-  /// then writes version 2 on the core annotation set whatever version was asked.
+  /// then writes version 2 on the core annotation set whatever version was asked, unless the core
+  /// side holds a higher version already (never lowered).
   HRESULT Upgrade(int iVersion) override;
 };

@@ -14,6 +14,6 @@ class ExportedByVynModeler QorEVynAnnotationSetZebVersion : public QorIZebVersio
 
   /// 2 for a set without captures; a capture without QorIZebVersion is skipped after a check; the
   /// first capture whose version is not 2 makes it 1. E_UNEXPECTED ("NULL handler") when the set
-  /// lists no captures.
+  /// does not answer QorIVynAnnotationSet.
   HRESULT GetVersion(int& oVersion) override;
 };

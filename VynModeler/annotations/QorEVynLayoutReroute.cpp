@@ -38,13 +38,19 @@ HRESULT QorEVynLayoutReroute::Reroute(QorBaseUnknown* iNewProduct) {
     if (VYN_NULL(oldComponent, "")) return E_UNEXPECTED;
   }
 
+  // A presented component that fails its reroute stops neither the others nor the layout's own
+  // replace, but the caller is told: the first such failure is the answer.
+  HRESULT firstFailure = S_OK;
   for (const QorBaseUnknown_var& component : presented) {
     QorIVynReroute_var reroute(component);
-    if (reroute) reroute->Reroute(iNewProduct);
+    if (!reroute) continue;
+    const HRESULT rerouted = reroute->Reroute(iNewProduct);
+    if (FAILED(rerouted) && SUCCEEDED(firstFailure)) firstFailure = rerouted;
   }
   if (presented.Size() == 0) return S_OK;
 
   QorIPLMComponent_var newComponent(iNewProduct);
   if (VYN_NULL(newComponent, "")) return E_UNEXPECTED;
-  return QorVynRerouteToolbox::ReplaceDAG(layout, oldComponent, newComponent);
+  const HRESULT replaced = QorVynRerouteToolbox::ReplaceDAG(layout, oldComponent, newComponent);
+  return FAILED(firstFailure) ? firstFailure : replaced;
 }

@@ -12,9 +12,10 @@ class ExportedByVynModeler QorEVynLayoutReroute : public QorIVynReroute {
   ~QorEVynLayoutReroute() override;
 
   /// Reads the product of the first presented component, reroutes every presented component that can
-  /// be rerouted (their results unused), then replaces that product by the new one in the layout's own
-  /// DAG and answers the replace's result. S_OK, with nothing replaced, for a layout that presents
-  /// nothing; E_UNEXPECTED after a check when something on the way is missing. The layout sends no
-  /// notification of its own.
+  /// be rerouted, then replaces that product by the new one in the layout's own DAG. Answers the first
+  /// failure of a presented component's reroute when there was one (the others and the layout's
+  /// replace run all the same), else the replace's result. S_OK, with nothing replaced, for a layout
+  /// that presents nothing; E_UNEXPECTED after a check when something on the way is missing. The
+  /// layout sends no notification of its own.
   HRESULT Reroute(QorBaseUnknown* iNewProduct) override;
 };

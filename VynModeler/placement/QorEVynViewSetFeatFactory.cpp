@@ -65,6 +65,10 @@ HRESULT QorEVynViewSetFeatFactory::CreateLinkedViewSet(QorIVynLinkedViewSet_var&
 
 HRESULT QorEVynViewSetFeatFactory::CreatePrimaryViewSet(QorIVynPrimaryViewSet_var& oPrimaryViewSet) {
   QorBaseUnknown_var capture(GetImpl());
+  // A primary view set held already stays: replacing it would leave the old feature unattached.
+  QorISpecObject_var held;
+  GetMainViewSet(held, capture);
+  if (QorIVynPrimaryViewSet_var{held}) return kViewSetExists;
   QorBaseUnknown_var feature;
   HRESULT hr = InstantiateMainViewSet(capture, feature);
   if (VYN_FALSE(SUCCEEDED(hr) && feature, "")) return E_UNEXPECTED;

@@ -28,8 +28,9 @@ class ExportedByVynModeler QorEVynViewSetFeatFactory : public QorVynViewSetFeatA
   /// starter is of another kind; E_UNEXPECTED after a check. A new feature that cannot be stored is
   /// removed again ("Store Starter FAILED", output emptied).
   HRESULT CreateLinkedViewSet(QorIVynLinkedViewSet_var& oLinkedViewSet);
-  /// S_OK with a new primary view set stored in "MainViewSet" (a held one is replaced: the caller checks
-  /// first); E_UNEXPECTED after a check, as CreateLinkedViewSet.
+  /// S_OK with a new primary view set stored in "MainViewSet"; kViewSetExists (-10055, output untouched)
+  /// when "MainViewSet" holds a primary view set already; E_UNEXPECTED after a check, as
+  /// CreateLinkedViewSet.
   HRESULT CreatePrimaryViewSet(QorIVynPrimaryViewSet_var& oPrimaryViewSet);
 
   // ---- QorIVynAppliStarterAccess (tie)

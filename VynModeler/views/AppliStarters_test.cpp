@@ -113,10 +113,11 @@ TEST_F(StarterTest, ANewStarterIsMadeInTheCoreContainerAndLinkedOnce) {
     std::vector<QorBaseUnknown*> after = before;
     after.push_back(starter->GetImpl());
     EXPECT_EQ(Members(view), after) << k.name;
-    // It carries the modes that the 3D background contexts store.
+    // It carries the plane link; the modes of the 3D background contexts come with their first store.
     QorISpecAttrAccess_var attributes(starter);
+    EXPECT_TRUE(attributes->GetAttrKey("Plane"));
     for (const char* mode : {"CutMode", "SelectionMode", "HideShowMode"})
-      EXPECT_TRUE(attributes->GetAttrKey(mode)) << mode;
+      EXPECT_FALSE(attributes->GetAttrKey(mode)) << mode;
     // A second request finds it and makes nothing.
     QorBaseUnknown_var again;
     EXPECT_EQ(factory->CreateAppliStarter(again), S_FALSE) << k.name;

@@ -170,6 +170,7 @@ class RootTestFeatAccess : public QorIVynCaptureFeatAccess {
   HRESULT GetProductDisplayFeature(QorBaseUnknown_var& o) override { return Give(5, o); }
   HRESULT GetAnnotationStyleFeature(QorBaseUnknown_var& o) override { return Give(10, o); }
   HRESULT GetDisplayedPlanesFeature(QorBaseUnknown_var& o) override { return Give(11, o); }
+  HRESULT GetCaptureFeature(QorBaseUnknown_var& o) override { return Give(12, o); }
 
  private:
   static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {

@@ -169,6 +169,32 @@ bool QorEVynPrimaryViewSet::HasApplicativeStarter() {
   return !!starter;
 }
 
+HRESULT QorEVynPrimaryViewSet::CopyWithIdentityOrientation(const QorIZebViewBox_var& iBox, QorIZebViewBox_var& oCopy) {
+  QorIZebViewBox* raw = nullptr;
+  QorZebViewBoxToolbox::CreateDbiViewBoxParam(raw);
+  QorIZebViewBox_var copy(raw);
+  if (raw) raw->Release();
+  if (VYN_NULL(copy, "NULL handler")) return E_UNEXPECTED;
+  QorMathPoint position;
+  int mode = 0;
+  VynViewType primary = VynFrontView;
+  VynViewType above = VynTopView;
+  if (VYN_FAILED_HR(iBox->GetPosition(position), "") || VYN_FAILED_HR(copy->SetPosition(position), ""))
+    return E_UNEXPECTED;
+  for (int i = 0; i < kPointCount; ++i) {
+    double value = 0.0;
+    if (VYN_FAILED_HR(iBox->GetDimension(i, value), "") || VYN_FAILED_HR(copy->SetDimension(i, value), ""))
+      return E_UNEXPECTED;
+  }
+  if (VYN_FAILED_HR(iBox->GetPositionMode(mode), "") || VYN_FAILED_HR(copy->SetPositionMode(mode), ""))
+    return E_UNEXPECTED;
+  if (VYN_FAILED_HR(iBox->GetPrimaryView(primary, above), "") ||
+      VYN_FAILED_HR(copy->SetPrimaryView(primary, above), ""))
+    return E_UNEXPECTED;
+  oCopy = copy;
+  return S_OK;
+}
+
 HRESULT QorEVynPrimaryViewSet::ForceIdentityOrientation(const QorIZebViewBox_var& iBox) {
   if (VYN_FAILED_HR(iBox->SetOrientation(QorMath3x3Matrix()), "")) return E_UNEXPECTED;
   if (VYN_FAILED_HR(StoreBox(iBox), "")) return E_UNEXPECTED;
@@ -188,7 +214,8 @@ HRESULT QorEVynPrimaryViewSet::GetProjectionTransformation(VynViewType iViewType
                                                            QorMathTransformation& oTransformation) {
   QorIZebViewBox_var box;
   if (FAILED(GetBox(box))) return E_UNEXPECTED;
-  if (HasApplicativeStarter() && FAILED(ForceIdentityOrientation(box))) return E_UNEXPECTED;
+  // A capture driven by a starter sees its box unturned; the reading leaves the box as it is.
+  if (HasApplicativeStarter() && FAILED(CopyWithIdentityOrientation(box, box))) return E_UNEXPECTED;
   QorMathPlane plane;
   if (VYN_FAILED_HR(QorZebViewBoxToolbox::GetPlaneFromProjectionType(box, iViewType, plane), "")) return E_UNEXPECTED;
   QorMathTransformation transformation;
@@ -274,7 +301,11 @@ HRESULT QorEVynPrimaryViewSet::SetViewBoxOrientation(const QorMath3x3Matrix& iOr
 HRESULT QorEVynPrimaryViewSet::GetViewBoxOrientation(QorMath3x3Matrix& oOrientation) {
   QorIZebViewBox_var box;
   if (FAILED(GetBox(box))) return E_UNEXPECTED;
-  if (HasApplicativeStarter() && FAILED(ForceIdentityOrientation(box))) return E_UNEXPECTED;
+  if (HasApplicativeStarter()) {
+    // A capture driven by a starter reads the identity; what the box and its feature hold stays.
+    oOrientation = QorMath3x3Matrix();
+    return S_OK;
+  }
   if (VYN_FAILED_HR(box->GetOrientation(oOrientation), "")) return E_UNEXPECTED;
   return S_OK;
 }
@@ -327,6 +358,13 @@ HRESULT QorEVynPrimaryViewSet::GetViewBoxPosMode(int& oMode) {
 HRESULT QorEVynPrimaryViewSet::SetViewBox(const QorIZebViewBox_var& iViewBox) {
   if (VYN_NULL(iViewBox, "NULL handler")) return E_UNEXPECTED;
   if (VYN_FAILED_HR(StoreBox(iViewBox), "")) return E_UNEXPECTED;
+  // The cache follows what was stored, so that the next change does not write the old box back.
+  QorIZebViewBox_var rebuilt;
+  if (VYN_FAILED_HR(BuildBoxFromAttributes(rebuilt), "")) {
+    m_viewBox = nullptr;  // built again from the attributes at the next use
+    return E_UNEXPECTED;
+  }
+  m_viewBox = rebuilt;
   return S_OK;
 }
 

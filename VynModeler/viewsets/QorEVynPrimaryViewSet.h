@@ -1,13 +1,19 @@
 // The primary view set of a capture: a "VynMainViewSet" feature held in the "MainViewSet" link of the
 // capture's core view feature. It keeps the capture's view box, persisted in four attributes of the
 // feature and served from a box object built from them once per extension:
-//   "ViewBoxOrientationMatrix"  the nine coefficients of the orientation, row by row
+//   "ViewBoxOrientationMatrix"  the nine coefficients of the orientation, in the matrix's own order
 //   "ViewBoxPosition"           x, y, z of the position point
 //   "ViewBoxDim"                the dimensions in the order 1, 0, 2 (the box numbers them 0, 1, 2)
 //   "ViewBoxPosMode"            the position mode
 // A box rebuilt from the attributes starts with the primary view front and the top view above it.
 // While the capture holds an applicative starter (a starter of another kind than a linked view set),
-// the box's orientation is the identity.
+// the box is seen with the identity orientation: reading the orientation or a projection answers as
+// if the box were unturned and leaves box and attributes as they are; setting an orientation stores
+// the identity and answers E_FAIL.
+//
+// A projection is placed in the canonical axis system: the transformation takes the origin and the
+// three unit directions to the plane's origin, first and second directions and normal, whatever the
+// capture's own 3D position is.
 #pragma once
 
 #include "frame/QorVynExport.h"
@@ -35,6 +41,7 @@ class ExportedByVynModeler QorEVynPrimaryViewSet : public QorVynViewSetFeatAdapt
   HRESULT UpdateViewBox();
   /// Sets and stores the orientation; with an applicative starter the identity instead, then E_FAIL.
   HRESULT SetViewBoxOrientation(const QorMath3x3Matrix& iOrientation);
+  /// The orientation; the identity, with nothing written, while the capture has an applicative starter.
   HRESULT GetViewBoxOrientation(QorMath3x3Matrix& oOrientation);
   HRESULT SetViewBoxPosition(const QorMathPoint& iPosition);
   HRESULT GetViewBoxPosition(QorMathPoint& oPosition);
@@ -42,7 +49,8 @@ class ExportedByVynModeler QorEVynPrimaryViewSet : public QorVynViewSetFeatAdapt
   HRESULT GetViewBoxDimension(int iDimensionIndex, double& oValue);
   HRESULT SetViewBoxPosMode(int iMode);
   HRESULT GetViewBoxPosMode(int& oMode);
-  /// Stores another box's values in the attributes; the cached box stays as it was.
+  /// Stores another box's values in the attributes and rebuilds the cached box from them (so it starts
+  /// from the primary-view setting of a rebuilt box).
   HRESULT SetViewBox(const QorIZebViewBox_var& iViewBox);
   /// The cached box, built from the attributes on first use.
   HRESULT GetViewBox(QorIZebViewBox_var& oViewBox);
@@ -56,6 +64,8 @@ class ExportedByVynModeler QorEVynPrimaryViewSet : public QorVynViewSetFeatAdapt
   bool HasApplicativeStarter();
   /// Sets the identity orientation on the box and stores the box.
   HRESULT ForceIdentityOrientation(const QorIZebViewBox_var& iBox);
+  /// A new box with the values and primary view of the box, but the identity orientation.
+  HRESULT CopyWithIdentityOrientation(const QorIZebViewBox_var& iBox, QorIZebViewBox_var& oCopy);
   HRESULT PlaceCaptureOnPrimaryView();
   HRESULT ReadDoubleList(const QorISpecAttrAccess_var& iAccess, const QorISpecAttrKey_var& iKey, double* oValues,
                          int iCount);

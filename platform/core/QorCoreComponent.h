@@ -192,6 +192,8 @@ class QOR_OM_EXPORT QorCoreFeature : public QorFeatObject {
   HRESULT annotationSetResult = S_OK;
   /// Capture detail object: the parent capture (weak) and its values.
   QorBaseUnknown_WR parentObject;
+  /// The support planes that CreateDrivenSupportPlanes of a capture's feature hands out.
+  QorListValQorBaseUnknown_var drivenPlanes;
 
   const std::vector<std::string>& Calls() const { return m_calls; }
   void AddCall(const std::string& iCall);

@@ -89,8 +89,12 @@ TEST_F(CorePlanesTest, AShapeReachesItsContainerAndTheContainerItsRootFeature) {
 
 TEST_F(CorePlanesTest, ViewFeaturesDeclareTheApplicativeStarterAndRootsTheirBOMList) {
   QorSpecAttrKind kind;
-  for (const char* type : {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature",
-                           "VynCaptureApplicativeView", "VynViewRoot"}) {
+  // Core view features aggregate their starter (they are its father); the others refer to it.
+  for (const char* type : {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature"}) {
+    ASSERT_TRUE(QorFeatAttributeCatalog::Find(type, "ApplicativeStarter", kind)) << type;
+    EXPECT_EQ(kind, QorSpecAttrKind::Component) << type;
+  }
+  for (const char* type : {"VynCaptureApplicativeView", "VynViewRoot"}) {
     ASSERT_TRUE(QorFeatAttributeCatalog::Find(type, "ApplicativeStarter", kind)) << type;
     EXPECT_EQ(kind, QorSpecAttrKind::SpecObject) << type;
   }

@@ -6,8 +6,11 @@
 
 namespace {
 bool DeclareViewAttributes() {
-  for (const char* type : {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature",
-                           "VynCaptureApplicativeView", "VynViewRoot"})
+  // A core view feature aggregates its starter: the feature is the starter's father, which the
+  // starter asks for the view's private 3D position and tolerances.
+  for (const char* type : {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature"})
+    QorFeatAttributeCatalog::Declare(type, "ApplicativeStarter", QorSpecAttrKind::Component);
+  for (const char* type : {"VynCaptureApplicativeView", "VynViewRoot"})
     QorFeatAttributeCatalog::Declare(type, "ApplicativeStarter", QorSpecAttrKind::SpecObject);
   QorFeatAttributeCatalog::Declare("VynViewRoot", "BOMList", QorSpecAttrKind::SpecObjectList);
   return true;

@@ -12,7 +12,8 @@ QOR_PLATFORM_REGISTER_INTERFACE(LifeCycleObject)
 class QorOsmLifeCycleExt : public LifeCycleObject {
   QOR_DECLARE_CLASS(QorOsmLifeCycleExt)
  public:
-  HRESULT Remove(int) override {
+  HRESULT Remove(int iFlag) override {
+    if (iFlag != 0) return S_FALSE;  // only the removal of the feature itself takes it out
     if (QorOsmTestSwitches::Remove.ShouldFail()) return E_FAIL;
     QorFeatObject* feature = QorFeatObject::Of(GetImpl());
     if (!feature) return E_UNEXPECTED;

@@ -7,6 +7,7 @@
 #include "QorOmbCuteUniversalLink.h"
 #include "QorWithholdingComponent.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -39,8 +40,27 @@ const char* QorSpecAttrKindName(QorSpecAttrKind iKind) {
       return "ComponentList";
     case QorSpecAttrKind::ExternalLink:
       return "ExternalLink";
+    case QorSpecAttrKind::DoubleList:
+      return "DoubleList";
+    case QorSpecAttrKind::IntegerList:
+      return "IntegerList";
+    case QorSpecAttrKind::BooleanList:
+      return "BooleanList";
   }
   return "Unknown";
+}
+
+QorSpecAttrKind QorSpecAttrElementKind(QorSpecAttrKind iKind) {
+  switch (iKind) {
+    case QorSpecAttrKind::DoubleList:
+      return QorSpecAttrKind::Double;
+    case QorSpecAttrKind::IntegerList:
+      return QorSpecAttrKind::Integer;
+    case QorSpecAttrKind::BooleanList:
+      return QorSpecAttrKind::Boolean;
+    default:
+      return iKind;
+  }
 }
 
 // ---- the catalog of declarations ----------------------------------------------------------------
@@ -49,6 +69,7 @@ namespace {
 struct Catalog {
   std::mutex lock;
   std::map<std::string, std::map<std::string, QorSpecAttrKind>> types;
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> defaults;
   static Catalog& Get() {
     static auto* catalog = new Catalog;  // lives to the end of the process
     return *catalog;
@@ -78,6 +99,63 @@ bool QorFeatAttributeCatalog::Find(const std::string& iFeatureType, const std::s
   return true;
 }
 
+namespace {
+bool ReadsAsNumber(const std::string& iText, bool iInteger) {
+  if (iText.empty()) return false;
+  char* end = nullptr;
+  if (iInteger)
+    std::strtol(iText.c_str(), &end, 10);
+  else
+    std::strtod(iText.c_str(), &end);
+  return end && *end == '\0';
+}
+}  // namespace
+
+bool QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind iKind, const std::vector<std::string>& iValues) {
+  const QorSpecAttrKind element = QorSpecAttrElementKind(iKind);
+  const bool list = element != iKind;
+  if (!list && iValues.size() != 1) return false;
+  for (const std::string& value : iValues) {
+    switch (element) {
+      case QorSpecAttrKind::Double:
+        if (!ReadsAsNumber(value, false)) return false;
+        break;
+      case QorSpecAttrKind::Integer:
+      case QorSpecAttrKind::Boolean:
+        if (!ReadsAsNumber(value, true)) return false;
+        break;
+      case QorSpecAttrKind::String:
+        break;
+      default:
+        return false;  // features and links have no default
+    }
+  }
+  return true;
+}
+
+HRESULT QorFeatAttributeCatalog::SetDefault(const char* iFeatureType, const char* iName,
+                                            const std::vector<std::string>& iValues) {
+  QorSpecAttrKind kind;
+  if (!iFeatureType || !iName || !Find(iFeatureType, iName, kind) || !AreValidDefaults(kind, iValues))
+    return E_INVALIDARG;
+  Catalog& catalog = Catalog::Get();
+  std::lock_guard guard(catalog.lock);
+  catalog.defaults[iFeatureType][iName] = iValues;
+  return S_OK;
+}
+
+namespace {
+/// The default values of an attribute of a type; empty when it has none.
+std::vector<std::string> DefaultsOf(const std::string& iFeatureType, const std::string& iName) {
+  Catalog& catalog = Catalog::Get();
+  std::lock_guard guard(catalog.lock);
+  auto type = catalog.defaults.find(iFeatureType);
+  if (type == catalog.defaults.end()) return {};
+  auto found = type->second.find(iName);
+  return found == type->second.end() ? std::vector<std::string>() : found->second;
+}
+}  // namespace
+
 // ---- keys ------------------------------------------------------------------------------------------
 
 /// A key: a small component of its own that names one attribute. Made at each request; the
@@ -106,11 +184,15 @@ QOR_IMPLEMENT_CLASS(QorFeatAttrKey, TypeOfClass_Implementation, QorISpecAttrKey,
 // ---- values of a feature ---------------------------------------------------------------------------
 
 namespace {
-bool IsList(QorSpecAttrKind iKind) {
+bool IsFeatureList(QorSpecAttrKind iKind) {
   return iKind == QorSpecAttrKind::SpecObjectList || iKind == QorSpecAttrKind::ComponentList;
 }
+bool IsList(QorSpecAttrKind iKind) {
+  return IsFeatureList(iKind) || iKind == QorSpecAttrKind::DoubleList || iKind == QorSpecAttrKind::IntegerList ||
+         iKind == QorSpecAttrKind::BooleanList;
+}
 bool HoldsFeatures(QorSpecAttrKind iKind) {
-  return iKind == QorSpecAttrKind::SpecObject || iKind == QorSpecAttrKind::Component || IsList(iKind);
+  return iKind == QorSpecAttrKind::SpecObject || iKind == QorSpecAttrKind::Component || IsFeatureList(iKind);
 }
 bool Aggregates(QorSpecAttrKind iKind) {
   return iKind == QorSpecAttrKind::Component || iKind == QorSpecAttrKind::ComponentList;
@@ -336,16 +418,35 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
     if (FAILED(iKey->GetAttributeName(name))) return nullptr;
     QorSpecAttrKind kind;
     if (!Kind(name.str(), kind)) return nullptr;
-    Attribute& attribute = m_attributes[name.str()];
-    attribute.kind = kind;
-    return &attribute;
+    return &Entry(name.str(), kind);
   }
   Attribute* Find(const std::string& iName, QorSpecAttrKind iKind) {
     QorSpecAttrKind kind;
     if (!Kind(iName, kind) || kind != iKind) return nullptr;
+    return &Entry(iName, kind);
+  }
+  // The values of an attribute; at its first use they are the defaults of the feature's type.
+  Attribute& Entry(const std::string& iName, QorSpecAttrKind iKind) {
+    auto found = m_attributes.find(iName);
+    if (found != m_attributes.end()) return found->second;
     Attribute& attribute = m_attributes[iName];
-    attribute.kind = kind;
-    return &attribute;
+    attribute.kind = iKind;
+    QorFeatObject* feature = QorFeatObject::Of(GetImpl());
+    if (feature && m_declared.count(iName) == 0) {
+      const QorSpecAttrKind element = QorSpecAttrElementKind(iKind);
+      for (const std::string& text : DefaultsOf(feature->LateType(), iName)) {
+        Value value;
+        if (element == QorSpecAttrKind::Double)
+          value.number = std::strtod(text.c_str(), nullptr);
+        else if (element == QorSpecAttrKind::String)
+          value.text = QorUnicodeString(text.c_str());
+        else
+          value.integer = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+        if (element == QorSpecAttrKind::Boolean) value.integer = value.integer ? 1 : 0;
+        attribute.values.push_back(value);
+      }
+    }
+    return attribute;
   }
   // The value at an index (0 and 1 both give the first), or null.
   static const Value* At(const Attribute& iAttribute, int iIndex) {
@@ -356,7 +457,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   }
   const Value* Read(const QorISpecAttrKey_var& iKey, QorSpecAttrKind iKind, int iIndex) {
     Attribute* attribute = Resolve(iKey);
-    if (!attribute || attribute->kind != iKind) return nullptr;
+    if (!attribute || QorSpecAttrElementKind(attribute->kind) != iKind) return nullptr;
     return At(*attribute, iIndex);
   }
   // The slot to write at an index: the single value, a list element, or a new last element (index 0
@@ -378,7 +479,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   template <class Writer>
   HRESULT Write(const QorISpecAttrKey_var& iKey, QorSpecAttrKind iKind, int iIndex, Writer iWriter) {
     Attribute* attribute = Resolve(iKey);
-    if (!attribute || attribute->kind != iKind) return E_INVALIDARG;
+    if (!attribute || QorSpecAttrElementKind(attribute->kind) != iKind) return E_INVALIDARG;
     if (QorFeatTestSwitches::SetValue.ShouldFail()) return E_FAIL;
     Value* slot = Slot(*attribute, iIndex);
     if (!slot) return E_INVALIDARG;

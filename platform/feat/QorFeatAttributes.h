@@ -32,7 +32,14 @@ enum class QorSpecAttrKind : int {
   ComponentList,
   /// Universal links to objects of other representations (QorOmbCuteUniversalLink).
   ExternalLink,
+  /// Lists of doubles, integers and booleans: positions 1..size; writing index 0 appends.
+  DoubleList,
+  IntegerList,
+  BooleanList,
 };
+
+/// The kind of one element of an attribute: the element kind of a list of values, else the kind itself.
+QOR_OM_EXPORT QorSpecAttrKind QorSpecAttrElementKind(QorSpecAttrKind iKind);
 
 /// The attribute declarations of feature types (late types), for the whole process.
 class QOR_OM_EXPORT QorFeatAttributeCatalog {
@@ -42,6 +49,13 @@ class QOR_OM_EXPORT QorFeatAttributeCatalog {
   static HRESULT Declare(const char* iFeatureType, const char* iName, QorSpecAttrKind iKind);
   /// The kind of a declared attribute of a late type; false when the type does not declare it.
   static bool Find(const std::string& iFeatureType, const std::string& iName, QorSpecAttrKind& oKind);
+  /// The values an attribute of a late type holds on every feature of the type until it is first
+  /// written or cleared there (written as text: numbers for the number and boolean kinds, one value
+  /// for a single kind, any number for a list). E_INVALIDARG (nothing kept) when the type does not
+  /// declare the attribute, its kind holds features or links, or a value does not read as its kind.
+  static HRESULT SetDefault(const char* iFeatureType, const char* iName, const std::vector<std::string>& iValues);
+  /// Checks default values against a kind, as SetDefault does.
+  static bool AreValidDefaults(QorSpecAttrKind iKind, const std::vector<std::string>& iValues);
 };
 
 /// Services on the values of one feature.

@@ -1,4 +1,5 @@
 // The feature stand-in: features, containers, slots, the feature modeler's interfaces, lifetime.
+#include "LifeCycleObject.h"
 #include "QorFeatObject.h"
 #include "QorIContainer.h"
 #include "QorISpecObject.h"
@@ -69,4 +70,18 @@ TEST_F(FeatTest, AFeatureCanWithholdTheSpecObjectInterface) {
   EXPECT_FALSE(QorISpecObject_var(feature));
 }
 
+TEST_F(FeatTest, TheLifeCycleRemovesAFeatureOnlyForFlagZero) {
+  QorBaseUnknown_var container = QorFeatObject::CreateContainer("QorFeatContainer", nullptr);
+  QorBaseUnknown_var feature = QorFeatObject::CreateFeature("QorFeatFeature");
+  ASSERT_EQ(QorFeatObject::Of(container)->AddMember(feature), S_OK);
+  LifeCycleObject_var lifeCycle(feature);
+  ASSERT_TRUE(lifeCycle);
+  for (int flag : {1, 2, -1}) {
+    EXPECT_EQ(lifeCycle->Remove(flag), S_FALSE) << flag;
+    EXPECT_EQ(QorFeatObject::Of(container)->Members().Size(), 1) << flag;
+  }
+  EXPECT_EQ(lifeCycle->Remove(0), S_OK);
+  EXPECT_EQ(QorFeatObject::Of(container)->Members().Size(), 0);
+  EXPECT_EQ(lifeCycle->Remove(0), S_FALSE);  // in no container any more
+}
 }  // namespace

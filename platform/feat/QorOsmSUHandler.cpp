@@ -69,9 +69,8 @@ void DeclareBuiltIns() {
   std::call_once(once, [] {
     for (const char* startup : {"VynViewAssocPlanStarter", "VynLinkedViewSet", "VynMainViewLink"})
       DeclareOne("VynModelerCore.feat", startup, nullptr);
-    // The modes that the 3D background contexts of a starter store.
-    for (const char* mode : {"CutMode", "SelectionMode", "HideShowMode"})
-      QorFeatAttributeCatalog::Declare("VynViewAssocPlanStarter", mode, QorSpecAttrKind::Integer);
+    // The modes of the 3D background contexts are not declared: a context adds them to its starter
+    // as boolean attributes at its first store.
   });
 }
 

@@ -8,6 +8,7 @@
 #include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"
 #include "QorOMRecorder.h"
+#include "QorSpecObjectUpdates.h"
 
 #include <gtest/gtest.h>
 
@@ -71,17 +72,20 @@ TEST_F(StartupTest, EachStartupOfTheCoreCatalogMakesAFeatureOfItsOwnKind) {
   EXPECT_FALSE(plain->IsAKindOf("VynViewAssocPlanStarter"));
 }
 
-TEST_F(StartupTest, TheStarterCarriesTheModesOfTheBackgroundContexts) {
+TEST_F(StartupTest, TheStarterCarriesThePlaneLinkAndGetsTheModesWhenTheyAreAdded) {
   QorOsmSUHandler handler("VynViewAssocPlanStarter", "", "VynModelerCore.feat");
   QorISpecObject_var starter;
   handler.Instanciate(starter, m_container, "Starter");
   QorISpecAttrAccess_var attributes(starter);
   ASSERT_TRUE(attributes);
+  EXPECT_TRUE(attributes->GetAttrKey("Plane"));
+  EXPECT_TRUE(attributes->GetAttrKey("PlaneInversion"));
   for (const char* mode : {"CutMode", "SelectionMode", "HideShowMode"}) {
-    QorISpecAttrKey_var key = attributes->GetAttrKey(mode);
+    EXPECT_FALSE(attributes->GetAttrKey(mode)) << mode;
+    QorISpecAttrKey_var key = QorSpecObjectUpdates::AddAttribute(starter, mode, tk_boolean, 0);
     ASSERT_TRUE(key) << mode;
-    EXPECT_EQ(attributes->SetInteger(key, 1, 0), S_OK);
-    EXPECT_EQ(attributes->GetInteger(key, 0), 1);
+    EXPECT_EQ(attributes->SetBoolean(key, 1, 0), S_OK);
+    EXPECT_EQ(attributes->GetBoolean(key, 0), 1);
   }
   QorUnicodeString name;
   EXPECT_TRUE(QorFeatObject::Of(starter)->GetAttribute("Name", name));

@@ -1,33 +1,34 @@
-// The view-set feature types of the modeler's core catalog "VynModelerCore.feat", and the holder
-// attributes that attach them to captures and sheets.
+// The feature catalogs kept as text, and the modeler's core catalog "VynModelerCore.feat".
 //
-// Startups (each a feature type of its own; a feature made from one has the startup's name as its
-// late type) with the attributes every feature of the type has:
-//   "VynMainViewSet"          "ViewBoxOrientationMatrix", "ViewBoxPosition", "ViewBoxDim" (doubles),
-//                             "ViewBoxPosMode" (integer)
-//   "VynLinkedViewSet"        "VYNViewSetLink" (external link to the primary view set of another capture)
-//   "VynGroupManagerViewSet"  "GroupsViewSet" (aggregated list of group view sets)
-//   "VynGroupViewSet"         "NodesViewSet" (aggregated list of node view sets)
-//   "VynNodeViewSet"          "X", "Y" (doubles), "PositioningType" (integer), "FatherNode" (a node held
-//                             by reference), "VYNViewSetNodeLink" (external link to a capture instance)
-// Holders:
-//   "MainViewSet"             on the core view features of captures ("QorVynCoreCaptureFeature"),
-//                             aggregating the capture's primary view set
-//   "GroupViewSetManager"     on the root features of sheets ("QorVynCoreViewFeature", the type of a
-//                             sheet's core view feature), aggregating the sheet's group-capture manager
-// ("ApplicativeStarter", the holder of a linked view set, is declared with the core view features by
-// the core library.)
-//
-// The three view-box attributes hold their values one at a time (the feature modeler's double kind);
-// they become lists of doubles when the modeler offers that kind.
-//
-// Everything is declared when the library loads; `Declare` may be called again and changes nothing.
+// The core catalog is the file catalogs/VynModelerCore.feat of this stand-in, built into it; the file
+// documents its format (one `startup <type>` or `attribute <type> <name> <kind>` a line). It declares
+// the five view-set startups ("VynMainViewSet", "VynLinkedViewSet", "VynGroupManagerViewSet",
+// "VynGroupViewSet", "VynNodeViewSet") with their attributes, the starters "VynViewAssocPlanStarter"
+// and "VynMainViewLink", and the holders "MainViewSet", "ApplicativeStarter" and
+// "GroupViewSetManager" on the core view features of captures ("QorVynCoreCaptureFeature") and sheets
+// ("QorVynCoreViewFeature"). Everything is declared when the stand-in loads; declaring again changes
+// nothing.
 #pragma once
 
 #include "QorOMTypes.h"
+#include "QorUnicodeString.h"
+
+#include <string>
+
+class QOR_OM_EXPORT QorOsmCatalogText {
+ public:
+  /// Reads a catalog text and declares its startups (in the catalog iCatalog) and attributes. The
+  /// whole text is checked first: a bad line (unknown word, missing or extra field, unknown kind)
+  /// answers E_INVALIDARG with "line <n>: <what>" in oError and declares nothing. An attribute that
+  /// its type declares already with another kind keeps its first kind: E_INVALIDARG once the rest
+  /// is declared, naming the line. S_OK otherwise.
+  static HRESULT Load(const QorUnicodeString& iCatalog, const std::string& iText, std::string* oError = nullptr);
+  /// The text of the core catalog "VynModelerCore.feat" as built into the stand-in.
+  static const char* CoreCatalogText();
+};
 
 class QOR_OM_EXPORT QorOsmViewSetCatalog {
  public:
-  /// Declares the five startups, their attributes and the two holder attributes.
+  /// Declares the core catalog "VynModelerCore.feat" from its text.
   static void Declare();
 };

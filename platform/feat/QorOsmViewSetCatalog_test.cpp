@@ -14,8 +14,8 @@
 
 namespace {
 
-/// The kind of the three view-box attributes (a list of doubles once the modeler offers that kind).
-constexpr QorSpecAttrKind kViewBoxKind = QorSpecAttrKind::Double;
+/// The kind of the three view-box attributes.
+constexpr QorSpecAttrKind kViewBoxKind = QorSpecAttrKind::DoubleList;
 
 class ViewSetCatalogTest : public ::testing::Test {
  protected:
@@ -92,7 +92,9 @@ TEST_F(ViewSetCatalogTest, EveryFeatureOfAStartupHasItsAttributesAndNoOther) {
     QorISpecAttrKey_var key = attributes->GetAttrKey(c.name);
     ASSERT_TRUE(key);
     EXPECT_TRUE(attributes->HasAttribute(key));
-    EXPECT_FALSE(attributes->IsValuated(key));
+    // A new primary view set holds the catalog's box (unturned, at the origin, of size 0); the other
+    // attributes start empty.
+    EXPECT_EQ(attributes->IsValuated(key), std::string(c.type) == "VynMainViewSet");
     // The attributes of the other view-set types are not this type's.
     for (const AttributeCase& other : kStartupAttributes)
       if (std::string(other.type) != c.type) EXPECT_FALSE(attributes->GetAttrKey(other.name)) << other.name;
@@ -131,12 +133,102 @@ TEST_F(ViewSetCatalogTest, CapturesAndSheetsHoldTheirViewSetsThroughAggregatingA
   EXPECT_EQ(groupAttributes->GetListSize(groupAttributes->GetAttrKey("NodesViewSet")), 2);
 }
 
+TEST_F(ViewSetCatalogTest, ANewPrimaryViewSetHoldsTheDefaultBoxUntilWritten) {
+  QorISpecAttrAccess_var attributes(Make("VynMainViewSet"));
+  QorISpecAttrKey_var orientation = attributes->GetAttrKey("ViewBoxOrientationMatrix");
+  ASSERT_EQ(attributes->GetListSize(orientation), 9);
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(attributes->GetDouble(orientation, i), (i % 4 == 1) ? 1.0 : 0.0) << i;
+  EXPECT_EQ(attributes->GetListSize(attributes->GetAttrKey("ViewBoxDim")), 3);
+  // Cleared, the list stays empty; written, it holds what was written.
+  ASSERT_EQ(attributes->ClearList(orientation), S_OK);
+  EXPECT_FALSE(attributes->IsValuated(orientation));
+  ASSERT_EQ(attributes->SetDouble(orientation, 2.0, 0), S_OK);
+  EXPECT_EQ(attributes->GetListSize(orientation), 1);
+  // Defaults must fit their kind.
+  EXPECT_FALSE(QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind::Integer, {"1", "2"}));
+  EXPECT_FALSE(QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind::DoubleList, {"1", "x"}));
+  EXPECT_FALSE(QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind::SpecObject, {"1"}));
+  EXPECT_TRUE(QorFeatAttributeCatalog::AreValidDefaults(QorSpecAttrKind::IntegerList, {}));
+  std::string error;
+  EXPECT_EQ(QorOsmCatalogText::Load("Test.feat", "attribute CatC Size Integer = 1 2\n", &error), E_INVALIDARG);
+  EXPECT_EQ(error, "line 1: default values do not fit the kind Integer");
+}
+
 TEST_F(ViewSetCatalogTest, DeclaringAgainChangesNothing) {
   QorOsmViewSetCatalog::Declare();
   QorSpecAttrKind kind;
   ASSERT_TRUE(QorFeatAttributeCatalog::Find("VynNodeViewSet", "FatherNode", kind));
   EXPECT_EQ(kind, QorSpecAttrKind::SpecObject);
   for (const char* startup : kViewSetStartups) EXPECT_TRUE(QorOsmCatalogs::HasStartup("VynModelerCore.feat", startup));
+}
+
+TEST_F(ViewSetCatalogTest, TheCoreCatalogTextDeclaresTheStartersAndTheHoldersOfCapturesAndSheets) {
+  for (const char* startup : {"VynViewAssocPlanStarter", "VynMainViewLink"})
+    EXPECT_TRUE(QorOsmCatalogs::HasStartup("VynModelerCore.feat", startup)) << startup;
+  QorSpecAttrKind kind;
+  for (const char* type : {"QorVynCoreCaptureFeature", "QorVynCoreViewFeature"}) {
+    ASSERT_TRUE(QorFeatAttributeCatalog::Find(type, "ApplicativeStarter", kind)) << type;
+    EXPECT_EQ(kind, QorSpecAttrKind::Component) << type;
+  }
+  // The built-in text is the catalog file's: loading it again declares nothing new and refuses nothing.
+  std::string error;
+  EXPECT_EQ(QorOsmCatalogText::Load("VynModelerCore.feat", QorOsmCatalogText::CoreCatalogText(), &error), S_OK);
+  EXPECT_EQ(error, "");
+  EXPECT_NE(std::string(QorOsmCatalogText::CoreCatalogText()).find("startup VynMainViewSet"), std::string::npos);
+}
+
+TEST_F(ViewSetCatalogTest, ACatalogTextWithABadLineIsRefusedWholeAndNamesTheLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"startup CatA\nattribute CatA Size Length\n", "line 2: unknown kind Length"},
+      {"startup CatA extra\n", "line 1: startup takes one type"},
+      {"# comment\n\nattribute CatA Size\n", "line 3: attribute takes a type, a name and a kind"},
+      {"startup CatA\nfeature CatA\n", "line 2: unknown declaration feature"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    EXPECT_EQ(QorOsmCatalogText::Load("Test.feat", c.text, &error), E_INVALIDARG);
+    EXPECT_EQ(error, c.error);
+    EXPECT_FALSE(QorOsmCatalogs::HasStartup("Test.feat", "CatA"));
+  }
+  EXPECT_EQ(QorOsmCatalogText::Load("", "startup CatA\n"), E_INVALIDARG);
+}
+
+TEST_F(ViewSetCatalogTest, ACatalogTextDeclaresStartupsAndTypedAttributesWithComments) {
+  std::string error;
+  ASSERT_EQ(QorOsmCatalogText::Load("Test.feat",
+                                    "  startup CatB   # a type\nattribute CatB Weights DoubleList\n"
+                                    "attribute CatB Flags BooleanList # flags\n",
+                                    &error),
+            S_OK)
+      << error;
+  QorOsmSUHandler handler("CatB", "", "Test.feat");
+  QorISpecObject_var feature;
+  ASSERT_EQ(handler.Instanciate(feature, m_container, ""), S_OK);
+  QorISpecAttrAccess_var attributes(feature);
+  QorISpecAttrKey_var weights = attributes->GetAttrKey("Weights");
+  ASSERT_TRUE(weights);
+  // Writing index 0 appends; positions count from 1; index 0 reads the first value.
+  EXPECT_EQ(attributes->SetDouble(weights, 1.5, 0), S_OK);
+  EXPECT_EQ(attributes->SetDouble(weights, 2.5, 0), S_OK);
+  EXPECT_EQ(attributes->SetDouble(weights, 3.5, 2), S_OK);  // replaces position 2
+  EXPECT_EQ(attributes->GetListSize(weights), 2);
+  EXPECT_EQ(attributes->GetDouble(weights, 1), 1.5);
+  EXPECT_EQ(attributes->GetDouble(weights, 2), 3.5);
+  EXPECT_EQ(attributes->GetDouble(weights, 0), 1.5);
+  EXPECT_EQ(attributes->SetDouble(weights, 9.0, 5), E_INVALIDARG);  // beyond one past the end
+  EXPECT_EQ(attributes->SetInteger(weights, 1, 0), E_INVALIDARG);   // another element kind
+  EXPECT_EQ(attributes->RemoveFromList(weights, 1), S_OK);
+  EXPECT_EQ(attributes->GetDouble(weights, 1), 3.5);
+  EXPECT_EQ(attributes->ClearList(weights), S_OK);
+  EXPECT_FALSE(attributes->IsValuated(weights));
+  // A second load with another kind keeps the first and says so.
+  EXPECT_EQ(QorOsmCatalogText::Load("Test.feat", "attribute CatB Weights Double\n", &error), E_INVALIDARG);
+  EXPECT_EQ(error, "line 1: Weights is declared with another kind");
 }
 
 TEST(QualifiedStartupTest, SplitsTheNamesOfAQualifiedIdentifierAndRefusesOtherTexts) {

@@ -7,20 +7,22 @@
 
 #include "QorOMClassKit.h"
 
-#define QorIVynCaptureFeatAccess_OPS(X)                                            \
-  /** position 1: the feature of the capture's view text. */                       \
-  X(HRESULT, GetViewTextFeature, (QorBaseUnknown_var & oObject), (oObject))        \
-  /** position 2: the feature of its callouts. */                                  \
-  X(HRESULT, GetCalloutsFeature, (QorBaseUnknown_var & oObject), (oObject))        \
-  /** position 3: the feature of its camera. */                                    \
-  X(HRESULT, GetCameraFeature, (QorBaseUnknown_var & oObject), (oObject))          \
-  /** position 4: the feature of its view filter. */                               \
-  X(HRESULT, GetViewFilterFeature, (QorBaseUnknown_var & oObject), (oObject))      \
-  /** position 5: the feature of its product display. */                           \
-  X(HRESULT, GetProductDisplayFeature, (QorBaseUnknown_var & oObject), (oObject))  \
-  /** position 10: the feature of its annotation style. */                         \
-  X(HRESULT, GetAnnotationStyleFeature, (QorBaseUnknown_var & oObject), (oObject)) \
-  /** position 11: the feature of its displayed planes. */                         \
-  X(HRESULT, GetDisplayedPlanesFeature, (QorBaseUnknown_var & oObject), (oObject))
+#define QorIVynCaptureFeatAccess_OPS(X)                                                       \
+  /** position 1: the feature of the capture's view text. */                                  \
+  X(HRESULT, GetViewTextFeature, (QorBaseUnknown_var & oObject), (oObject))                   \
+  /** position 2: the feature of its callouts. */                                             \
+  X(HRESULT, GetCalloutsFeature, (QorBaseUnknown_var & oObject), (oObject))                   \
+  /** position 3: the feature of its camera. */                                               \
+  X(HRESULT, GetCameraFeature, (QorBaseUnknown_var & oObject), (oObject))                     \
+  /** position 4: the feature of its view filter. */                                          \
+  X(HRESULT, GetViewFilterFeature, (QorBaseUnknown_var & oObject), (oObject))                 \
+  /** position 5: the feature of its product display. */                                      \
+  X(HRESULT, GetProductDisplayFeature, (QorBaseUnknown_var & oObject), (oObject))             \
+  /** position 10: the feature of its annotation style. */                                    \
+  X(HRESULT, GetAnnotationStyleFeature, (QorBaseUnknown_var & oObject), (oObject))            \
+  /** position 11: the feature of its displayed planes. */                                    \
+  X(HRESULT, GetDisplayedPlanesFeature, (QorBaseUnknown_var & oObject), (oObject))            \
+  /** position 12: the capture's own feature, recomputed when the capture is placed again. */ \
+  X(HRESULT, GetCaptureFeature, (QorBaseUnknown_var & oObject), (oObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureFeatAccess, QorBaseUnknown, QorIVynCaptureFeatAccess_OPS)

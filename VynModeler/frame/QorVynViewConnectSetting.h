@@ -1,4 +1,5 @@
-// The reader of the setting "VYN_VIEW_CONNECT_QMV", which several parts of the library consult.
+// The reader of the setting "VYN_VIEW_CONNECT_QMV", one for every folder that consults it (the
+// annotation-set session, the 3D position and the associative plane of views).
 #pragma once
 
 #include "frame/QorVynExport.h"

@@ -1,4 +1,4 @@
-#include "annotations/QorVynViewConnectSetting.h"
+#include "frame/QorVynViewConnectSetting.h"
 
 #include "frame/QorVynSettings.h"
 

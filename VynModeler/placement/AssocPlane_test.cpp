@@ -1,0 +1,264 @@
+// Associative planes: a view tied to a plane of a product through its starter, the matrix computed
+// from the plane and its path, the plane link's replacement and removal, and the starter's registry
+// of 3D background contexts.
+#include "VynTestKit.h"
+
+#include "interfaces/QorIVynAppliStarter.h"
+#include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
+#include "interfaces/QorIVynViewAssocPlane.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
+
+#include "QorBRepFace.h"
+#include "QorFeatTestSwitches.h"
+#include "QorISpecAttrAccess.h"
+#include "QorISynchronizeExternal.h"
+#include "QorIVynCoreView.h"
+#include "QorIVynView3DPosition.h"
+#include "QorIVynView3DPositionPrivate.h"
+#include "QorMathPlane.h"
+#include "QorMathTransformation.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMVirtualObjectDescriptor.h"
+#include "QorPlane.h"
+#include "QorProductInstancePosition.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+QorMathTransformation Rotated(const QorMathVector& iAxis, double iRadians) {
+  return QorMathTransformation::Rotation(QorMathPoint(), iAxis, iRadians);
+}
+
+/// A product with two nested positioned instances whose leaf carries faces.
+class AssocPlaneTest : public VynSessionTest {
+ protected:
+  void SetUp() override {
+    VynSessionTest::SetUp();
+    product = Session().CreateReference("PCCMemNMVReference", "Product");
+    part = Session().CreateReference("PCCMemNMVReference", "Part");
+    sub = Session().CreateReference("PCCMemNMVReference", "Sub");
+    instance1 = Session().CreateInstance("PCCMemNMVInstance", sub, product, "I1");
+    instance2 = Session().CreateInstance("PCCMemNMVInstance", part, sub, "I2");
+    view = VynKit::NewView();
+    QorIVynAssocPlaneViewStarterFactory_var(view)->CreateAppliStarter(starter);
+    plane = QorIVynViewAssocPlane_var(starter);
+  }
+  void TearDown() override {
+    plane = nullptr;
+    faces.clear();
+    starter = view = instance2 = instance1 = sub = part = product = nullptr;
+    VynSessionTest::TearDown();
+  }
+  /// A face of the part, kept alive by the test (links hold their objects weakly).
+  QorBaseUnknown_var Face(const QorMathPlane& iPlane) {
+    QorListValQorBaseUnknown_var geometries;
+    geometries.Append(QorPlane::Create(iPlane));
+    faces.push_back(QorBRepFace::Create(geometries));
+    return faces.back();
+  }
+  QorBaseUnknown_var CurvedFace() {
+    QorListValQorBaseUnknown_var geometries;
+    geometries.Append(Session().CreateForeign("CylinderSurface"));
+    faces.push_back(QorBRepFace::Create(geometries));
+    return faces.back();
+  }
+  PLMIOmbVirtualObjectDescriptor_var PathTo(const QorBaseUnknown_var& iFace, bool iThroughInstances = true) {
+    QorListValQorBaseUnknown_var path;
+    path.Append(product);
+    if (iThroughInstances) {
+      path.Append(instance1);
+      path.Append(instance2);
+    }
+    path.Append(iFace);
+    return QorPLMVirtualObjectDescriptor::Create(path);
+  }
+  QorMathTransformation ViewMatrix() {
+    QorMathTransformation m;
+    QorIVynCoreView_var(view)->Get3DMatrix(m);
+    return m;
+  }
+  static QorMathTransformation FromPlane(const QorMathPlane& iPlane) {
+    QorMathTransformation m;
+    m.SetFromOIJKToAxis(iPlane.GetOrigin(), iPlane.GetFirstDirection(), iPlane.GetSecondDirection(),
+                        iPlane.GetNormal());
+    return m;
+  }
+
+  QorBaseUnknown_var product, part, sub, instance1, instance2, view, starter;
+  QorIVynViewAssocPlane_var plane;
+  std::vector<QorBaseUnknown_var> faces;
+};
+
+}  // namespace
+
+TEST_F(AssocPlaneTest, APlanarFaceOfTheProductTiesTheViewThroughThePositionsOfItsPath) {
+  ASSERT_TRUE(plane);
+  const QorMathTransformation t1 = QorMathTransformation::Translation(QorMathVector(10.0, 0.0, 0.0)) *
+                                   Rotated(QorMathVector(0.0, 0.0, 1.0), M_PI / 2);
+  const QorMathTransformation t2 = Rotated(QorMathVector(1.0, 0.0, 0.0), M_PI / 2) *
+                                   QorMathTransformation::Translation(QorMathVector(0.0, 5.0, 0.0));
+  ASSERT_FALSE((t1 * t2).IsEqualTo(t2 * t1, 1e-9));  // the order is seen
+  QorProductInstancePosition::SetPosition(instance1, t1);
+  QorProductInstancePosition::SetPosition(instance2, t2);
+  const QorMathPlane facePlane(QorMathPoint(1.0, 2.0, 3.0), QorMathVector(1.0, 0.0, 0.0), QorMathVector(0.0, 1.0, 0.0));
+
+  EXPECT_EQ(plane->SetPlane(PathTo(Face(facePlane))), S_OK);
+  EXPECT_TRUE(ViewMatrix().IsEqualTo(t1 * t2 * FromPlane(facePlane), 1e-9));
+  PLMIOmbVirtualObjectDescriptor_var stored;
+  EXPECT_EQ(plane->GetPlane(stored, 1), S_OK);
+  EXPECT_TRUE(stored);
+  QorIAdpPLMIdentificator_var reference;
+  EXPECT_EQ(QorIVynView3DPosition_var(view)->GetPositionReferenceId(reference), S_OK);
+  EXPECT_TRUE(reference);
+  EXPECT_EQ(plane->HasView(), S_OK);
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(AssocPlaneTest, ARefusedTargetKeepsTheOldLink) {
+  ASSERT_EQ(plane->SetPlane(PathTo(Face(QorMathPlane()), false)), S_OK);
+  EXPECT_EQ(plane->SetPlane(PathTo(CurvedFace(), false)), -10051);
+  PLMIOmbVirtualObjectDescriptor_var stored;
+  EXPECT_EQ(plane->GetPlane(stored, 0), S_OK);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(QorBRepFace::Of(stored->GetDescribedObject()) != nullptr, true);
+  QorBaseUnknown_var described = stored->GetDescribedObject();
+  QorListValQorBaseUnknown_var geometries = QorBRepFace::Of(described)->Geometries();
+  EXPECT_TRUE(QorPlane::Of(geometries[1]));
+}
+
+TEST_F(AssocPlaneTest, ALinkThatCannotBeWrittenLeavesTheOldPlaneInPlace) {
+  const QorMathPlane first(QorMathPoint(0.0, 0.0, 7.0), QorMathVector(1.0, 0.0, 0.0), QorMathVector(0.0, 1.0, 0.0));
+  ASSERT_EQ(plane->SetPlane(PathTo(Face(first), false)), S_OK);
+  const QorMathTransformation before = ViewMatrix();
+  QorFeatTestSwitches::SetExternalObject.FailNext();
+  EXPECT_EQ(plane->SetPlane(PathTo(Face(QorMathPlane()), false)), E_UNEXPECTED);
+  PLMIOmbVirtualObjectDescriptor_var stored;
+  EXPECT_EQ(plane->GetPlane(stored, 1), S_OK);
+  QorMathTransformation recomputed;
+  EXPECT_EQ(plane->ComputeViewMatrix(recomputed), S_OK);
+  EXPECT_TRUE(recomputed.IsEqualTo(before, 1e-12));
+}
+
+TEST_F(AssocPlaneTest, RemovingThePlaneResetsTheMatrixAndAFailedClearIsNoSuccess) {
+  ASSERT_EQ(
+      plane->SetPlane(PathTo(Face(QorMathPlane(QorMathPoint(0.0, 0.0, 4.0), QorMathVector(0.0, 0.0, 1.0))), false)),
+      S_OK);
+  ASSERT_FALSE(ViewMatrix().IsIdentity());
+  QorFeatTestSwitches::UnsetExternalObject.FailNext();
+  EXPECT_EQ(plane->RemovePlane(), E_UNEXPECTED);
+  EXPECT_EQ(plane->RemovePlane(), S_OK);
+  EXPECT_TRUE(ViewMatrix().IsIdentity());
+  unsigned char inverted = 9;
+  EXPECT_EQ(plane->GetPlaneInversion(inverted), -10050);
+  EXPECT_EQ(plane->SetPlaneInversion(1), -10050);
+  EXPECT_EQ(inverted, 9);
+}
+
+TEST_F(AssocPlaneTest, TheInversionIsPushedOnlyWhenItChanges) {
+  ASSERT_EQ(plane->SetPlane(PathTo(Face(QorMathPlane()), false)), S_OK);
+  EXPECT_EQ(plane->SetPlaneInversion(0), S_OK);
+  EXPECT_TRUE(ViewMatrix().IsIdentity());
+  EXPECT_EQ(plane->SetPlaneInversion(1), S_OK);
+  EXPECT_DOUBLE_EQ(ViewMatrix().GetMatrix().GetDeterminant(), 1.0);
+  EXPECT_DOUBLE_EQ(ViewMatrix().GetMatrix().Get(2, 2), -1.0);  // the normal is reversed
+}
+
+TEST_F(AssocPlaneTest, WithStabilisationOnlyTheNormalAndTheDistanceCount) {
+  const QorMathPlane a(QorMathPoint(0.0, 0.0, 2.0), QorMathVector(1.0, 0.0, 0.0), QorMathVector(0.0, 1.0, 0.0));
+  const QorMathPlane b(QorMathPoint(5.0, -3.0, 2.0), QorMathVector(1.0, 1.0, 0.0), QorMathVector(-1.0, 1.0, 0.0));
+  auto matrixFor = [&](const QorMathPlane& iPlane) {
+    plane->SetPlane(PathTo(Face(iPlane), false));
+    return ViewMatrix();
+  };
+  EXPECT_FALSE(matrixFor(a).IsEqualTo(matrixFor(b), 1e-9));
+  VynScopedSetting stabilised("VYN_PLANE_WITH_STABILIZATION", "1");
+  EXPECT_TRUE(matrixFor(a).IsEqualTo(matrixFor(b), 1e-9));
+}
+
+TEST_F(AssocPlaneTest, SynchronizingAnotherKeyLeavesTheView) {
+  ASSERT_EQ(
+      plane->SetPlane(PathTo(Face(QorMathPlane(QorMathPoint(0.0, 0.0, 4.0), QorMathVector(0.0, 0.0, 1.0))), false)),
+      S_OK);
+  QorIVynCoreView_var(view)->Set3DMatrix(QorMathTransformation());
+  QorISynchronizeExternal_var sync(starter);
+  QorISpecAttrAccess_var attributes(starter);
+  EXPECT_EQ(sync->Synchronize(attributes->GetAttrKey("PlaneInversion"), 0), S_OK);
+  EXPECT_TRUE(ViewMatrix().IsIdentity());
+  EXPECT_EQ(sync->Synchronize(attributes->GetAttrKey("Plane"), 0), S_OK);
+  EXPECT_FALSE(ViewMatrix().IsIdentity());
+}
+
+// ---- the starter's registry of contexts -------------------------------------------------------
+
+namespace {
+std::vector<std::string> g_calls;
+bool g_hideShow = true;
+
+class CtxPublicStub : public QorIVynViewAssocPlane3DBackgroundContext {
+  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContext)
+};
+class CtxPublic : public CtxPublicStub {
+  QOR_DECLARE_CLASS(CtxPublic)
+ public:
+  HRESULT GetHideShowMode(unsigned char& oMode) override {
+    oMode = g_hideShow ? 1 : 0;
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(CtxPublic, TypeOfClass_StatelessExtension, QorIVynViewAssocPlane3DBackgroundContext, "StartCtx")
+
+class CtxPrivateStub : public QorIVynViewAssocPlane3DBackgroundContextPriv {
+  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContextPriv)
+};
+class CtxPrivate : public CtxPrivateStub {
+  QOR_DECLARE_CLASS(CtxPrivate)
+ public:
+  HRESULT ActivateVisuBackground() override { return Call("activate"); }
+  HRESULT DeactivateVisuBackground() override { return Call("deactivate"); }
+  HRESULT HideVisuBackground() override { return Call("hide"); }
+  HRESULT ShowVisuBackground() override { return Call("show"); }
+
+ private:
+  HRESULT Call(const char* iWhat) {
+    g_calls.push_back(std::string(iWhat) + " " + QorOMRecorder::Label(GetImpl()));
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(CtxPrivate, TypeOfClass_StatelessExtension, QorIVynViewAssocPlane3DBackgroundContextPriv,
+                    "StartCtx")
+}  // namespace
+
+TEST_F(AssocPlaneTest, TheStarterActivatesARegisteredBackgroundOnceAndFollowsItsStates) {
+  VynKit::Doubles doubles;
+  doubles.Add<QorIVynViewAssocPlane3DBackgroundContext, CtxPublic>("StartCtx");
+  doubles.Add<QorIVynViewAssocPlane3DBackgroundContextPriv, CtxPrivate>("StartCtx");
+  g_calls.clear();
+  g_hideShow = false;
+  QorBaseUnknown_var a = Session().CreateForeign("StartCtx", "A"), b = Session().CreateForeign("StartCtx", "B");
+  QorIVynAppliStarter_var registry(starter);
+  ASSERT_TRUE(registry);
+  EXPECT_EQ(registry->RegisterContext(a), S_OK);
+  EXPECT_EQ(registry->RegisterContext(a), S_FALSE);
+  EXPECT_EQ(registry->RegisterContext(b), S_OK);
+  EXPECT_EQ(registry->RegisterContext(view), E_UNEXPECTED);  // no 3D background context of this kind
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"activate A", "activate B"}));
+
+  g_calls.clear();
+  registry->ChangeComponentState(0, 1);
+  registry->ChangeComponentState(1, 0);
+  registry->ChangeComponentState(0, 7);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"show B", "show A", "hide B", "hide A"}));
+
+  g_calls.clear();
+  EXPECT_EQ(registry->UnregisterContext(a), S_OK);
+  EXPECT_EQ(registry->UnregisterContext(a), S_FALSE);
+  EXPECT_EQ(registry->ChangeComponentState(0, 2), S_OK);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"deactivate A", "deactivate B"}));
+  EXPECT_FALSE(registry->IsContextRegistered(b));
+  g_hideShow = true;
+}

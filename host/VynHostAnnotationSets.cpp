@@ -1,0 +1,246 @@
+// The annotation-set session in the host. The host plays the platform's visualisation: an update-status
+// atom of a view stream that hands the object it refreshes to the update's notification manager, and,
+// while the library has no visu access of its own, the layout context's visu access of annotation sets
+// and captures.
+#include "VynHostAnnotationSets.h"
+#include "VynHostSection.h"
+
+#include "VynHostDocument.h"
+#include "VynHostSessions.h"
+
+#include "frame/QorVynViewConnectSetting.h"
+#include "interfaces/QorIVynReroute.h"
+#include "interfaces/VYNIVisuAccess.h"
+
+#include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynAnnotationSet.h"
+#include "QorIVynAnnotationSetSession.h"
+#include "QorIVynCoreConnections.h"
+#include "QorIVynCoreStreams.h"
+#include "QorIVynCoreViewFeatAccess.h"
+#include "QorIVynLayoutSession.h"
+#include "QorIVynNotifManager.h"
+#include "QorIVynUpdate.h"
+#include "QorIZebUpdateStatusAtom.h"
+#include "QorIZebUpdateStatusGatherer.h"
+#include "QorIZebUpgrade.h"
+#include "QorIZebVersion.h"
+#include "QorMetaClass.h"
+#include "QorOMDictionary.h"
+#include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMComponent.h"
+#include "QorPLMSession.h"
+#include "QorPLMTypedComponent.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
+}  // namespace
+
+/// The layout context's visu access of annotation sets and captures, as far as the session and the
+/// reroute use it: it keeps the annotation set it is told.
+class VynHostVisuAccess : public VYNIVisuAccess {
+  QOR_DECLARE_CLASS(VynHostVisuAccess)
+ public:
+  QorWxnBgndEmbeddedCell* GetBackgroundEmbeddedCell() override { return nullptr; }
+  QorIPLMNavOccurrence_var GetRootOccurrence() override { return QorIPLMNavOccurrence_var(); }
+  HRESULT ResetRootOccurrence() override { return S_OK; }
+  QorBaseUnknown_var GetAnnotationSet() override { return m_annotationSet.Get(); }
+  HRESULT SetAnnotationSet(const QorBaseUnknown_var& iAnnotationSet) override {
+    QorOMRecorder::Record("host", "SetAnnotationSet(" + Label(GetImpl()) + ", " + Label(iAnnotationSet) + ")");
+    m_annotationSet = iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr;
+    return S_OK;
+  }
+  HRESULT GetMBDViews(QorListValQorBaseUnknown_var&) override { return S_OK; }
+  HRESULT GetSupportPlanes(QorListValQorBaseUnknown_var&) override { return S_OK; }
+  HRESULT GetSupplementalGeometries(QorListValQorBaseUnknown_var&, int) override { return S_OK; }
+
+ private:
+  QorBaseUnknown_WR m_annotationSet;
+};
+QOR_IMPLEMENT_CLASS(VynHostVisuAccess, TypeOfClass_DataExtension, VYNIVisuAccess, "VynHostNone")
+QOR_OM_DEFINE_BOA_CREATOR(VYNIVisuAccess, VynHostVisuAccess)
+
+/// An update-status atom of a view stream whose representation is stale until it is applied; applying
+/// it hands the view's core view feature, which it refreshes, to the notification manager it was given.
+class VynHostStaleAtom : public QorIZebUpdateStatusAtom {
+  QOR_DECLARE_CLASS(VynHostStaleAtom)
+ public:
+  QorBaseUnknown_WR refreshed;
+
+  bool NeedsUpdate(unsigned char) override { return m_stale; }
+  HRESULT ApplyUpdate(unsigned char) override {
+    m_stale = false;
+    QorOMRecorder::Record("host", "ApplyUpdate(" + Label(refreshed.Get()) + ")");
+    if (QorIVynNotifManager_var manager{m_manager.Get()}) manager->AddObjectToNotify(refreshed.Get());
+    return S_OK;
+  }
+  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
+  HRESULT SetNotifManager(QorBaseUnknown* iManager) override {
+    if (iManager) m_manager = iManager->GetImpl();
+    return S_OK;
+  }
+
+ private:
+  bool m_stale = true;
+  QorBaseUnknown_WR m_manager;
+};
+QOR_IMPLEMENT_CLASS(VynHostStaleAtom, TypeOfClass_Implementation, QorIZebUpdateStatusAtom, "QorNull")
+
+namespace {
+
+/// True when a loaded library registers an extension for the interface.
+bool LibraryAnswers(const char* iInterface) {
+  for (const QorOMRegistration& registration : QorOMRuntime::Registrations())
+    if (registration.kind == QorOMRegistration::Extension && registration.interfaceMeta &&
+        std::strcmp(registration.interfaceMeta->GetName(), iInterface) == 0)
+      return true;
+  return false;
+}
+
+QorBaseUnknown_var FirstOfLateType(QorPLMSession& iSession, const char* iLateType) {
+  for (const QorBaseUnknown_var& component : iSession.Components())
+    if (QorPLMComponent::Of(component)->LateType() == iLateType) return component;
+  return QorBaseUnknown_var();
+}
+
+QorBaseUnknown_var AnnotatedProductOf(QorBaseUnknown* iAnnotationSet) {
+  QorBaseUnknown_var product;
+  QorOmbLifeCycleRootsBag bag;
+  if (QorIVynAnnotatedProductAccess_var access{iAnnotationSet}) access->GetAnnotatedProduct(product, bag);
+  return product;
+}
+
+}  // namespace
+
+int VynHostRunAnnotationSets(std::ostream& oStream) {
+  oStream << "An annotation set made current by the layout that presents it: its current capture, its "
+             "visualisation mode, its update, its reroute onto another product and its version.\n";
+  VynHostExpectations expect(oStream);
+  // Stands in for the layout context's visu access while the library has none (before any component
+  // is asked for it, and until the session's components are gone).
+  std::unique_ptr<QorOMScopedDouble> setAccess, captureAccess;
+  if (!LibraryAnswers("VYNIVisuAccess")) {
+    oStream << "(the library has no visu access of annotation sets and captures yet: the host answers it)\n";
+    setAccess = std::make_unique<QorOMScopedDouble>("PCCMemVYNAnnotationSet", IID_VYNIVisuAccess,
+                                                    &CreateBOAVYNIVisuAccessVynHostVisuAccess);
+    captureAccess = std::make_unique<QorOMScopedDouble>("PCCMemVYNCapture", IID_VYNIVisuAccess,
+                                                        &CreateBOAVYNIVisuAccessVynHostVisuAccess);
+  }
+  QorPLMSession session;
+  QorBaseUnknown_var layout = VynHostBuildDocument();
+  QorBaseUnknown_var annotationSet = FirstOfLateType(session, "PCCMemVYNAnnotationSet");
+  QorIVynAnnotationSet_var set(annotationSet);
+  QorListValQorBaseUnknown_var captures = set ? set->GetCaptures() : QorListValQorBaseUnknown_var();
+  if (!layout || !annotationSet || captures.Size() == 0) {
+    oStream << "no document with an annotation set holding a capture\n";
+    return 1;
+  }
+  QorBaseUnknown_var capture = captures[1];
+  QorIVynLayoutSession_var layoutSession(layout);
+  QorIVynAnnotationSetSession_var setSession(annotationSet);
+  if (!layoutSession || !setSession) {
+    oStream << "no layout session or annotation-set session\n";
+    return 1;
+  }
+  {
+    QorVynCoreAnnotatedVynLayoutCntFactory connections(layout);
+    QorIVynCoreAnnotatedVynLayoutCnt_var connection(connections.BuildVynAnnotatedVynLayoutCnt());
+    if (connection) connection->AttachPresentedComponent(annotationSet);
+    QorPLMTypedComponent::CreateConnection("PCCMemVYNIsAPresentationOf", layout);
+  }
+  QorOMRecorder::Clear();
+  QorOMLog::Clear();
+
+  oStream << "-- " << Label(layout) << " presents " << Label(annotationSet) << " and makes it current\n";
+  const HRESULT current = layoutSession->SetCurrentAnnotationSet(set);
+  oStream << "  SetCurrentAnnotationSet -> " << VynHostResult(current) << ", current annotation set "
+          << Label(layoutSession->GetCurrentAnnotationSet()) << "\n";
+  const HRESULT currentLayout = setSession->SetCurrentLayout(QorIVynLayout_var());
+  oStream << "  SetCurrentLayout(null: the first presenting layout) -> " << VynHostResult(currentLayout)
+          << ", current layout " << Label(setSession->GetCurrentLayout()) << "\n";
+  VynHostPrintStep(oStream);
+  expect.Check(current == S_OK && layoutSession->GetCurrentAnnotationSet() == set,
+               "the layout takes the annotation set it presents as current");
+  expect.Check(currentLayout == S_OK && setSession->GetCurrentLayout() == QorIVynLayout_var(layout),
+               "the annotation set takes its presenting layout as current");
+
+  oStream << "-- make " << Label(capture) << " the current capture (VYN_VIEW_CONNECT_QMV = " << GetViewConnectSetting()
+          << ")\n";
+  const HRESULT currentCapture = setSession->SetCurrentCapture(QorIVynCapture_var(capture));
+  const std::size_t captureNotifications = QorOMRecorder::Texts("notify").size();
+  oStream << "  SetCurrentCapture -> " << VynHostResult(currentCapture) << ", current capture "
+          << Label(setSession->GetCurrentCapture()) << "\n";
+  VynHostPrintStep(oStream);
+  expect.Check(currentCapture == S_OK && setSession->GetCurrentCapture() == QorIVynCapture_var(capture),
+               "the capture is current");
+  expect.Check(captureNotifications == (GetViewConnectSetting() != 0 ? 1u : 0u),
+               "the current capture is notified only while VYN_VIEW_CONNECT_QMV is on");
+
+  oStream << "-- switch the visualisation mode from " << setSession->GetVisuMode() << " to 2\n";
+  const HRESULT visuMode = setSession->SetVisuMode(2);
+  const std::size_t modeNotifications = QorOMRecorder::Texts("notify").size();
+  oStream << "  SetVisuMode -> " << VynHostResult(visuMode) << ", visualisation mode " << setSession->GetVisuMode()
+          << ", ghost mode " << setSession->GetGhostMode() << "\n";
+  VynHostPrintStep(oStream);
+  expect.Check(visuMode == S_OK && setSession->GetVisuMode() == 2 && modeNotifications == 1,
+               "the mode is kept and notified");
+
+  oStream << "-- the view stream of " << Label(capture) << " goes stale; update " << Label(annotationSet) << "\n";
+  QorBaseUnknown_var atom;
+  {
+    auto* stale = new VynHostStaleAtom;
+    atom = stale;
+    stale->Release();
+    QorIVynCoreViewFeatAccess_var features(capture);
+    if (features) stale->refreshed = features->GetCoreViewFeature().Get();
+  }
+  QorIVynCoreRefWithStream_var withStream(capture);
+  QorIZebUpdateStatusGatherer_var gatherer(withStream ? withStream->GetStreamRep() : QorBaseUnknown_var());
+  if (gatherer) gatherer->AddStatusAtom(atom);
+  QorIVynUpdate_var update(annotationSet);
+  const bool neededBefore = update && update->NeedsUpdate(true);
+  const HRESULT updated = update ? update->Update(true) : E_UNEXPECTED;
+  const std::size_t updateNotifications = QorOMRecorder::Texts("notify").size();
+  const bool neededAfter = update && update->NeedsUpdate(true);
+  oStream << "  NeedsUpdate -> " << neededBefore << "; Update -> " << VynHostResult(updated) << "; NeedsUpdate -> "
+          << neededAfter << "\n";
+  VynHostPrintStep(oStream);
+  expect.Check(gatherer && neededBefore && updated == S_OK && !neededAfter, "the stale set is brought up to date");
+  expect.Check(updateNotifications == 2, "the refreshed feature and the capture holding its stream are told once");
+
+  QorBaseUnknown_var product1 = session.CreateReference("PCCMemNMVReference", "Product.1");
+  QorBaseUnknown_var product2 = session.CreateReference("PCCMemNMVReference", "Product.2");
+  if (QorIVynAnnotatedProductAccess_var access{annotationSet}) access->SetAnnotatedProduct(product1);
+  QorOMRecorder::Clear();
+  QorOMLog::Clear();
+  oStream << "-- reroute " << Label(annotationSet) << " from " << Label(AnnotatedProductOf(annotationSet)) << " onto "
+          << Label(product2) << "\n";
+  QorIVynReroute_var reroute(annotationSet);
+  const HRESULT rerouted = reroute ? reroute->Reroute(product2) : E_UNEXPECTED;
+  oStream << "  Reroute -> " << VynHostResult(rerouted) << ", annotated product "
+          << Label(AnnotatedProductOf(annotationSet)) << "\n";
+  VynHostPrintStep(oStream);
+  expect.Check(rerouted == S_OK && AnnotatedProductOf(annotationSet) == product2,
+               "the annotation set annotates the second product");
+
+  oStream << "-- the version of " << Label(annotationSet) << "\n";
+  QorIZebVersion_var version(annotationSet);
+  int before = 0, after = 0;
+  const HRESULT read = version ? version->GetVersion(before) : E_UNEXPECTED;
+  QorIZebUpgrade_var upgrade(annotationSet);
+  const HRESULT upgraded = upgrade ? upgrade->Upgrade(2) : E_UNEXPECTED;
+  if (version) version->GetVersion(after);
+  oStream << "  GetVersion -> " << VynHostResult(read) << ", version " << before << "; Upgrade(2) -> "
+          << VynHostResult(upgraded) << "; version " << after << "\n";
+  VynHostPrintStep(oStream);
+  expect.Check(read == S_OK && upgraded == S_OK && after == 2, "the annotation set reports version 2 once upgraded");
+
+  return expect.Failures();
+}
+
+VYN_HOST_SECTION(40, "Annotation-set sessions", nullptr, VynHostRunAnnotationSets)

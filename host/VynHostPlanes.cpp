@@ -1,0 +1,156 @@
+#include "VynHostPlanes.h"
+#include "VynHostSection.h"
+
+#include "QorBRepFace.h"
+#include "QorIVynCoreViewFeatAccess.h"
+#include "QorIVynView3DPosition.h"
+#include "QorIVynView3DPositionListener.h"
+#include "QorIVynView3DPositionPrivate.h"
+#include "QorKBEObjects.h"
+#include "QorMathTransformation.h"
+#include "QorPLMSession.h"
+#include "QorPLMVirtualObjectDescriptor.h"
+#include "QorPlane.h"
+#include "QorProductInstancePosition.h"
+#include "QorVynCoreFactories.h"
+#include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
+#include "interfaces/QorIVynViewAssocPlane.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
+
+namespace {
+std::ostream* g_out = nullptr;
+
+/// A listener of the view's 3D position that prints what it hears.
+class VynHostPositionListener : public QorIVynView3DPositionListener {
+  QOR_DECLARE_CLASS(VynHostPositionListener)
+ public:
+  HRESULT On3DPositionAboutToChange() override { return Hear("about to change"); }
+  HRESULT On3DPositionModified() override { return Hear("modified"); }
+  HRESULT On3DPositionDisconnected() override { return Hear("disconnected"); }
+  HRESULT On3DPositionReconnected() override { return Hear("reconnected"); }
+
+ private:
+  static HRESULT Hear(const char* iWhat) {
+    if (g_out) *g_out << "    listener: " << iWhat << "\n";
+    return S_OK;
+  }
+};
+
+std::string Matrix(const QorMathTransformation& iMatrix) {
+  double c[12];
+  iMatrix.GetCoefficients(c, 12);
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(3);
+  for (int i = 0; i < 12; ++i) {
+    const double value = std::fabs(c[i]) < 5e-4 ? 0.0 : c[i];
+    text << (i == 0 ? "" : i % 3 == 0 ? " | " : " ") << value;
+  }
+  return text.str();
+}
+
+std::string Code(HRESULT iResult) {
+  std::ostringstream text;
+  if (iResult == S_OK)
+    text << "S_OK";
+  else if (iResult == S_FALSE)
+    text << "S_FALSE";
+  else
+    text << iResult;
+  return text.str();
+}
+}  // namespace
+
+QOR_IMPLEMENT_CLASS(VynHostPositionListener, TypeOfClass_StatelessExtension, QorIVynView3DPositionListener,
+                    "VynHostPositionListener")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynView3DPositionListener, VynHostPositionListener)
+
+int VynHostRunPlanes(std::ostream& oStream) {
+  g_out = &oStream;
+  int failures = 0;
+  QorPLMSession session;
+  QorOMScopedDouble listenerRole("VynHostPositionListener", IID_QorIVynView3DPositionListener,
+                                 &CreateBOAQorIVynView3DPositionListenerVynHostPositionListener);
+  {
+    QorVynCoreViewFactory viewFactory;
+    QorBaseUnknown_var view = viewFactory.BuildComponent(QorIType_var(), nullptr);
+    QorBaseUnknown_var listenerObject = session.CreateForeign("VynHostPositionListener", "Listener");
+    QorIVynView3DPosition_var position(view);
+    QorIVynCoreViewFeatAccess_var access(view);
+    QorIVynView3DPositionPrivate_var featureSide(access ? access->GetCoreViewFeature() : QorBaseUnknown_var());
+    if (!position || !featureSide) return 1;
+
+    oStream << "3D position of a view (a listener registered with its core view feature)\n";
+    featureSide->AddPositionListener(QorIVynView3DPositionListener_var(listenerObject));
+    const QorMathTransformation placed =
+        QorMathTransformation::Translation(QorMathVector(100.0, 20.0, 0.0)) *
+        QorMathTransformation::Rotation(QorMathPoint(), QorMathVector(0.0, 0.0, 1.0), M_PI / 2);
+    oStream << "  Set3DMatrix\n";
+    const HRESULT written = position->Set3DMatrix(placed);
+    oStream << "  -> " << Code(written) << "\n";
+    if (written != S_OK) ++failures;
+    QorMathTransformation read;
+    position->Get3DMatrix(read);
+    oStream << "  Get3DMatrix " << Matrix(read) << "\n";
+    if (!read.IsEqualTo(placed, 1e-9)) ++failures;
+    featureSide->RemovePositionListener(QorIVynView3DPositionListener_var(listenerObject));
+
+    oStream << "A view tied to a face of a product (Product -> I1 -> Part -> face z = 5)\n";
+    QorBaseUnknown_var product = session.CreateReference("PCCMemNMVReference", "Product");
+    QorBaseUnknown_var part = session.CreateReference("PCCMemNMVReference", "Part");
+    QorBaseUnknown_var instance = session.CreateInstance("PCCMemNMVInstance", part, product, "I1");
+    QorProductInstancePosition::SetPosition(instance,
+                                            QorMathTransformation::Translation(QorMathVector(0.0, 0.0, 10.0)));
+    QorListValQorBaseUnknown_var geometries;
+    geometries.Append(QorPlane::Create(
+        QorMathPlane(QorMathPoint(0.0, 0.0, 5.0), QorMathVector(1.0, 0.0, 0.0), QorMathVector(0.0, 1.0, 0.0))));
+    QorBaseUnknown_var face = QorBRepFace::Create(geometries);
+    QorListValQorBaseUnknown_var path;
+    path.Append(product);
+    path.Append(instance);
+    path.Append(face);
+    QorBaseUnknown_var starter;
+    QorIVynAssocPlaneViewStarterFactory_var(view)->CreateAppliStarter(starter);
+    QorIVynViewAssocPlane_var plane(starter);
+    if (!plane) return failures + 1;
+    const HRESULT tied = plane->SetPlane(QorPLMVirtualObjectDescriptor::Create(path));
+    oStream << "  SetPlane " << Code(tied) << "\n";
+    position->Get3DMatrix(read);
+    oStream << "  view matrix " << Matrix(read) << "\n";
+    if (tied != S_OK || std::fabs(read.GetTranslation().GetZ() - 15.0) > 1e-9) ++failures;
+    const HRESULT refused = position->Set3DMatrix(QorMathTransformation());
+    oStream << "  a public Set3DMatrix while tied " << Code(refused) << "\n";
+    if (refused != S_FALSE) ++failures;
+    oStream << "  SetPlaneInversion(1) " << Code(plane->SetPlaneInversion(1)) << "\n";
+    position->Get3DMatrix(read);
+    oStream << "  view matrix " << Matrix(read) << "\n";
+
+    oStream << "Its 3D background context\n";
+    QorIVynViewAssocPlane3DBackgroundContext_var context(view);
+    unsigned char cut = 0, selection = 0, hideShow = 0;
+    context->GetCutMode(cut);
+    context->GetSelectionMode(selection);
+    context->GetHideShowMode(hideShow);
+    oStream << "  modes cut " << int(cut) << ", selection " << int(selection) << ", hide/show " << int(hideShow)
+            << "\n";
+    oStream << "  SetCutMode(0) " << Code(context->SetCutMode(0)) << "\n";
+    context->GetCutMode(cut);
+    oStream << "  cut mode now " << int(cut) << "\n";
+    if (cut != 0) ++failures;
+
+    oStream << "  RemovePlane " << Code(plane->RemovePlane()) << "\n";
+    position->Get3DMatrix(read);
+    oStream << "  view matrix " << Matrix(read) << "\n";
+    if (!read.IsIdentity()) ++failures;
+  }
+  g_out = nullptr;
+  return failures;
+}
+
+VYN_HOST_SECTION(60, "Planes and 3D positions",
+                 "A view's 3D position with its listener, the view tied to a plane of a product, its background modes.",
+                 VynHostRunPlanes)
