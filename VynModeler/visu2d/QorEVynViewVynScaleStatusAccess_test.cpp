@@ -123,6 +123,19 @@ TEST_F(ViewScaleStatusAccessTest, FailuresOfTheCoreGiveUnexpected) {
   EXPECT_NE(QorOMLog::Errors()[0].find("NULL handler"), std::string::npos);
 }
 
+TEST_F(ViewScaleStatusAccessTest, ARefusedWriteOfTheCoreViewIsReportedAndChangesNothing) {
+  for (int core : {1, 3}) {
+    SCOPED_TRACE(core);
+    SetCoreStatus(core);
+    QorCoreTestSwitches::SetScaleStatus.FailNext();
+    QorOMLog::Clear();
+    EXPECT_EQ(Access()->SetScaleStatus(true), E_UNEXPECTED);
+    EXPECT_EQ(CoreStatus(), core);
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
+    QorCoreTestSwitches::SetScaleStatus.Reset();
+  }
+}
+
 TEST_F(ViewScaleStatusAccessTest, AnUndecidedViewWhoseFeatureHasNoScaleStatusCannotAnswer) {
   SetCoreStatus(0);
   auto refusal = VynKit::Refusal("QorVynCoreViewFeature", IID_QorIVynScaleStatusAccess);
