@@ -19,6 +19,10 @@ QOR_IMPLEMENT_CLASS(QorEVynViewZebPrintGeoVisu, TypeOfClass_DataExtension, QorEx
                     "PCCMemActivityDiagram", "PCCMemLocationPlanView", "PCCMemVYNCapture")
 VYN_REGISTER_TIE(QorIZebPrintGeoVisu, QorEVynViewZebPrintGeoVisu)
 
+QOR_IMPLEMENT_CLASS(QorVynBackgroundViewInstanceExtZebPrint, TypeOfClass_DataExtension, QorExtIVisu,
+                    "PCCMemVYNBackgroundViewRepInstance")
+VYN_REGISTER_TIE(QorIZebPrintGeoVisu, QorVynBackgroundViewInstanceExtZebPrint)
+
 QorVynSheetExtPrintVisu::QorVynSheetExtPrintVisu() = default;
 QorVynSheetExtPrintVisu::~QorVynSheetExtPrintVisu() = default;
 
@@ -47,3 +51,6 @@ QorBaseUnknown_var QorEVynSheetInstanceZebPrintGeoVisu::GetSheet() {
 
 QorEVynViewZebPrintGeoVisu::QorEVynViewZebPrintGeoVisu() : QorVynView2DGeoVisuAdapter(IID_QorIZebPrintGeoVisu) {}
 QorEVynViewZebPrintGeoVisu::~QorEVynViewZebPrintGeoVisu() = default;
+
+QorVynBackgroundViewInstanceExtZebPrint::QorVynBackgroundViewInstanceExtZebPrint() = default;
+QorVynBackgroundViewInstanceExtZebPrint::~QorVynBackgroundViewInstanceExtZebPrint() = default;

@@ -1,6 +1,8 @@
-// Print representations of sheets, sheet instances and views: what the print engine draws.
+// Print representations of sheets, sheet instances, views and background view instances: what the
+// print engine draws.
 #pragma once
 
+#include "visu2d/QorVynInstanceExt2DVisu.h"
 #include "visu2d/QorVynSheetVisuAdapt.h"
 #include "visu2d/QorVynView2DGeoVisuAdapter.h"
 
@@ -36,4 +38,12 @@ class QorEVynViewZebPrintGeoVisu : public QorVynView2DGeoVisuAdapter {
  public:
   QorEVynViewZebPrintGeoVisu();
   ~QorEVynViewZebPrintGeoVisu() override;
+};
+
+/// The instance of a sheet's background-view representation prints as it shows in 2D.
+class QorVynBackgroundViewInstanceExtZebPrint : public QorVynBackgroundViewInstanceVisuAdapter {
+  QOR_DECLARE_CLASS(QorVynBackgroundViewInstanceExtZebPrint)
+ public:
+  QorVynBackgroundViewInstanceExtZebPrint();
+  ~QorVynBackgroundViewInstanceExtZebPrint() override;
 };
