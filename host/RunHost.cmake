@@ -6,6 +6,7 @@
 #   MESSAGE       (exit other than 0) a regular expression its error output must match
 #   THUMBNAILS    (exit 0) the folder the thumbnails must be written into; emptied first
 #   PNG_READER    (exit 0) the program that decodes each thumbnail apart from the host
+#   XMLLINT       (exit 0) xmllint, which reads each SVG of the view streams apart from the host
 #   LIBRARY       (exit 0, optional) the library the host must report as loaded
 #   COPY_FROM, COPY_TO  (optional) a file copied before the run (a library of another folder)
 cmake_minimum_required(VERSION 3.25)
@@ -99,3 +100,20 @@ foreach(line IN LISTS written)
     fail("${path} is not read back as a PNG image of ${size} pixels: ${read}")
   endif()
 endforeach()
+
+# The view streams the host writes (SVG) lie in streams/ of the same folder, each well formed for xmllint.
+if(NOT XMLLINT)
+  fail("xmllint was not found: the host's SVG files cannot be checked")
+endif()
+block()
+  file(GLOB svgs "${THUMBNAILS}/streams/*.svg")
+  if(NOT svgs)
+    fail("vynhost wrote no SVG into ${THUMBNAILS}/streams")
+  endif()
+  foreach(svg IN LISTS svgs)
+    execute_process(COMMAND "${XMLLINT}" --noout "${svg}" RESULT_VARIABLE lint_rc ERROR_VARIABLE lint)
+    if(NOT lint_rc EQUAL 0)
+      fail("${svg} is not well formed for xmllint: ${lint}")
+    endif()
+  endforeach()
+endblock()

@@ -3,6 +3,7 @@
 // while the library has no visu access of its own, the layout context's visu access of annotation sets
 // and captures.
 #include "VynHostAnnotationSets.h"
+#include "VynHostSection.h"
 
 #include "VynHostDocument.h"
 #include "VynHostSessions.h"
@@ -194,3 +195,5 @@ int VynHostRunAnnotationSets(std::ostream& oStream) {
 
   return expect.Failures();
 }
+
+VYN_HOST_SECTION(40, "Annotation-set sessions", nullptr, VynHostRunAnnotationSets)

@@ -1,4 +1,5 @@
 #include "VynHostPlanes.h"
+#include "VynHostSection.h"
 
 #include "QorBRepFace.h"
 #include "QorIVynCoreViewFeatAccess.h"
@@ -149,3 +150,7 @@ int VynHostRunPlanes(std::ostream& oStream) {
   g_out = nullptr;
   return failures;
 }
+
+VYN_HOST_SECTION(60, "Planes and 3D positions",
+                 "A view's 3D position with its listener, the view tied to a plane of a product, its background modes.",
+                 VynHostRunPlanes)

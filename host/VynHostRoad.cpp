@@ -1,5 +1,6 @@
 // The typical road of the host: factories, placements and refusals.
 #include "VynHostRoad.h"
+#include "VynHostSection.h"
 
 #include "VynHostDocument.h"
 
@@ -229,3 +230,5 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
           << "\n";
   return road.missed;
 }
+
+VYN_HOST_SECTION(20, "Typical road", nullptr, VynHostRunTypicalRoad)

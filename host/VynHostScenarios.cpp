@@ -1,22 +1,48 @@
 // The host's scenarios: what the platform's other libraries do with the modeler once it is loaded.
 // Built as a library of its own that links the modeler, as a command library of the platform
 // would; the host program loads it after the modeler.
-#include "VynHostAnnotationSets.h"
 #include "VynHostDocument.h"
 #include "VynHostFormats.h"
 #include "VynHostPlacement.h"
-#include "VynHostPlanes.h"
-#include "VynHostRoad.h"
-#include "VynHostSessions.h"
+#include "VynHostSection.h"
 #include "VynHostThumbnails.h"
-#include "VynHostViewSets.h"
-#include "VynHostVisu3D.h"
+#include "VynHostVisu2D.h"
 
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
+#include <vector>
+
+namespace {
+
+std::vector<VynHostSectionEntry>& Sections() {
+  static std::vector<VynHostSectionEntry> sections;
+  return sections;
+}
+
+std::string& OutputFolder() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
+bool VynHostAddSection(const VynHostSectionEntry& iEntry) {
+  if (iEntry.run) Sections().push_back(iEntry);
+  return true;
+}
+
+std::string VynHostOutputFolder() { return OutputFolder(); }
+
+std::vector<VynHostSectionEntry> VynHostSectionsInOrder() {
+  std::vector<VynHostSectionEntry> sections = Sections();
+  std::stable_sort(sections.begin(), sections.end(),
+                   [](const VynHostSectionEntry& a, const VynHostSectionEntry& b) { return a.order < b.order; });
+  return sections;
+}
 
 namespace {
 
@@ -38,6 +64,11 @@ int RunDocument(std::ostream& out, const std::string& iThumbnailFolder) {
   QorOMRecorder::Clear();
   VynHostApplyAndPrintFormats(out, layout);
 
+  out << "\n== 2D visualisation\n"
+         "Each sheet's 2D representation as the modeler builds it: bags, matrices, frames, colours.\n";
+  QorOMRecorder::Clear();
+  int visuFailures = VynHostPrint2DVisualisation(out, layout);
+
   out << "\n== Thumbnails\n"
          "The sheets' images as PNG files, one per sheet instance and one per sheet, written into "
       << iThumbnailFolder << ".\n";
@@ -47,7 +78,7 @@ int RunDocument(std::ostream& out, const std::string& iThumbnailFolder) {
   out << "\n== Placement\n";
   QorOMRecorder::Clear();
   VynHostPrintPlacements(out, layout);
-  return thumbnailFailures != 0 ? 1 : 0;
+  return thumbnailFailures != 0 || visuFailures != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -59,21 +90,13 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
     std::cout << "no folder for the thumbnails\n";
     return 1;
   }
+  OutputFolder() = iThumbnailFolder;
   int failures = RunDocument(std::cout, iThumbnailFolder);
-  std::cout << "\n== Typical road\n";
-  failures += VynHostRunTypicalRoad(std::cout) != 0 ? 1 : 0;
-  std::cout << "\n== Layout sessions and loaders\n";
-  failures += VynHostRunSessions(std::cout) != 0 ? 1 : 0;
-  std::cout << "\n== Planes and 3D positions\n"
-            << "A view's 3D position with its listener, the view tied to a plane of a product, its background modes.\n";
-  failures += VynHostRunPlanes(std::cout) != 0 ? 1 : 0;
-  std::cout << "\n== Annotation-set sessions\n";
-  failures += VynHostRunAnnotationSets(std::cout) != 0 ? 1 : 0;
-  std::cout << "\n== View sets\n";
-  failures += VynHostRunViewSets(std::cout) != 0 ? 1 : 0;
-  std::cout << "\n== 3D visualisation\n"
-            << "A capture of an annotation set: its visu access and its filters, before and after its view filter is "
-               "attached.\n";
-  failures += VynHostRunVisu3D(std::cout) != 0 ? 1 : 0;
+  for (const VynHostSectionEntry& section : VynHostSectionsInOrder()) {
+    std::cout << "\n== " << section.title << "\n";
+    if (section.description) std::cout << section.description << "\n";
+    QorOMRecorder::Clear();
+    failures += section.run(std::cout) != 0 ? 1 : 0;
+  }
   return failures;
 }

@@ -1,6 +1,7 @@
 // The modeler's sessions and loaders in the host. The host plays the platform's interactive session:
 // it gives layout loaders the session's roots bag, as the platform does.
 #include "VynHostSessions.h"
+#include "VynHostSection.h"
 
 #include "VynHostDocument.h"
 
@@ -211,3 +212,5 @@ int VynHostRunSessions(std::ostream& oStream) {
   g_sessionBag = nullptr;
   return expect.Failures();
 }
+
+VYN_HOST_SECTION(30, "Layout sessions and loaders", nullptr, VynHostRunSessions)

@@ -1,5 +1,6 @@
 // The view-set road in the host, walked only through the modeler's interfaces.
 #include "VynHostViewSets.h"
+#include "VynHostSection.h"
 
 #include "QorIVynCapture.h"
 #include "QorIVynCoreViewFeatAccess.h"
@@ -106,3 +107,5 @@ int VynHostRunViewSets(std::ostream& oStream) {
   oStream << "\n";
   return failures;
 }
+
+VYN_HOST_SECTION(50, "View sets", nullptr, VynHostRunViewSets)

@@ -1,5 +1,6 @@
 #include "VynHostVisu3D.h"
 
+#include "VynHostSection.h"
 #include "VynHostSessions.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
@@ -7,7 +8,7 @@
 #include "QorIVynCapture.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
-#include "QorIWxnVisuFilters.h"
+#include "QorIWxnVisuFilterAccess.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
@@ -209,3 +210,8 @@ int VynHostRunVisu3D(std::ostream& oStream) {
   setVisu->UnreferenceRep();
   return expect.Failures();
 }
+
+VYN_HOST_SECTION(65, "3D visualisation",
+                 "A capture of an annotation set: its visu access and its filters, before and after its view filter "
+                 "is attached; the annotation set in 3D.",
+                 VynHostRunVisu3D)

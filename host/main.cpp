@@ -22,7 +22,7 @@ const char kUsage[] =
     "usage: vynhost [--library PATH] [--out DIR] [--registrations]\n"
     "  --library PATH   the modeler library to load (default: the one beside the host,\n"
     "                   in the build tree or installed in ../lib)\n"
-    "  --out DIR        the folder the thumbnails are written into (made when missing;\n"
+    "  --out DIR        the folder the host writes its files into (made when missing;\n"
     "                   default: the build folder's thumbnails/, for an installed host\n"
     "                   $TMPDIR/vynhost-thumbnails)\n"
     "  --registrations  also print every registration of the library, one line each\n";

@@ -118,10 +118,12 @@ TEST_F(AnnotationSetVersionTest, UpgradeRaisesEveryCaptureAndPassesTwoToTheCoreW
     EXPECT_EQ(CoreVersion(set), 2);
     EXPECT_EQ(VersionOf(set), 2);
   }
-  // Without captures only the core side is written; a capture without upgrade is skipped.
+  // Without captures only the core side is written; a capture without upgrade is skipped (a plain
+  // view here, which answers no upgrade while it is refused).
   QorBaseUnknown_var empty = AnnotationSet({});
   EXPECT_EQ(QorIZebUpgrade_var(empty)->Upgrade(7), S_OK);
   EXPECT_EQ(CoreVersion(empty), 2);
+  auto noUpgrade = Refusal("PCCMemVYNView", IID_QorIZebUpgrade);
   QorBaseUnknown_var withSkipped = AnnotationSet({-1, 1});
   EXPECT_EQ(QorIZebUpgrade_var(withSkipped)->Upgrade(7), S_OK);
   EXPECT_EQ(CheckLines(kNullHandler), 1);

@@ -1,11 +1,8 @@
 #include "annotations/QorVynRouteFactoryAdapter.h"
 
+#include "annotations/QorVynSymbolViewFeature.h"
 #include "frame/QorVynCheck.h"
 
-#include "QorIVynAuthView.h"
-#include "QorIVynCoreViewFeatAccess.h"
-#include "QorIVynPLMInstance.h"
-#include "QorIVynPLMReference.h"
 #include "QorIVynRouteFactoryPriv.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynRouteFactoryAdapter, TypeOfClass_DataExtension, QorBaseUnknown, "QorNull")
@@ -13,21 +10,7 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynRouteFactoryAdapter, TypeOfClass_DataExte
 QorVynRouteFactoryAdapter::QorVynRouteFactoryAdapter() = default;
 QorVynRouteFactoryAdapter::~QorVynRouteFactoryAdapter() = default;
 
-QorISpecObject_var QorVynRouteFactoryAdapter::RetrieveViewFeature() {
-  QorBaseUnknown* component = GetImpl();
-  if (QorIVynAuthView_var authView = QorIVynAuthView_var(component)) return QorISpecObject_var(authView);
-  QorIVynPLMReference_var reference;
-  if (QorIVynPLMInstance_var instance = QorIVynPLMInstance_var(component))
-    reference = instance->GetReference();
-  else
-    reference = component;
-  if (VYN_NULL(reference, "NULL handler")) return QorISpecObject_var();
-  QorIVynCoreViewFeatAccess_var access(reference);
-  if (VYN_NULL(access, "NULL handler")) return QorISpecObject_var();
-  QorIVynAuthView_var feature(access->GetCoreViewFeature());
-  if (VYN_NULL(feature, "NULL handler")) return QorISpecObject_var();
-  return QorISpecObject_var(feature);
-}
+QorISpecObject_var QorVynRouteFactoryAdapter::RetrieveViewFeature() { return QorVynSymbolViewFeature::Of(GetImpl()); }
 
 QorIVynRoute_var QorVynRouteFactoryAdapter::CreateVynRoute(const double* iFirst, const double* iSecond,
                                                            const double* iThird, const double* iFourth) {

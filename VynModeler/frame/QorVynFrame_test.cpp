@@ -113,7 +113,7 @@ TEST(Settings, TheFourWaysOfReading) {
 
 TEST(Settings, TheTableHoldsEveryVariableOnce) {
   const auto& table = QorVynSettingsTable();
-  EXPECT_EQ(table.size(), 24u);
+  EXPECT_EQ(table.size(), 27u);
   for (std::size_t i = 0; i < table.size(); ++i)
     for (std::size_t j = i + 1; j < table.size(); ++j) EXPECT_STRNE(table[i].name, table[j].name);
   EXPECT_EQ(QorVynSettingDefOf("VYN_NEW_VISU_TRACES").way, QorVynSettingWay::AtFirstUseInteger);

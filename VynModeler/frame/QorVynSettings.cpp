@@ -25,6 +25,9 @@ const std::vector<QorVynSettingDef>& QorVynSettingsTable() {
   static const std::vector<QorVynSettingDef> table = {
       {"QOR_VYN_OLD_MBD_FILTERING", Way::AtLoad, 0, "3D visualisation"},
       {"VYN_SVGSTREAM_WITH_TEXT_SPEC", Way::AtLoad, 0, "streams"},
+      {"ReplayPurify", Way::AtLoad, 0, "XML description of views (test harness)"},
+      {"ReplayPurcov", Way::AtLoad, 0, "XML description of views (test harness)"},
+      {"UFK_MEMORY_COVER", Way::AtLoad, 0, "XML description of views (test harness)"},
       {"QOR_WXN_PRINT_OLD_AMBIENT_LIGHT", Way::AtLoad, 0, "printing"},
       {"QOR_VYN_EDITOR", Way::AtLoad, 0, "2D visualisation"},
       {"QOR_NO_HLR_IN_DXF", Way::AtLoad, 0, "printing"},

@@ -181,7 +181,7 @@ QorIWxnVisuFilterAccess_var VYNEFilterAccessForCapture::GetViewFilterAccess() {
   QorIWxnViewVisuFilter_var viewFilter(capture);
   if (VYN_NULL(viewFilter, "NULL handler")) return QorIWxnVisuFilterAccess_var();
   QorBaseUnknown* filter = nullptr;
-  viewFilter->GetVisuFilter(IID_QorBaseUnknown, &filter);
+  viewFilter->GetVisuFilter(IID_QorBaseUnknown, reinterpret_cast<void**>(&filter));
   QorIWxnVisuFilterAccess_var access(filter);
   if (filter) filter->Release();
   return access;

@@ -4,7 +4,9 @@
 
 #include "frame/QorVynExport.h"
 
-#include "QorIWxnVisuFilters.h"
+#include "QorIWxnFilterStrategy.h"
+#include "QorIWxnViewVisuFilter.h"
+#include "QorIWxnVisuFilterAccess.h"
 #include "VYNIFilterAccess.h"
 
 #include <cstdint>

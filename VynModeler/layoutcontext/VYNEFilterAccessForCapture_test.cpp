@@ -8,7 +8,7 @@
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
-#include "QorIWxnVisuFilters.h"
+#include "QorIWxnVisuFilterAccess.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"

@@ -1,7 +1,9 @@
 #include "VynTestKit.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
-#include "QorIWxnVisuFilters.h"
+#include "QorIWxnFilterStrategy.h"
+#include "QorIWxnViewVisuFilter.h"
+#include "QorIWxnVisuFilterAccess.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -79,11 +81,13 @@ TranslateTestFilter* g_filter = nullptr;
 class TranslateTestView : public QorIWxnViewVisuFilter {
   QOR_DECLARE_CLASS(TranslateTestView)
  public:
-  HRESULT GetVisuFilter(const IID&, QorBaseUnknown** oFilter) override {
-    *oFilter = g_filter;
+  HRESULT GetVisuFilter(const IID&, void** oFilter) override {
+    *oFilter = static_cast<QorBaseUnknown*>(g_filter);
     if (g_filter) g_filter->AddRef();
     return S_OK;
   }
+  HRESULT SetVisuFilter(QorBaseUnknown*) override { return S_OK; }
+  HRESULT UpdateVisuFilter() override { return S_OK; }
   HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
   HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
 };
@@ -91,6 +95,11 @@ QOR_IMPLEMENT_CLASS(TranslateTestView, TypeOfClass_StatelessExtension, QorIWxnVi
 
 class TranslateTestStrategy : public QorIWxnFilterStrategy {
   QOR_DECLARE_CLASS(TranslateTestStrategy)
+ public:
+  HRESULT GetValidProduct(QorBaseUnknown*, QorBaseUnknown_var&) override { return S_OK; }
+  HRESULT CreatePathFromPath(QorBaseUnknown*, QorBaseUnknown_var&) override { return S_OK; }
+  HRESULT CheckASMLink(QorBaseUnknown*) override { return S_OK; }
+  HRESULT GetContext(QorBaseUnknown_var&) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(TranslateTestStrategy, TypeOfClass_StatelessExtension, QorIWxnFilterStrategy, "TranslateTestNone")
 

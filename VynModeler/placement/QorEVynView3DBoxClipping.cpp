@@ -8,10 +8,10 @@ QOR_IMPLEMENT_CLASS(QorEVynView3DBoxClipping, TypeOfClass_DataExtension, QorVynV
                     "PCCMemVYNViewInstance", "PCCMemLocationPlanView", "PCCMemLocationPlanViewInstance",
                     "PCCMemVYNCapture", "PCCMemVYNCaptureInstance")
 VYN_REGISTER_BOA(QorIZeb3DClipping, QorEVynView3DBoxClipping)
-VYN_REGISTER_UNLINKED_TIE(QorIZeb3DBoxClipping, QorEVynView3DBoxClipping)
-VYN_REGISTER_UNLINKED_TIE(QorIZeb3DClippingObservable, QorEVynView3DBoxClipping)
-VYN_REGISTER_UNLINKED_TIE(QorIZeb3DClippingPrivate, QorEVynView3DBoxClipping)
-VYN_REGISTER_UNLINKED_TIE(QorIZebBreakoutClippingManager, QorEVynView3DBoxClipping)
+VYN_REGISTER_TIE(QorIZeb3DBoxClipping, QorEVynView3DBoxClipping)
+VYN_REGISTER_TIE(QorIZeb3DClippingObservable, QorEVynView3DBoxClipping)
+VYN_REGISTER_TIE(QorIZeb3DClippingPrivate, QorEVynView3DBoxClipping)
+VYN_REGISTER_TIE(QorIZebBreakoutClippingManager, QorEVynView3DBoxClipping)
 VYN_REGISTER_TIE(QorIZebBreakoutModificationSender, QorEVynView3DBoxClipping)
 
 QorEVynView3DBoxClipping::QorEVynView3DBoxClipping() = default;

@@ -25,26 +25,34 @@ Handle QorEVynViewWxnBckgndVisuGetSet::Target() {
 #define QOR_VYN_FORWARD_BACKGROUND(INTERFACE, CALL)   \
   INTERFACE##_var target = Target<INTERFACE##_var>(); \
   if (!target) return E_UNEXPECTED;                   \
-  return target->CALL;
+  return target->CALL
 
-HRESULT QorEVynViewWxnBckgndVisuGetSet::GetBackgroundColor(unsigned int& oRGBA){
-    QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetBackgroundColor(oRGBA))} HRESULT
-    QorEVynViewWxnBckgndVisuGetSet::GetBackgroundVisibility(unsigned char& oShown){
-        QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetBackgroundVisibility(oShown))} HRESULT
-    QorEVynViewWxnBckgndVisuGetSet::GetBackgroundPickability(unsigned char& oPickable){
-        QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetBackgroundPickability(oPickable))} HRESULT
-    QorEVynViewWxnBckgndVisuGetSet::GetBackgroundDisplayMode(int& oMode){
-        QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetBackgroundDisplayMode(oMode))} HRESULT
-    QorEVynViewWxnBckgndVisuGetSet::GetDefaultBackgroundDisplayMode(int& oMode){
-        QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetDefaultBackgroundDisplayMode(oMode))} HRESULT
-    QorEVynViewWxnBckgndVisuGetSet::SetBackgroundColor(const unsigned int& iRGBA){
-        QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuSet, SetBackgroundColor(iRGBA))} HRESULT
-    QorEVynViewWxnBckgndVisuGetSet::SetBackgroundVisibility(unsigned char iShown){
-        QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuSet, SetBackgroundVisibility(iShown))} HRESULT
-    QorEVynViewWxnBckgndVisuGetSet::SetBackgroundPickability(unsigned char iPickable){
-        QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuSet, SetBackgroundPickability(iPickable))} HRESULT
-    QorEVynViewWxnBckgndVisuGetSet::SetBackgroundDisplayMode(int iMode) {
-  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuSet, SetBackgroundDisplayMode(iMode))
+HRESULT QorEVynViewWxnBckgndVisuGetSet::GetBackgroundColor(unsigned int& oRGBA) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetBackgroundColor(oRGBA));
+}
+HRESULT QorEVynViewWxnBckgndVisuGetSet::GetBackgroundVisibility(unsigned char& oShown) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetBackgroundVisibility(oShown));
+}
+HRESULT QorEVynViewWxnBckgndVisuGetSet::GetBackgroundPickability(unsigned char& oPickable) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetBackgroundPickability(oPickable));
+}
+HRESULT QorEVynViewWxnBckgndVisuGetSet::GetBackgroundDisplayMode(int& oMode) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetBackgroundDisplayMode(oMode));
+}
+HRESULT QorEVynViewWxnBckgndVisuGetSet::GetDefaultBackgroundDisplayMode(int& oMode) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuGet, GetDefaultBackgroundDisplayMode(oMode));
+}
+HRESULT QorEVynViewWxnBckgndVisuGetSet::SetBackgroundColor(const unsigned int& iRGBA) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuSet, SetBackgroundColor(iRGBA));
+}
+HRESULT QorEVynViewWxnBckgndVisuGetSet::SetBackgroundVisibility(unsigned char iShown) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuSet, SetBackgroundVisibility(iShown));
+}
+HRESULT QorEVynViewWxnBckgndVisuGetSet::SetBackgroundPickability(unsigned char iPickable) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuSet, SetBackgroundPickability(iPickable));
+}
+HRESULT QorEVynViewWxnBckgndVisuGetSet::SetBackgroundDisplayMode(int iMode) {
+  QOR_VYN_FORWARD_BACKGROUND(QorIWxnBckgndVisuSet, SetBackgroundDisplayMode(iMode));
 }
 
 #undef QOR_VYN_FORWARD_BACKGROUND

@@ -2,6 +2,7 @@
 // driven by a starter, the private side's propagation to followers and notification, listeners.
 #include "VynTestKit.h"
 
+#include "interfaces/QorIVynAppliStarter.h"
 #include "interfaces/QorIVynAppliStarterAccess.h"
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 #include "interfaces/QorIVynLinkedViewSet.h"
@@ -9,6 +10,7 @@
 #include "interfaces/QorIVynViewSetFeatFactory.h"
 
 #include "QorFeatObject.h"
+#include "QorIVynCapture.h"
 #include "QorIVynCaptureFeatAccess.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynCoreViewFeatAccess.h"
@@ -20,6 +22,7 @@
 #include "QorMathTransformation.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
+#include "QorOsmExternalServices.h"
 #include "QorSpecObjectUpdates.h"
 #include "QorVynPlaneMatrixToolbox.h"
 
@@ -217,4 +220,40 @@ TEST_F(View3DPositionTest, AToolboxFailureHandsOutTheDefaultPlane) {
   EXPECT_DOUBLE_EQ(plane->GetOrigin().GetX(), 0.0);
   delete plane;
   EXPECT_EQ(VynKit::ReadCheckLines().size(), 1u);
+}
+
+TEST_F(View3DPositionTest, AWriteOnAPrimaryCaptureCarriesItsFollowersAlong) {
+  QorBaseUnknown_var primary = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var follower = VynKit::NewView("VYNCapture");
+  VynViewType top = VynTopView, left = VynLeftView;
+  ASSERT_EQ(QorIVynCapture_var(primary)->SetViewType(top), S_OK);
+  ASSERT_EQ(QorIVynCapture_var(follower)->SetViewType(left), S_OK);
+  QorIVynViewSetAccessor_var primarySets(primary);
+  ASSERT_EQ(primarySets->CreatePrimaryViewSet(), S_OK);
+  for (int axis : {0, 1, 2}) ASSERT_EQ(primarySets->SetViewBoxDimension(axis, 10.0 * (axis + 1)), S_OK);
+  ASSERT_EQ(QorIVynViewSetAccessor_var(follower)->CreateLinkedViewSet(primary), S_OK);
+  const QorMathTransformation onItsFace = CoreMatrix(follower);
+  ASSERT_FALSE(onItsFace.IsIdentity());
+
+  // The follower is moved off its face behind the view sets' back.
+  ASSERT_EQ(QorIVynCoreView_var(follower)->Set3DMatrix(Placed(7.0, 0.0, 0.0, 0.0)), S_OK);
+  QorIVynAppliStarter_var starter;
+  ASSERT_EQ(QorIVynAppliStarterAccess_var(follower)->GetAppliStarter(starter), S_OK);
+  ASSERT_TRUE(QorIVynLinkedViewSet_var(starter));
+
+  // While its link is up to date, a write of the primary's matrix leaves the follower alone; once the
+  // platform has marked the link out of date, the write puts the follower back on the face of the box.
+  // Either write marks the primary's core view feature out of date.
+  EXPECT_EQ(QorIVynView3DPositionPrivate_var(primary)->Set3DMatrix(Placed(1.0, 2.0, 3.0, 0.5)), S_OK);
+  EXPECT_TRUE(CoreMatrix(primary).IsEqualTo(Placed(1.0, 2.0, 3.0, 0.5), 1e-12));
+  EXPECT_TRUE(CoreMatrix(follower).IsEqualTo(Placed(7.0, 0.0, 0.0, 0.0), 1e-12));
+  EXPECT_EQ(QorSpecObjectUpdates::IsUpToDate(CoreViewFeature(primary)), 0);
+  ASSERT_EQ(QorOsmExternalServices::MarkOutOfDate(starter, "VYNViewSetLink"), S_OK);
+  EXPECT_EQ(QorIVynView3DPositionPrivate_var(primary)->Set3DMatrix(Placed(1.0, 2.0, 3.0, 0.5)), S_OK);
+  EXPECT_TRUE(CoreMatrix(follower).IsEqualTo(onItsFace, 1e-12));
+
+  // A follower's own write carries nobody along.
+  EXPECT_EQ(QorIVynView3DPositionPrivate_var(follower)->Set3DMatrix(Placed(5.0, 0.0, 0.0, 0.0)), S_OK);
+  EXPECT_TRUE(CoreMatrix(primary).IsEqualTo(Placed(1.0, 2.0, 3.0, 0.5), 1e-12));
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }

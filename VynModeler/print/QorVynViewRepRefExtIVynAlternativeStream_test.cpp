@@ -139,8 +139,11 @@ TEST_F(AlternativeStreamTest, WithoutFeatureContainerOrItsAccess) {
 
 TEST_F(AlternativeStreamTest, StreamGoesThroughTheFeatureContainer) {
   QorIVynAlternativeStream_var alternative(m_sheetStream);
-  // No alternative stream on the container yet: E_FAIL, nothing written.
-  EXPECT_EQ(alternative->Stream("SVG", "sheet.svg"), E_FAIL);
+  {
+    // A container without alternative stream: E_FAIL, nothing written.
+    auto refusal = VynKit::Refusal("QorVynFeatCont", IID_QorIVynAlternativeStream);
+    EXPECT_EQ(alternative->Stream("SVG", "sheet.svg"), E_FAIL);
+  }
   {
     QorOMScopedDouble containerStream("QorVynFeatCont", IID_QorIVynAlternativeStream,
                                       &CreateBOAQorIVynAlternativeStreamContainerStreamDouble);

@@ -101,8 +101,8 @@ class ReviewStreamTest : public VynSessionTest {
     return uuid.str();
   }
   static std::string TemplateRecord(const std::string& iName, int iKind) {
-    return "BVK Template name=\"" + iName + "\" type=" + std::to_string(iKind) +
-           " options=0,0 transformation=1,0,0,1,0,0 rep=yes\n";
+    return "{\"bvk\":\"Template\",\"name\":\"" + iName + "\",\"type\":" + std::to_string(iKind) +
+           ",\"options\":[0,0],\"transformation\":[1,0,0,1,0,0],\"rep\":true,\"contents\":[],\"objects\":[]}\n";
   }
   static constexpr char kFailedToBuildRep[] = " : Failed to build rep [File:";
   long m_liveReps = 0;

@@ -171,9 +171,9 @@ TEST_F(MBDBvkTest, AnMBDViewExportsIts3DDisplayWithItsPlanesAndAnnotations) {
   QorZebFeatPropertiesServices::GetFeatureUUID(QorCoreTestHooks::CoreViewFeatureOf(mbd), uuid);
   EXPECT_EQ(object->Name(), uuid);
   ASSERT_NE(object->GraphicRep(), nullptr);
-  EXPECT_EQ(object->Record(), "BVK View name=\"" + uuid.str() +
-                                  "\" type=0 options=1,12 transformation=1,0,0,1,0,0 rep=yes\n"
-                                  "  content support plane P1\n  content annotation A1\n");
+  EXPECT_EQ(object->Record(), "{\"bvk\":\"View\",\"name\":\"" + uuid.str() +
+                                  "\",\"type\":0,\"options\":[1,12],\"transformation\":[1,0,0,1,0,0],\"rep\":true,"
+                                  "\"contents\":[\"support plane P1\",\"annotation A1\"],\"objects\":[]}\n");
   EXPECT_EQ(MBDBvkManagers::Calls(), (Strings{"planes", "annotations"}));
   auto* real = static_cast<QorEMBDViewZebBvkViewProvider*>(provider.Get());
   EXPECT_EQ(real->GetViewpoint(), nullptr) << "released after the fill";

@@ -170,11 +170,13 @@ HRESULT QorEVynGroupCapture::AddCaptureInstance(const QorBaseUnknown_var& iObjec
                                                 QorIVynCaptureInstance_var(instance), node);
   if (VYN_FAILED_HR(made, "")) return E_UNEXPECTED;
   if (VYN_NULL(node, "NULL handler")) return E_UNEXPECTED;
-  node->SetPositioningType(iPositioningType);
-  node->SetX(iX);
-  node->SetY(iY);
+  // The node stays when its type or offsets cannot be written, but the addition is no success.
+  const HRESULT typed = node->SetPositioningType(iPositioningType);
+  const HRESULT xSet = node->SetX(iX);
+  const HRESULT ySet = node->SetY(iY);
   oInstance = QorIVynCaptureInstance_var(instance);
   DropNodeCache();
+  if (VYN_FALSE(SUCCEEDED(typed) && SUCCEEDED(xSet) && SUCCEEDED(ySet), "")) return E_UNEXPECTED;
 
   // Placed from the father's origin; the instance's own placement snaps the point onto the node's
   // alignment and drags its children. A root is not moved.

@@ -20,11 +20,11 @@ class QorEVynGroupCaptureFactory : public QorVynViewSetFeatAdapter {
   QorEVynGroupCaptureFactory();
   ~QorEVynGroupCaptureFactory() override;
 
-  /// Makes the sheet's manager and links it from the sheet (overwriting the link). E_FAIL on the
-  /// manager feature.
+  /// Makes the sheet's manager and links it from the sheet; a sheet that has one already answers it
+  /// (S_OK), so that its groups stay linked. E_FAIL on the manager feature.
   HRESULT CreateGroupCaptureManager(QorIVynGroupCaptureManager_var& oManager);
   /// Makes an empty group under the manager (the manager feature itself, or the sheet's, made first
-  /// when the sheet has none).
+  /// when the sheet has none); the manager's group list is read again, so its lookups find the group.
   HRESULT CreateGroupCapture(QorIVynGroupCapture_var& oGroup);
   /// Makes a node of the group linking the instance under the father (null: a root), at (0, 0) with
   /// positioning type 0.

@@ -29,8 +29,10 @@ class QorEVynGroupCaptureManager : public QorVynViewSetFeatAdapter {
   HRESULT GroupCaptureInstance(const QorBaseUnknown_var& iObject, double iSpacing, QorIVynGroupCapture_var& oGroup);
   /// Makes a new group with one node per capture instance of the list (a capture, or an instance not
   /// on a sheet, gets a new instance on the manager's sheet) and lays them out: each instance is
-  /// placed at its father's origin plus or minus (spacing, spacing). -10057 (nothing made) when the
-  /// capture of the root is not groupable.
+  /// placed at its father's origin plus or minus (spacing, spacing). Nothing is made when the capture
+  /// of the root is not groupable (-10057), when an instance on a sheet is grouped already or given
+  /// twice (-10053), or when it lies on another sheet (E_INVALIDARG). A placement that fails is
+  /// reported (E_UNEXPECTED) after the other instances are placed.
   HRESULT GroupCaptureInstances(QorListValQorBaseUnknown_var iObjects, double iSpacing,
                                 QorIVynGroupCapture_var& oGroup);
   /// Drops the group-list cache (the object is not used). S_OK.
@@ -39,7 +41,7 @@ class QorEVynGroupCaptureManager : public QorVynViewSetFeatAdapter {
   HRESULT ResetCache();
 
   /// The initial layout of a grouping, from the view types of the instances in list order (codes of
-  /// VynViewType; positions count from 1, entry 0 is unused): the father position of each instance
+  /// VynViewType): for each position from 1 (entry 0 of the answer is unused) the father's position
   /// (0 for the root, the first) and the factor of the spacing added to its father's origin.
   struct Layout {
     std::vector<int> father;

@@ -12,6 +12,8 @@
 #include "interfaces/QorIVynGroupCaptureAccessor.h"
 #include "interfaces/QorIVynNodeCapture.h"
 
+#include <vector>
+
 QOR_IMPLEMENT_CLASS(QorEVynNodeCapture, TypeOfClass_DataExtension, QorVynViewSetFeatAdapter, "VynNodeViewSet")
 VYN_REGISTER_TIE(QorIVynGroupCaptureAccessor, QorEVynNodeCapture)
 VYN_REGISTER_TIE(QorIVynNodeCapture, QorEVynNodeCapture)
@@ -159,12 +161,31 @@ HRESULT QorEVynNodeCapture::WriteFatherNode(const QorBaseUnknown_var& iFatherFea
   return S_OK;
 }
 
+bool QorEVynNodeCapture::WouldCloseALoop(const QorBaseUnknown_var& iFatherFeature) {
+  // Up from the new father: meeting this node means it would become its own ancestor. A chain that
+  // goes round without meeting it ends at the first node seen twice.
+  QorBaseUnknown_var self(GetImpl());
+  std::vector<QorBaseUnknown_var> seen;
+  for (QorBaseUnknown_var ancestor = iFatherFeature; ancestor;) {
+    if (ancestor->IsEqual(self)) return true;
+    for (const QorBaseUnknown_var& earlier : seen)
+      if (earlier->IsEqual(ancestor)) return false;
+    seen.push_back(ancestor);
+    QorIVynNodeCapture_var node(ancestor);
+    QorBaseUnknown_var next;
+    if (!node || FAILED(node->GetFatherNode(next))) return false;
+    ancestor = next;
+  }
+  return false;
+}
+
 HRESULT QorEVynNodeCapture::SetFatherNode(const QorBaseUnknown_var& iFather, bool iForce) {
   // A capture instance given as father stands for its node.
   QorBaseUnknown_var newFather;
   if (QorIVynNodeCapture_var fatherNode{iFather}) {
     if (VYN_FAILED_HR(fatherNode->GetNodeCapture(newFather), "")) return E_UNEXPECTED;
   }
+  if (newFather && WouldCloseALoop(newFather)) return E_FAIL;
   if (iForce) return WriteFatherNode(newFather);
 
   QorBaseUnknown_var current;

@@ -54,7 +54,9 @@ class QorEVynNodeCapture : public QorVynViewSetFeatAdapter {
   /// The father node feature; S_OK with a null handle for the root.
   HRESULT GetFatherNode(QorBaseUnknown_var& oFatherNode);
   /// Changes the father (a node, or a capture instance standing for its node, or null). Without
-  /// force a root stays a root and a non-root stays a non-root (E_FAIL otherwise).
+  /// force a root stays a root and a non-root stays a non-root (E_FAIL otherwise). A father that is
+  /// the node itself or one of its descendants is refused (E_FAIL, nothing written), with or without
+  /// force.
   HRESULT SetFatherNode(const QorBaseUnknown_var& iFather, bool iForce);
   /// Detaches the node before its removal: the capture instance's facade drops its node, the link is
   /// cleared and both caches are dropped. S_OK.
@@ -79,6 +81,9 @@ class QorEVynNodeCapture : public QorVynViewSetFeatAdapter {
  private:
   /// The node feature's attribute access and the key of one of its attributes; false after a check.
   bool AccessAndKey(const QorUnicodeString& iName, QorISpecAttrAccess_var& oAccess, QorISpecAttrKey_var& oKey);
+  /// True when the feature is this node or one of its descendants: a father that would make the
+  /// node its own ancestor, so that the walks up and down the tree would never end.
+  bool WouldCloseALoop(const QorBaseUnknown_var& iFatherFeature);
   /// Writes "FatherNode" (null unsets it) after dropping the cached father.
   HRESULT WriteFatherNode(const QorBaseUnknown_var& iFatherFeature);
   /// The descriptor of the stored link: S_OK with it; S_FALSE without a descriptor (unset link, or

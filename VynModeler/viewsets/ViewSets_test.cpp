@@ -7,12 +7,18 @@
 #include "QorIContainer.h"
 #include "QorISpecAttrAccess.h"
 #include "QorIVynCapture.h"
+#include "QorIVynCaptureFeatAccess.h"
+#include "QorIVynCoreView.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView3DPositionPrivate.h"
 #include "QorMathTransformation.h"
+#include "QorOsmExternalServices.h"
+#include "QorSpecObjectUpdates.h"
 #include "QorZebViewBoxToolbox.h"
 #include "interfaces/QorIVynAppliStarter.h"
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureFactory.h"
 #include "interfaces/QorIVynLinkedViewSet.h"
 #include "interfaces/QorIVynNodeCapture.h"
 #include "interfaces/QorIVynPrimaryViewSet.h"
@@ -290,6 +296,25 @@ class CaptureViewSetsTest : public VynKitTest {
 
 constexpr double kPi = 3.14159265358979323846;
 
+/// Captures answer their capture feature with the one a test sets (the core stand-in answers none).
+QorBaseUnknown_WR g_captureFeature;
+class TestCaptureFeatAccess : public QorIVynCaptureFeatAccess {
+  QOR_DECLARE_CLASS(TestCaptureFeatAccess)
+ public:
+  HRESULT GetViewTextFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCalloutsFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCameraFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetViewFilterFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetProductDisplayFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetAnnotationStyleFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetDisplayedPlanesFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCaptureFeature(QorBaseUnknown_var& oFeature) override {
+    oFeature = g_captureFeature.Get();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(TestCaptureFeatAccess, TypeOfClass_StatelessExtension, QorIVynCaptureFeatAccess, "ViewSetTestNone")
+
 }  // namespace
 
 TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
@@ -302,6 +327,16 @@ TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
   ASSERT_EQ(Accessor(follower)->CreateLinkedViewSet(m_primary), S_OK);
   QorIVynLinkedViewSet_var linked(Held(CoreViewFeatureOf(follower), "ApplicativeStarter"));
   ASSERT_TRUE(linked);
+  // Two groups of sheet 1: one rooted at a front view, one empty; a left view not grouped yet.
+  QorIVynGroupCaptureFactory_var groups(m_doc->sheet1);
+  ASSERT_TRUE(groups);
+  QorIVynGroupCapture_var rooted, empty;
+  ASSERT_EQ(groups->CreateGroupCapture(rooted), S_OK);
+  ASSERT_EQ(groups->CreateGroupCapture(empty), S_OK);
+  QorBaseUnknown_var root = m_doc->PlaceViewDegrees(NewCapture(VynFrontView), m_doc->sheet1);
+  QorBaseUnknown_var loose = m_doc->PlaceViewDegrees(NewCapture(VynLeftView), m_doc->sheet1);
+  QorIVynCaptureInstance_var added;
+  ASSERT_EQ(rooted->AddCaptureInstance(root, QorBaseUnknown_var(), 0, 0, 0, added), S_OK);
   struct Case {
     HRESULT code;
     const char* operation;
@@ -313,6 +348,12 @@ TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
          QorIVynLinkedViewSet_var out;
          return QorIVynViewSetFeatFactory_var(started)->CreateLinkedViewSet(out);
        }},
+      {-10051, "a father given to an empty group",
+       [&] { return empty->AddCaptureInstance(loose, root, 0, 0, 0, added); }},
+      {-10052, "no father for a group with a root",
+       [&] { return rooted->AddCaptureInstance(loose, QorBaseUnknown_var(), 0, 0, 0, added); }},
+      {-10053, "an instance grouped already",
+       [&] { return empty->AddCaptureInstance(root, QorBaseUnknown_var(), 0, 0, 0, added); }},
       {-10054, "a view-box reading without view set",
        [&] {
          int mode = 0;
@@ -511,6 +552,38 @@ TEST_F(CaptureViewSetsTest, ALeftViewFollowerIsPlacedOnTheLeftFaceOfThePrimaryBo
   QorIVynCapture_var followed;
   ASSERT_EQ(leftAccessor->GetPrimaryCapture(followed), S_OK);
   EXPECT_TRUE(Same(followed, m_primary));
+}
+
+TEST_F(CaptureViewSetsTest, MovingThePrimaryMarksItsFollowersOutOfDateAndPutsThoseWithAStaleLinkBackOnTheBox) {
+  ASSERT_EQ(Accessor(m_primary)->CreatePrimaryViewSet(), S_OK);
+  for (int axis : {0, 1, 2}) ASSERT_EQ(Accessor(m_primary)->SetViewBoxDimension(axis, 10.0), S_OK);
+  QorBaseUnknown_var left = NewCapture(VynLeftView);
+  ASSERT_EQ(Accessor(left)->CreateLinkedViewSet(m_primary), S_OK);
+  QorMathTransformation onTheBox;
+  ASSERT_EQ(PrimaryViewSet()->GetProjectionTransformation(VynLeftView, onTheBox), S_OK);
+
+  // The follower is moved behind the view sets' back, and its capture feature is up to date.
+  const QorMathTransformation away = QorMathTransformation::Translation(QorMathVector(100, 0, 0));
+  ASSERT_EQ(QorIVynCoreView_var(left)->Set3DMatrix(away), S_OK);
+  ASSERT_TRUE(MatrixOf(left).IsEqualTo(away, 1e-12));
+  auto featureAccess = VynKit::Double<QorIVynCaptureFeatAccess, TestCaptureFeatAccess>("PCCMemVYNCapture");
+  QorBaseUnknown_var followerFeature = CoreViewFeatureOf(left);
+  g_captureFeature = followerFeature;
+  QorSpecObjectUpdates::SetUpToDate(followerFeature, 1);
+
+  // A write of the primary's private 3D position marks every follower's capture feature out of date
+  // and synchronises its link: an up-to-date link leaves the follower where it is...
+  const QorMathTransformation moved = QorMathTransformation::Translation(QorMathVector(0, 5, 0));
+  ASSERT_EQ(QorIVynView3DPositionPrivate_var(m_primary)->Set3DMatrix(moved), S_OK);
+  EXPECT_TRUE(MatrixOf(m_primary).IsEqualTo(moved, 1e-12));
+  EXPECT_TRUE(MatrixOf(left).IsEqualTo(away, 1e-12));
+  EXPECT_EQ(QorSpecObjectUpdates::IsUpToDate(followerFeature), 0);
+  // ... and a link out of date puts it back on the primary's box.
+  QorBaseUnknown_var linkedViewSet = Held(CoreViewFeatureOf(left), "ApplicativeStarter");
+  ASSERT_EQ(QorOsmExternalServices::MarkOutOfDate(linkedViewSet, "VYNViewSetLink"), S_OK);
+  ASSERT_EQ(QorIVynView3DPositionPrivate_var(m_primary)->Set3DMatrix(moved), S_OK);
+  EXPECT_TRUE(MatrixOf(left).IsEqualTo(onTheBox, 1e-12));
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(CaptureViewSetsTest, FollowersAreListedAfterTheirPrimaryAndLinksDoNotChain) {

@@ -65,6 +65,8 @@ HRESULT QorEVynViewVynScaleStatusAccess::SetScaleStatus(const bool& iOnView) {
     return E_FAIL;
   }
   int onView = kOnView;
-  coreView->SetScaleStatus(onView);  // its result is not looked at
+  // A write the core refuses is reported: the caller would otherwise take the view as holding its
+  // scale while its status is unchanged.
+  if (VYN_FAILED_HR(coreView->SetScaleStatus(onView), "")) return E_UNEXPECTED;
   return S_OK;
 }

@@ -8,7 +8,8 @@
 class QorEVynViewVynScaleStatusAccess : public QorIVynScaleStatusAccess {
   QOR_DECLARE_CLASS(QorEVynViewVynScaleStatusAccess)
  public:
-  /// A decided view can only be moved to "held by the view"; false writes nothing.
+  /// A decided view can only be moved to "held by the view"; false writes nothing. A write of the
+  /// core view that fails gives E_UNEXPECTED after a check, the status unchanged.
   HRESULT SetScaleStatus(const bool& iOnView) override;
   HRESULT GetScaleStatus(bool& oOnView) override;
 

@@ -22,6 +22,18 @@ class ClipTestClipping : public QorIVynCaptureClipping {
   int type = 1;
   std::vector<QorMathPoint> points;
   QorMathVector normal{0, 0, 1};
+  HRESULT GetClippingSide(int& oSide) override {
+    oSide = 0;
+    return S_OK;
+  }
+  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
+    oProfileKind = oDepthMode = 0;
+    return S_OK;
+  }
+  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
+    oObject = QorBaseUnknown_var();
+    return S_OK;
+  }
   HRESULT GetClippingType(int& oType) override {
     oType = type;
     return S_OK;

@@ -4,6 +4,7 @@
 
 #include "frame/QorVynExport.h"
 
+#include "QorIVynCaptureDetailPriv.h"
 #include "QorIVynCaptureSection.h"
 #include "QorMathTransformation.h"
 #include "QorOMHandle.h"

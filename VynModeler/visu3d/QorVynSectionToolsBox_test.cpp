@@ -29,6 +29,10 @@ SectionSetup g_section;
 class SectionTestSection : public QorIVynCaptureSection {
   QOR_DECLARE_CLASS(SectionTestSection)
  public:
+  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
+    oPlane = nullptr;
+    return S_OK;
+  }
   HRESULT GetSectionType(int& ioType) override {
     ioType = g_section.type;
     return S_OK;

@@ -50,6 +50,18 @@ class PlacementTestClipping : public QorIVynCaptureClipping {
     static std::vector<QorMathPoint> points;
     return points;
   }
+  HRESULT GetClippingSide(int& oSide) override {
+    oSide = 0;
+    return S_OK;
+  }
+  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
+    oProfileKind = oDepthMode = 0;
+    return S_OK;
+  }
+  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
+    oObject = QorBaseUnknown_var();
+    return S_OK;
+  }
   HRESULT GetClippingType(int& oType) override {
     oType = 1;
     return S_OK;

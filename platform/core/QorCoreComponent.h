@@ -8,6 +8,7 @@
 #include "QorUnicodeString.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,11 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
   /// The core component of any interface pointer of a component; null when it is none (no reference).
   static QorCoreComponent* Of(QorBaseUnknown* iObject);
 
-  QorCoreSheetData& Sheet() { return m_sheet; }
-  QorCoreViewData& View() { return m_view; }
-  QorCoreViewInstanceData& Placement() { return m_placement; }
+  /// What the component stores as a sheet, a view or a view instance; made on first use, as a
+  /// component plays one of these roles at most.
+  QorCoreSheetData& Sheet() { return Lazy(m_sheet); }
+  QorCoreViewData& View() { return Lazy(m_view); }
+  QorCoreViewInstanceData& Placement() { return Lazy(m_placement); }
 
   /// The stream representation of a reference (kept weakly: the session holds it); null when none.
   QorBaseUnknown_var GetStream() const { return m_stream.Get(); }
@@ -125,9 +128,16 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     QorBaseUnknown_WR object;
     bool explicitNull = false;
   };
-  QorCoreSheetData m_sheet;
-  QorCoreViewData m_view;
-  QorCoreViewInstanceData m_placement;
+  template <class Data>
+  static Data& Lazy(std::unique_ptr<Data>& ioData) {
+    if (!ioData) ioData = std::make_unique<Data>();
+    return *ioData;
+  }
+  // The role data live apart: every build makes a component, and one that carried all three inline
+  // would be too large for the allocator's fast size classes.
+  std::unique_ptr<QorCoreSheetData> m_sheet;
+  std::unique_ptr<QorCoreViewData> m_view;
+  std::unique_ptr<QorCoreViewInstanceData> m_placement;
   QorBaseUnknown_WR m_stream;
   QorBaseUnknown_var m_container;
   VynFeatContInfo m_containerInfo;
@@ -182,6 +192,8 @@ class QOR_OM_EXPORT QorCoreFeature : public QorFeatObject {
   HRESULT annotationSetResult = S_OK;
   /// Capture detail object: the parent capture (weak) and its values.
   QorBaseUnknown_WR parentObject;
+  /// The support planes that CreateDrivenSupportPlanes of a capture's feature hands out.
+  QorListValQorBaseUnknown_var drivenPlanes;
 
   const std::vector<std::string>& Calls() const { return m_calls; }
   void AddCall(const std::string& iCall);

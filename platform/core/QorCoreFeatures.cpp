@@ -1,9 +1,11 @@
 // Feature containers, streams and core view features: what the core answers on them.
+#include "QorCoreAuthoringServices.h"
 #include "QorCoreComponent.h"
 #include "QorCoreInternal.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetFeatAccess.h"
 #include "QorIVynAuthView.h"
+#include "QorIVynAuthoring.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureDetailAccess.h"
 #include "QorIVynCapturePriv.h"
@@ -244,11 +246,13 @@ class QorCoreCaptureFeatureExt : public QorIVynCapture {
     return hr;
   }
   HRESULT CreateDrivenSupportPlanes(QorBaseUnknown_var iElement, QorBaseUnknown_var iSecondElement,
-                                    QorListValQorBaseUnknown_var&) {
+                                    QorListValQorBaseUnknown_var& oPlanes) {
     QorCoreFeature* f = Feature(this);
     if (!f) return E_UNEXPECTED;
     f->AddCall("CreateDrivenSupportPlanes(" + Label(iElement) + ", " + Label(iSecondElement) + ")");
-    return f->ResultOf("CreateDrivenSupportPlanes");
+    HRESULT hr = f->ResultOf("CreateDrivenSupportPlanes");
+    if (SUCCEEDED(hr)) oPlanes.Append(f->drivenPlanes);
+    return hr;
   }
   // QorIVynCaptureVisu
   HRESULT GetViewMode(int& oMode) { return GiveInt("GetViewMode", &QorCoreFeature::viewMode, oMode); }
@@ -422,6 +426,12 @@ class QorCoreCaptureDetailExt : public QorIVynCaptureDetail {
     QorCoreFeature* f = Feature(this);
     return f ? f->parentObject.Get() : QorBaseUnknown_var();
   }
+  HRESULT SetDetailFlag(bool iFlag) override {
+    QorCoreFeature* f = Feature(this);
+    if (!f) return E_UNEXPECTED;
+    f->AddCall(std::string("SetDetailFlag(") + (iFlag ? "true" : "false") + ")");
+    return f->ResultOf("SetDetailFlag");
+  }
 
  private:
   HRESULT SetSlot(const char* iName, QorBaseUnknown* iObject) {
@@ -438,3 +448,56 @@ class QorCoreCaptureDetailExt : public QorIVynCaptureDetail {
 };
 QOR_IMPLEMENT_CLASS(QorCoreCaptureDetailExt, TypeOfClass_DataExtension, QorIVynCaptureDetail, "QorVynCoreCaptureDetail")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCaptureDetail, QorCoreCaptureDetailExt)
+
+// ---- auxiliary captures ------------------------------------------------------------------------
+
+class QorCoreCaptureAuxiliaryAccessExt : public QorIVynCaptureAuxiliaryAccess {
+  QOR_DECLARE_CLASS(QorCoreCaptureAuxiliaryAccessExt)
+ public:
+  HRESULT CreateCaptureAuxiliary() override {
+    QorCoreComponent* c = Core(this);
+    if (!c) return E_UNEXPECTED;
+    if (QorCoreAuthoringTestSwitches::CreateCaptureAuxiliary.ShouldFail()) return E_FAIL;
+    QorBaseUnknown_var auxiliary = QorCoreFeature::Create("QorVynCoreCaptureAuxiliary", "CaptureAuxiliary",
+                                                          QorOMRecorder::Label(c) + ".Auxiliary");
+    if (!auxiliary) return E_FAIL;
+    c->SetDetailObject(auxiliary);
+    return S_OK;
+  }
+  HRESULT GetCaptureAuxiliary(QorBaseUnknown_var& oAuxiliary) override {
+    QorCoreComponent* c = Core(this);
+    if (!c) return E_UNEXPECTED;
+    QorBaseUnknown_var object = c->GetDetailObject();
+    oAuxiliary = QorIVynCaptureAuxiliaryObject_var(object) ? object : QorBaseUnknown_var();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(QorCoreCaptureAuxiliaryAccessExt, TypeOfClass_StatelessExtension, QorIVynCaptureAuxiliaryAccess,
+                    "PCCMemVYNCapture")
+QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCaptureAuxiliaryAccess, QorCoreCaptureAuxiliaryAccessExt)
+
+/// The auxiliary object keeps each call ("SetAuxiliaryOption(1)", ...).
+class QorCoreCaptureAuxiliaryExt : public QorIVynCaptureAuxiliaryObject {
+  QOR_DECLARE_CLASS(QorCoreCaptureAuxiliaryExt)
+ public:
+  HRESULT SetAuxiliaryOption(const unsigned char& iFlag) override {
+    return Call("SetAuxiliaryOption", std::to_string(static_cast<int>(iFlag)));
+  }
+  HRESULT SetAuxiliaryDescriptor(QorBaseUnknown* iDescriptor) override {
+    return Call("SetAuxiliaryDescriptor", Label(iDescriptor));
+  }
+  HRESULT SetAuxiliaryParent(QorBaseUnknown* iParentCapture) override {
+    return Call("SetAuxiliaryParent", Label(iParentCapture));
+  }
+
+ private:
+  HRESULT Call(const char* iName, const std::string& iArguments) {
+    QorCoreFeature* f = Feature(this);
+    if (!f) return E_UNEXPECTED;
+    f->AddCall(std::string(iName) + "(" + iArguments + ")");
+    return f->ResultOf(iName);
+  }
+};
+QOR_IMPLEMENT_CLASS(QorCoreCaptureAuxiliaryExt, TypeOfClass_StatelessExtension, QorIVynCaptureAuxiliaryObject,
+                    "QorVynCoreCaptureAuxiliary")
+QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynCaptureAuxiliaryObject, QorCoreCaptureAuxiliaryExt)

@@ -16,6 +16,10 @@ const VynModelerTypeDescription VynModelerDefinitions::VYNCapture("VYNCapture", 
 const VynModelerTypeDescription VynModelerDefinitions::VYNAnnotationSet("VYNAnnotationSet", QorPLMCoreType::Reference);
 const VynModelerTypeDescription VynModelerDefinitions::VYNSupplementalGeometry("VYNSupplementalGeometry",
                                                                                QorPLMCoreType::Reference);
+const VynModelerTypeDescription VynModelerDefinitions::VYNAbstractView("VYNAbstractView", QorPLMCoreType::Reference);
+const VynModelerTypeDescription VynModelerDefinitions::VYNCatalog("VYNCatalog", QorPLMCoreType::Reference);
+const VynModelerTypeDescription VynModelerDefinitions::VYNAnnotatedProduct("VYNAnnotatedProduct",
+                                                                           QorPLMCoreType::Reference);
 const VynModelerTypeDescription VynModelerDefinitions::VYNSupplementalGeometryInstance(
     "VYNSupplementalGeometryInstance", QorPLMCoreType::Instance);
 const QorUnicodeString VynModelerDefinitions::VynModeler01Key("VYNModeler01");

@@ -1,5 +1,6 @@
 // Identifiers, meta objects and handles of the symbol library's interfaces, its failure switches,
 // and the catalog "VynSymb.feat".
+#include "QorCoreSymbolInternal.h"
 #include "QorIVyn2DShape.h"
 #include "QorIVyn2DShapeFactory.h"
 #include "QorIVyn2DShapeSet.h"
@@ -14,7 +15,9 @@
 #include "QorIVynSymbolRefFactoryPriv.h"
 #include "QorIVynSymbolReferenceSet.h"
 #include "QorIVynSymbolSet.h"
+#include "QorOMRecorder.h"
 #include "QorOsmSUHandler.h"
+#include "QorOsmViewSetCatalog.h"
 #include "QorVynSymbolTestSwitches.h"
 
 #define QOR_CORE_SYMBOL_IID(n)                                                           \
@@ -67,10 +70,12 @@ void QorVynSymbolTestSwitches::ResetAll() {
 }
 
 namespace {
-/// The startups of the symbol library's catalog.
+/// The startups of the symbol library's catalog, read from its text (catalogs/VynSymb.feat).
 void DeclareSymbolCatalog() {
-  for (const char* startup : {"VynRoute", "VynSymbolInstance", "VynSymbolReference", "VynSymbolRefManager"})
-    QorOsmCatalogs::DeclareStartup("VynSymb.feat", startup);
+  std::string error;
+  if (FAILED(
+          QorOsmCatalogText::Load(QorUnicodeString(QorCoreSymbols::kCatalog), QorCoreSymbols::CatalogText(), &error)))
+    QorOMRecorder::Record("trace", "VynSymb.feat refused: " + error);
 }
 }  // namespace
 

@@ -11,6 +11,8 @@
 namespace QorCoreSymbols {
 /// The catalog of the symbol library.
 inline constexpr char kCatalog[] = "VynSymb.feat";
+/// The catalog's text, built in from catalogs/VynSymb.feat.
+const char* CatalogText();
 /// True when the object answers the interface.
 bool Answers(QorBaseUnknown* iObject, const IID& iIID);
 /// The view feature of an extension's component (a feature that is no container), or null.

@@ -83,6 +83,10 @@ QOR_IMPLEMENT_CLASS(QorCoreViewName, TypeOfClass_Implementation, QorIViewName, "
 /// The knowledge parameter of a view name.
 class QorCoreViewNameParameter : public QorIHvlParm {
   QOR_DECLARE_CLASS(QorCoreViewNameParameter)
+ public:
+  QorIValue_var GetValue() override { return nullptr; }
+  HRESULT ValuateObject(QorBaseUnknown*) override { return E_NOTIMPL; }
+  HRESULT ValuateBoolean(QorHvl::Boolean) override { return E_NOTIMPL; }
 };
 QOR_IMPLEMENT_CLASS(QorCoreViewNameParameter, TypeOfClass_Implementation, QorIHvlParm, "QorNull")
 

@@ -23,6 +23,12 @@ class QOR_OM_EXPORT VynModelerDefinitions {
   static const VynModelerTypeDescription VYNCapture;
   static const VynModelerTypeDescription VYNAnnotationSet;
   static const VynModelerTypeDescription VYNSupplementalGeometry;
+  /// The abstract knowledge type every view kind derives from.
+  static const VynModelerTypeDescription VYNAbstractView;
+  /// Symbol libraries.
+  static const VynModelerTypeDescription VYNCatalog;
+  /// The product an annotation set annotates (a creation argument and attribute name).
+  static const VynModelerTypeDescription VYNAnnotatedProduct;
   /// Core type under which supplemental-geometry instances are aggregated (1, instances).
   static const VynModelerTypeDescription VYNSupplementalGeometryInstance;
   /// Modeler keys under which the configuration filters clone the modeler's objects.

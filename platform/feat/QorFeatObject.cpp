@@ -1,4 +1,6 @@
 #include "QorFeatObject.h"
+
+#include "QorIBuild.h"
 #include "QorIPLMComponent.h"
 
 #include "QorIContainer.h"
@@ -130,6 +132,10 @@ class QorFeatSpecObjectExt : public QorISpecObject {
   QorBaseUnknown_var GetFeatContainer() override {
     QorFeatObject* f = QorFeatObject::Of(GetImpl());
     return f ? f->GetContainer() : QorBaseUnknown_var();
+  }
+  HRESULT Build() override {
+    QorIBuild_var build(GetImpl());
+    return build ? build->Build() : S_OK;
   }
 };
 QOR_IMPLEMENT_CLASS(QorFeatSpecObjectExt, TypeOfClass_StatelessExtension, QorISpecObject, "QorFeatFeature")

@@ -4,12 +4,14 @@
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
-#define QorISpecObject_OPS(X)                                              \
-  /** position 1: the father feature; null for a root feature. */          \
-  X(QorBaseUnknown_var, GetFather, (), ())                                 \
-  /** position 2: the feature's type name (its late type). */              \
-  X(HRESULT, GetSpecType, (QorUnicodeString & oType), (oType))             \
-  /** position 3: the container that holds the feature; null when none. */ \
-  X(QorBaseUnknown_var, GetFeatContainer, (), ())
+#define QorISpecObject_OPS(X)                                                               \
+  /** position 1: the father feature; null for a root feature. */                           \
+  X(QorBaseUnknown_var, GetFather, (), ())                                                  \
+  /** position 2: the feature's type name (its late type). */                               \
+  X(HRESULT, GetSpecType, (QorUnicodeString & oType), (oType))                              \
+  /** position 3: the container that holds the feature; null when none. */                  \
+  X(QorBaseUnknown_var, GetFeatContainer, (), ())                                           \
+  /** position 4: recomputes the feature (its QorIBuild when it answers one; else S_OK). */ \
+  X(HRESULT, Build, (), ())
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorISpecObject, QorBaseUnknown, QorISpecObject_OPS)

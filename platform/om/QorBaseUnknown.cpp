@@ -120,6 +120,11 @@ void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord
     rec->extensions.pop_back();
     delete extension;
   }
+  // Side data go after the extensions, the last first.
+  while (!rec->sideData.empty()) {
+    std::unique_ptr<QorOMSideData> data = std::move(rec->sideData.back().second);
+    rec->sideData.pop_back();
+  }
 }
 
 void QorOMRuntimeAccess::DestroyComponent(QorBaseUnknown* impl) {
@@ -286,8 +291,8 @@ void QorOMRuntime::SetLateType(QorBaseUnknown* object, const char* lateType) {
   if (!impl) return;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  rec->lateType = lateType ? lateType : "";
-  rec->typeMeta = nullptr;
+  // Resolved now: the name is looked up once, not at each component's first query.
+  rec->typeMeta = lateType && *lateType ? pvk::internal::fct_FindMetaObject(lateType) : nullptr;
 }
 
 const char* QorOMRuntime::LateTypeOf(QorBaseUnknown* object) {
@@ -306,6 +311,36 @@ std::vector<QorBaseUnknown*> QorOMRuntime::ExtensionsOf(QorBaseUnknown* object) 
   if (!Access::Record(impl)) return result;
   for (auto& e : Access::ComponentRecord(impl)->extensions) result.push_back(e.object);
   return result;
+}
+
+QorOMSideData::~QorOMSideData() = default;
+
+QorOMSideData* QorOMRuntime::SideDataOf(QorBaseUnknown* object, const void* key) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl || !Access::Record(impl)) return nullptr;
+  QOR_OM_USE(impl);
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  if (rec->dying) return nullptr;
+  for (auto& [known, data] : rec->sideData)
+    if (known == key) return data.get();
+  return nullptr;
+}
+
+QorOMSideData* QorOMRuntime::KeepSideData(QorBaseUnknown* object, const void* key,
+                                          std::unique_ptr<QorOMSideData> data) {
+  QorBaseUnknown* impl = Access::ComponentOf(object);
+  if (!impl || !data) return nullptr;
+  QOR_OM_USE(impl);
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  if (rec->dying) return nullptr;
+  QorOMSideData* kept = data.get();
+  for (auto& [known, held] : rec->sideData) {
+    if (known != key) continue;
+    std::swap(held, data);  // the replaced data go when this call ends
+    return kept;
+  }
+  rec->sideData.emplace_back(key, std::move(data));
+  return kept;
 }
 
 void QorOMRecorder::SetLabel(QorBaseUnknown* object, const std::string& label) {

@@ -4,6 +4,7 @@
 #include "QorOMClassKit.h"
 #include "QorOMInternal.h"
 
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -37,9 +38,11 @@ struct QorMetaRegistry {
     m->m_kind = kind;
     m->m_base = base;
     m->m_lateType = lateType ? lateType : "";
+    m->m_nullLateType = QorMetaClass::IsNullLateType(lateType);
     m->m_library = library ? library : "";
     m->m_size = size;
     m->m_placeholder = false;
+    QorOMDictionaryChanged();  // a completed class may change the chains of lookups
   }
   static void SetTieTarget(QorMetaClass* m, QorMetaClass* target) { m->m_tieTarget = target; }
 
@@ -83,8 +86,9 @@ bool QorMetaClass::IsNullLateType(const char* lateType) {
 
 int QorMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
+  const std::size_t length = std::strlen(name);
   for (const QorMetaClass* m = this; m; m = m->m_base)
-    if (m->m_name == name) return 1;
+    if (m->m_name.size() == length && std::memcmp(m->m_name.data(), name, length) == 0) return 1;
   return 0;
 }
 

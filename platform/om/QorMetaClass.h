@@ -37,6 +37,8 @@ class QOR_OM_EXPORT QorMetaClass {
   bool IsPlaceholder() const { return m_placeholder; }
   /// True when the late type text means "no late type" ("QorNull", "QORNULL", "Qornull" or empty).
   static bool IsNullLateType(const char* lateType);
+  /// True when this meta object's own late type means "no late type" (an implementation class).
+  bool HasNullLateType() const { return m_nullLateType; }
 
  private:
   friend struct QorMetaRegistry;
@@ -47,6 +49,7 @@ class QOR_OM_EXPORT QorMetaClass {
   ENUMTypeOfClass m_kind = TypeOfClass_Unknown;
   QorMetaClass* m_base = nullptr;
   std::string m_lateType;
+  bool m_nullLateType = true;
   std::string m_library;
   std::size_t m_size = 0;
   std::vector<QorMetaClass*> m_extensionOf;

@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 
@@ -27,9 +29,45 @@ struct Double {
   QorOMCreator creator;
 };
 
+// Bumped by every change that lookups depend on; a thread's remembered answers of an older
+// generation are not used.
+std::atomic<std::uint64_t> g_generation{1};
+
+// The last answers of `FindCreator` on this thread: a component's first query for an interface
+// is then answered without the runtime's lock.
+struct RememberedCreator {
+  const QorMetaClass* type;
+  IID iid;
+  QorOMCreator creator;
+  std::uint64_t generation;
+};
+constexpr std::size_t kRememberedCreators = 64;
+thread_local RememberedCreator t_rememberedCreators[kRememberedCreators];
+
+RememberedCreator& RememberedSlot(const QorMetaClass* type, const IID& iid) {
+  std::uintptr_t h = reinterpret_cast<std::uintptr_t>(type) >> 4;
+  h ^= iid.Data1 * 0x9e3779b1u;
+  h ^= h >> 7;
+  return t_rememberedCreators[h % kRememberedCreators];
+}
+
+struct IIDHash {
+  std::size_t operator()(const IID& iid) const {
+    std::uint64_t words[2];
+    std::memcpy(words, &iid, sizeof(words));
+    return std::hash<std::uint64_t>()(words[0] * 0x9e3779b97f4a7c15ull ^ words[1]);
+  }
+};
+
+// The registrations that serve one type: the first creator of each interface.
+struct TypeEntries {
+  std::vector<Entry> entries;                            // in registration order
+  std::unordered_map<IID, QorOMCreator, IIDHash> byIID;  // a lookup costs the same for any count
+};
+
 struct Dictionary {
   // Registrations by the meta object of the type they serve.
-  std::unordered_map<const QorMetaClass*, std::vector<Entry>> byType;
+  std::unordered_map<const QorMetaClass*, TypeEntries> byType;
   // Every (class, interface) registered, to serve late types attached later.
   std::vector<Entry> byClass;
   std::unordered_map<std::string, QorOMClassCreator> functions;
@@ -38,6 +76,8 @@ struct Dictionary {
   std::unordered_map<const QorMetaClass*, QorMetaClass*> lateTypeBases;
 
   std::deque<QorOMModule*> pending;
+  // Whether `pending` holds a module: read without the lock by every lookup.
+  std::atomic<bool> anyPending{false};
   std::vector<QorOMModule*> loaded;
   bool loading = false;
   int currentModule = -1;
@@ -53,15 +93,17 @@ struct Dictionary {
   // A (type, interface) pair has one creator: the first registration. A later one of another class
   // is kept as a conflict for the report; it never replaces the first.
   void AddEntry(const QorMetaClass* type, const Entry& e) {
-    std::vector<Entry>& entries = byType[type];
-    for (const Entry& known : entries) {
+    TypeEntries& served = byType[type];
+    for (const Entry& known : served.entries) {
       if (known.iid != e.iid) continue;
       if (known.classMeta != e.classMeta)
         conflicts.push_back(std::string(type->GetName()) + ": " + known.classMeta->GetName() + " before " +
                             e.classMeta->GetName());
       return;
     }
-    entries.push_back(e);
+    served.entries.push_back(e);
+    served.byIID.emplace(e.iid, e.creator);
+    QorOMDictionaryChanged();
   }
   std::vector<std::string> conflicts;
 
@@ -96,6 +138,8 @@ struct Dictionary {
 };
 
 }  // namespace
+
+void QorOMDictionaryChanged() { g_generation.fetch_add(1, std::memory_order_acq_rel); }
 
 void QorOMDictionaryReportConflict(const std::string& line) {
   std::lock_guard guard(QorOMInternal::Lock());
@@ -167,6 +211,7 @@ HRESULT QorOMRuntime::DeclareLateTypeBase(const char* lateType, const char* base
     return E_FAIL;
   }
   d.lateTypeBases[type] = base;
+  QorOMDictionaryChanged();
   return S_OK;
 }
 
@@ -175,6 +220,7 @@ QorOMScopedDouble::QorOMScopedDouble(const char* lateType, const IID& iid, QorOM
   Dictionary& d = Dictionary::Get();
   m_id = d.nextDoubleId++;
   d.doubles.push_back({m_id, lateType ? lateType : "", iid, creator});
+  QorOMDictionaryChanged();
 }
 
 QorOMScopedDouble::~QorOMScopedDouble() {
@@ -182,6 +228,7 @@ QorOMScopedDouble::~QorOMScopedDouble() {
   auto& doubles = Dictionary::Get().doubles;
   doubles.erase(std::remove_if(doubles.begin(), doubles.end(), [this](const Double& x) { return x.id == m_id; }),
                 doubles.end());
+  QorOMDictionaryChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -189,7 +236,9 @@ QorOMScopedDouble::~QorOMScopedDouble() {
 
 QorOMModule::QorOMModule(const QorOMModuleInfo& info) : m_info(info) {
   std::lock_guard guard(QorOMInternal::Lock());
-  Dictionary::Get().pending.push_back(this);
+  Dictionary& d = Dictionary::Get();
+  d.pending.push_back(this);
+  d.anyPending.store(true, std::memory_order_release);
 }
 
 QorOMModule::~QorOMModule() {
@@ -200,8 +249,9 @@ QorOMModule::~QorOMModule() {
 }
 
 void QorOMRuntime::LoadPendingModules() {
-  std::lock_guard guard(QorOMInternal::Lock());
   Dictionary& d = Dictionary::Get();
+  if (!d.anyPending.load(std::memory_order_acquire)) return;
+  std::lock_guard guard(QorOMInternal::Lock());
   if (d.loading) return;
   d.loading = true;
   while (!d.pending.empty()) {
@@ -216,6 +266,7 @@ void QorOMRuntime::LoadPendingModules() {
       if ((*slot)() != module) ++d.misbehaving;
     }
   }
+  d.anyPending.store(false, std::memory_order_release);
   d.currentModule = d.currentSlot = -1;
   d.loading = false;
 }
@@ -272,19 +323,24 @@ QorBaseUnknown* QorOMRuntime::CreateByName(const char* name) {
 
 QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec) {
   if (rec->typeMeta) return rec->typeMeta;
-  if (!rec->lateType.empty()) {
-    rec->typeMeta = pvk::internal::fct_FindMetaObject(rec->lateType.c_str());
-  } else {
-    QorMetaClass* classMeta = impl->GetMetaObject();
-    rec->typeMeta = QorMetaClass::IsNullLateType(classMeta->GetLateType())
-                        ? classMeta
-                        : pvk::internal::fct_FindMetaObject(classMeta->GetLateType());
-  }
+  QorMetaClass* classMeta = impl->GetMetaObject();
+  rec->typeMeta =
+      classMeta->HasNullLateType() ? classMeta : pvk::internal::fct_FindMetaObject(classMeta->GetLateType());
   return rec->typeMeta;
 }
 
 QorOMCreator QorOMInternal::FindCreator(QorMetaClass* typeMeta, const IID& iid) {
   QorOMRuntime::LoadPendingModules();
+  RememberedCreator& remembered = RememberedSlot(typeMeta, iid);
+  std::uint64_t generation = g_generation.load(std::memory_order_acquire);
+  if (remembered.generation == generation && remembered.type == typeMeta && remembered.iid == iid)
+    return remembered.creator;
+  QorOMCreator found = LookUpCreator(typeMeta, iid);
+  remembered = {typeMeta, iid, found, generation};
+  return found;
+}
+
+QorOMCreator QorOMInternal::LookUpCreator(QorMetaClass* typeMeta, const IID& iid) {
   std::lock_guard guard(QorOMInternal::Lock());
   Dictionary& d = Dictionary::Get();
   for (const Double& x : d.doubles)
@@ -293,13 +349,11 @@ QorOMCreator QorOMInternal::FindCreator(QorMetaClass* typeMeta, const IID& iid) 
   QorOMCreator found = nullptr;
   d.WalkChain(typeMeta, [&](const QorMetaClass* m) {
     auto it = d.byType.find(m);
-    if (it != d.byType.end())
-      for (const Entry& e : it->second)
-        if (e.iid == iid) {
-          found = e.creator;
-          return true;
-        }
-    return false;
+    if (it == d.byType.end()) return false;
+    auto served = it->second.byIID.find(iid);
+    if (served == it->second.byIID.end()) return false;
+    found = served->second;
+    return true;
   });
   return found;
 }
@@ -309,10 +363,11 @@ QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMeta
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying || !classMeta) return nullptr;
-  // An implementation object of the class serves its own interfaces.
-  if (impl->GetMetaObject() == classMeta || impl->IsAKindOf(classMeta->GetName())) return impl;
+  // An extension made before answers at once (an implementation object never has an extension of
+  // its own class: it serves that class's interfaces itself).
   for (const auto& e : rec->extensions)
     if (e.classMeta == classMeta) return e.object;
+  if (impl->GetMetaObject() == classMeta || impl->IsAKindOf(classMeta->GetName())) return impl;
   if (!creator) return nullptr;
   QorBaseUnknown* extension = creator();
   if (!extension) return nullptr;

@@ -3,10 +3,15 @@
 
 #include "QorBaseUnknown.h"
 #include "QorOMDictionary.h"
+#include "QorOMSideData.h"
 
 #include <atomic>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 enum class QorOMRole : std::uint8_t { Implementation = 0, Extension = 1, Tie = 2 };
@@ -20,6 +25,55 @@ struct QorOMWeakBlock {
   }
 };
 
+/// A vector of plain values that keeps its first N in place: the records of most components hold a
+/// few answers and extensions, which then cost no allocation of their own.
+template <class T, std::size_t N>
+class QorOMSmallVector {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  QorOMSmallVector() = default;
+  QorOMSmallVector(const QorOMSmallVector&) = delete;
+  QorOMSmallVector& operator=(const QorOMSmallVector&) = delete;
+  ~QorOMSmallVector() {
+    if (m_data != Inline()) delete[] m_data;
+  }
+
+  T* begin() { return m_data; }
+  T* end() { return m_data + m_size; }
+  const T* begin() const { return m_data; }
+  const T* end() const { return m_data + m_size; }
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  T& back() { return m_data[m_size - 1]; }
+  void pop_back() { --m_size; }
+  void clear() { m_size = 0; }
+  void push_back(const T& value) {
+    if (m_size == m_capacity) Grow();
+    m_data[m_size++] = value;
+  }
+  /// Removes [first, last), which must end at end() (the erase-remove idiom).
+  void erase(T* first, T* last) {
+    std::memmove(static_cast<void*>(first), last, static_cast<std::size_t>(end() - last) * sizeof(T));
+    m_size -= static_cast<std::size_t>(last - first);
+  }
+
+ private:
+  T* Inline() { return reinterpret_cast<T*>(m_inline); }
+  void Grow() {
+    std::size_t capacity = m_capacity < 16 ? 16 : 2 * m_capacity;
+    T* data = new T[capacity];
+    std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
+    if (m_data != Inline()) delete[] m_data;
+    m_data = data;
+    m_capacity = capacity;
+  }
+  alignas(T) unsigned char m_inline[N * sizeof(T)];
+  T* m_data = Inline();
+  std::size_t m_size = 0;
+  std::size_t m_capacity = N;
+};
+
 /// What the runtime keeps for a component, made on first need.
 struct QorOMComponentRecord {
   struct Answer {
@@ -31,14 +85,16 @@ struct QorOMComponentRecord {
     QorMetaClass* classMeta;
     QorBaseUnknown* object;
   };
-  std::vector<Answer> answers;
-  std::vector<Extension> extensions;
-  QorMetaClass* typeMeta = nullptr;  // resolved on first lookup
-  std::string lateType;              // set by the platform for its core components
+  QorOMSmallVector<Answer, 3> answers;
+  QorOMSmallVector<Extension, 2> extensions;
+  // The type the dictionary looks the component up by: its declared late type, else resolved from
+  // its class on first lookup.
+  QorMetaClass* typeMeta = nullptr;
   std::string label;
   long serial = 0;
   QorOMWeakBlock* weak = nullptr;
   bool dying = false;
+  std::vector<std::pair<const void*, std::unique_ptr<QorOMSideData>>> sideData;
 };
 
 struct QorOMTieRecord {
@@ -77,6 +133,9 @@ struct QorOMRuntimeAccess {
 
 /// Makes the dictionary's registrations of a class serve one more late type.
 void QorOMDictionaryAttachLateType(QorMetaClass* classMeta, QorMetaClass* lateType);
+/// Tells the dictionary's lookups that what they answer may have changed (a registration, a test
+/// double, a late-type base, a meta object completed).
+void QorOMDictionaryChanged();
 /// Adds a line to the report of `QorOMRuntime::RegistrationConflicts`.
 void QorOMDictionaryReportConflict(const std::string& line);
 
@@ -130,6 +189,8 @@ QorBaseUnknown* FindOrMakeExtension(QorBaseUnknown* impl, QorMetaClass* classMet
 HRESULT QueryComponent(QorBaseUnknown* impl, const IID& iid, void** oObject);
 /// The dictionary's creator for a type meta and an interface (test doubles first), or null.
 QorOMCreator FindCreator(QorMetaClass* typeMeta, const IID& iid);
+/// The same lookup made in the dictionary itself, under the runtime's lock.
+QorOMCreator LookUpCreator(QorMetaClass* typeMeta, const IID& iid);
 /// The meta object the dictionary looks a component up by.
 QorMetaClass* TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec);
 }  // namespace QorOMInternal

@@ -29,7 +29,14 @@ struct GUID {
   std::uint16_t Data3;
   std::uint8_t Data4[8];
 
-  friend bool operator==(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
+  // Compared as two words: identifiers are compared at every query.
+  friend bool operator==(const GUID& a, const GUID& b) {
+    static_assert(sizeof(GUID) == 2 * sizeof(std::uint64_t));
+    std::uint64_t x[2], y[2];
+    std::memcpy(x, &a, sizeof(x));
+    std::memcpy(y, &b, sizeof(y));
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+  }
   friend bool operator!=(const GUID& a, const GUID& b) { return !(a == b); }
 };
 using IID = GUID;

@@ -3,6 +3,7 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 #include "QorOMRecorder.h"
+#include "QorOMSideData.h"
 #include "QorOMSystem.h"
 #include "QorUnicodeString.h"
 
@@ -312,6 +313,28 @@ TEST_F(OmTest, ATestDoubleTakesPrecedenceWhileItLives) {
   EXPECT_EQ(QorITestA_var(sheet)->ValueA(), 10);
 }
 
+TEST_F(OmTest, LookupsAnsweredBeforeSeeTheDoublesAndBasesDeclaredSince) {
+  auto valueOf = [](const char* lateType) {
+    QorITestA_var a(MakeComponent(lateType));
+    return a ? a->ValueA() : -1;
+  };
+  EXPECT_EQ(valueOf("TestSheet"), 10);
+  {
+    QorOMScopedDouble stand("TestSheet", IID_QorITestA, &CreateBOAQorITestADoubleA);
+    EXPECT_EQ(valueOf("TestSheet"), 99);
+    // On another thread too, once the double is there.
+    int other = 0;
+    std::thread([&] { other = valueOf("TestSheet"); }).join();
+    EXPECT_EQ(other, 99);
+  }
+  EXPECT_EQ(valueOf("TestSheet"), 10);
+
+  // A type that found nothing finds its base's creators once the base is declared.
+  EXPECT_EQ(valueOf("TestLateDeclaredSheet"), -1);
+  QorOMRuntime::DeclareLateTypeBase("TestLateDeclaredSheet", "TestSheet");
+  EXPECT_EQ(valueOf("TestLateDeclaredSheet"), 10);
+}
+
 TEST_F(OmTest, ALateTypeInheritsTheRegistrationsOfItsBase) {
   QorOMRuntime::DeclareLateTypeBase("TestDetailSheet", "TestSheet");
   QorBaseUnknown_var detail = MakeComponent("TestDetailSheet");
@@ -437,6 +460,40 @@ TEST_F(OmTest, ExtensionsAreDestroyedInTheReverseOrderOfTheirCreation) {
     }
     EXPECT_EQ(g_orderDestroyed, c.destroyed) << c.queries;
   }
+}
+
+// ---- side data ----------------------------------------------------------------------------------
+struct TestSideData : QorOMSideData {
+  explicit TestSideData(std::string iName) : name(std::move(iName)) {}
+  ~TestSideData() override { g_orderDestroyed.push_back(name); }
+  std::string name;
+};
+
+TEST_F(OmTest, SideDataAreFoundFromAnyPointerReplacedByKeyAndGoAfterTheExtensions) {
+  static const char keyOne = 0, keyTwo = 0;
+  g_orderDestroyed.clear();
+  {
+    QorBaseUnknown_var sheet = MakeComponent("TestOrderSheet");
+    QorITestA_var a(sheet);
+    EXPECT_EQ(QorOMRuntime::SideDataOf(sheet, &keyOne), nullptr);
+    QorOMSideData* one = QorOMRuntime::KeepSideData(a, &keyOne, std::make_unique<TestSideData>("one"));
+    QorOMRuntime::KeepSideData(sheet, &keyTwo, std::make_unique<TestSideData>("two"));
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(QorOMRuntime::SideDataOf(sheet, &keyOne), one);  // kept through the extension
+    EXPECT_EQ(QorOMRuntime::SideDataOf(QorITestB_var(sheet), &keyOne), one);
+
+    QorOMSideData* again = QorOMRuntime::KeepSideData(sheet, &keyOne, std::make_unique<TestSideData>("one again"));
+    EXPECT_EQ(g_orderDestroyed, std::vector<std::string>{"one"});  // the replaced data went
+    EXPECT_EQ(QorOMRuntime::SideDataOf(sheet, &keyOne), again);
+    EXPECT_EQ(static_cast<TestSideData*>(QorOMRuntime::SideDataOf(sheet, &keyTwo))->name, "two");
+
+    EXPECT_EQ(QorOMRuntime::KeepSideData(nullptr, &keyOne, std::make_unique<TestSideData>("none")), nullptr);
+    EXPECT_EQ(QorOMRuntime::SideDataOf(nullptr, &keyOne), nullptr);
+    EXPECT_EQ(g_orderDestroyed, (std::vector<std::string>{"one", "none"}));  // refused data go at once
+    g_orderDestroyed.clear();
+  }
+  // The extensions go before the side data; side data go the last kept first.
+  EXPECT_EQ(g_orderDestroyed, (std::vector<std::string>{"B", "A", "two", "one again"}));
 }
 
 // ---- registration conflicts -------------------------------------------------------------------

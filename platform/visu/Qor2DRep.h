@@ -26,8 +26,19 @@ class QOR_OM_EXPORT Qor2DRep : public QorRep {
   /// Draws the representation, its coordinates taken to the support by the transformation.
   virtual void Render(Qor2DRenderer& ioRenderer, const QorMathTransformation2D& iToSupport) const = 0;
 
+  /// The bounding element: the box kept by the last ComputeBoundingElement or SetBoundingElement
+  /// (empty until then), in the parent's coordinates.
+  const Qor2DBoundingBox& GetBoundingElement() const { return m_boundingElement; }
+  void SetBoundingElement(const Qor2DBoundingBox& iBox) { m_boundingElement = iBox; }
+  /// Computes the bounding element again from what the representation draws (a bag computes its
+  /// children's first). The flag is not used.
+  virtual void ComputeBoundingElement(int iForce);
+
  protected:
   Qor2DRep();
+
+ private:
+  Qor2DBoundingBox m_boundingElement;
 };
 
 /// A bag of 2D representations placed by a 2D matrix.
@@ -53,9 +64,13 @@ class QOR_OM_EXPORT Qor2DBagRep : public Qor2DRep {
   Qor2DBoundingBox GetBoundingBox() const override;
   /// Shown children in order, through the matrix.
   void Render(Qor2DRenderer& ioRenderer, const QorMathTransformation2D& iToSupport) const override;
+  /// The children's bounding elements first, then the bag's own.
+  void ComputeBoundingElement(int iForce) override;
+
+ protected:
+  Qor2DBagRep();
 
  private:
-  Qor2DBagRep();
   QorRepChildren m_children;
   QorMathTransformation2D m_matrix;
 };

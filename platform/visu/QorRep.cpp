@@ -28,9 +28,30 @@ long QorRep::LiveReps() { return g_liveReps.load(); }
 void QorRep::Destroy() { Release(); }
 
 void QorRep::SetColor(int iRed, int iGreen, int iBlue) {
+  m_attributes.colorIndex = -1;
   m_attributes.red = std::clamp(iRed, 0, 255);
   m_attributes.green = std::clamp(iGreen, 0, 255);
   m_attributes.blue = std::clamp(iBlue, 0, 255);
+}
+
+void QorColorOfIndex(unsigned int iIndex, int& oRed, int& oGreen, int& oBlue) {
+  static const int kBasic[8][3] = {{0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
+                                   {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {255, 255, 255}};
+  if (iIndex < 8) {
+    oRed = kBasic[iIndex][0];
+    oGreen = kBasic[iIndex][1];
+    oBlue = kBasic[iIndex][2];
+    return;
+  }
+  int grey = iIndex > 255 ? 0 : 255 - static_cast<int>(iIndex);
+  oRed = oGreen = oBlue = grey;
+}
+
+void QorRep::SetColor(unsigned int iIndex) {
+  int r = 0, g = 0, b = 0;
+  QorColorOfIndex(iIndex, r, g, b);
+  SetColor(r, g, b);
+  m_attributes.colorIndex = iIndex > 0x7fffffffu ? 0x7fffffff : static_cast<int>(iIndex);
 }
 
 void QorRep::SetThickness(int iThickness) { m_attributes.thickness = std::clamp(iThickness, 1, 8); }
@@ -63,13 +84,20 @@ std::vector<QorRep*> QorRep::ChainTo(const QorRep* iDescendant) const {
 
 QorRepChildren::~QorRepChildren() { RemoveAll(); }
 
+void QorRepChildren::ForgetParent(QorRep* iChild) {
+  auto& parents = iChild->m_parents;
+  if (auto it = std::find(parents.begin(), parents.end(), m_bag); it != parents.end()) parents.erase(it);
+}
+
 HRESULT QorRepChildren::Add(QorRep* iBag, QorRep* iChild, int iDimension) {
   if (!iChild || iChild->GetDimension() != iDimension) return E_INVALIDARG;
   // A bag below its own child would make the graph a cycle.
   if (iChild->Contains(iBag)) return E_INVALIDARG;
   if (std::find(m_children.begin(), m_children.end(), iChild) != m_children.end()) return S_FALSE;
+  m_bag = iBag;
   iChild->AddRef();
   m_children.push_back(iChild);
+  iChild->m_parents.push_back(iBag);
   return S_OK;
 }
 
@@ -77,6 +105,7 @@ HRESULT QorRepChildren::Remove(QorRep* iChild) {
   auto it = std::find(m_children.begin(), m_children.end(), iChild);
   if (!iChild || it == m_children.end()) return S_FALSE;
   m_children.erase(it);
+  ForgetParent(iChild);
   iChild->Release();
   return S_OK;
 }
@@ -84,7 +113,10 @@ HRESULT QorRepChildren::Remove(QorRep* iChild) {
 void QorRepChildren::RemoveAll() {
   std::vector<QorRep*> children;
   children.swap(m_children);
-  for (QorRep* child : children) child->Release();
+  for (QorRep* child : children) {
+    ForgetParent(child);
+    child->Release();
+  }
 }
 
 QorRep* QorRepChildren::Get(int iIndex) const {
@@ -99,6 +131,8 @@ Qor2DRenderer::~Qor2DRenderer() = default;
 Qor2DRep::Qor2DRep() = default;
 Qor2DRep::~Qor2DRep() = default;
 
+void Qor2DRep::ComputeBoundingElement(int) { m_boundingElement = GetBoundingBox(); }
+
 Qor2DBagRep::Qor2DBagRep() = default;
 Qor2DBagRep::~Qor2DBagRep() = default;
 
@@ -110,6 +144,13 @@ Qor2DBagRep* Qor2DBagRep::CreateRep() {
 void Qor2DBagRep::Destroy() {
   m_children.RemoveAll();
   Release();
+}
+
+void Qor2DBagRep::ComputeBoundingElement(int iForce) {
+  // A copy: a child's computation may change the bag's children (a frame it resizes stays).
+  std::vector<QorRep*> children = m_children.All();
+  for (QorRep* child : children) static_cast<Qor2DRep*>(child)->ComputeBoundingElement(iForce);
+  Qor2DRep::ComputeBoundingElement(iForce);
 }
 
 Qor2DBoundingBox Qor2DBagRep::GetBoundingBox() const {

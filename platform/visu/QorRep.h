@@ -22,7 +22,13 @@ class QOR_OM_EXPORT QorGraphicAttributes {
   int thickness = 1;
   /// A hidden representation is drawn with none of its children.
   bool shown = true;
+  /// The colour index last given with SetColor(unsigned int), -1 when the colour was given as RGB.
+  int colorIndex = -1;
 };
+
+/// The colour of a colour index of the platform's palette: 0 black, 1 red, 2 green, 3 blue,
+/// 4 yellow, 5 cyan, 6 magenta, 7 white, any other index the grey 255 - index (0 above 255).
+QOR_OM_EXPORT void QorColorOfIndex(unsigned int iIndex, int& oRed, int& oGreen, int& oBlue);
 
 class QOR_OM_EXPORT QorRep : public QorBaseUnknown {
   QOR_DECLARE_CLASS(QorRep)
@@ -40,7 +46,20 @@ class QOR_OM_EXPORT QorRep : public QorBaseUnknown {
   void SetColor(int iRed, int iGreen, int iBlue);
   /// Indexes are clamped to 1..8.
   void SetThickness(int iThickness);
+  /// The colour of a palette index (QorColorOfIndex); the index is kept as given.
+  void SetColor(unsigned int iIndex);
   void SetShow(bool iShown) { m_attributes.shown = iShown; }
+  /// 1 hides the representation, 0 shows it.
+  void SetShowMode(int iMode) { m_attributes.shown = iMode == 0; }
+  /// Whether picks may reach the representation: the platform's mode value, kept as given (1 by
+  /// default).
+  void SetPickMode(unsigned int iMode) { m_pickMode = iMode; }
+  unsigned int GetPickMode() const { return m_pickMode; }
+  /// The visual priority given by QorZebVisuToolbox::SetVisualPriority (0 until given).
+  void SetVisualPriority(int iPriority) { m_priority = iPriority; }
+  int GetVisualPriority() const { return m_priority; }
+  /// The bags that hold the representation, in the order they took it (lent).
+  const std::vector<QorRep*>& GetParents() const { return m_parents; }
   bool IsShown() const { return m_attributes.shown; }
 
   /// Children of a bag, 1-based (none for other representations); pointers are lent.
@@ -59,7 +78,11 @@ class QOR_OM_EXPORT QorRep : public QorBaseUnknown {
   QorRep();
 
  private:
+  friend class QorRepChildren;
   QorGraphicAttributes m_attributes;
+  unsigned int m_pickMode = 1;
+  int m_priority = 0;
+  std::vector<QorRep*> m_parents;
 };
 
 /// The children of a bag: one reference each, in the order added, each once.
@@ -81,5 +104,8 @@ class QOR_OM_EXPORT QorRepChildren {
   const std::vector<QorRep*>& All() const { return m_children; }
 
  private:
+  void ForgetParent(QorRep* iChild);
   std::vector<QorRep*> m_children;
+  /// The bag these children belong to (known from the first Add).
+  QorRep* m_bag = nullptr;
 };

@@ -303,8 +303,11 @@ HRESULT QorOffScreenSupport::Draw() {
     auto* plane = dynamic_cast<Qor2DViewpoint*>(viewpoint);
     if (!plane) continue;
     for (int i = 1; i <= plane->GetRepCount(); ++i)
-      if (auto* rep = dynamic_cast<Qor2DRep*>(plane->GetRep(i)); rep && rep->IsShown())
+      if (auto* rep = dynamic_cast<Qor2DRep*>(plane->GetRep(i)); rep && rep->IsShown()) {
+        // Boxes (and what follows them, as the frames of placed views) are computed before drawing.
+        rep->ComputeBoundingElement(1);
         rep->Render(renderer, plane->GetModelToSupport());
+      }
   }
   ++m_draws;
   return S_OK;

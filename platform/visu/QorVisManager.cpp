@@ -292,3 +292,16 @@ HRESULT QorVisManager::BuildHighlightLook(const QorPathElement& iPath, int iPosi
                                           QorRepPath& ioRepPath) {
   return Continue(iPath, iPosition, iFrom, ioRepPath, 1);
 }
+
+HRESULT QorVisManager::DecodeNextGraphicElement(const QorPickPath& iPick, QorPathElement& ioPath) {
+  for (int i = 1; i <= iPick.GetSize(); ++i) {
+    QorBaseUnknown_var component = FindComponentOfRep(iPick.GetRep(i));
+    if (!component) continue;
+    bool known = false;
+    for (int k = 1; k <= ioPath.GetSize() && !known; ++k) known = component->IsEqual(ioPath.GetElement(k)) != 0;
+    if (known) continue;
+    ioPath.AddChildElement(component.Get());
+    return S_OK;
+  }
+  return E_FAIL;
+}

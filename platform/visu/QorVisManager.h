@@ -11,6 +11,7 @@
 class QorExtIVisu;
 class QorNotification;
 class QorPathElement;
+class QorPickPath;
 class QorRep;
 class QorRepPath;
 class QorViewpoint;
@@ -51,6 +52,11 @@ class QOR_OM_EXPORT QorVisManager {
   HRESULT BuildRepPath(const QorPathElement& iPath, int iPosition, QorRep* iFrom, QorRepPath& ioRepPath);
   /// The same for highlighting.
   HRESULT BuildHighlightLook(const QorPathElement& iPath, int iPosition, QorRep* iFrom, QorRepPath& ioRepPath);
+
+  /// Decodes the next element of a pick into the path: the first representation of the pick whose
+  /// component is not in the path yet adds that component below the leaf. E_FAIL when there is
+  /// none.
+  HRESULT DecodeNextGraphicElement(const QorPickPath& iPick, QorPathElement& ioPath);
 
   /// The visualisation extension holding this representation, or null (lent).
   QorExtIVisu* FindVisuOfRep(const QorRep* iRep) const;

@@ -3,6 +3,8 @@
 #include "QorI2DGeoVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorISheetThumbnail.h"
+#include "QorIVynCaptureBoundingBoxes.h"
+#include "QorIZeb2DBoxAuto.h"
 #include "QorIZebBvkVisu.h"
 #include "QorIZebPrintGeoVisu.h"
 
@@ -22,3 +24,19 @@ QOR_PLATFORM_REGISTER_INTERFACE(QorIZebBvkVisu)
 QOR_DEFINE_INTERFACE(QorISheetThumbnail, QorBaseUnknown, "QorVisu",
                      {0x7a3c0006, 0x51d2, 0x4b0e, {0x8f, 0x21, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06}})
 QOR_PLATFORM_REGISTER_INTERFACE(QorISheetThumbnail)
+
+QOR_DEFINE_INTERFACE(QorIVynCaptureInstanceFrameBoundingBox, QorBaseUnknown, "QorVisu",
+                     {0x7a3c0007, 0x51d2, 0x4b0e, {0x8f, 0x21, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07}})
+QOR_DEFINE_INTERFACE(QorIVynCaptureBoundingBox, QorBaseUnknown, "QorVisu",
+                     {0x7a3c0008, 0x51d2, 0x4b0e, {0x8f, 0x21, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08}})
+QOR_DEFINE_INTERFACE(QorIZeb2DBoxAutoObserver, QorBaseUnknown, "QorVisu",
+                     {0x7a3c0009, 0x51d2, 0x4b0e, {0x8f, 0x21, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09}})
+QOR_DEFINE_INTERFACE(QorIZeb2DBoxAutoObservable, QorBaseUnknown, "QorVisu",
+                     {0x7a3c000a, 0x51d2, 0x4b0e, {0x8f, 0x21, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0a}})
+QOR_DEFINE_INTERFACE(QorIRyxFrameMiniBoxProvider, QorBaseUnknown, "QorVisu",
+                     {0x7a3c000b, 0x51d2, 0x4b0e, {0x8f, 0x21, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0b}})
+QOR_PLATFORM_REGISTER_INTERFACE(QorIVynCaptureInstanceFrameBoundingBox)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIVynCaptureBoundingBox)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIZeb2DBoxAutoObserver)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIZeb2DBoxAutoObservable)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIRyxFrameMiniBoxProvider)

@@ -9,9 +9,12 @@ QorFailureSwitch QorVisuTestSwitches::CreateSupport("createSupport");
 QorFailureSwitch QorVisuTestSwitches::AddVisuObject("QorZebVisuToolbox::Add3DVisuObject");
 QorFailureSwitch QorVisuTestSwitches::ApplyThicknessAndLinetypesOnSupport(
     "QorZebViewerToolbox::ApplyThicknessAndLinetypesOnSupport");
+QorFailureSwitch QorVisuTestSwitches::PushObjectInContext("QorZebCurrentContextServices::PushObjectInContext");
+QorFailureSwitch QorVisuTestSwitches::PopObjectInContext("QorZebCurrentContextServices::PopObjectInContext");
 
 void QorVisuTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s : {&CreateRep, &GetVisManager, &AttachTo, &DetachFrom, &PixelImageAllocation, &CreateSupport,
-                              &AddVisuObject, &ApplyThicknessAndLinetypesOnSupport})
+  for (QorFailureSwitch* s :
+       {&CreateRep, &GetVisManager, &AttachTo, &DetachFrom, &PixelImageAllocation, &CreateSupport, &AddVisuObject,
+        &ApplyThicknessAndLinetypesOnSupport, &PushObjectInContext, &PopObjectInContext})
     s->Reset();
 }

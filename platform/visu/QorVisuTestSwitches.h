@@ -21,6 +21,9 @@ class QOR_OM_EXPORT QorVisuTestSwitches {
   static QorFailureSwitch AddVisuObject;
   /// QorZebViewerToolbox::ApplyThicknessAndLinetypesOnSupport answers E_FAIL and changes nothing.
   static QorFailureSwitch ApplyThicknessAndLinetypesOnSupport;
+  /// QorZebCurrentContextServices::PushObjectInContext / PopObjectInContext answer E_FAIL.
+  static QorFailureSwitch PushObjectInContext;
+  static QorFailureSwitch PopObjectInContext;
 
   static void ResetAll();
 };

@@ -15,6 +15,7 @@
 #include "QorVisuTestSwitches.h"
 #include "QorZebModifications.h"
 #include "QorZebViewerToolbox.h"
+#include "QorZebVisu2DBEToolbox.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "QorZebVisuToolbox.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -658,3 +660,44 @@ TEST_F(SceneGraphTest, AnObjectJoinsABagWithTheRepresentationOfItsVisualisationO
 }
 
 }  // namespace
+
+TEST_F(SceneGraphTest, TheMeasuredExtentOfAnObjectIsTheBoxOfItsRepresentationWhichItKeeps) {
+  QorBaseUnknown_var object = NewObject("Object.1");
+  QorBaseUnknown_var stranger = NewObject("Stranger.1", "SceneTestStranger");
+  QorListOfIID interfaces;
+  interfaces.Append(IID_QorI2DGeoVisu);
+  int hasBox = -1;
+  float box[4] = {-1, -1, -1, -1};
+  ASSERT_EQ(QorZebVisu2DBEToolbox::ComputeBoundingBox(object, interfaces, hasBox, box[0], box[1], box[2], box[3]),
+            S_OK);
+  EXPECT_EQ(hasBox, 1);
+  EXPECT_EQ(std::vector<float>(box, box + 4), (std::vector<float>{0, 0, 10, 10}));
+  // The representation stays with the visualisation and is built once.
+  QorI2DGeoVisu_var visu(object);
+  ASSERT_NE(visu->GetRep(), nullptr);
+  ASSERT_EQ(QorZebVisu2DBEToolbox::ComputeBoundingBox(object, interfaces, hasBox, box[0], box[1], box[2], box[3]),
+            S_OK);
+  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "2D BuildRep " + QorOMRecorder::Label(visu.Get())), 1);
+
+  struct Case {
+    const char* what;
+    QorBaseUnknown* object;
+    HRESULT expected;
+    int hasBox;
+  } cases[] = {
+      {"an object without visualisation", stranger, E_FAIL, 0},
+      {"no object", nullptr, E_INVALIDARG, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hasBox = -1;
+    EXPECT_EQ(QorZebVisu2DBEToolbox::ComputeBoundingBox(QorBaseUnknown_var(c.object), interfaces, hasBox, box[0],
+                                                        box[1], box[2], box[3]),
+              c.expected);
+    EXPECT_EQ(hasBox, c.hasBox);
+  }
+  QorVisuTestSwitches::AttachTo.FailNext();
+  EXPECT_EQ(QorZebVisu2DBEToolbox::ComputeBoundingBox(object, interfaces, hasBox, box[0], box[1], box[2], box[3]),
+            E_FAIL);
+  EXPECT_EQ(hasBox, 0);
+}

@@ -54,6 +54,14 @@ HRESULT QorZebVisuToolbox::AddVisuObject(const QorBaseUnknown_var& iObject, Qor2
   return AddTo(iObject, iBag, 2);
 }
 
+HRESULT QorZebVisuToolbox::AddDelegatedVisuObject(const QorBaseUnknown_var& iObject, Qor2DBagRep* iBag) {
+  return AddTo(iObject, iBag, 2);
+}
+
+void QorZebVisuToolbox::SetVisualPriority(const QorRyxVisualObjectTypes& iType, Qor2DRep& ioRep) {
+  ioRep.SetVisualPriority(iType);
+}
+
 const std::vector<float>& QorZebViewerToolbox::DrawingThicknesses() {
   static const std::vector<float> thicknesses = {0.13f, 0.18f, 0.25f, 0.35f, 0.5f, 0.7f, 1.0f, 1.4f};
   return thicknesses;

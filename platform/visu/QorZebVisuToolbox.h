@@ -4,7 +4,11 @@
 #include "QorOMHandle.h"
 
 class Qor2DBagRep;
+class Qor2DRep;
 class Qor3DBagRep;
+
+/// The visual object types of the drawing infrastructure (a sheet's 2D content is 21).
+using QorRyxVisualObjectTypes = int;
 
 class QOR_OM_EXPORT QorZebVisuToolbox {
  public:
@@ -18,4 +22,9 @@ class QOR_OM_EXPORT QorZebVisuToolbox {
   static HRESULT Add3DVisuObject(const QorBaseUnknown_var& iObject, Qor3DBagRep* iBag, const bool& iFlag);
   /// The same with the 2D visualisation and a 2D bag (QorVisManager::GetVisuInterfaces(2)).
   static HRESULT AddVisuObject(const QorBaseUnknown_var& iObject, Qor2DBagRep* iBag, const bool& iFlag);
+  /// Adds the object's own 2D representation (the one its visualisation holds, built on demand) to
+  /// the bag; results as AddVisuObject.
+  static HRESULT AddDelegatedVisuObject(const QorBaseUnknown_var& iObject, Qor2DBagRep* iBag);
+  /// Gives the representation the visual priority of the type.
+  static void SetVisualPriority(const QorRyxVisualObjectTypes& iType, Qor2DRep& ioRep);
 };

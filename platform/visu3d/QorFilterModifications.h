@@ -1,7 +1,7 @@
 // Modifications about a view's 2D-layout filter, each a kind of QorModify built on its receiver.
 #pragma once
 
-#include "QorIWxnVisuFilters.h"
+#include "QorIWxnVisuFilterAccess.h"
 #include "QorModify.h"
 
 /// (receiver, filter access): the filter changed; a null access when it was cleared.

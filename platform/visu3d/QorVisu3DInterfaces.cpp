@@ -1,7 +1,6 @@
 // Identifiers, meta objects and handles of the 3D display interfaces.
-#include "QorIVynCaptureClipping.h"
-#include "QorIVynCaptureSection.h"
-#include "QorIWxnVisuFilters.h"
+#include "QorIVynCaptureDetailPriv.h"
+#include "QorIWxnVisuFilterAccess.h"
 #include "VYNI3DVisu.h"
 #include "VYNIFilterAccess.h"
 
@@ -15,11 +14,8 @@
 
 QOR_VISU3D_INTERFACE(VYNIFilterAccess, 0x01)
 QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccess, 0x02)
-QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilter, 0x03)
 QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilterListener, 0x04)
 QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccessListener, 0x05)
-QOR_VISU3D_INTERFACE(QorIVynCaptureClipping, 0x06)
-QOR_VISU3D_INTERFACE(QorIVynCaptureSection, 0x07)
 QOR_VISU3D_INTERFACE(QorIVynCaptureDetailPriv, 0x08)
 #define QOR_VISU3D_VISU_INTERFACE(I, N)                                     \
   QOR_DEFINE_INTERFACE(I, QorIVisu, QOR_OM_LIBRARY_NAME, QOR_VISU3D_IID(N)) \
@@ -32,4 +28,3 @@ QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccess2, 0x21)
 QOR_VISU3D_INTERFACE(QorIWxnPackedPathAccess, 0x22)
 QOR_VISU3D_INTERFACE(QorIWxnVisuFilterable, 0x23)
 QOR_VISU3D_INTERFACE(QorIWxnFilterKey, 0x24)
-QOR_VISU3D_INTERFACE(QorIWxnFilterStrategy, 0x25)

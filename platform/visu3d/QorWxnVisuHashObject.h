@@ -2,7 +2,7 @@
 // and path conversions of the filter toolbox.
 #pragma once
 
-#include "QorIWxnVisuFilters.h"
+#include "QorIWxnVisuFilterAccess.h"
 #include "QorListVal.h"
 #include "QorPathElement.h"
 

@@ -25,6 +25,8 @@ QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureDetailAccess, QorBaseUnknown,
   /** position 7 */ X(HRESULT, SetDetailScale, (double iScale), (iScale))                          \
   /** position 8 */ X(HRESULT, GetDetailScale, (double& oScale), (oScale))                         \
   /** position 9: the parent object of the detail (the parent capture). */                         \
-  X(QorBaseUnknown_var, GetParentObject, (), ())
+  X(QorBaseUnknown_var, GetParentObject, (), ())                                                   \
+  /** position 10: marks the detail as defined by its profile. */                                  \
+  X(HRESULT, SetDetailFlag, (bool iFlag), (iFlag))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCaptureDetail, QorBaseUnknown, QorIVynCaptureDetail_OPS)

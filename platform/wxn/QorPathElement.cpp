@@ -18,6 +18,17 @@ void QorPathElement::AddChildElement(QorBaseUnknown* iObject, QorBaseUnknown* iS
   if (iSecond) m_elements.Append(QorBaseUnknown_var(iSecond));
 }
 
+void QorPathElement::AddFatherElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond) {
+  if (!iObject) return;
+  int added = 1;
+  m_elements.InsertAt(1, QorBaseUnknown_var(iObject));
+  if (iSecond) {
+    m_elements.InsertAt(2, QorBaseUnknown_var(iSecond));
+    ++added;
+  }
+  if (m_position > 0) m_position += added;
+}
+
 void QorPathElement::InitToLeafElement() { m_position = m_elements.Size(); }
 
 QorBaseUnknown* QorPathElement::NextFatherElement() {
@@ -41,6 +52,27 @@ QorBaseUnknown* QorPathElement::FindElement(const IID& iIID) const {
       static_cast<QorBaseUnknown*>(answer)->Release();
       return element;
     }
+  }
+  return nullptr;
+}
+
+void QorPathElement::InitToTopElement() { m_position = m_elements.Size() > 0 ? 1 : 0; }
+
+QorBaseUnknown* QorPathElement::NextChildElement() {
+  if (m_position < 1 || m_position > m_elements.Size()) return nullptr;
+  return m_elements[m_position++].Get();
+}
+
+QorPathElement* QorPathElement::GetSubPath(const char* iInterfaceName) const {
+  if (!iInterfaceName) return nullptr;
+  for (int i = m_elements.Size(); i >= 1; --i) {
+    QorBaseUnknown* element = m_elements[i].Get();
+    void* answer = nullptr;
+    if (!element || FAILED(element->QueryInterface(iInterfaceName, &answer)) || !answer) continue;
+    static_cast<QorBaseUnknown*>(answer)->Release();
+    auto* sub = new QorPathElement;
+    for (int j = 1; j <= i; ++j) sub->m_elements.Append(m_elements[j]);
+    return sub;
   }
   return nullptr;
 }

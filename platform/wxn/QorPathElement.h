@@ -23,6 +23,9 @@ class QOR_OM_EXPORT QorPathElement {
   /// Adds an object below the current leaf; a second object, when given, is added below the first.
   /// A null object is not added.
   virtual void AddChildElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond = nullptr);
+  /// Puts an object at the head of the path (before the root); a second object, when given, goes
+  /// after it. A null object is not added. The reading position follows its element.
+  void AddFatherElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond = nullptr);
   /// Puts the reading position on the leaf.
   void InitToLeafElement();
   /// The element at the reading position, which then moves one step towards the root; null once
@@ -33,6 +36,16 @@ class QOR_OM_EXPORT QorPathElement {
   /// The element nearest to the leaf that answers the interface (lent: the path keeps its
   /// reference), or null when none does.
   QorBaseUnknown* FindElement(const IID& iIID) const;
+  /// Puts the reading position on the root.
+  void InitToTopElement();
+  /// The element at the reading position, which then moves one step towards the leaf; null once
+  /// past the leaf (lent).
+  QorBaseUnknown* NextChildElement();
+  /// The path from the root down to the element nearest the leaf that answers the named interface;
+  /// null when no element does. The caller deletes it.
+  QorPathElement* GetSubPath(const char* iInterfaceName) const;
+  /// Alias of InitToLeafElement used by the template services.
+  void InitToLeafObject() { InitToLeafElement(); }
   /// The 1-based reading position (0 when none).
   int GetPosition() const { return m_position; }
   void RemoveAll();

@@ -1,5 +1,6 @@
 #include "QorWxnClippingToolbox.h"
 
+#include "QorFeatObject.h"
 #include "QorIWxnSketchProfile.h"
 
 #include <atomic>
@@ -7,13 +8,36 @@
 namespace {
 std::atomic<bool> s_failLines{false};
 std::atomic<bool> s_failTransformation{false};
+std::atomic<bool> s_failSketch{false};
+QorBaseUnknown_WR& SketchDescriptor() {
+  static auto* descriptor = new QorBaseUnknown_WR;  // lives to the end of the process
+  return *descriptor;
+}
 }  // namespace
+
+void QorWxnClippingToolbox::SetFailCreateUpdateSketchFromPlane(bool iFail) { s_failSketch = iFail; }
+void QorWxnClippingToolbox::SetSketchDescriptor(QorBaseUnknown* iDescriptor) { SketchDescriptor() = iDescriptor; }
+
+HRESULT QorWxnClippingToolbox::CreateUpdateSketchFromPlane(const QorMathPlane* iPlane, QorBaseUnknown* iContainer,
+                                                           QorBaseUnknown_var& oSketch, QorBaseUnknown_var& ioHandle) {
+  QorFeatObject* container = QorFeatObject::Of(iContainer);
+  if (!iPlane || !container || !container->IsContainer()) return E_INVALIDARG;
+  if (s_failSketch) return E_FAIL;
+  QorBaseUnknown_var sketch = QorFeatObject::CreateFeature("QorWxnSketch", "Sketch");
+  if (!sketch) return E_FAIL;
+  container->AddMember(sketch);
+  oSketch = sketch;
+  if (QorBaseUnknown_var descriptor = SketchDescriptor().Get()) ioHandle = descriptor;
+  return S_OK;
+}
 
 void QorWxnClippingToolbox::SetFailGetLinesFromSketchProfile(bool iFail) { s_failLines = iFail; }
 void QorWxnClippingToolbox::SetFailGetMathTransfoFromProfile(bool iFail) { s_failTransformation = iFail; }
 void QorWxnClippingToolbox::ResetAll() {
   s_failLines = false;
   s_failTransformation = false;
+  s_failSketch = false;
+  SketchDescriptor() = nullptr;
 }
 
 HRESULT QorWxnClippingToolbox::GetLinesFromSketchProfile(QorBaseUnknown* iSketch, QorListVal<QorMathLine2D>& oLines) {

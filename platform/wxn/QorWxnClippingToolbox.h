@@ -25,6 +25,16 @@ class QOR_OM_EXPORT QorWxnClippingToolbox {
                                            const QorMathPlane* iPlane, unsigned char iInversion,
                                            QorMathTransformation& oTransformation, QorMathPlane& oPlane);
 
+  /// Makes (or updates) a sketch feature on the plane inside the feature container: S_OK with the
+  /// sketch ("QorWxnSketch", a member of the container); E_INVALIDARG for a null plane or an object
+  /// that is no container; E_FAIL (no sketch) while its failure flag is set. The handle is replaced by
+  /// the descriptor set with SetSketchDescriptor when there is one, else left as it is.
+  static HRESULT CreateUpdateSketchFromPlane(const QorMathPlane* iPlane, QorBaseUnknown* iContainer,
+                                             QorBaseUnknown_var& oSketch, QorBaseUnknown_var& ioHandle);
+  static void SetFailCreateUpdateSketchFromPlane(bool iFail);
+  /// The object that the sketch creation leaves in its handle (null: the handle is left alone).
+  static void SetSketchDescriptor(QorBaseUnknown* iDescriptor);
+
   /// Failure flags (each reset by ResetAll): while set, the operation answers E_FAIL and writes
   /// nothing.
   static void SetFailGetLinesFromSketchProfile(bool iFail);

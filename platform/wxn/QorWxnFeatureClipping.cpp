@@ -3,7 +3,11 @@
 #include "QorIWxnClipping.h"
 #include "QorIWxnClippingObserver.h"
 
+#include "QorOMRecorder.h"
+
 #include <atomic>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,33 +19,44 @@ std::atomic<bool> s_failRemove{false};
 class QorWxnFeatureClippingExt : public QorIWxnClipping {
   QOR_DECLARE_CLASS(QorWxnFeatureClippingExt)
  public:
-  HRESULT SetClippingMode(int) override { return S_OK; }
-  HRESULT SetClippingProfile(void*) override { return S_OK; }
-  HRESULT SetClippingProfileOffset(void*, double) override { return S_OK; }
-  HRESULT GetClippingProfile(void*) override { return S_OK; }
-  HRESULT SetClippingFrame(void*, void*) override { return S_OK; }
-  HRESULT GetClippingFrame(void*) override { return S_OK; }
-  HRESULT SetClippingContext(void*) override { return S_OK; }
-  HRESULT RemoveClippingProfile(void*) override { return S_OK; }
-  HRESULT SetClippingDirection(double, double, double, void*) override { return S_OK; }
-  HRESULT GetClippingDirection(void*) override { return S_OK; }
-  HRESULT GetClippingBounds(void*, void*, void*, void*) override { return S_OK; }
+  HRESULT SetClippingMode(int iMode) override { return Called("SetClippingMode", N(iMode)); }
+  HRESULT SetClippingProfile(void* iProfile) override { return Called("SetClippingProfile", P(iProfile)); }
+  HRESULT SetClippingProfileOffset(void* iProfile, double iOffset) override {
+    return Called("SetClippingProfileOffset", P(iProfile) + ", " + D(iOffset));
+  }
+  HRESULT GetClippingProfile(void* oProfile) override { return Called("GetClippingProfile", P(oProfile)); }
+  HRESULT SetClippingFrame(void* iFirstCorner, void* iSecondCorner) override {
+    return Called("SetClippingFrame", P(iFirstCorner) + ", " + P(iSecondCorner));
+  }
+  HRESULT GetClippingFrame(void* oFrame) override { return Called("GetClippingFrame", P(oFrame)); }
+  HRESULT SetClippingContext(void* iContext) override { return Called("SetClippingContext", P(iContext)); }
+  HRESULT RemoveClippingProfile(void* iProfile) override { return Called("RemoveClippingProfile", P(iProfile)); }
+  HRESULT SetClippingDirection(double iX, double iY, double iZ, void* iContext) override {
+    return Called("SetClippingDirection", D(iX) + ", " + D(iY) + ", " + D(iZ) + ", " + P(iContext));
+  }
+  HRESULT GetClippingDirection(void* oDirection) override { return Called("GetClippingDirection", P(oDirection)); }
+  HRESULT GetClippingBounds(void* oXMin, void* oYMin, void* oXMax, void* oYMax) override {
+    return Called("GetClippingBounds", P(oXMin) + ", " + P(oYMin) + ", " + P(oXMax) + ", " + P(oYMax));
+  }
+  HRESULT SetClippingLineStyle(void* iStyle) override { return Called("SetClippingLineStyle", P(iStyle)); }
+  HRESULT SetClippingLineThickness(double iThickness) override {
+    return Called("SetClippingLineThickness", D(iThickness));
+  }
+  HRESULT GetClippingLineStyle(void* oStyle) override { return Called("GetClippingLineStyle", P(oStyle)); }
+  HRESULT SetCappingHatching(void* iHatching) override { return Called("SetCappingHatching", P(iHatching)); }
+  HRESULT SetCappingActive(unsigned char iActive) override { return Called("SetCappingActive", N(iActive)); }
+  HRESULT GetCappingHatching(void* oHatching) override { return Called("GetCappingHatching", P(oHatching)); }
+  HRESULT SetCappingHatchingScale(double iScale) override { return Called("SetCappingHatchingScale", D(iScale)); }
+  HRESULT GetCappingHatchingScale(void* oScale) override { return Called("GetCappingHatchingScale", P(oScale)); }
+  HRESULT SetCappingColor(void* iColor) override { return Called("SetCappingColor", P(iColor)); }
+  HRESULT SetClippingActive(unsigned char iActive) override { return Called("SetClippingActive", N(iActive)); }
+  HRESULT GetCappingColor(void* oColor) override { return Called("GetCappingColor", P(oColor)); }
   HRESULT IsClippingActive(unsigned char* oActive) override {
+    Called("IsClippingActive", P(oActive));
     if (!oActive) return E_INVALIDARG;
     *oActive = 0;
     return S_OK;
   }
-  HRESULT SetClippingLineStyle(void*) override { return S_OK; }
-  HRESULT SetClippingLineThickness(double) override { return S_OK; }
-  HRESULT GetClippingLineStyle(void*) override { return S_OK; }
-  HRESULT SetCappingHatching(void*) override { return S_OK; }
-  HRESULT SetCappingActive(unsigned char) override { return S_OK; }
-  HRESULT GetCappingHatching(void*) override { return S_OK; }
-  HRESULT SetCappingHatchingScale(double) override { return S_OK; }
-  HRESULT GetCappingHatchingScale(void*) override { return S_OK; }
-  HRESULT SetCappingColor(void*) override { return S_OK; }
-  HRESULT SetClippingActive(unsigned char) override { return S_OK; }
-  HRESULT GetCappingColor(void*) override { return S_OK; }
 
   HRESULT AddClippingObserver(QorIWxnClippingObserver* iObserver) override {
     if (!iObserver) return E_INVALIDARG;
@@ -82,6 +97,23 @@ class QorWxnFeatureClippingExt : public QorIWxnClipping {
   }
 
  private:
+  /// Records a settings call of the feature with its arguments ("wxn" events); S_OK.
+  HRESULT Called(const char* iOperation, const std::string& iArguments) {
+    QorOMRecorder::Record("wxn",
+                          std::string(iOperation) + "(" + QorOMRecorder::Label(GetImpl()) + ", " + iArguments + ")");
+    return S_OK;
+  }
+  static std::string N(int iValue) { return std::to_string(iValue); }
+  static std::string D(double iValue) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", iValue);
+    return text;
+  }
+  static std::string P(const void* iPointer) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", iPointer);
+    return text;
+  }
   void Prune() {
     std::vector<QorBaseUnknown_WR> alive;
     for (const QorBaseUnknown_WR& known : m_observers)

@@ -1,7 +1,9 @@
 // The 2D clipping of a view's root feature, as the 2D-layout library answers it on the core view
 // features ("QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature") and on
 // view roots ("VynViewRoot"): it keeps the observers of clipping changes; the settings operations
-// (1 to 23) keep nothing and succeed; clipping is available, capping is not.
+// (1 to 23) keep nothing and succeed, each recorded with its arguments as a "wxn" event
+// ("SetClippingMode(<label>, 1)"; pointers as printf's %p, numbers as %g); clipping is available,
+// capping is not.
 #pragma once
 
 #include "QorListVal.h"

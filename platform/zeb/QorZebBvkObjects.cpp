@@ -19,6 +19,7 @@
 #include "QorOMRecorder.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -118,6 +119,7 @@ std::string QorZebBvkObject::Kind() const {
   const char* lateType = QorOMRuntime::LateTypeOf(const_cast<QorZebBvkObject*>(this));
   if (lateType && std::strcmp(lateType, "QorZebBvkView") == 0) return "View";
   if (lateType && std::strcmp(lateType, "QorZebBvkTemplate") == 0) return "Template";
+  if (lateType && std::strcmp(lateType, "QorZebBvkSupplementalGeometry") == 0) return "SupplementalGeometry";
   return "Object";
 }
 
@@ -132,23 +134,57 @@ void QorZebBvkObject::SetOptionsValue(int iFirst, int iSecond) {
   m_hasOptions = true;
 }
 
-std::string QorZebBvkObject::Record() const {
-  std::string record = "BVK " + Kind() + " name=\"" + m_name.str() + "\" type=" + std::to_string(m_templateType) +
-                       " options=" + std::to_string(m_options[0]) + "," + std::to_string(m_options[1]) +
-                       " transformation=";
-  if (m_hasTransformation) {
-    for (int i = 0; i < 6; ++i) {
-      char number[32];
-      std::snprintf(number, sizeof(number), "%s%g", i ? "," : "", m_transformation[i]);
-      record += number;
+namespace {
+/// A JSON string: quotes, backslashes and control characters escaped.
+std::string JsonText(const std::string& iText) {
+  std::string json = "\"";
+  for (unsigned char c : iText) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof(escaped), "\\u%04x", c);
+      json += escaped;
+    } else {
+      json += static_cast<char>(c);
     }
-  } else {
-    record += "none";
   }
-  record += m_rep ? " rep=yes\n" : " rep=no\n";
-  for (const std::string& content : m_contents) record += "  content " + content + "\n";
-  return record;
+  return json + "\"";
 }
+
+/// A JSON number; a value that is not finite (which JSON cannot hold) is written null.
+std::string JsonNumber(double iValue) {
+  if (!std::isfinite(iValue)) return "null";
+  char number[32];
+  std::snprintf(number, sizeof(number), "%.17g", iValue);
+  return number;
+}
+}  // namespace
+
+std::string QorZebBvkObject::Json() const {
+  std::string json = "{\"bvk\":" + JsonText(Kind()) + ",\"name\":" + JsonText(m_name.str()) +
+                     ",\"type\":" + std::to_string(m_templateType) + ",\"options\":[" + std::to_string(m_options[0]) +
+                     "," + std::to_string(m_options[1]) + "],\"transformation\":";
+  if (m_hasTransformation) {
+    json += '[';
+    for (int i = 0; i < 6; ++i) json += (i ? "," : "") + JsonNumber(m_transformation[i]);
+    json += ']';
+  } else {
+    json += "null";
+  }
+  json += m_rep ? ",\"rep\":true,\"contents\":[" : ",\"rep\":false,\"contents\":[";
+  for (std::size_t i = 0; i < m_contents.size(); ++i) json += (i ? "," : "") + JsonText(m_contents[i]);
+  json += "],\"objects\":[";
+  for (int i = 1; i <= m_objects.Size(); ++i) {
+    if (i > 1) json += ',';
+    const QorZebBvkObject* held = Of(m_objects[i]);
+    json += held ? held->Json() : "{\"label\":" + JsonText(QorOMRecorder::Label(m_objects[i])) + "}";
+  }
+  return json + "]}";
+}
+
+std::string QorZebBvkObject::Record() const { return Json() + "\n"; }
 
 HRESULT QorZebBvkObject::StreamTo(QorBaseUnknown* iOutput) {
   QorIByteStream_var output(iOutput);
@@ -161,6 +197,17 @@ HRESULT QorZebBvkObject::StreamTo(QorBaseUnknown* iOutput) {
 }
 
 namespace {
+/// "section plane (ox, oy, oz) (ux, uy, uz) (vx, vy, vz)".
+std::string QorZebBvkPlaneText(const QorMathPlane& iPlane) {
+  char text[256];
+  const QorMathPoint& o = iPlane.GetOrigin();
+  const QorMathDirection& u = iPlane.GetFirstDirection();
+  const QorMathDirection& v = iPlane.GetSecondDirection();
+  std::snprintf(text, sizeof(text), "section plane (%g, %g, %g) (%g, %g, %g) (%g, %g, %g)", o.GetX(), o.GetY(),
+                o.GetZ(), u.GetX(), u.GetY(), u.GetZ(), v.GetX(), v.GetY(), v.GetZ());
+  return text;
+}
+
 QorZebBvkObject* Bvk(const QorBaseUnknown* iExtension) { return QorZebBvkObject::Of(iExtension->GetImpl()); }
 }  // namespace
 
@@ -195,6 +242,33 @@ class QorZebBvkViewExt : public QorIZebBvkView {
     if (!iTransformation) return E_INVALIDARG;
     if (QorZebBvkTestSwitches::Set2DTransformation.ShouldFail()) return E_FAIL;
     o->SetTransformationValue(iTransformation);
+    return S_OK;
+  }
+  // The capture data of a view are kept as contents, in the order given.
+  HRESULT SetSectionPlane(const QorMathPlane& iPlane) override {
+    QorZebBvkObject* o = Bvk(this);
+    if (!o) return E_UNEXPECTED;
+    o->AddContent(QorZebBvkPlaneText(iPlane));
+    return S_OK;
+  }
+  HRESULT SetClippingInfo(const ZebClippingInfo& iInfo) override {
+    QorZebBvkObject* o = Bvk(this);
+    if (!o) return E_UNEXPECTED;
+    o->AddContent("clipping " + std::to_string(iInfo.clipOutside) + " " + std::to_string(iInfo.profileKind) + " " +
+                  std::to_string(iInfo.depthMode));
+    return S_OK;
+  }
+  HRESULT SetClipping3DRep(QorBaseUnknown* iRep) override {
+    QorZebBvkObject* o = Bvk(this);
+    if (!o) return E_UNEXPECTED;
+    if (!iRep) return E_INVALIDARG;
+    o->AddContent("clipping 3D rep " + QorOMRecorder::Label(iRep));
+    return S_OK;
+  }
+  HRESULT SetProductDisplay(bool iDisplay) override {
+    QorZebBvkObject* o = Bvk(this);
+    if (!o) return E_UNEXPECTED;
+    o->AddContent(iDisplay ? "product display on" : "product display off");
     return S_OK;
   }
 };
@@ -248,7 +322,7 @@ class QorZebBvkKSRObjectExt : public QorIZebBvkKSRObject {
   }
 };
 QOR_IMPLEMENT_CLASS(QorZebBvkKSRObjectExt, TypeOfClass_StatelessExtension, QorIZebBvkKSRObject, "QorZebBvkView",
-                    "QorZebBvkTemplate")
+                    "QorZebBvkTemplate", "QorZebBvkSupplementalGeometry")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIZebBvkKSRObject, QorZebBvkKSRObjectExt)
 
 class QorZebBvkStreamExt : public QorIZebBvkStream {
@@ -261,7 +335,7 @@ class QorZebBvkStreamExt : public QorIZebBvkStream {
   }
 };
 QOR_IMPLEMENT_CLASS(QorZebBvkStreamExt, TypeOfClass_StatelessExtension, QorIZebBvkStream, "QorZebBvkView",
-                    "QorZebBvkTemplate", "QorZebBvkObject")
+                    "QorZebBvkTemplate", "QorZebBvkSupplementalGeometry", "QorZebBvkObject")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIZebBvkStream, QorZebBvkStreamExt)
 
 // ---- the BVK object of stream objects ------------------------------------------------------------

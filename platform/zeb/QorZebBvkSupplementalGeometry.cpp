@@ -1,20 +1,15 @@
-// The BVK supplemental geometry of the stand-in, its factory, its interfaces, and the member
-// features that carry a BVK object.
+// The BVK supplemental geometry of the stand-in (a BVK object of its own late type): its factory, the
+// interfaces only it answers, and the member features that carry a BVK object.
 #include "QorZebBvkSupplementalGeometry.h"
 
 #include "QorFeatObject.h"
-#include "QorIByteStream.h"
-#include "QorIZebBvkKSRObject.h"
 #include "QorIZebBvkObject.h"
-#include "QorIZebBvkStream.h"
 #include "QorIZebBvkSupplementalGeometryObject.h"
 #include "QorIZebBvkSupplementalGeometryProvider.h"
 #include "QorIZebSupplementalGeometry.h"
 #include "QorOMRecorder.h"
 #include "QorZebBvkObject.h"
 #include "QorZebBvkTestSwitches.h"
-
-#include <atomic>
 
 #define QOR_ZEB_BVK_SG_IID(n)                                                            \
   {                                                                                      \
@@ -39,58 +34,17 @@ void QorZebBvkSupplementalGeometryTestSwitches::ResetAll() {
   AddBvkObject.Reset();
 }
 
-// ---- the object --------------------------------------------------------------------------------
-
-QOR_IMPLEMENT_CLASS(QorZebBvkSupplementalGeometry, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
-
-QorZebBvkSupplementalGeometry::QorZebBvkSupplementalGeometry() = default;
-QorZebBvkSupplementalGeometry::~QorZebBvkSupplementalGeometry() = default;
-
-QorZebBvkSupplementalGeometry* QorZebBvkSupplementalGeometry::Of(QorBaseUnknown* iObject) {
-  QorBaseUnknown* impl = iObject ? iObject->GetImpl() : nullptr;
-  if (!impl || impl->GetMetaObject() != MetaObject()) return nullptr;
-  return static_cast<QorZebBvkSupplementalGeometry*>(impl);
-}
-
-std::string QorZebBvkSupplementalGeometry::Record() const {
-  std::string record = "BVK SupplementalGeometry name=\"" + m_name.str() + "\" rep=" + (m_rep ? "yes" : "no") +
-                       " objects=" + std::to_string(m_objects.Size()) + "\n";
-  for (const QorBaseUnknown_var& object : m_objects) {
-    QorZebBvkObject* bvk = QorZebBvkObject::Of(object);
-    record += "  object " + (bvk ? bvk->Name().str() : QorOMRecorder::Label(object)) + "\n";
-  }
-  return record;
-}
-
-HRESULT QorZebBvkSupplementalGeometry::StreamTo(QorBaseUnknown* iOutput) {
-  QorIByteStream_var output(iOutput);
-  if (!output) return E_INVALIDARG;
-  if (QorZebBvkTestSwitches::StreamInto.ShouldFail()) return E_FAIL;
-  const std::string record = Record();
-  HRESULT hr = output->Write(record.data(), static_cast<int>(record.size()));
-  if (SUCCEEDED(hr)) ++m_streamCount;
-  return hr;
-}
-
 QorIZebBvkSupplementalGeometry_var QorZebBvkSupplementalGeometryServices::CreateZebBvkSupplementalGeometry() {
-  static std::atomic<int> s_rank{0};
   if (QorZebBvkSupplementalGeometryTestSwitches::CreateZebBvkSupplementalGeometry.ShouldFail())
     return QorIZebBvkSupplementalGeometry_var();
-  QorBaseUnknown* object = QorZebBvkSupplementalGeometry::CreateItself();
-  if (!object) return QorIZebBvkSupplementalGeometry_var();
-  QorBaseUnknown_var handle(object);
-  object->Release();
-  QorOMRuntime::SetLateType(handle, "QorZebBvkSupplementalGeometry");
-  QorOMRecorder::SetLabel(handle, "BvkSupplementalGeometry." + std::to_string(++s_rank));
-  return QorIZebBvkSupplementalGeometry_var(handle);
+  return QorIZebBvkSupplementalGeometry_var(QorZebBvkObject::Create("QorZebBvkSupplementalGeometry"));
 }
 
 // ---- its interfaces ------------------------------------------------------------------------------
 
 namespace {
-QorZebBvkSupplementalGeometry* Geometry(const QorBaseUnknown* iExtension) {
-  return QorZebBvkSupplementalGeometry::Of(iExtension->GetImpl());
-}
+/// The supplemental geometry of an extension's component; null when it is none.
+QorZebBvkObject* Geometry(const QorBaseUnknown* iExtension) { return QorZebBvkObject::Of(iExtension->GetImpl()); }
 }  // namespace
 
 class QorZebBvkSGExt : public QorIZebBvkSupplementalGeometry {
@@ -100,33 +54,11 @@ QOR_IMPLEMENT_CLASS(QorZebBvkSGExt, TypeOfClass_StatelessExtension, QorIZebBvkSu
                     "QorZebBvkSupplementalGeometry")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIZebBvkSupplementalGeometry, QorZebBvkSGExt)
 
-class QorZebBvkSGKSRObjectExt : public QorIZebBvkKSRObject {
-  QOR_DECLARE_CLASS(QorZebBvkSGKSRObjectExt)
- public:
-  HRESULT SetGraphicRep(QorBaseUnknown* iRep) override {
-    QorZebBvkSupplementalGeometry* g = Geometry(this);
-    if (!g) return E_UNEXPECTED;
-    if (QorZebBvkTestSwitches::SetGraphicRep.ShouldFail()) return E_FAIL;
-    g->SetGraphicRepValue(iRep);
-    return S_OK;
-  }
-  HRESULT SetName(const QorUnicodeString& iName) override {
-    QorZebBvkSupplementalGeometry* g = Geometry(this);
-    if (!g) return E_UNEXPECTED;
-    if (QorZebBvkTestSwitches::SetName.ShouldFail()) return E_FAIL;
-    g->SetNameValue(iName);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(QorZebBvkSGKSRObjectExt, TypeOfClass_StatelessExtension, QorIZebBvkKSRObject,
-                    "QorZebBvkSupplementalGeometry")
-QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIZebBvkKSRObject, QorZebBvkSGKSRObjectExt)
-
 class QorZebBvkSGObjectExt : public QorIZebBvkObject {
   QOR_DECLARE_CLASS(QorZebBvkSGObjectExt)
  public:
   HRESULT AddBvkObject(QorBaseUnknown* iBvkObject) override {
-    QorZebBvkSupplementalGeometry* g = Geometry(this);
+    QorZebBvkObject* g = Geometry(this);
     if (!g) return E_UNEXPECTED;
     if (!iBvkObject) return E_INVALIDARG;
     if (QorZebBvkSupplementalGeometryTestSwitches::AddBvkObject.ShouldFail()) return E_FAIL;
@@ -137,19 +69,6 @@ class QorZebBvkSGObjectExt : public QorIZebBvkObject {
 QOR_IMPLEMENT_CLASS(QorZebBvkSGObjectExt, TypeOfClass_StatelessExtension, QorIZebBvkObject,
                     "QorZebBvkSupplementalGeometry")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIZebBvkObject, QorZebBvkSGObjectExt)
-
-class QorZebBvkSGStreamExt : public QorIZebBvkStream {
-  QOR_DECLARE_CLASS(QorZebBvkSGStreamExt)
- public:
-  HRESULT StreamInto(QorIByteStream* iOutput) override {
-    QorZebBvkSupplementalGeometry* g = Geometry(this);
-    if (!g) return E_UNEXPECTED;
-    return g->StreamTo(iOutput);
-  }
-};
-QOR_IMPLEMENT_CLASS(QorZebBvkSGStreamExt, TypeOfClass_StatelessExtension, QorIZebBvkStream,
-                    "QorZebBvkSupplementalGeometry")
-QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIZebBvkStream, QorZebBvkSGStreamExt)
 
 // ---- member features with a BVK object -----------------------------------------------------------
 

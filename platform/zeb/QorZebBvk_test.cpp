@@ -2,6 +2,7 @@
 // stream objects, the memory byte stream and feature UUIDs.
 #include "QorFeatObject.h"
 #include "QorIZebBvkKSRObject.h"
+#include "QorIZebBvkObject.h"
 #include "QorIZebBvkObjectProvider.h"
 #include "QorIZebBvkStream.h"
 #include "QorIZebBvkTemplate.h"
@@ -10,6 +11,7 @@
 #include "QorPLMSession.h"
 #include "QorZebBvkObject.h"
 #include "QorZebBvkObjectsFactoryServices.h"
+#include "QorZebBvkSupplementalGeometry.h"
 #include "QorZebBvkTestSwitches.h"
 #include "QorZebFeatPropertiesServices.h"
 #include "QorZebMemoryByteStream.h"
@@ -46,7 +48,9 @@ TEST_F(ZebBvkTest, AViewKeepsItsOptionsTransformationNameAndRepresentation) {
   QorIZebBvkView_var view;
   ASSERT_EQ(QorZebBvkObjectsFactoryServices::CreateVynBvkView(view), S_OK);
   ASSERT_TRUE(view);
-  EXPECT_EQ(Streamed(view), "BVK View name=\"\" type=0 options=0,0 transformation=none rep=no\n");
+  EXPECT_EQ(Streamed(view),
+            "{\"bvk\":\"View\",\"name\":\"\",\"type\":0,\"options\":[0,0],\"transformation\":null,\"rep\":false,"
+            "\"contents\":[],\"objects\":[]}\n");
 
   double read[6] = {9, 9, 9, 9, 9, 9};
   EXPECT_EQ(view->Get2DTransformation(read), S_FALSE);
@@ -73,8 +77,8 @@ TEST_F(ZebBvkTest, AViewKeepsItsOptionsTransformationNameAndRepresentation) {
   EXPECT_FALSE(watch.IsNull()) << "the object holds its representation";
   EXPECT_EQ(object->GraphicRep(), watch.Get().Get());
   EXPECT_EQ(Streamed(view),
-            "BVK View name=\"6b4c-uuid\" type=0 options=1,12 transformation=1,0,0,1,0,0 rep=yes\n"
-            "  content plane P1\n");
+            "{\"bvk\":\"View\",\"name\":\"6b4c-uuid\",\"type\":0,\"options\":[1,12],\"transformation\":[1,0,0,1,0,0],"
+            "\"rep\":true,\"contents\":[\"plane P1\"],\"objects\":[]}\n");
   EXPECT_EQ(object->StreamCount(), 2);
   EXPECT_FALSE(QorIZebBvkTemplate_var(view));
   ksr = nullptr;
@@ -94,7 +98,8 @@ TEST_F(ZebBvkTest, ATemplateKeepsItsTypeAndTransformation) {
   EXPECT_EQ(bvkTemplate->SetTransformation(moved), S_OK);
   EXPECT_EQ(bvkTemplate->SetTransformation(nullptr), E_INVALIDARG);
   EXPECT_EQ(Streamed(bvkTemplate),
-            "BVK Template name=\"\" type=3 options=0,0 transformation=0,-1,1,0,10.5,-2 rep=no\n");
+            "{\"bvk\":\"Template\",\"name\":\"\",\"type\":3,\"options\":[0,0],\"transformation\":[0,-1,1,0,10.5,-2],"
+            "\"rep\":false,\"contents\":[],\"objects\":[]}\n");
   EXPECT_TRUE(QorIZebBvkKSRObject_var(bvkTemplate));
   EXPECT_FALSE(QorIZebBvkView_var(bvkTemplate));
 }
@@ -126,8 +131,12 @@ TEST_F(ZebBvkTest, EverySwitchFailsItsOperationAndChangesNothing) {
     c.sw.FailNext();
     EXPECT_EQ(c.call(), E_FAIL);
   }
-  EXPECT_EQ(Streamed(view), "BVK View name=\"\" type=0 options=0,0 transformation=none rep=no\n");
-  EXPECT_EQ(Streamed(bvkTemplate), "BVK Template name=\"\" type=0 options=0,0 transformation=none rep=no\n");
+  EXPECT_EQ(Streamed(view),
+            "{\"bvk\":\"View\",\"name\":\"\",\"type\":0,\"options\":[0,0],\"transformation\":null,\"rep\":false,"
+            "\"contents\":[],\"objects\":[]}\n");
+  EXPECT_EQ(Streamed(bvkTemplate),
+            "{\"bvk\":\"Template\",\"name\":\"\",\"type\":0,\"options\":[0,0],\"transformation\":null,\"rep\":false,"
+            "\"contents\":[],\"objects\":[]}\n");
   EXPECT_EQ(QorIZebBvkStream_var(view)->StreamInto(nullptr), E_INVALIDARG);
 
   QorZebBvkTestSwitches::CreateVynBvkView.FailNext();
@@ -153,7 +162,9 @@ TEST_F(ZebBvkTest, AStreamObjectCarriesItsBvkObject) {
   QorBaseUnknown_var carried = provider->GetBvkObject();
   ASSERT_TRUE(carried);
   EXPECT_EQ(provider->GetBvkObject(), carried);
-  EXPECT_EQ(Streamed(carried), "BVK Object name=\"Stream.1\" type=0 options=0,0 transformation=none rep=no\n");
+  EXPECT_EQ(Streamed(carried),
+            "{\"bvk\":\"Object\",\"name\":\"Stream.1\",\"type\":0,\"options\":[0,0],\"transformation\":null,\"rep\":"
+            "false,\"contents\":[],\"objects\":[]}\n");
 
   QorBaseUnknown_var other = QorZebBvkObject::Create("QorZebBvkObject");
   EXPECT_EQ(QorZebBvkTestHooks::SetCarriedBvkObject(stream, other), S_OK);
@@ -196,3 +207,31 @@ TEST_F(ZebBvkTest, AFeatureKeepsOneUuidAndNoTwoFeaturesShareOne) {
 }
 
 }  // namespace
+
+TEST_F(ZebBvkTest, ASupplementalGeometryStreamsItsNameRepresentationAndHeldObjectsAsOneJsonRecord) {
+  QorIZebBvkSupplementalGeometry_var geometry =
+      QorZebBvkSupplementalGeometryServices::CreateZebBvkSupplementalGeometry();
+  ASSERT_TRUE(geometry);
+  QorIZebBvkKSRObject_var ksr(geometry);
+  QorIZebBvkObject_var holder(geometry);
+  ASSERT_TRUE(ksr);
+  ASSERT_TRUE(holder);
+  EXPECT_FALSE(QorIZebBvkView_var(geometry));
+  // Quotes, backslashes and control characters in texts are escaped.
+  EXPECT_EQ(ksr->SetName("a \"b\" \\ c\n"), S_OK);
+  EXPECT_EQ(ksr->SetGraphicRep(FakeRep()), S_OK);
+  QorBaseUnknown_var member = QorZebBvkObject::Create("QorZebBvkObject");
+  QorZebBvkObject::Of(member)->SetNameValue("Member.1");
+  EXPECT_EQ(holder->AddBvkObject(member), S_OK);
+  EXPECT_EQ(holder->AddBvkObject(nullptr), E_INVALIDARG);
+  QorZebBvkSupplementalGeometryTestSwitches::AddBvkObject.FailNext();
+  EXPECT_EQ(holder->AddBvkObject(member), E_FAIL);
+  EXPECT_EQ(Streamed(geometry),
+            "{\"bvk\":\"SupplementalGeometry\",\"name\":\"a \\\"b\\\" \\\\ c\\u000a\",\"type\":0,\"options\":[0,0],"
+            "\"transformation\":null,\"rep\":true,\"contents\":[],\"objects\":[{\"bvk\":\"Object\",\"name\":"
+            "\"Member.1\",\"type\":0,\"options\":[0,0],\"transformation\":null,\"rep\":false,\"contents\":[],"
+            "\"objects\":[]}]}\n");
+
+  QorZebBvkSupplementalGeometryTestSwitches::CreateZebBvkSupplementalGeometry.FailNext();
+  EXPECT_FALSE(QorZebBvkSupplementalGeometryServices::CreateZebBvkSupplementalGeometry());
+}

@@ -1,12 +1,15 @@
 // Model events, visualisation events and the undo service.
 #include "QorIModelEvents.h"
 #include "QorOMRecorder.h"
+#include "QorOMSideData.h"
 #include "QorZebModelEventsAutoConnectAdapt.h"
 #include "QorZebModelerUndoRedoServices.h"
 #include "QorZebModifications.h"
 #include "QorZebVisuEventsToolbox.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -183,38 +186,67 @@ HRESULT QorZebModelEventsAutoConnectAdapt::RunAutoConnect(QorBaseUnknown* iCompo
 // ---- visualisation events ----------------------------------------------------------------------
 
 namespace {
-// The listeners of each source, indexed so that connecting costs the same however many listeners a
-// source already has (a sheet listened to by each of its instances).
-struct VisuSource {
-  QorBaseUnknown_WR source;
-  std::vector<QorBaseUnknown_WR> listeners;                     // in connection order
-  std::unordered_map<const QorBaseUnknown*, std::size_t> slot;  // listener -> its place in listeners
+// The listeners of one source, kept on the source component itself: a connection touches the source
+// and nothing that grows with the number of sources, and the listeners go with the source.
+struct VisuListeners : QorOMSideData {
+  struct Held {
+    const QorBaseUnknown* key;  // the listener's component when it connected
+    QorBaseUnknown_WR listener;
+  };
+  std::uint64_t generation = 0;  // the connections' generation these belong to
+  std::vector<Held> listeners;   // in connection order
+  // Listener -> its place in listeners, made once a source has many listeners, so that connecting
+  // costs the same however many a source already has (a sheet listened to by each of its instances).
+  std::unique_ptr<std::unordered_map<const QorBaseUnknown*, std::size_t>> slot;
+  static constexpr std::size_t kIndexedFrom = 8;
+
+  Held* Find(const QorBaseUnknown* iListener) {
+    if (slot) {
+      auto it = slot->find(iListener);
+      return it == slot->end() ? nullptr : &listeners[it->second];
+    }
+    for (Held& held : listeners)
+      if (held.key == iListener) return &held;
+    return nullptr;
+  }
+  void Add(QorBaseUnknown* iListener) {
+    listeners.push_back({iListener, QorBaseUnknown_WR(iListener)});
+    if (slot) {
+      slot->emplace(iListener, listeners.size() - 1);
+    } else if (listeners.size() >= kIndexedFrom) {
+      slot = std::make_unique<std::unordered_map<const QorBaseUnknown*, std::size_t>>();
+      for (std::size_t i = 0; i < listeners.size(); ++i) slot->emplace(listeners[i].key, i);
+    }
+  }
 };
+
+// The key of the listeners among a component's side data.
+const char kListenersKey = 0;
 
 struct VisuConnections {
   std::mutex lock;
-  std::unordered_map<const QorBaseUnknown*, VisuSource> bySource;
-  std::size_t sweptAt = 64;
+  // Forgetting every connection starts a new generation: listeners kept under an older one count
+  // as none.
+  std::uint64_t generation = 1;
   QorZebDeliveryFunction delivery = nullptr;
   static VisuConnections& Get() {
     static auto* connections = new VisuConnections;  // lives to the end of the process
     return *connections;
   }
-  // The entry of a living source; an entry left by a source that is gone is cleared for reuse.
-  VisuSource& EntryOf(QorBaseUnknown* iSource) {
-    VisuSource& entry = bySource[iSource];
-    if (entry.source.IsNull()) {
-      entry = VisuSource();
-      entry.source = iSource;
-    }
-    return entry;
+  // The listeners of a source in this generation, or null when it has none.
+  VisuListeners* ListenersOf(QorBaseUnknown* iSource) {
+    auto* kept = static_cast<VisuListeners*>(QorOMRuntime::SideDataOf(iSource, &kListenersKey));
+    return kept && kept->generation == generation ? kept : nullptr;
   }
-  // Drops the entries of sources that are gone, now and then, so the index does not grow for ever.
-  void SweepNowAndThen() {
-    if (bySource.size() < 2 * sweptAt) return;
-    for (auto it = bySource.begin(); it != bySource.end();)
-      it = it->second.source.IsNull() ? bySource.erase(it) : std::next(it);
-    sweptAt = std::max<std::size_t>(64, bySource.size());
+  // The listeners of a living source, made empty when missing or of an older generation; null when
+  // the source is being destroyed.
+  VisuListeners* ListenersToFill(QorBaseUnknown* iSource) {
+    auto* kept = static_cast<VisuListeners*>(QorOMRuntime::SideDataOf(iSource, &kListenersKey));
+    if (!kept || kept->generation != generation)
+      kept = static_cast<VisuListeners*>(
+          QorOMRuntime::KeepSideData(iSource, &kListenersKey, std::make_unique<VisuListeners>()));
+    if (kept) kept->generation = generation;
+    return kept;
   }
 };
 
@@ -247,18 +279,15 @@ HRESULT QorZebVisuEventsToolbox::Connect(QorBaseUnknown* iFirst, QorBaseUnknown*
   if (!iFirst || !iSecond) return E_INVALIDARG;
   VisuConnections& v = VisuConnections::Get();
   std::lock_guard guard(v.lock);
-  v.SweepNowAndThen();
   QorBaseUnknown* listener = iFirst->GetImpl();
-  VisuSource& entry = v.EntryOf(iSecond->GetImpl());
-  auto known = entry.slot.find(listener);
-  if (known != entry.slot.end()) {
-    QorBaseUnknown_WR& held = entry.listeners[known->second];
-    if (!held.IsNull()) return S_FALSE;
-    held = listener;  // a listener that is gone left its place to one at the same address
+  VisuListeners* listeners = v.ListenersToFill(iSecond->GetImpl());
+  if (!listeners) return E_FAIL;  // the source is going
+  if (VisuListeners::Held* known = listeners->Find(listener)) {
+    if (!known->listener.IsNull()) return S_FALSE;
+    known->listener = listener;  // a listener that is gone left its place to one at the same address
     return S_OK;
   }
-  entry.slot.emplace(listener, entry.listeners.size());
-  entry.listeners.emplace_back(listener);
+  listeners->Add(listener);
   return S_OK;
 }
 
@@ -267,10 +296,10 @@ QorListValQorBaseUnknown_var QorZebVisuEventsToolbox::ListenersOf(QorBaseUnknown
   if (!iSource) return listeners;
   VisuConnections& v = VisuConnections::Get();
   std::lock_guard guard(v.lock);
-  auto it = v.bySource.find(iSource->GetImpl());
-  if (it == v.bySource.end() || it->second.source.IsNull()) return listeners;
-  for (const QorBaseUnknown_WR& held : it->second.listeners)
-    if (QorBaseUnknown_var listener = held.Get()) listeners.Append(listener);
+  VisuListeners* kept = v.ListenersOf(iSource->GetImpl());
+  if (!kept) return listeners;
+  for (const VisuListeners::Held& held : kept->listeners)
+    if (QorBaseUnknown_var listener = held.listener.Get()) listeners.Append(listener);
   return listeners;
 }
 
@@ -289,7 +318,7 @@ void QorZebVisuEventsToolbox::SetDelivery(QorZebDeliveryFunction iDelivery) {
 void QorZebVisuEventsToolbox::ForgetConnections() {
   VisuConnections& v = VisuConnections::Get();
   std::lock_guard guard(v.lock);
-  v.bySource.clear();
+  ++v.generation;
 }
 
 HRESULT QorZebVisuEventsToolbox::DispatchModifyAddChild(const QorBaseUnknown_var& iParent,

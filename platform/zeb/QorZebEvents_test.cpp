@@ -196,4 +196,30 @@ TEST_F(ZebEventsTest, VisualisationEventsAreRecordedInOrderAndDeliveredToListene
   EXPECT_EQ(QorZebModelerUndoRedoServices::DispatchZebModificationEvent(nullptr), E_INVALIDARG);
 }
 
+TEST_F(ZebEventsTest, ListenersKeepTheirOrderAndAreForgottenTogether) {
+  QorPLMSession session;
+  QorBaseUnknown_var sheet = session.CreateReference("PCCMemVYNSheet");
+  std::vector<QorBaseUnknown_var> views;
+  // More listeners than a source keeps without an index: the order and the duplicate check hold
+  // on both sides of it.
+  for (int i = 0; i < 12; ++i) {
+    views.push_back(session.CreateReference("PCCMemVYNView"));
+    EXPECT_EQ(QorZebVisuEventsToolbox::Connect(views.back(), sheet), S_OK) << i;
+  }
+  for (int i : {0, 7, 8, 11}) EXPECT_EQ(QorZebVisuEventsToolbox::Connect(views[i], sheet), S_FALSE) << i;
+  QorListValQorBaseUnknown_var listeners = QorZebVisuEventsToolbox::ListenersOf(sheet);
+  ASSERT_EQ(listeners.Size(), 12);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(listeners[i + 1].Get(), views[i].Get()) << i;
+  EXPECT_EQ(QorZebVisuEventsToolbox::ListenersOf(views[0]).Size(), 0);  // a listener is no source
+
+  QorZebVisuEventsToolbox::ForgetConnections();
+  EXPECT_EQ(QorZebVisuEventsToolbox::ListenersOf(sheet).Size(), 0);
+  EXPECT_EQ(QorZebVisuEventsToolbox::Connect(views[5], sheet), S_OK);  // known before, forgotten since
+  listeners = QorZebVisuEventsToolbox::ListenersOf(sheet);
+  ASSERT_EQ(listeners.Size(), 1);
+  EXPECT_EQ(listeners[1].Get(), views[5].Get());
+  EXPECT_EQ(QorZebVisuEventsToolbox::Connect(nullptr, sheet), E_INVALIDARG);
+  EXPECT_EQ(QorZebVisuEventsToolbox::Connect(sheet, nullptr), E_INVALIDARG);
+}
+
 }  // namespace

@@ -29,6 +29,10 @@ struct Catalogs {
   void Reset() {
     texts.clear();
     texts["DraftCatalogNLS"] = {{"nbSheet", "Number of sheets"}, {"numSheet", "Sheet number"}};
+    texts["QorVYNTOQKBEDelegateInstanciation"] = {
+        {"StandardError", "The annotation set has no drafting standard representation."},
+        {"AnnotatedProductError", "The annotation set has no annotated product."}};
+    texts["QorPLMTemplateVYNIntegration"] = {{"Attach", "Attach to the reference"}};
   }
 };
 
@@ -183,6 +187,14 @@ class QorHvlVolatileParmFactory : public QorIHvlParmFactory {
   QorIHvlParm_var CreateString(const QorUnicodeString& iName, const QorUnicodeString& iValue) override {
     return Make(iName, QorHvlVolatileParm::Text, 0, 0.0, iValue);
   }
+  QorIHvlParm_var CreateList(const QorUnicodeString& iName) override {
+    return Make(iName, QorHvlVolatileParm::List, 0, 0.0, QorUnicodeString());
+  }
+  QorIHvlParm_var CreateObject(const QorUnicodeString& iName, QorBaseUnknown* iObject) override {
+    QorIHvlParm_var parm = Make(iName, QorHvlVolatileParm::None, 0, 0.0, QorUnicodeString());
+    if (parm && iObject) parm->ValuateObject(iObject);
+    return parm;
+  }
 
  private:
   static QorIHvlParm_var Make(const QorUnicodeString& iName, QorHvlVolatileParm::Kind iKind, int iInteger, double iReal,
@@ -204,7 +216,7 @@ class QorHvlVolatileParmFactory : public QorIHvlParmFactory {
   }
 };
 
-/// The value of a volatile parameter (its text; it holds no object).
+/// The value of a volatile parameter: its text, its number, the object it holds.
 class QorHvlVolatileParmValue : public QorIValue {
   QOR_DECLARE_CLASS(QorHvlVolatileParmValue)
  public:
@@ -212,13 +224,78 @@ class QorHvlVolatileParmValue : public QorIValue {
     QorHvlVolatileParm* parm = QorHvlVolatileParm::Of(this);
     return parm ? parm->GetText() : QorUnicodeString();
   }
-  QorBaseUnknown_var AsObject() override { return nullptr; }
+  QorBaseUnknown_var AsObject() override {
+    QorHvlVolatileParm* parm = QorHvlVolatileParm::Of(this);
+    return parm ? parm->GetObject() : QorBaseUnknown_var();
+  }
+  double AsReal() override {
+    QorHvlVolatileParm* parm = QorHvlVolatileParm::Of(this);
+    if (!parm) return 0.0;
+    return parm->GetKind() == QorHvlVolatileParm::Real ? parm->GetReal() : parm->GetInteger();
+  }
+  int AsInteger() override {
+    QorHvlVolatileParm* parm = QorHvlVolatileParm::Of(this);
+    if (!parm) return 0;
+    return parm->GetKind() == QorHvlVolatileParm::Real ? static_cast<int>(parm->GetReal()) : parm->GetInteger();
+  }
+};
+
+/// The elements of a list parameter.
+class QorHvlVolatileListParm : public QorIHvlListParm {
+  QOR_DECLARE_CLASS(QorHvlVolatileListParm)
+ public:
+  HRESULT SetElement(int iPosition, QorBaseUnknown* iElement) override {
+    QorHvlVolatileParm* parm = List();
+    if (!parm) return E_NOINTERFACE;
+    QorListValQorBaseUnknown_var& elements = parm->Elements();
+    if (iPosition < 1 || iPosition > elements.Size() + 1) return E_INVALIDARG;
+    if (iPosition == elements.Size() + 1)
+      elements.Append(QorBaseUnknown_var(iElement));
+    else
+      elements[iPosition] = iElement;
+    return S_OK;
+  }
+  int Size() override {
+    QorHvlVolatileParm* parm = List();
+    return parm ? parm->Elements().Size() : 0;
+  }
+  QorBaseUnknown_var GetElement(int iPosition) override {
+    QorHvlVolatileParm* parm = List();
+    if (!parm || iPosition < 1 || iPosition > parm->Elements().Size()) return nullptr;
+    return parm->Elements()[iPosition];
+  }
+
+ private:
+  QorHvlVolatileParm* List() {
+    QorHvlVolatileParm* parm = QorHvlVolatileParm::Of(this);
+    return parm && parm->GetKind() == QorHvlVolatileParm::List ? parm : nullptr;
+  }
 };
 
 QOR_IMPLEMENT_CLASS(QorHvlVolatileParm, TypeOfClass_Implementation, QorIHvlParm, "QorNull")
 QOR_IMPLEMENT_CLASS(QorHvlVolatileParmFactory, TypeOfClass_Implementation, QorIHvlParmFactory, "QorNull")
 QOR_IMPLEMENT_CLASS(QorHvlVolatileParmValue, TypeOfClass_StatelessExtension, QorIValue, "QorHvlVolatileParm")
 QOR_PLATFORM_REGISTER_BOA(QorIValue, QorHvlVolatileParmValue)
+QOR_IMPLEMENT_CLASS(QorHvlVolatileListParm, TypeOfClass_StatelessExtension, QorIHvlListParm, "QorHvlVolatileParm")
+QOR_PLATFORM_REGISTER_BOA(QorIHvlListParm, QorHvlVolatileListParm)
+
+QorIValue_var QorHvlVolatileParm::GetValue() {
+  if (m_kind == None || m_kind == List) return nullptr;
+  return QorIValue_var(this);
+}
+
+HRESULT QorHvlVolatileParm::ValuateObject(QorBaseUnknown* iObject) {
+  m_object = iObject;
+  m_kind = iObject ? Object : None;
+  return S_OK;
+}
+
+HRESULT QorHvlVolatileParm::ValuateBoolean(QorHvl::Boolean iValue) {
+  m_kind = Boolean;
+  m_integer = iValue;
+  m_object = nullptr;
+  return S_OK;
+}
 
 QorIHvlParmFactory_var QorParmDictionary::GetVolatileFactory() {
   if (QorZebSystemTestSwitches::GetVolatileFactory.ShouldFail()) return nullptr;
@@ -245,6 +322,12 @@ QorUnicodeString QorHvlVolatileParm::GetText() const {
     }
     case Text:
       return m_text;
+    case Boolean:
+      return QorUnicodeString(m_integer ? "true" : "false");
+    case Object:
+    case List:
+    case None:
+      break;
   }
   return QorUnicodeString();
 }

@@ -1,5 +1,9 @@
 #include "VynTestKit.h"
 
+#include "QorHvlKnowledgeServices.h"
+#include "QorICutAndPastable.h"
+#include "QorWxnClippingToolbox.h"
+
 #include "QorCoreTestSwitches.h"
 #include "QorDrwStandardCatalog.h"
 #include "QorFailureSwitch.h"
@@ -23,6 +27,9 @@ void VynKitTest::ResetEverything() {
   QorZebSystemTestSwitches::ResetAll();
   QorZebObservable::ResetAll();
   QorDrwStandardCatalog::ResetToBuiltIns();
+  QorKBETestSwitches::ResetAll();
+  QorWxnClippingToolbox::ResetAll();
+  QorCutAndPasteTestSwitches::ResetAll();  // knowledge failure flags and the type dictionary
   QorZebVisuEventsToolbox::ForgetConnections();
   QorVynSettings::ResetForTests();
 }

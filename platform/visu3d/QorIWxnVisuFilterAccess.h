@@ -1,5 +1,6 @@
-// The 2D-layout library's visualisation filter of a view: the view answers QorIWxnViewVisuFilter and
-// gives its filter, which answers QorIWxnVisuFilterAccess; both tell their listeners of changes.
+// The 2D-layout library's visualisation filter as a filter access: its listed objects and their
+// display properties, its listeners, iterators, packed paths, filterables and link keys. A view gives
+// its filter through QorIWxnViewVisuFilter (QorIWxnViewVisuFilter.h).
 #pragma once
 
 #include "QorOMClassKit.h"
@@ -25,17 +26,6 @@ QOR_INTERFACE_CLASS_BEGIN(QOR_OM_EXPORT, QorIWxnVisuFilterAccess, QorBaseUnknown
 /// Which list of the filter an object's properties belong to.
 enum FilterType { ProductFilter = 0, PlaneObjectsFilter = 1, DisplayedElementsFilter = 2 };
 QOR_INTERFACE_CLASS_END(QOR_OM_EXPORT, QorIWxnVisuFilterAccess, QorBaseUnknown, QorIWxnVisuFilterAccess_OPS)
-
-#define QorIWxnViewVisuFilter_OPS(X)                                                                 \
-  /** position 1: the view's filter asked for an interface (a reference for the caller); S_FALSE and \
-      null when the view has none. */                                                                \
-  X(HRESULT, GetVisuFilter, (const IID& iIID, QorBaseUnknown** oFilter), (iIID, oFilter))            \
-  /** position 2: registers a listener (its QorIWxnViewVisuFilterListener); once each. */            \
-  X(HRESULT, AddListener, (QorBaseUnknown * iListener), (iListener))                                 \
-  /** position 3: unregisters it. */                                                                 \
-  X(HRESULT, RemoveListener, (QorBaseUnknown * iListener), (iListener))
-
-QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIWxnViewVisuFilter, QorBaseUnknown, QorIWxnViewVisuFilter_OPS)
 
 #define QorIWxnViewVisuFilterListener_OPS(X)                                                          \
   /** position 1: the filter is about to change (no argument read by the modeler). */                 \
@@ -87,7 +77,3 @@ QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIWxnVisuFilterable, QorBaseUnknown, QorI
 /// The key of a link in the filter's hash store.
 #define QorIWxnFilterKey_OPS(X) X(std::uintptr_t, GetKey, (), ())
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIWxnFilterKey, QorBaseUnknown, QorIWxnFilterKey_OPS)
-
-/// The strategy by which a view turns paths into assembly links and back.
-#define QorIWxnFilterStrategy_OPS(X)
-QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIWxnFilterStrategy, QorBaseUnknown, QorIWxnFilterStrategy_OPS)

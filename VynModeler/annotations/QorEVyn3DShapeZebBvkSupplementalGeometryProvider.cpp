@@ -1,0 +1,150 @@
+#include "annotations/QorEVyn3DShapeZebBvkSupplementalGeometryProvider.h"
+
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+
+#include "QorI3DGeoVisu.h"
+#include "QorIPrtContainer.h"
+#include "QorIVynCoreFeatContAccess.h"
+#include "QorIZebBvkKSRObject.h"
+#include "QorIZebBvkObject.h"
+#include "QorIZebBvkSupplementalGeometryObject.h"
+#include "QorIZebPrintGeoVisu.h"
+#include "QorPathElement.h"
+#include "QorRep.h"
+#include "QorViewpoint.h"
+#include "QorVisManager.h"
+#include "QorZebBvkSupplementalGeometry.h"
+#include "QorZebFeatPropertiesServices.h"
+#include "QorZebModelerProtectedServices.h"
+
+#include <memory>
+#include <new>
+
+QOR_IMPLEMENT_CLASS(QorEVyn3DShapeZebBvkSupplementalGeometryProvider, TypeOfClass_DataExtension,
+                    QorIZebBvkSupplementalGeometryProvider, "PCCMemVYN3DShape")
+VYN_REGISTER_BOA(QorIZebBvkSupplementalGeometryProvider, QorEVyn3DShapeZebBvkSupplementalGeometryProvider)
+
+namespace {
+/// The private viewpoint of a review build (no behaviour of its own).
+class QorVyn3DShapeBvkViewpoint final : public Qor3DViewpoint {};
+
+/// Releases the shape's representation when the scope ends, whatever road the creation took.
+class QorVynBvkRepRelease {
+ public:
+  /// Armed only when the build took the viewpoint: one held by another build is left alone.
+  QorVynBvkRepRelease(QorEVyn3DShapeZebBvkSupplementalGeometryProvider& iProvider, bool iArmed)
+      : m_provider(iProvider), m_armed(iArmed) {}
+  ~QorVynBvkRepRelease() {
+    if (m_armed) m_provider.ReleaseBvkRep();
+  }
+  QorVynBvkRepRelease(const QorVynBvkRepRelease&) = delete;
+  QorVynBvkRepRelease& operator=(const QorVynBvkRepRelease&) = delete;
+  /// The release ran on the road of success; its result is the creation's to judge.
+  HRESULT ReleaseNow() {
+    m_armed = false;
+    return m_provider.ReleaseBvkRep();
+  }
+
+ private:
+  QorEVyn3DShapeZebBvkSupplementalGeometryProvider& m_provider;
+  bool m_armed;
+};
+}  // namespace
+
+QorEVyn3DShapeZebBvkSupplementalGeometryProvider::QorEVyn3DShapeZebBvkSupplementalGeometryProvider() = default;
+
+QorEVyn3DShapeZebBvkSupplementalGeometryProvider::~QorEVyn3DShapeZebBvkSupplementalGeometryProvider() {
+  // A viewpoint that goes is forgotten by the visualisation manager.
+  delete m_viewpoint;
+  m_viewpoint = nullptr;
+}
+
+QorRep* QorEVyn3DShapeZebBvkSupplementalGeometryProvider::BuildBvkRep() {
+  if (m_viewpoint) {
+    VYN_FAILED_BOOL("");
+    return nullptr;
+  }
+  m_viewpoint = new (std::nothrow) QorVyn3DShapeBvkViewpoint;
+  if (VYN_NULL(m_viewpoint, "")) return nullptr;
+  std::unique_ptr<QorPathElement> path(new (std::nothrow) QorPathElement);
+  if (VYN_NULL(path, "")) return nullptr;
+  path->AddChildElement(GetImpl());
+  QorListOfIID interfaces;
+  interfaces.Append(IID_QorI3DGeoVisu);
+  interfaces.Append(IID_QorIZebPrintGeoVisu);
+
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (VYN_NULL(manager, "")) return nullptr;
+  if (FAILED(manager->AttachTo(path.get(), m_viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0))) {
+    VYN_FAILED("Failed to build rep");
+    delete m_viewpoint;
+    m_viewpoint = nullptr;
+    return nullptr;
+  }
+  path.reset();
+
+  QorI3DGeoVisu_var visu3D(GetImpl());
+  if (visu3D)
+    if (QorRep* rep = visu3D->GiveRep()) return rep;
+  QorIZebPrintGeoVisu_var printVisu(GetImpl());
+  if (VYN_NULL(printVisu, "NULL handler")) return nullptr;
+  QorRep* rep = printVisu->GiveRep();
+  if (VYN_NULL(rep, "")) return nullptr;
+  return rep;
+}
+
+HRESULT QorEVyn3DShapeZebBvkSupplementalGeometryProvider::ReleaseBvkRep() {
+  if (!m_viewpoint) return S_OK;
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (VYN_NULL(manager, "")) return S_OK;
+  if (VYN_FAILED_HR(manager->DetachFrom(m_viewpoint, 1), "")) return S_OK;
+  delete m_viewpoint;
+  m_viewpoint = nullptr;
+  return S_OK;
+}
+
+QorIZebBvkSupplementalGeometry_var
+QorEVyn3DShapeZebBvkSupplementalGeometryProvider::CreateZebBvkSupplementalGeometry() {
+  QorIZebBvkSupplementalGeometry_var geometry =
+      QorZebBvkSupplementalGeometryServices::CreateZebBvkSupplementalGeometry();
+  if (VYN_NULL(geometry, "NULL handler")) return QorIZebBvkSupplementalGeometry_var();
+  QorIZebBvkKSRObject_var ksr(geometry);
+  if (VYN_NULL(ksr, "NULL handler")) return QorIZebBvkSupplementalGeometry_var();
+
+  QorIVynCoreFeatContAccess_var access(GetImpl());
+  if (VYN_NULL(access, "NULL handler")) return QorIZebBvkSupplementalGeometry_var();
+  QorIContainer_var container = access->GetFeatContainer();
+  QorIPrtContainer_var partContainer(container);
+  if (VYN_NULL(partContainer, "NULL handler")) return QorIZebBvkSupplementalGeometry_var();
+  QorBaseUnknown_var root = partContainer->GetRootFeature();
+  if (VYN_NULL(root, "NULL handler")) return QorIZebBvkSupplementalGeometry_var();
+
+  QorUnicodeString name;
+  if (VYN_FAILED_HR(QorZebFeatPropertiesServices::GetFeatureUUID(root, name), ""))
+    return QorIZebBvkSupplementalGeometry_var();
+  if (VYN_FAILED_HR(ksr->SetName(name), "")) return QorIZebBvkSupplementalGeometry_var();
+
+  const bool heldBefore = m_viewpoint != nullptr;
+  QorRep* rep = BuildBvkRep();
+  // A viewpoint this build took is released on every road from here on.
+  QorVynBvkRepRelease release(*this, !heldBefore);
+  if (VYN_NULL(rep, "")) return QorIZebBvkSupplementalGeometry_var();
+  ksr->SetGraphicRep(rep);
+
+  QorIZebBvkObject_var holder(geometry);
+  if (VYN_NULL(holder, "NULL handler")) return QorIZebBvkSupplementalGeometry_var();
+  QorListValQorBaseUnknown_var members;
+  QorZebModelerProtectedServices::ListFeatContComponents(container, QorIZebBvkSupplementalGeometryObject::ClassName(),
+                                                         members);
+  for (const QorBaseUnknown_var& member : members) {
+    QorIZebBvkSupplementalGeometryObject_var object(member);
+    if (!object) continue;
+    QorBaseUnknown_var bvkObject = object->GetBvkObject();
+    if (VYN_NULL(bvkObject, "NULL handler")) return QorIZebBvkSupplementalGeometry_var();
+    holder->AddBvkObject(bvkObject);
+  }
+
+  if (VYN_FAILED_HR(release.ReleaseNow(), "")) return QorIZebBvkSupplementalGeometry_var();
+  return geometry;
+}

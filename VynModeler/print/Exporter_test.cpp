@@ -1,0 +1,226 @@
+// The exporter: the KSR buffer of a supplemental geometry's 3D representation written into the
+// platform's stream, the review stream, and the stream descriptors of symbol libraries.
+#include "VynTestKit.h"
+
+#include "Qor2DRep.h"
+#include "Qor3DRep.h"
+#include "QorExtIVisu.h"
+#include "QorI3DGeoVisu.h"
+#include "QorIByteStream.h"
+#include "QorIOmbExporter.h"
+#include "QorIVynCoreStreams.h"
+#include "QorKsr.h"
+#include "QorOMSystem.h"
+#include "QorPrintTestSwitches.h"
+#include "QorVisuTestSwitches.h"
+#include "factories/QorVynFactories.h"
+#include "interfaces/QorIVynBvkReviewStream.h"
+#include "print/QorVynExporter.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The 3D representation the stand-in visualisation builds: a bag with one closed polyline.
+Qor3DBagRep* ExportedTree() {
+  Qor3DBagRep* bag = Qor3DBagRep::CreateRep();
+  Qor3DPolylineRep* line = Qor3DPolylineRep::CreateRep({{0, 0, 0}, {10, 0, 0}, {10, 5, 2}}, true);
+  bag->AddChild(line);
+  line->Release();
+  return bag;
+}
+
+// The 3D visualisation of supplemental geometries stands in here.
+class Export3DVisuDouble : public QorExtIVisu {
+  QOR_DECLARE_CLASS(Export3DVisuDouble)
+ public:
+  QorRep* BuildRep() override { return ExportedTree(); }
+};
+QOR_IMPLEMENT_CLASS(Export3DVisuDouble, TypeOfClass_DataExtension, QorExtIVisu, "QorVynTestNone")
+QOR_OM_DEFINE_TIE(QorI3DGeoVisu, Export3DVisuDouble, TypeOfClass_LinkedTie)
+
+// A review stream that writes two pieces, or fails while told to.
+bool g_reviewFails = false;
+int g_reviews = 0;
+class ExportReviewDouble : public QorIVynBvkReviewStream {
+  QOR_DECLARE_CLASS(ExportReviewDouble)
+ public:
+  HRESULT StreamForReview(QorIByteStream* iOutput) override {
+    ++g_reviews;
+    if (g_reviewFails) return E_FAIL;
+    if (!iOutput) return E_UNEXPECTED;
+    if (FAILED(iOutput->Write("review ", 7))) return E_FAIL;
+    return iOutput->Write("stream", 6);
+  }
+};
+QOR_IMPLEMENT_CLASS(ExportReviewDouble, TypeOfClass_StatelessExtension, QorIVynBvkReviewStream, "QorVynTestNone")
+
+std::string ReadAll(const fs::path& iPath) {
+  std::ifstream file(iPath, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class ExporterTest : public VynSessionTest {
+ protected:
+  void SetUp() override {
+    VynSessionTest::SetUp();
+    char pattern[] = "/tmp/vynexport.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    m_folder = pattern;
+    m_exporter = static_cast<QorVynExporter*>(QorVynExporter::CreateItself());
+    m_liveReps = QorRep::LiveReps();
+    g_reviewFails = false;
+    g_reviews = 0;
+  }
+  void TearDown() override {
+    m_exporter->Release();
+    m_doubles.Clear();
+    fs::remove_all(m_folder);
+    EXPECT_EQ(QorRep::LiveReps(), m_liveReps) << "representations leaked";
+    VynSessionTest::TearDown();
+  }
+  void With3DVisu() {
+    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuExport3DVisuDouble>("PCCMemVYNSupplementalGeometry");
+  }
+  static std::string ExpectedKsr() {
+    Qor3DBagRep* tree = ExportedTree();
+    std::string text = QorKsrText(tree, 63);
+    tree->Destroy();
+    return text;
+  }
+  /// The representation of a symbol library (its stream).
+  static QorBaseUnknown_var SymbolLibraryRep() {
+    QorBaseUnknown_var library = QorVynFactories::VynSymbolLibraryFactory()->BuildVynSymbolLibrary();
+    return QorIVynCoreRefWithStream_var(library)->GetStreamRep();
+  }
+  HRESULT Describe(QorBaseUnknown* iRep, const char* iFormat, const fs::path& iPath) {
+    return m_exporter->ExportStreamDescriptor(iRep, iFormat, "AuthoringVisu", iPath.string());
+  }
+
+  fs::path m_folder;
+  QorVynExporter* m_exporter = nullptr;
+  VynKit::Doubles m_doubles;
+  long m_liveReps = 0;
+};
+
+TEST_F(ExporterTest, KsrOfASupplementalGeometryIsExactlyItsBufferBetweenOpenAndClose) {
+  VynTestDocument doc;
+  With3DVisu();
+  QorOmbMemoryOutputStream output;
+  ASSERT_EQ(m_exporter->Export(doc.supplementalGeometry, "ksr", nullptr, &output), S_OK);
+  const std::string expected = ExpectedKsr();
+  EXPECT_EQ(output.Contents(), expected);
+  EXPECT_EQ(output.Calls(),
+            (std::vector<std::string>{"open 1 0 0 0", "write 0 " + std::to_string(expected.size()), "close 0"}));
+  QorRep* read = nullptr;
+  ASSERT_EQ(QorReadKsr(output.Contents().data(), output.Contents().size(), read), 0);
+  EXPECT_EQ(QorKsrText(read, 63), expected) << "the buffer reads back as the same tree";
+  read->Destroy();
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(ExporterTest, AFailedKsrStepAnswersUnexpectedAndReleasesWhatItMade) {
+  VynTestDocument doc;
+  With3DVisu();
+  struct Row {
+    const char* what;
+    std::function<void(QorOmbMemoryOutputStream&)> arrange;
+    std::vector<std::string> calls;
+  };
+  const Row rows[] = {
+      {"short write",
+       [](QorOmbMemoryOutputStream& o) { o.SetShortWrite(true); },
+       {"open 1 0 0 0", "write 0 " + std::to_string(ExpectedKsr().size())}},
+      {"KSR writer", [](QorOmbMemoryOutputStream&) { QorPrintTestSwitches::WriteKsr.FailNext(); }, {}},
+      {"attachment", [](QorOmbMemoryOutputStream&) { QorVisuTestSwitches::AttachTo.FailNext(); }, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    QorOMLog::Clear();
+    QorOmbMemoryOutputStream output;
+    row.arrange(output);
+    EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "ksr", nullptr, &output), E_UNEXPECTED);
+    EXPECT_EQ(output.Calls(), row.calls);
+    EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+    QorPrintTestSwitches::WriteKsr.Reset();
+    QorVisuTestSwitches::AttachTo.Reset();
+  }
+}
+
+TEST_F(ExporterTest, NothingToExportInKsrIsNoError) {
+  VynTestDocument doc;
+  QorOmbMemoryOutputStream output;
+  // No 3D visualisation of the geometry, then no visualisation manager.
+  m_doubles.Refuse("PCCMemVYNSupplementalGeometry", IID_QorI3DGeoVisu);
+  EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "ksr", nullptr, &output), S_OK);
+  m_doubles.Clear();
+  With3DVisu();
+  QorVisuTestSwitches::GetVisManager.FailNext();
+  EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "ksr", nullptr, &output), S_OK);
+  EXPECT_TRUE(output.Calls().empty());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(ExporterTest, BvkHandsThePlatformStreamToTheReviewStream) {
+  VynTestDocument doc;
+  m_doubles.Add<QorIVynBvkReviewStream, ExportReviewDouble>("PCCMemVYNSupplementalGeometry");
+  QorOmbMemoryOutputStream output;
+  EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "BVK", nullptr, &output), S_OK);
+  EXPECT_EQ(g_reviews, 1);
+  EXPECT_EQ(output.Contents(), "review stream");
+  EXPECT_EQ(output.Calls(), (std::vector<std::string>{"write 0 7", "write 7 6"})) << "each write goes on at the end";
+
+  g_reviewFails = true;
+  EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "BVK", nullptr, &output), E_UNEXPECTED);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
+
+  // An object that writes no review stream.
+  QorOMLog::Clear();
+  m_doubles.Clear();
+  m_doubles.Refuse("PCCMemVYNView", IID_QorIVynBvkReviewStream);
+  EXPECT_EQ(m_exporter->Export(doc.view1, "BVK", nullptr, &output), E_UNEXPECTED);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
+}
+
+TEST_F(ExporterTest, ASymbolLibraryStreamsAnEmptyKsrAndNoSVG) {
+  QorBaseUnknown_var library = SymbolLibraryRep();
+  ASSERT_TRUE(library);
+  const fs::path ksr = m_folder / "library.ksr";
+  EXPECT_EQ(Describe(library, "ksr", ksr), S_OK);
+  QorRep* read = nullptr;
+  ASSERT_EQ(QorReadKsrFile(ksr.c_str(), read), 0);
+  auto* bag = dynamic_cast<Qor2DBagRep*>(read);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->GetChildCount(), 0) << "an empty bag";
+  read->Destroy();
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+
+  EXPECT_EQ(Describe(library, "SVG", m_folder / "library.svg"), E_FAIL);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"|Unknown authoring_visu type!"});
+  EXPECT_FALSE(fs::exists(m_folder / "library.svg"));
+}
+
+TEST_F(ExporterTest, ASymbolLibraryWhoseKsrCannotBeWrittenReportsTheFailure) {
+  QorBaseUnknown_var library = SymbolLibraryRep();
+  const fs::path ksr = m_folder / "library.ksr";
+  std::ofstream(ksr) << "old";
+  QorPrintTestSwitches::WriteKsr.FailNext();
+  EXPECT_EQ(Describe(library, "ksr", ksr), E_FAIL);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"|Cannot stream KSR"});
+  EXPECT_EQ(ReadAll(ksr), "old") << "the old file is kept";
+  // A target that cannot be written fails the same way.
+  QorOMLog::Clear();
+  EXPECT_EQ(Describe(library, "ksr", m_folder / "none" / "library.ksr"), E_FAIL);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"|Cannot stream KSR"});
+}
+
+}  // namespace

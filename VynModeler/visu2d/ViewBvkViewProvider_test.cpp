@@ -1,0 +1,492 @@
+// The BVK view of views and captures: the print representation of the core view feature seen
+// through a 2D viewpoint, a capture's section and clipping, the object managers, and the life of
+// the viewpoint over failed and successful exports.
+#include "Qor2DRep.h"
+#include "QorCoreComponent.h"
+#include "QorCoreTestSwitches.h"
+#include "QorExtIVisu.h"
+#include "QorIVynCapture.h"
+#include "QorIVynCaptureClipping.h"
+#include "QorIVynCaptureClippingAccess.h"
+#include "QorIVynCaptureSection.h"
+#include "QorIVynCaptureSectionPriv.h"
+#include "QorIVynCoreStreams.h"
+#include "QorIZebBvkAnnotationsManager.h"
+#include "QorIZebBvkPresentedAnnotationsManager.h"
+#include "QorIZebBvkRoutesManager.h"
+#include "QorIZebBvkSymbolsManager.h"
+#include "QorIZebBvkView.h"
+#include "QorIZebBvkViewProvider.h"
+#include "QorIZebBvkVisu.h"
+#include "QorIZebBvkWxnFiltersManager.h"
+#include "QorIZebPosition3D.h"
+#include "QorIZebPrintGeoVisu.h"
+#include "QorOMRecorder.h"
+#include "QorViewpoint.h"
+#include "QorVisManager.h"
+#include "QorVisuTestSwitches.h"
+#include "QorZebBvkObject.h"
+#include "QorZebBvkObjectsFactoryServices.h"
+#include "QorZebBvkTestSwitches.h"
+#include "interfaces/QorIVyn3DVisu.h"
+#include "visu2d/QorEVynViewZebBvkViewProvider.h"
+
+#include "VynTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using Strings = std::vector<std::string>;
+
+namespace {
+/// What the doubles did and answer; reset before each test.
+struct BvkWorld {
+  Strings calls;
+  HRESULT presentedResult = S_OK;
+  HRESULT filtersResult = S_OK;
+  QorMathPlane* sectionPlane = nullptr;  // handed out (and then owned by the caller) once
+  bool productDisplay = true;
+  QorBaseUnknown_WR clipping;
+  int clippingSide = 1;
+  QorBaseUnknown_WR clipping3D;
+  QorBaseUnknown_WR section3D;
+};
+BvkWorld& World() {
+  static BvkWorld world;
+  return world;
+}
+const char* const kFeatureTypes[] = {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature"};
+}  // namespace
+
+// The BVK and print visualisations of core view features: each gives a 2D bag.
+#define VIEW_BVK_VISU_DOUBLE(NAME, LABEL)           \
+  class NAME : public QorExtIVisu {                 \
+    QOR_DECLARE_CLASS(NAME)                         \
+   public:                                          \
+    QorRep* BuildRep() override {                   \
+      Qor2DBagRep* bag = Qor2DBagRep::CreateRep();  \
+      if (bag) QorOMRecorder::SetLabel(bag, LABEL); \
+      return bag;                                   \
+    }                                               \
+  };                                                \
+  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "QorVynCoreViewFeature", "QorVynCoreCaptureFeature")
+
+VIEW_BVK_VISU_DOUBLE(ViewBvkVisuDouble, "BvkVisuRep")
+QOR_OM_DEFINE_TIE(QorIZebBvkVisu, ViewBvkVisuDouble, TypeOfClass_LinkedTie)
+VIEW_BVK_VISU_DOUBLE(ViewBvkPrintVisuDouble, "PrintVisuRep")
+QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, ViewBvkPrintVisuDouble, TypeOfClass_LinkedTie)
+
+// The object managers: each notes its call and puts its name into the BVK view.
+#define VIEW_BVK_MANAGER_DOUBLE(NAME, I, TEXT, RESULT)                              \
+  class NAME : public I {                                                           \
+    QOR_DECLARE_CLASS(NAME)                                                         \
+   public:                                                                          \
+    HRESULT FillBvkView(QorIZebBvkView_var& ioView) override {                      \
+      World().calls.push_back(TEXT);                                                \
+      if (QorZebBvkObject* o = QorZebBvkObject::Of(ioView)) o->AddContent(TEXT);    \
+      return RESULT;                                                                \
+    }                                                                               \
+  };                                                                                \
+  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_StatelessExtension, I, "ViewBvkDoubleNone") \
+  QOR_OM_DEFINE_BOA_CREATOR(I, NAME)
+
+VIEW_BVK_MANAGER_DOUBLE(ViewBvkRoutesDouble, QorIZebBvkRoutesManager, "routes", E_FAIL)
+VIEW_BVK_MANAGER_DOUBLE(ViewBvkSymbolsDouble, QorIZebBvkSymbolsManager, "symbols", E_FAIL)
+VIEW_BVK_MANAGER_DOUBLE(ViewBvkAnnotationsDouble, QorIZebBvkAnnotationsManager, "annotations", E_FAIL)
+VIEW_BVK_MANAGER_DOUBLE(ViewBvkPresentedDouble, QorIZebBvkPresentedAnnotationsManager, "presented annotations",
+                        World().presentedResult)
+VIEW_BVK_MANAGER_DOUBLE(ViewBvkFiltersDouble, QorIZebBvkWxnFiltersManager, "filters", World().filtersResult)
+
+// The capture's section, 3D position, clipping access and clipping.
+class ViewBvkSectionDouble : public QorIVynCaptureSection {
+  QOR_DECLARE_CLASS(ViewBvkSectionDouble)
+ public:
+  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var& oElements) override {
+    World().calls.push_back("section plane asked");
+    oPlane = World().sectionPlane;
+    World().sectionPlane = nullptr;
+    oElements.Append(QorBaseUnknown_var(GetImpl()));
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(ViewBvkSectionDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "ViewBvkDoubleNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureSection, ViewBvkSectionDouble)
+
+class ViewBvkPositionDouble : public QorIZebPosition3D {
+  QOR_DECLARE_CLASS(ViewBvkPositionDouble)
+ public:
+  HRESULT GetPlane(QorMathPlane*& oPlane) override {
+    World().calls.push_back("3D position asked");
+    oPlane = new QorMathPlane(QorMathPoint(0, 0, 5), QorMathVector(1, 0, 0), QorMathVector(0, 1, 0));
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(ViewBvkPositionDouble, TypeOfClass_StatelessExtension, QorIZebPosition3D, "ViewBvkDoubleNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIZebPosition3D, ViewBvkPositionDouble)
+
+class ViewBvkClippingAccessDouble : public QorIVynCaptureClippingAccess {
+  QOR_DECLARE_CLASS(ViewBvkClippingAccessDouble)
+ public:
+  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
+    oObject = World().clipping.Get();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(ViewBvkClippingAccessDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
+                    "ViewBvkDoubleNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingAccess, ViewBvkClippingAccessDouble)
+
+class ViewBvkClippingDouble : public QorIVynCaptureClipping {
+  QOR_DECLARE_CLASS(ViewBvkClippingDouble)
+ public:
+  HRESULT GetClippingSide(int& oSide) override {
+    oSide = World().clippingSide;
+    return S_OK;
+  }
+  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
+    oProfileKind = 4;
+    oDepthMode = 7;
+    return S_OK;
+  }
+  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
+    oObject = World().clipping3D.Get();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(ViewBvkClippingDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClipping, "ViewBvkDoubleNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClipping, ViewBvkClippingDouble)
+
+class ViewBvkSectionPrivDouble : public QorIVynCaptureSectionPriv {
+  QOR_DECLARE_CLASS(ViewBvkSectionPrivDouble)
+ public:
+  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& o) override {
+    o = World().section3D.Get();
+    return S_OK;
+  }
+  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
+  HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
+  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
+};
+QOR_IMPLEMENT_CLASS(ViewBvkSectionPrivDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv,
+                    "ViewBvkDoubleNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureSectionPriv, ViewBvkSectionPrivDouble)
+
+// The 3D visualisation of a clipping's or a section's 3D object: a 2D bag labelled after its object.
+class ViewBvk3DObjectVisuDouble : public QorExtIVisu {
+  QOR_DECLARE_CLASS(ViewBvk3DObjectVisuDouble)
+ public:
+  QorRep* BuildRep() override {
+    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
+    if (bag) QorOMRecorder::SetLabel(bag, "RepOf" + QorOMRecorder::Label(GetImpl()));
+    return bag;
+  }
+};
+QOR_IMPLEMENT_CLASS(ViewBvk3DObjectVisuDouble, TypeOfClass_DataExtension, QorExtIVisu, "ViewBvkDoubleNone")
+QOR_OM_DEFINE_TIE(QorIVyn3DVisu, ViewBvk3DObjectVisuDouble, TypeOfClass_LinkedTie)
+
+/// The provider with its three steps open to the tests.
+class ViewBvkHookProbe : public QorEVynViewZebBvkViewProvider {
+  QOR_DECLARE_CLASS(ViewBvkHookProbe)
+ public:
+  QorRep* DoBuild() { return BuildBvkViewRep(); }
+  HRESULT DoFill() { return FillBvkView(); }
+  HRESULT DoRelease() { return ReleaseBvkViewRep(); }
+  void Prepare(QorBaseUnknown* iCoreFeature, const QorIZebBvkView_var& iView) {
+    m_coreFeature = iCoreFeature;
+    m_bvkView = iView;
+  }
+};
+QOR_IMPLEMENT_CLASS(ViewBvkHookProbe, TypeOfClass_DataExtension, QorEVynViewZebBvkViewProvider, "PCCMemVYNView")
+QOR_OM_DEFINE_BOA_CREATOR(QorIZebBvkViewProvider, ViewBvkHookProbe)
+
+namespace {
+
+class ViewBvkTest : public VynSessionTest {
+ protected:
+  void SetUp() override {
+    VynSessionTest::SetUp();
+    World() = BvkWorld();
+    QorZebBvkTestSwitches::ResetAll();
+    QorVisuTestSwitches::ResetAll();
+    m_liveReps = QorRep::LiveReps();
+  }
+  void TearDown() override {
+    delete World().sectionPlane;
+    World() = BvkWorld();
+    m_doubles.Clear();
+    QorZebBvkTestSwitches::ResetAll();
+    QorVisuTestSwitches::ResetAll();
+    VynSessionTest::TearDown();
+    EXPECT_EQ(QorRep::LiveReps(), m_liveReps) << "representations leaked";
+  }
+
+  /// The visualisations and the three required managers of core view features.
+  void WithVisusAndManagers() {
+    for (const char* type : kFeatureTypes) {
+      m_doubles.AddTie<QorIZebBvkVisu, &CreateTIEQorIZebBvkVisuViewBvkVisuDouble>(type);
+      m_doubles.AddTie<QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuViewBvkPrintVisuDouble>(type);
+      m_doubles.Add<QorIZebBvkRoutesManager, ViewBvkRoutesDouble>(type);
+      m_doubles.Add<QorIZebBvkSymbolsManager, ViewBvkSymbolsDouble>(type);
+      m_doubles.Add<QorIZebBvkAnnotationsManager, ViewBvkAnnotationsDouble>(type);
+    }
+  }
+  /// A capture that answers a clipping access and no section; a 3D position unless told otherwise.
+  void WithCaptureDoubles(bool iPosition = true) {
+    m_doubles.Add<QorIVynCaptureClippingAccess, ViewBvkClippingAccessDouble>("PCCMemVYNCapture");
+    if (iPosition)
+      m_doubles.Add<QorIZebPosition3D, ViewBvkPositionDouble>("PCCMemVYNCapture");
+    else
+      m_doubles.Refuse("PCCMemVYNCapture", IID_QorIZebPosition3D);
+  }
+  QorIZebBvkView_var Export(QorBaseUnknown* iView) {
+    QorIZebBvkViewProvider_var provider(iView);
+    if (!provider) return QorIZebBvkView_var();
+    return provider->CreateZebBvkView(QorIVynCoreRefWithStream_var(iView)->GetStreamRep());
+  }
+  static const Qor2DViewpoint* ViewpointOf(QorBaseUnknown* iView) {
+    return static_cast<QorEVynViewZebBvkViewProvider*>(QorIZebBvkViewProvider_var(iView).Get())->GetViewpoint();
+  }
+  static Strings ContentsOf(const QorIZebBvkView_var& iView) {
+    QorZebBvkObject* object = QorZebBvkObject::Of(iView);
+    return object ? object->Contents() : Strings{"no BVK object"};
+  }
+  static int Lines(const std::string& iFragment) { return VynKit::CheckLines(iFragment); }
+
+  VynKit::Doubles m_doubles;
+  long m_liveReps = 0;
+};
+
+TEST_F(ViewBvkTest, APlainViewExportsItsPrintRepWithRoutesSymbolsAndAnnotations) {
+  WithVisusAndManagers();
+  QorBaseUnknown_var view = VynKit::NewView();
+  QorIZebBvkViewProvider_var provider(view);
+  ASSERT_TRUE(provider);
+  EXPECT_STREQ(provider->IsA(), "QorEVynViewZebBvkViewProvider");
+  QorIZebBvkView_var bvk = Export(view);
+  ASSERT_TRUE(bvk);
+  QorZebBvkObject* object = QorZebBvkObject::Of(bvk);
+  ASSERT_NE(object->GraphicRep(), nullptr);
+  EXPECT_EQ(QorOMRecorder::Label(object->GraphicRep()), "PrintVisuRep");
+  EXPECT_FALSE(object->HasOptions()) << "no capture data for a plain view";
+  EXPECT_EQ(ContentsOf(bvk), (Strings{"routes", "symbols", "annotations"}))
+      << "the managers' own results are not looked at";
+  EXPECT_EQ(ViewpointOf(view), nullptr) << "released after the fill";
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  // A second export builds again.
+  EXPECT_TRUE(Export(view));
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(ViewBvkTest, TheViewpointShowsTheBvkVisuThenThePrintAndTwoDVisusOnly) {
+  WithVisusAndManagers();
+  QorBaseUnknown_var view = VynKit::NewView();
+  m_doubles.Add<QorIZebBvkViewProvider, ViewBvkHookProbe>("PCCMemVYNView");
+  auto* probe = static_cast<ViewBvkHookProbe*>(QorIZebBvkViewProvider_var(view).Get());
+  ASSERT_STREQ(probe->IsA(), "ViewBvkHookProbe");
+  QorBaseUnknown_var feature = QorCoreTestHooks::CoreViewFeatureOf(view);
+  QorIZebBvkView_var bvk;
+  QorZebBvkObjectsFactoryServices::CreateVynBvkView(bvk);
+  probe->Prepare(feature, bvk);
+
+  QorRep* rep = probe->DoBuild();
+  ASSERT_NE(rep, nullptr);
+  EXPECT_EQ(QorOMRecorder::Label(rep), "PrintVisuRep");
+  ASSERT_NE(probe->GetViewpoint(), nullptr);
+  ASSERT_EQ(probe->GetViewpoint()->GetRepCount(), 1);
+  EXPECT_EQ(QorOMRecorder::Label(probe->GetViewpoint()->GetRep(1)), "BvkVisuRep") << "three identifiers, BVK first";
+  EXPECT_EQ(probe->DoBuild(), nullptr) << "refused while a viewpoint is held";
+  EXPECT_EQ(Lines(">> ASSERTION FAILED BOOL IS FALSE: "), 1);
+
+  EXPECT_EQ(probe->DoFill(), S_OK);
+  ASSERT_EQ(probe->GetViewpoint()->GetRepCount(), 1);
+  EXPECT_EQ(QorOMRecorder::Label(probe->GetViewpoint()->GetRep(1)), "PrintVisuRep") << "then two, without BVK";
+  EXPECT_EQ(QorIZebBvkVisu_var(feature)->GetRep(), nullptr) << "the BVK visualisation forgot its rep";
+
+  EXPECT_EQ(probe->DoRelease(), S_OK);
+  EXPECT_EQ(probe->GetViewpoint(), nullptr);
+  // Nothing held: the release logs the failed detachment and still succeeds.
+  EXPECT_EQ(probe->DoRelease(), S_OK);
+  EXPECT_EQ(Lines(">> ASSERTION FAILED BOOL IS FALSE: "), 2);
+}
+
+TEST_F(ViewBvkTest, PresentedAnnotationsAndFiltersFillWhenAnsweredAndTheirFailureFailsTheExport) {
+  WithVisusAndManagers();
+  for (const char* type : kFeatureTypes) m_doubles.Add<QorIZebBvkWxnFiltersManager, ViewBvkFiltersDouble>(type);
+  m_doubles.Add<QorIZebBvkPresentedAnnotationsManager, ViewBvkPresentedDouble>("PCCMemVYNView");
+  QorBaseUnknown_var view = VynKit::NewView();
+  QorIZebBvkView_var bvk = Export(view);
+  ASSERT_TRUE(bvk);
+  EXPECT_EQ(ContentsOf(bvk), (Strings{"routes", "symbols", "annotations", "presented annotations", "filters"}));
+
+  struct Case {
+    const char* name;
+    HRESULT presented, filters;
+    Strings calls;
+  };
+  for (const Case& c : {Case{"presented annotations fail", E_FAIL, S_OK,
+                             Strings{"routes", "symbols", "annotations", "presented annotations"}},
+                        Case{"filters fail", S_OK, E_FAIL,
+                             Strings{"routes", "symbols", "annotations", "presented annotations", "filters"}}}) {
+    SCOPED_TRACE(c.name);
+    World().calls.clear();
+    World().presentedResult = c.presented;
+    World().filtersResult = c.filters;
+    ClearTraces();
+    EXPECT_FALSE(Export(view));
+    EXPECT_EQ(World().calls, c.calls);
+    EXPECT_EQ(ViewpointOf(view), nullptr) << "a failed fill still lets the viewpoint go";
+  }
+  World().presentedResult = S_OK;
+  World().filtersResult = S_OK;
+  EXPECT_TRUE(Export(view)) << "the next export is not refused";
+}
+
+TEST_F(ViewBvkTest, AFailedExportLetsTheNextOneSucceed) {
+  // Every way the fill can fail leaves no viewpoint held, so the next export builds and fills.
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    HRESULT result;
+  };
+  WithVisusAndManagers();
+  QorBaseUnknown_var view = VynKit::NewView();
+  m_doubles.Add<QorIZebBvkViewProvider, ViewBvkHookProbe>("PCCMemVYNView");
+  auto* probe = static_cast<ViewBvkHookProbe*>(QorIZebBvkViewProvider_var(view).Get());
+  QorBaseUnknown_var feature = QorCoreTestHooks::CoreViewFeatureOf(view);
+  for (const Case& c :
+       {Case{"the detachment fails", [] { QorVisuTestSwitches::DetachFrom.FailNext(1); }, E_UNEXPECTED},
+        Case{"the second attachment fails", [] { QorVisuTestSwitches::AttachTo.FailNext(1); }, E_FAIL},
+        Case{"the manager is missing", [] { QorVisuTestSwitches::GetVisManager.FailNext(1); }, E_UNEXPECTED}}) {
+    SCOPED_TRACE(c.name);
+    QorIZebBvkView_var bvk;
+    QorZebBvkObjectsFactoryServices::CreateVynBvkView(bvk);
+    probe->Prepare(feature, bvk);
+    ASSERT_NE(probe->DoBuild(), nullptr);
+    c.arrange();
+    EXPECT_EQ(probe->DoFill(), c.result) << "a failed fill is reported";
+    EXPECT_EQ(probe->GetViewpoint(), nullptr) << "and lets its viewpoint go";
+    EXPECT_TRUE(ContentsOf(bvk).empty());
+  }
+
+  // Through the whole export: a missing routes manager fails it, then the next export succeeds.
+  QorBaseUnknown_var other = VynKit::NewView();
+  m_doubles.Clear();
+  {
+    // The first double of a pair answers: the refusal stands before the managers.
+    auto noRoutes = VynKit::Refusal("QorVynCoreViewFeature", IID_QorIZebBvkRoutesManager);
+    WithVisusAndManagers();
+    EXPECT_FALSE(Export(other));
+    EXPECT_EQ(ViewpointOf(other), nullptr);
+  }
+  m_doubles.Clear();
+  WithVisusAndManagers();
+  QorIZebBvkView_var bvk = Export(other);
+  ASSERT_TRUE(bvk);
+  EXPECT_EQ(ContentsOf(bvk), (Strings{"routes", "symbols", "annotations"}));
+}
+
+TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
+  WithVisusAndManagers();
+  WithCaptureDoubles();
+  m_doubles.Add<QorIVynCaptureClipping, ViewBvkClippingDouble>("ViewBvkClipping");
+  m_doubles.AddTie<QorIVyn3DVisu, &CreateTIEQorIVyn3DVisuViewBvk3DObjectVisuDouble>("ViewBvk3DObject");
+  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var clipping = Session().CreateForeign("ViewBvkClipping");
+  QorBaseUnknown_var object3D = Session().CreateForeign("ViewBvk3DObject");
+  QorOMRecorder::SetLabel(object3D, "Clip3D");
+  QorIVyn3DVisu_var(object3D)->GiveRep();
+  World().clipping = clipping;
+  World().clipping3D = object3D;
+
+  struct Case {
+    const char* name;
+    int side;
+    const char* clippingLine;
+  };
+  for (const Case& c :
+       {Case{"keeps the inside", 1, "clipping 0 4 7"}, Case{"keeps the outside", 2, "clipping 1 4 7"}}) {
+    SCOPED_TRACE(c.name);
+    World().clippingSide = c.side;
+    World().calls.clear();
+    QorIZebBvkView_var bvk = Export(capture);
+    ASSERT_TRUE(bvk);
+    QorZebBvkObject* object = QorZebBvkObject::Of(bvk);
+    EXPECT_EQ(object->FirstOption(), 2);
+    EXPECT_EQ(object->SecondOption(), static_cast<int>(QorIVynCapture_var(capture)->GetViewType()));
+    EXPECT_EQ(ContentsOf(bvk), (Strings{"section plane (0, 0, 5) (1, 0, 0) (0, 1, 0)", "clipping 3D rep RepOfClip3D",
+                                        c.clippingLine, "routes", "symbols", "annotations"}));
+    EXPECT_EQ(World().calls, (Strings{"3D position asked", "routes", "symbols", "annotations"}));
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(ViewBvkTest, ASectionPlaneIsTakenBeforeThe3DPosition) {
+  WithVisusAndManagers();
+  WithCaptureDoubles();
+  m_doubles.Add<QorIVynCaptureSection, ViewBvkSectionDouble>("PCCMemVYNCapture");
+  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+
+  // A section that gives a plane: the 3D position is not asked.
+  World().sectionPlane = new QorMathPlane(QorMathPoint(1, 2, 3), QorMathVector(0, 1, 0), QorMathVector(0, 0, 1));
+  QorIZebBvkView_var bvk = Export(capture);
+  ASSERT_TRUE(bvk);
+  EXPECT_EQ(ContentsOf(bvk)[0], "section plane (1, 2, 3) (0, 1, 0) (0, 0, 1)");
+  EXPECT_EQ(World().calls, (Strings{"section plane asked", "routes", "symbols", "annotations"}));
+
+  // A section without plane: the 3D position gives it.
+  World().calls.clear();
+  bvk = Export(capture);
+  ASSERT_TRUE(bvk);
+  EXPECT_EQ(ContentsOf(bvk)[0], "section plane (0, 0, 5) (1, 0, 0) (0, 1, 0)");
+  EXPECT_EQ(World().calls, (Strings{"section plane asked", "3D position asked", "routes", "symbols", "annotations"}));
+}
+
+TEST_F(ViewBvkTest, ACaptureWithoutClippingTakesItsSectionObjectAndShowsAHiddenProduct) {
+  WithVisusAndManagers();
+  WithCaptureDoubles();
+  m_doubles.Add<QorIVynCaptureSectionPriv, ViewBvkSectionPrivDouble>("PCCMemVYNCapture");
+  m_doubles.AddTie<QorIVyn3DVisu, &CreateTIEQorIVyn3DVisuViewBvk3DObjectVisuDouble>("ViewBvk3DObject");
+  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var profile = Session().CreateForeign("ViewBvk3DObject");
+  QorOMRecorder::SetLabel(profile, "Profile3D");
+  QorIVyn3DVisu_var(profile)->GiveRep();
+  World().section3D = profile;
+  QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(capture))->productDisplay = false;
+
+  QorIZebBvkView_var bvk = Export(capture);
+  ASSERT_TRUE(bvk);
+  EXPECT_EQ(ContentsOf(bvk), (Strings{"section plane (0, 0, 5) (1, 0, 0) (0, 1, 0)", "clipping 3D rep RepOfProfile3D",
+                                      "product display off", "routes", "symbols", "annotations"}))
+      << "no clipping info without a clipping";
+}
+
+TEST_F(ViewBvkTest, ACaptureWithoutPlaneOrClippingAccessFillsNothing) {
+  struct Case {
+    const char* name;
+    bool position;
+    bool clippingAccess;
+    Strings calls;
+  };
+  for (const Case& c : {Case{"neither section plane nor 3D position", false, true, Strings{}},
+                        Case{"no clipping access", true, false, Strings{"3D position asked"}}}) {
+    SCOPED_TRACE(c.name);
+    m_doubles.Clear();
+    if (!c.clippingAccess) m_doubles.Refuse("PCCMemVYNCapture", IID_QorIVynCaptureClippingAccess);
+    WithVisusAndManagers();
+    WithCaptureDoubles(c.position);
+    QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+    World().calls.clear();
+    ClearTraces();
+    EXPECT_FALSE(Export(capture)) << "the fill fails with E_UNEXPECTED";
+    EXPECT_EQ(World().calls, c.calls) << "routes, symbols and annotations are not filled";
+    EXPECT_EQ(ViewpointOf(capture), nullptr);
+    Strings lines = VynKit::CheckLineTexts();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "ON POINTER |NULL handler");
+  }
+}
+
+}  // namespace

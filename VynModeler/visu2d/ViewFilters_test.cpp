@@ -1,0 +1,224 @@
+// The 2D-layout filters of views and instances, answered by the authored view feature of the view.
+#include "QorCoreTestSwitches.h"
+#include "QorIFiltersObservable.h"
+#include "QorIVynAuthViewsContainer.h"
+#include "QorIWxnFilterAppliContextFactory.h"
+#include "QorIWxnFilterStrategy.h"
+#include "QorIWxnViewVisuFilter.h"
+#include "QorIWxnVisuFilterFactory.h"
+#include "QorIWxnVisuFilters.h"
+#include "QorOMRecorder.h"
+#include "visu2d/QorEVynViewFilters.h"
+
+#include "VynTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Strings = std::vector<std::string>;
+
+namespace {
+/// What the authored view's filter doubles were asked, as "<operation> on <label>".
+Strings& Calls() {
+  static Strings calls;
+  return calls;
+}
+void Note(const char* iOperation, QorBaseUnknown* iObject) {
+  Calls().push_back(std::string(iOperation) + " on " + QorOMRecorder::Label(iObject));
+}
+}  // namespace
+
+// The authored view feature's filter interfaces: each notes its call and succeeds.
+class FilterViewVisuFilterDouble : public QorIWxnViewVisuFilter {
+  QOR_DECLARE_CLASS(FilterViewVisuFilterDouble)
+ public:
+  HRESULT GetVisuFilter(const IID&, void** oFilter) override {
+    return *oFilter = nullptr, Note("Get", GetImpl()), S_OK;
+  }
+  HRESULT SetVisuFilter(QorBaseUnknown*) override { return Note("Set", GetImpl()), S_OK; }
+  HRESULT UpdateVisuFilter() override { return Note("Update", GetImpl()), S_OK; }
+  HRESULT AddListener(QorBaseUnknown*) override { return Note("AddListener", GetImpl()), S_OK; }
+  HRESULT RemoveListener(QorBaseUnknown*) override { return Note("RemoveListener", GetImpl()), S_OK; }
+};
+QOR_IMPLEMENT_CLASS(FilterViewVisuFilterDouble, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "FilterNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIWxnViewVisuFilter, FilterViewVisuFilterDouble)
+
+class FilterVisuFiltersDouble : public QorIWxnVisuFilters {
+  QOR_DECLARE_CLASS(FilterVisuFiltersDouble)
+ public:
+  HRESULT ListVisuFilters(QorListValQorBaseUnknown_var&) override { return Note("List", GetImpl()), S_OK; }
+  HRESULT GetVisuFilterAt(int, QorUnicodeString&, QorBaseUnknown_var&) override { return Note("At", GetImpl()), S_OK; }
+  HRESULT SetCurrentVisuFilter(const QorUnicodeString&) override { return Note("Current", GetImpl()), S_OK; }
+};
+QOR_IMPLEMENT_CLASS(FilterVisuFiltersDouble, TypeOfClass_StatelessExtension, QorIWxnVisuFilters, "FilterNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIWxnVisuFilters, FilterVisuFiltersDouble)
+
+class FilterObservableDouble : public QorIFiltersObservable {
+  QOR_DECLARE_CLASS(FilterObservableDouble)
+ public:
+  HRESULT AddObserver(QorBaseUnknown*) override { return Note("AddObserver", GetImpl()), S_OK; }
+  HRESULT RemoveObserver(QorBaseUnknown*) override { return Note("RemoveObserver", GetImpl()), S_OK; }
+};
+QOR_IMPLEMENT_CLASS(FilterObservableDouble, TypeOfClass_StatelessExtension, QorIFiltersObservable, "FilterNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIFiltersObservable, FilterObservableDouble)
+
+class FilterStrategyDouble : public QorIWxnFilterStrategy {
+  QOR_DECLARE_CLASS(FilterStrategyDouble)
+ public:
+  HRESULT GetValidProduct(QorBaseUnknown*, QorBaseUnknown_var&) override { return Note("Valid", GetImpl()), S_OK; }
+  HRESULT CreatePathFromPath(QorBaseUnknown*, QorBaseUnknown_var&) override { return S_OK; }
+  HRESULT CheckASMLink(QorBaseUnknown*) override { return S_OK; }
+  HRESULT GetContext(QorBaseUnknown_var&) override { return Note("Context", GetImpl()), S_OK; }
+};
+QOR_IMPLEMENT_CLASS(FilterStrategyDouble, TypeOfClass_StatelessExtension, QorIWxnFilterStrategy, "FilterNone")
+QOR_OM_DEFINE_BOA_CREATOR(QorIWxnFilterStrategy, FilterStrategyDouble)
+
+/// A views container that counts the requests for the authored view and gives the real one (or
+/// none while told so).
+struct AuthViewsCount {
+  static int& Asked() {
+    static int asked = 0;
+    return asked;
+  }
+  static bool& GiveNone() {
+    static bool none = false;
+    return none;
+  }
+};
+class FilterAuthViewsDouble : public QorIVynAuthViewsContainer {
+  QOR_DECLARE_CLASS(FilterAuthViewsDouble)
+ public:
+  QorListValQorBaseUnknown_var ListAuthViews() override { return {}; }
+  QorListValQorBaseUnknown_var ListViews() override { return {}; }
+  QorBaseUnknown_var GetAuthView() override {
+    ++AuthViewsCount::Asked();
+    if (AuthViewsCount::GiveNone()) return QorBaseUnknown_var();
+    return QorCoreTestHooks::CoreViewFeatureOf(GetImpl());
+  }
+};
+QOR_IMPLEMENT_CLASS(FilterAuthViewsDouble, TypeOfClass_StatelessExtension, QorIVynAuthViewsContainer, "FilterNone")
+
+namespace {
+
+const char* const kFeatureTypes[] = {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature", "QorVynCoreMBDViewFeature"};
+
+class ViewFiltersTest : public VynKitTest {
+ protected:
+  void SetUp() override {
+    VynKitTest::SetUp();
+    Calls().clear();
+    AuthViewsCount::Asked() = 0;
+    AuthViewsCount::GiveNone() = false;
+  }
+  void TearDown() override {
+    m_doubles.Clear();
+    VynKitTest::TearDown();
+  }
+  void WithAuthoredFilters(bool iObservable = true) {
+    for (const char* type : kFeatureTypes) {
+      m_doubles.Add<QorIWxnViewVisuFilter, FilterViewVisuFilterDouble>(type);
+      m_doubles.Add<QorIWxnVisuFilters, FilterVisuFiltersDouble>(type);
+      m_doubles.Add<QorIWxnFilterStrategy, FilterStrategyDouble>(type);
+      if (iObservable)
+        m_doubles.Add<QorIFiltersObservable, FilterObservableDouble>(type);
+      else
+        m_doubles.Refuse(type, IID_QorIFiltersObservable);
+    }
+  }
+  VynKit::Doubles m_doubles;
+};
+
+TEST_F(ViewFiltersTest, TwoInstancesOfOneViewForwardToItsAuthoredViewFeature) {
+  WithAuthoredFilters();
+  VynTestDocument doc;
+  QorBaseUnknown_var second = VynKit::PlaceViewDegrees(doc.view1, doc.sheet2, 5, 5, 0, 1);
+  const std::string feature = QorOMRecorder::Label(QorCoreTestHooks::CoreViewFeatureOf(doc.view1));
+  for (QorBaseUnknown* object : {doc.view1.Get(), doc.viewInstance1.Get(), second.Get()}) {
+    QorIWxnViewVisuFilter_var filter(object);
+    ASSERT_TRUE(filter);
+    EXPECT_STREQ(filter->IsA(), "QorEVynViewVisuFilter");
+    EXPECT_EQ(filter->SetVisuFilter(nullptr), S_OK);
+    EXPECT_EQ(filter->UpdateVisuFilter(), S_OK);
+  }
+  EXPECT_EQ(Calls().size(), 6u);
+  for (const std::string& call : Calls()) EXPECT_NE(call.find(" on " + feature), std::string::npos) << call;
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(ViewFiltersTest, TheAuthoredViewIsResolvedOnceAndKept) {
+  WithAuthoredFilters();
+  m_doubles.Add<QorIVynAuthViewsContainer, FilterAuthViewsDouble>("PCCMemVYNView");
+  VynTestDocument doc;
+  QorIWxnVisuFilters_var filters(doc.viewInstance1);
+  ASSERT_TRUE(filters);
+  QorListValQorBaseUnknown_var list;
+  QorUnicodeString name;
+  QorBaseUnknown_var filter;
+  EXPECT_EQ(filters->ListVisuFilters(list), S_OK);
+  EXPECT_EQ(filters->GetVisuFilterAt(1, name, filter), S_OK);
+  EXPECT_EQ(filters->SetCurrentVisuFilter(QorUnicodeString("All")), S_OK);
+  QorIFiltersObservable_var observable(doc.viewInstance1);
+  ASSERT_TRUE(observable);
+  EXPECT_EQ(observable->AddObserver(doc.view2), S_OK);
+  EXPECT_EQ(observable->RemoveObserver(doc.view2), S_OK);
+  EXPECT_EQ(Calls().size(), 5u);
+  EXPECT_EQ(AuthViewsCount::Asked(), 1) << "resolved once";
+
+  // A view whose container gives no authored view is asked again at the next call.
+  AuthViewsCount::GiveNone() = true;
+  QorIWxnViewVisuFilter_var other(doc.view2);
+  ClearTraces();
+  EXPECT_EQ(other->UpdateVisuFilter(), E_UNEXPECTED);
+  EXPECT_EQ(other->UpdateVisuFilter(), E_UNEXPECTED);
+  EXPECT_EQ(AuthViewsCount::Asked(), 3);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 4) << "twice per failed call";
+}
+
+TEST_F(ViewFiltersTest, AnUnresolvableObjectAnswersUnexpectedAndANullContext) {
+  WithAuthoredFilters();
+  VynTestSession session;
+  QorBaseUnknown_var foreign = session.NewForeign("FilterForeign");
+  // Served on a foreign type for the test: it answers neither view nor view instance.
+  VynKit::Doubles here;
+  here.Add<QorIWxnViewVisuFilter, QorEVynViewVisuFilter>("FilterForeign");
+  here.Add<QorIWxnFilterAppliContextFactory, QorEVynViewFilterAppliContextFactory>("FilterForeign");
+  here.Add<QorIWxnVisuFilterFactory, QorEVynViewFilterFactory>("FilterForeign");
+  here.Add<QorIWxnFilterStrategy, QorEVynViewFilterStrategy>("FilterForeign");
+  ClearTraces();
+  EXPECT_EQ(QorIWxnViewVisuFilter_var(foreign)->AddListener(nullptr), E_UNEXPECTED);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 2);
+  EXPECT_FALSE(QorIWxnFilterAppliContextFactory_var(foreign)->CreateAppliContext(foreign)) << "a null handle";
+  QorBaseUnknown_var made;
+  EXPECT_EQ(QorIWxnVisuFilterFactory_var(foreign)->CreateVisuFilter(nullptr, made, 1), E_UNEXPECTED);
+  EXPECT_EQ(QorIWxnVisuFilterFactory_var(foreign)->CreateVisuFilterFromDefinition(nullptr, nullptr, made),
+            E_UNEXPECTED);
+  auto* strategy = static_cast<QorEVynViewFilterStrategy*>(QorIWxnFilterStrategy_var(foreign).Get());
+  EXPECT_FALSE(strategy->GetDelegateStrategy());
+  EXPECT_EQ(strategy->GetStrategyOwner().Get(), foreign->GetImpl());
+  EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(ViewFiltersTest, AnAuthoredViewWithoutObserversOrFilterIsCachedAllTheSame) {
+  WithAuthoredFilters(false);
+  m_doubles.Add<QorIVynAuthViewsContainer, FilterAuthViewsDouble>("PCCMemVYNView");
+  VynTestDocument doc;
+  ClearTraces();
+  EXPECT_EQ(QorIFiltersObservable_var(doc.view1)->AddObserver(doc.view2), E_UNEXPECTED);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+
+  // A feature that does not answer the interface: cached, and later calls do not ask the view.
+  auto noFactory = VynKit::Refusal("QorVynCoreViewFeature", IID_QorIWxnVisuFilterFactory);
+  QorIWxnVisuFilterFactory_var factory(doc.view2);
+  QorBaseUnknown_var made;
+  const int asked = AuthViewsCount::Asked();
+  EXPECT_EQ(factory->CreateVisuFilter(nullptr, made, 0), E_UNEXPECTED);
+  EXPECT_EQ(factory->CreateVisuFilter(nullptr, made, 0), E_UNEXPECTED);
+  EXPECT_EQ(AuthViewsCount::Asked(), asked + 1);
+  // The strategy passes its work on to the authored view's.
+  EXPECT_EQ(QorIWxnFilterStrategy_var(doc.view1)->GetContext(made), S_OK);
+  EXPECT_EQ(Calls().back().rfind("Context on ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "QorIPLMNavExpandUI.h"
+
+QOR_DEFINE_INTERFACE(QorIPLMNavExpandUI, QorBaseUnknown, QOR_OM_LIBRARY_NAME,
+                     {0x7D2A0001u, 0x7632, 0x4450, {0x96, 0x47, 0x36, 0x00, 0x00, 0x00, 0x00, 0x01}})
+QOR_PLATFORM_REGISTER_INTERFACE(QorIPLMNavExpandUI)

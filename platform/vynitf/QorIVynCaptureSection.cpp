@@ -1,0 +1,5 @@
+#include "QorIVynCaptureSection.h"
+
+QOR_DEFINE_INTERFACE(QorIVynCaptureSection, QorBaseUnknown, "QorVynItf",
+                     {0x7D2A0201, 0x0E03, 0x4733, {0x9E, 0x03, 0x07, 0x00, 0x00, 0x00, 0x00, 0x01}})
+QOR_PLATFORM_REGISTER_INTERFACE(QorIVynCaptureSection)

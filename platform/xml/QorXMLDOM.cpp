@@ -1,0 +1,370 @@
+// The DOM document builder over libxml2: documents own their libxml2 tree; every node handed out is
+// a small counted object holding its document.
+#include "QorFileReplace.h"
+#include "QorIXMLDOMDocumentBuilder.h"
+#include "QorXMLTestSwitches.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+
+#include <cstdint>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#define QOR_XML_IID(n)                                                                   \
+  {                                                                                      \
+    0x5D0C0100u + (n), 0x584D, 0x4C44, { 0x9A, 0x11, 0x05, 0x00, 0x00, 0x00, 0x01, (n) } \
+  }
+
+QOR_DEFINE_INTERFACE(QorIDOMNode, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_XML_IID(1))
+QOR_DEFINE_INTERFACE(QorIDOMNodeList, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_XML_IID(2))
+QOR_DEFINE_INTERFACE(QorIDOMElement, QorIDOMNode, QOR_OM_LIBRARY_NAME, QOR_XML_IID(3))
+QOR_DEFINE_INTERFACE(QorIDOMDocument, QorIDOMNode, QOR_OM_LIBRARY_NAME, QOR_XML_IID(4))
+QOR_DEFINE_INTERFACE(QorIXMLDOMDocumentBuilder, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_XML_IID(5))
+QOR_PLATFORM_REGISTER_INTERFACE(QorIDOMNode)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIDOMNodeList)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIDOMElement)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIDOMDocument)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIXMLDOMDocumentBuilder)
+
+const IID CLSID_XML4C_DOM = QOR_XML_IID(0x10);
+
+QorFailureSwitch QorXMLTestSwitches::CreateBuilder("CreateQorIXMLDOMDocumentBuilder");
+QorFailureSwitch QorXMLTestSwitches::Write("QorIXMLDOMDocumentBuilder::write");
+
+namespace {
+
+const xmlChar* X(const QorUnicodeString& iText) { return reinterpret_cast<const xmlChar*>(iText.ConvertToChar()); }
+
+QorUnicodeString Text(const xmlChar* iText) {
+  return QorUnicodeString(iText ? reinterpret_cast<const char*>(iText) : "");
+}
+
+template <class C>
+QorHandle<C> Make() {
+  QorBaseUnknown* object = C::CreateItself();
+  if (!object) return QorHandle<C>();
+  QorHandle<C> handle(static_cast<C*>(object));
+  object->Release();
+  return handle;
+}
+
+// While a parse runs without external entities, the loader refuses every external resource, so
+// that nothing outside the document is read whatever libxml2 would otherwise load.
+thread_local bool t_refuseExternal = true;
+xmlExternalEntityLoader s_defaultLoader = nullptr;
+
+xmlParserInputPtr GuardedLoader(const char* iUrl, const char* iId, xmlParserCtxtPtr iContext) {
+  if (t_refuseExternal) return nullptr;
+  return s_defaultLoader ? s_defaultLoader(iUrl, iId, iContext) : nullptr;
+}
+
+void InstallGuardedLoader() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    xmlInitParser();
+    s_defaultLoader = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(&GuardedLoader);
+  });
+}
+
+}  // namespace
+
+class QorXMLDocumentImpl;
+
+/// What every node object holds: its document and its libxml2 node.
+class QorXMLNodeRef {
+ public:
+  virtual ~QorXMLNodeRef() = default;
+  QorXMLDocumentImpl* m_document = nullptr;
+  xmlNodePtr m_node = nullptr;
+};
+
+QorIDOMNode_var QorXMLWrap(QorXMLDocumentImpl* iDocument, xmlNodePtr iNode);
+
+namespace {
+
+HRESULT NodeName(xmlNodePtr iNode, QorUnicodeString& oName) {
+  if (!iNode) return E_UNEXPECTED;
+  switch (iNode->type) {
+    case XML_TEXT_NODE:
+      oName = "#text";
+      break;
+    case XML_CDATA_SECTION_NODE:
+      oName = "#cdata-section";
+      break;
+    case XML_COMMENT_NODE:
+      oName = "#comment";
+      break;
+    case XML_DOCUMENT_NODE:
+      oName = "#document";
+      break;
+    case XML_ELEMENT_NODE:
+      if (iNode->ns && iNode->ns->prefix)
+        oName = Text(iNode->ns->prefix) + ":" + Text(iNode->name);
+      else
+        oName = Text(iNode->name);
+      break;
+    default:
+      oName = Text(iNode->name);
+  }
+  return S_OK;
+}
+
+int NodeType(xmlNodePtr iNode) {
+  if (!iNode) return QorDOMOtherNode;
+  switch (iNode->type) {
+    case XML_ELEMENT_NODE:
+      return QorDOMElementNode;
+    case XML_TEXT_NODE:
+      return QorDOMTextNode;
+    case XML_DOCUMENT_NODE:
+      return QorDOMDocumentNode;
+    default:
+      return QorDOMOtherNode;
+  }
+}
+
+HRESULT TextContent(xmlNodePtr iNode, QorUnicodeString& oText) {
+  if (!iNode) return E_UNEXPECTED;
+  xmlChar* content = xmlNodeGetContent(iNode);
+  oText = Text(content);
+  xmlFree(content);
+  return S_OK;
+}
+
+}  // namespace
+
+class QorXMLNodeList : public QorIDOMNodeList {
+  QOR_DECLARE_CLASS(QorXMLNodeList)
+ public:
+  int getLength() override { return static_cast<int>(m_nodes.size()); }
+  HRESULT item(int iIndex, QorIDOMNode_var& oNode) override {
+    oNode = QorIDOMNode_var();
+    if (iIndex < 0 || iIndex >= getLength()) return E_INVALIDARG;
+    oNode = m_nodes[static_cast<std::size_t>(iIndex)];
+    return S_OK;
+  }
+  std::vector<QorIDOMNode_var> m_nodes;
+};
+QOR_IMPLEMENT_CLASS(QorXMLNodeList, TypeOfClass_Implementation, QorIDOMNodeList, "QorNull")
+
+// The node operations shared by the three node classes.
+#define QOR_XML_NODE_OPERATIONS                                                                               \
+  HRESULT getNodeName(QorUnicodeString& oName) override { return NodeName(m_node, oName); }                   \
+  int getNodeType() override { return NodeType(m_node); }                                                     \
+  HRESULT getChildNodes(QorIDOMNodeList_var& oChildren) override { return QorXMLChildren(*this, oChildren); } \
+  HRESULT appendChild(QorIDOMNode* iChild, QorIDOMNode_var& oAppended) override {                             \
+    return QorXMLAppend(*this, iChild, oAppended);                                                            \
+  }                                                                                                           \
+  HRESULT getTextContent(QorUnicodeString& oText) override { return TextContent(m_node, oText); }
+
+HRESULT QorXMLChildren(QorXMLNodeRef& iParent, QorIDOMNodeList_var& oChildren);
+HRESULT QorXMLAppend(QorXMLNodeRef& iParent, QorIDOMNode* iChild, QorIDOMNode_var& oAppended);
+
+class QorXMLDocumentImpl : public QorIDOMDocument, public QorXMLNodeRef {
+  QOR_DECLARE_CLASS(QorXMLDocumentImpl)
+ public:
+  ~QorXMLDocumentImpl() override {
+    for (xmlNodePtr node : m_created)
+      if (!node->parent) xmlFreeNode(node);
+    if (m_doc) xmlFreeDoc(m_doc);
+  }
+  void Adopt(xmlDocPtr iDoc) {
+    m_doc = iDoc;
+    m_document = this;
+    m_node = reinterpret_cast<xmlNodePtr>(iDoc);
+  }
+  QOR_XML_NODE_OPERATIONS
+  HRESULT getDocumentElement(QorIDOMElement_var& oRoot) override {
+    oRoot = QorIDOMElement_var();
+    xmlNodePtr root = m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
+    if (!root) return S_FALSE;
+    oRoot = QorIDOMElement_var(QorXMLWrap(this, root));
+    return oRoot ? S_OK : E_FAIL;
+  }
+  HRESULT createElement(const QorUnicodeString& iName, QorIDOMElement_var& oElement) override {
+    oElement = QorIDOMElement_var();
+    if (!m_doc || iName.IsEmpty() || xmlValidateName(X(iName), 0) != 0) return E_INVALIDARG;
+    xmlNodePtr node = xmlNewDocNode(m_doc, nullptr, X(iName), nullptr);
+    if (!node) return E_OUTOFMEMORY;
+    m_created.push_back(node);  // freed with the document while it has no parent
+    oElement = QorIDOMElement_var(QorXMLWrap(this, node));
+    return oElement ? S_OK : E_FAIL;
+  }
+  bool Created(xmlNodePtr iNode) const {
+    for (xmlNodePtr node : m_created)
+      if (node == iNode) return true;
+    return false;
+  }
+  xmlDocPtr m_doc = nullptr;
+  std::vector<xmlNodePtr> m_created;
+};
+QOR_IMPLEMENT_CLASS(QorXMLDocumentImpl, TypeOfClass_Implementation, QorIDOMDocument, "QorNull")
+
+class QorXMLNodeImpl : public QorIDOMNode, public QorXMLNodeRef {
+  QOR_DECLARE_CLASS(QorXMLNodeImpl)
+ public:
+  QOR_XML_NODE_OPERATIONS
+  QorIDOMDocument_var m_keep;  // the document lives as long as its nodes
+};
+QOR_IMPLEMENT_CLASS(QorXMLNodeImpl, TypeOfClass_Implementation, QorIDOMNode, "QorNull")
+
+class QorXMLElementImpl : public QorIDOMElement, public QorXMLNodeRef {
+  QOR_DECLARE_CLASS(QorXMLElementImpl)
+ public:
+  QOR_XML_NODE_OPERATIONS
+  HRESULT getAttribute(const QorUnicodeString& iName, QorUnicodeString& oValue) override {
+    oValue = QorUnicodeString();
+    xmlChar* value = xmlGetProp(m_node, X(iName));
+    if (!value) return S_FALSE;
+    oValue = Text(value);
+    xmlFree(value);
+    return S_OK;
+  }
+  HRESULT setAttribute(const QorUnicodeString& iName, const QorUnicodeString& iValue) override {
+    if (iName.IsEmpty() || xmlValidateName(X(iName), 0) != 0) return E_INVALIDARG;
+    return xmlSetProp(m_node, X(iName), X(iValue)) ? S_OK : E_FAIL;
+  }
+  HRESULT setTextContent(const QorUnicodeString& iText) override {
+    while (xmlNodePtr child = m_node->children) {
+      xmlUnlinkNode(child);
+      xmlFreeNode(child);
+    }
+    xmlNodePtr text = xmlNewDocText(m_node->doc, X(iText));
+    if (!text) return E_OUTOFMEMORY;
+    return xmlAddChild(m_node, text) ? S_OK : E_FAIL;
+  }
+  QorIDOMDocument_var m_keep;
+};
+QOR_IMPLEMENT_CLASS(QorXMLElementImpl, TypeOfClass_Implementation, QorIDOMElement, "QorNull")
+
+QorIDOMNode_var QorXMLWrap(QorXMLDocumentImpl* iDocument, xmlNodePtr iNode) {
+  if (!iDocument || !iNode) return QorIDOMNode_var();
+  if (iNode == reinterpret_cast<xmlNodePtr>(iDocument->m_doc)) return QorIDOMNode_var(iDocument);
+  if (iNode->type == XML_ELEMENT_NODE) {
+    QorHandle<QorXMLElementImpl> element = Make<QorXMLElementImpl>();
+    if (!element) return QorIDOMNode_var();
+    element->m_document = iDocument;
+    element->m_node = iNode;
+    element->m_keep = QorIDOMDocument_var(iDocument);
+    return QorIDOMNode_var(element);
+  }
+  QorHandle<QorXMLNodeImpl> node = Make<QorXMLNodeImpl>();
+  if (!node) return QorIDOMNode_var();
+  node->m_document = iDocument;
+  node->m_node = iNode;
+  node->m_keep = QorIDOMDocument_var(iDocument);
+  return QorIDOMNode_var(node);
+}
+
+HRESULT QorXMLChildren(QorXMLNodeRef& iParent, QorIDOMNodeList_var& oChildren) {
+  oChildren = QorIDOMNodeList_var();
+  if (!iParent.m_node) return E_UNEXPECTED;
+  QorHandle<QorXMLNodeList> list = Make<QorXMLNodeList>();
+  if (!list) return E_OUTOFMEMORY;
+  for (xmlNodePtr child = iParent.m_node->children; child; child = child->next)
+    list->m_nodes.push_back(QorXMLWrap(iParent.m_document, child));
+  oChildren = QorIDOMNodeList_var(list);
+  return S_OK;
+}
+
+HRESULT QorXMLAppend(QorXMLNodeRef& iParent, QorIDOMNode* iChild, QorIDOMNode_var& oAppended) {
+  oAppended = QorIDOMNode_var();
+  QorBaseUnknown* impl = iChild ? iChild->GetImpl() : nullptr;
+  auto* child = dynamic_cast<QorXMLNodeRef*>(impl);
+  if (!child || !child->m_node || child->m_document != iParent.m_document || child->m_node->parent ||
+      child->m_node->type == XML_DOCUMENT_NODE)
+    return E_INVALIDARG;
+  if (iParent.m_node->type == XML_DOCUMENT_NODE && xmlDocGetRootElement(iParent.m_document->m_doc))
+    return E_INVALIDARG;  // one root element
+  if (!xmlAddChild(iParent.m_node, child->m_node)) return E_FAIL;
+  oAppended = QorIDOMNode_var(iChild);
+  return S_OK;
+}
+
+class QorXMLDocumentBuilder : public QorIXMLDOMDocumentBuilder {
+  QOR_DECLARE_CLASS(QorXMLDocumentBuilder)
+ public:
+  HRESULT parse(const QorUnicodeString& iPath, const QorListVal<QorUnicodeString>& iNames,
+                const QorListVal<QorUnicodeString>& iValues, QorBaseUnknown*, QorBaseUnknown*,
+                QorIDOMDocument_var& oDocument) override {
+    oDocument = QorIDOMDocument_var();
+    if (iNames.Size() != iValues.Size()) return E_INVALIDARG;
+    bool validate = false;
+    bool external = false;
+    for (int i = 1; i <= iNames.Size(); ++i) {
+      const bool on = iValues[i] == "true";
+      if (!on && iValues[i] != "false") return E_INVALIDARG;
+      if (iNames[i] == "QorDoValidation")
+        validate = on;
+      else if (iNames[i] == "QorResolveExternalEntities")
+        external = on;
+      else if (iNames[i] != "QorEnableNameSpaces")
+        return E_INVALIDARG;
+    }
+    if (iPath.IsEmpty()) return E_FAIL;
+    InstallGuardedLoader();
+    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (validate) options |= XML_PARSE_DTDVALID | XML_PARSE_DTDLOAD;
+    if (external) options |= XML_PARSE_NOENT | XML_PARSE_DTDLOAD;
+    // The document itself is read here, so that the entity loader only ever sees outside resources.
+    std::ifstream file(iPath.str(), std::ios::binary);
+    if (!file) return E_FAIL;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    if (text.size() > static_cast<std::size_t>(INT32_MAX)) return E_FAIL;
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context) return E_OUTOFMEMORY;
+    t_refuseExternal = !external && !validate;
+    xmlDocPtr doc =
+        xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), iPath.ConvertToChar(), nullptr, options);
+    t_refuseExternal = true;
+    const bool wellFormed = context->wellFormed && (!validate || context->valid);
+    xmlFreeParserCtxt(context);
+    if (!doc || !wellFormed) {
+      if (doc) xmlFreeDoc(doc);
+      return E_FAIL;
+    }
+    QorHandle<QorXMLDocumentImpl> document = Make<QorXMLDocumentImpl>();
+    if (!document) {
+      xmlFreeDoc(doc);
+      return E_OUTOFMEMORY;
+    }
+    document->Adopt(doc);
+    oDocument = QorIDOMDocument_var(document);
+    return S_OK;
+  }
+
+  HRESULT write(QorIDOMDocument* iDocument, const QorUnicodeString& iPath, const QorListVal<QorUnicodeString>& iNames,
+                const QorListVal<QorUnicodeString>& iValues) override {
+    auto* document = dynamic_cast<QorXMLDocumentImpl*>(iDocument ? iDocument->GetImpl() : nullptr);
+    if (!document || !document->m_doc || iNames.Size() != iValues.Size()) return E_INVALIDARG;
+    HRESULT hr = QorFileReplace::CheckTarget(iPath.str());
+    if (FAILED(hr)) return hr;
+    if (QorXMLTestSwitches::Write.ShouldFail()) return E_FAIL;
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    xmlDocDumpMemory(document->m_doc, &bytes, &size);
+    if (!bytes || size < 0) {
+      xmlFree(bytes);
+      return E_FAIL;
+    }
+    hr = QorFileReplace::Write(iPath.str(), reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    xmlFree(bytes);
+    return hr;
+  }
+};
+QOR_IMPLEMENT_CLASS(QorXMLDocumentBuilder, TypeOfClass_Implementation, QorIXMLDOMDocumentBuilder, "QorNull")
+
+HRESULT CreateQorIXMLDOMDocumentBuilder(const IID& iClassId, QorIXMLDOMDocumentBuilder_var& oBuilder) {
+  oBuilder = QorIXMLDOMDocumentBuilder_var();
+  if (iClassId != CLSID_XML4C_DOM) return E_INVALIDARG;
+  if (QorXMLTestSwitches::CreateBuilder.ShouldFail()) return E_FAIL;
+  oBuilder = QorIXMLDOMDocumentBuilder_var(Make<QorXMLDocumentBuilder>());
+  return oBuilder ? S_OK : E_OUTOFMEMORY;
+}

@@ -1,0 +1,232 @@
+// The XML stand-in: parsing with the three options, refusal of external and expanding entities,
+// DOM edits written back, and the whole-or-nothing replacement of files.
+#include "QorFileReplace.h"
+#include "QorIXMLDOMDocumentBuilder.h"
+#include "QorXMLTestSwitches.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& iPath) {
+  std::ifstream file(iPath, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const fs::path& iPath, const std::string& iText) {
+  std::ofstream file(iPath, std::ios::binary);
+  file << iText;
+}
+
+class XMLTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QorFailureSwitch::ResetEverySwitch();
+    char pattern[] = "/tmp/qorxml.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    m_folder = pattern;
+    ASSERT_EQ(CreateQorIXMLDOMDocumentBuilder(CLSID_XML4C_DOM, m_builder), S_OK);
+    m_names.Append("QorDoValidation");
+    m_names.Append("QorEnableNameSpaces");
+    m_names.Append("QorResolveExternalEntities");
+    m_values.Append("false");
+    m_values.Append("true");
+    m_values.Append("false");
+  }
+  void TearDown() override {
+    m_builder = QorIXMLDOMDocumentBuilder_var();
+    fs::remove_all(m_folder);
+    QorFailureSwitch::ResetEverySwitch();
+  }
+  HRESULT Parse(const fs::path& iPath, QorIDOMDocument_var& oDocument) {
+    return m_builder->parse(iPath.string().c_str(), m_names, m_values, nullptr, nullptr, oDocument);
+  }
+  /// Files of the folder other than the given ones (leftovers of a failed write).
+  std::vector<std::string> Others(std::initializer_list<std::string> iKnown) {
+    std::vector<std::string> others;
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(iKnown.begin(), iKnown.end(), name) == iKnown.end()) others.push_back(name);
+    }
+    return others;
+  }
+  fs::path m_folder;
+  QorIXMLDOMDocumentBuilder_var m_builder;
+  QorListVal<QorUnicodeString> m_names, m_values;
+};
+
+TEST_F(XMLTest, ParsesEditsAndWritesBackInPlace) {
+  const fs::path path = m_folder / "a.svg";
+  WriteAll(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" height=\"12.5\"><g/></svg>");
+  QorIDOMDocument_var document;
+  ASSERT_EQ(Parse(path, document), S_OK);
+  QorIDOMElement_var root;
+  ASSERT_EQ(document->getDocumentElement(root), S_OK);
+  QorUnicodeString value;
+  EXPECT_EQ(root->getAttribute("height", value), S_OK);
+  EXPECT_EQ(value, "12.5");
+  EXPECT_EQ(root->getAttribute("width", value), S_FALSE);
+  QorIDOMElement_var added;
+  ASSERT_EQ(document->createElement("BoundingInfos", added), S_OK);
+  QorIDOMNode_var appended;
+  ASSERT_EQ(root->appendChild(added, appended), S_OK);
+  EXPECT_EQ(root->appendChild(added, appended), E_INVALIDARG) << "a node has one parent";
+  EXPECT_EQ(root->setAttribute("ViewOffsetX", "-0.5"), S_OK);
+  EXPECT_EQ(root->setAttribute("bad name", "x"), E_INVALIDARG);
+  QorIDOMNodeList_var children;
+  ASSERT_EQ(root->getChildNodes(children), S_OK);
+  ASSERT_EQ(children->getLength(), 2);
+  QorIDOMNode_var last;
+  ASSERT_EQ(children->item(1, last), S_OK);
+  QorUnicodeString name;
+  last->getNodeName(name);
+  EXPECT_EQ(name, "BoundingInfos");
+  EXPECT_EQ(children->item(2, last), E_INVALIDARG);
+
+  QorListVal<QorUnicodeString> none;
+  ASSERT_EQ(m_builder->write(document, path.string().c_str(), none, none), S_OK);
+  const std::string text = ReadAll(path);
+  EXPECT_NE(text.find("ViewOffsetX=\"-0.5\""), std::string::npos) << text;
+  EXPECT_NE(text.find("<BoundingInfos/>"), std::string::npos) << text;
+  EXPECT_TRUE(Others({"a.svg"}).empty());
+}
+
+TEST_F(XMLTest, AnElementMadeButNeverPlacedGoesWithItsDocument) {
+  const fs::path path = m_folder / "a.xml";
+  WriteAll(path, "<a/>");
+  QorIDOMDocument_var document;
+  ASSERT_EQ(Parse(path, document), S_OK);
+  QorIDOMElement_var loose;
+  ASSERT_EQ(document->createElement("loose", loose), S_OK);
+  document = QorIDOMDocument_var();  // the element keeps the document; both go with it (ASan checks)
+  loose = QorIDOMElement_var();
+}
+
+TEST_F(XMLTest, RefusesWhatIsNotWellFormedAndUnknownOptions) {
+  const fs::path path = m_folder / "bad.svg";
+  WriteAll(path, "<svg><g></svg>");
+  QorIDOMDocument_var document;
+  EXPECT_EQ(Parse(path, document), E_FAIL);
+  EXPECT_FALSE(document);
+  EXPECT_EQ(Parse(m_folder / "missing.svg", document), E_FAIL);
+  QorListVal<QorUnicodeString> names, values;
+  names.Append("QorLoadAnything");
+  values.Append("true");
+  WriteAll(path, "<a/>");
+  EXPECT_EQ(m_builder->parse(path.string().c_str(), names, values, nullptr, nullptr, document), E_INVALIDARG);
+  names.Append("QorDoValidation");
+  EXPECT_EQ(m_builder->parse(path.string().c_str(), names, values, nullptr, nullptr, document), E_INVALIDARG);
+}
+
+TEST_F(XMLTest, AnExternalEntityIsNeitherLoadedNorExpanded) {
+  const fs::path secret = m_folder / "secret.txt";
+  WriteAll(secret, "TOPSECRET");
+  const fs::path path = m_folder / "xxe.svg";
+  WriteAll(path, "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY x SYSTEM \"file://" + secret.string() +
+                     "\">]>\n<svg><t>&x;</t></svg>");
+  QorIDOMDocument_var document;
+  HRESULT hr = Parse(path, document);
+  if (hr == S_OK) {
+    QorIDOMElement_var root;
+    ASSERT_EQ(document->getDocumentElement(root), S_OK);
+    QorUnicodeString text;
+    root->getTextContent(text);
+    EXPECT_EQ(text.str().find("TOPSECRET"), std::string::npos);
+    QorListVal<QorUnicodeString> none;
+    ASSERT_EQ(m_builder->write(document, path.string().c_str(), none, none), S_OK);
+    EXPECT_EQ(ReadAll(path).find("TOPSECRET"), std::string::npos) << "left as a reference";
+  } else {
+    EXPECT_EQ(hr, E_FAIL);
+  }
+}
+
+TEST_F(XMLTest, AnEntityBombIsRefusedOrLeftUnexpanded) {
+  std::string bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [\n<!ENTITY a0 \"hahahahahahahahahaha\">\n";
+  for (int i = 1; i <= 12; ++i) {
+    bomb += "<!ENTITY a" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) bomb += "&a" + std::to_string(i - 1) + ";";
+    bomb += "\">\n";
+  }
+  bomb += "]>\n<svg><t>&a12;</t></svg>";
+  const fs::path path = m_folder / "bomb.svg";
+  WriteAll(path, bomb);
+  QorIDOMDocument_var document;
+  HRESULT hr = Parse(path, document);
+  if (hr == S_OK) {
+    QorIDOMElement_var root;
+    ASSERT_EQ(document->getDocumentElement(root), S_OK);
+    QorListVal<QorUnicodeString> none;
+    ASSERT_EQ(m_builder->write(document, path.string().c_str(), none, none), S_OK);
+    EXPECT_LT(fs::file_size(path), 100000u) << "not expanded";
+    EXPECT_NE(ReadAll(path).find("&a12;"), std::string::npos);
+  } else {
+    EXPECT_EQ(hr, E_FAIL);
+  }
+}
+
+TEST_F(XMLTest, ABuilderOfAnotherClassOrUnderItsSwitchIsNotMade) {
+  QorIXMLDOMDocumentBuilder_var builder;
+  EXPECT_EQ(CreateQorIXMLDOMDocumentBuilder(IID_QorIDOMNode, builder), E_INVALIDARG);
+  EXPECT_FALSE(builder);
+  QorXMLTestSwitches::CreateBuilder.FailNext(1);
+  EXPECT_EQ(CreateQorIXMLDOMDocumentBuilder(CLSID_XML4C_DOM, builder), E_FAIL);
+  EXPECT_FALSE(builder);
+}
+
+TEST_F(XMLTest, BadTargetsAreRefusedAndNothingOutsideChanges) {
+  const fs::path outside = m_folder / "outside.txt";
+  WriteAll(outside, "keep");
+  const fs::path link = m_folder / "link.svg";
+  fs::create_symlink(outside, link);
+  fs::create_directory(m_folder / "dir");
+  struct Case {
+    std::string path;
+    HRESULT expected;
+  } cases[] = {
+      {"", E_INVALIDARG},
+      {(m_folder / "no" / "such" / "a.svg").string(), QOR_E_PATH_NOT_FOUND},
+      {(m_folder / "dir").string(), E_INVALIDARG},
+      {(m_folder / "dir").string() + "/", E_INVALIDARG},
+      {link.string(), E_INVALIDARG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(QorFileReplace::Write(c.path, "new", 3), c.expected);
+  }
+  EXPECT_EQ(ReadAll(outside), "keep");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_empty(m_folder / "dir"));
+  EXPECT_EQ(Others({"outside.txt", "link.svg", "dir"}), std::vector<std::string>());
+}
+
+TEST_F(XMLTest, AReplacementKeepsTheOldContentUntilItIsComplete) {
+  const fs::path path = m_folder / "a.txt";
+  WriteAll(path, "old");
+  ::chmod(path.c_str(), 0640);
+  {
+    QorFileReplace file;
+    ASSERT_EQ(file.Open(path.string()), S_OK);
+    std::fputs("half", file.File());
+    EXPECT_EQ(ReadAll(path), "old");
+  }  // abandoned
+  EXPECT_EQ(ReadAll(path), "old");
+  EXPECT_EQ(Others({"a.txt"}), std::vector<std::string>());
+  ASSERT_EQ(QorFileReplace::Write(path.string(), "new", 3), S_OK);
+  EXPECT_EQ(ReadAll(path), "new");
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u) << "the target keeps its permissions";
+}
+
+}  // namespace
