@@ -148,8 +148,9 @@ int VynHostRunVisu3D(std::ostream& oStream) {
 
   oStream << "-- filters of " << Label(capture) << "\n";
   PrintFilters(oStream, filters);
-  expect.Check(filters->GetDisplayedElementsFilter() && filters->GetDisplayedElementsFilter()->GetPathCount() == 3,
-               "two support-plane paths and one supplemental-geometry path are displayed");
+  // The geometry placed in MBDView.1 has a 3D display: it is displayed through the view and on its own.
+  expect.Check(filters->GetDisplayedElementsFilter() && filters->GetDisplayedElementsFilter()->GetPathCount() == 4,
+               "two support-plane paths and two supplemental-geometry paths are displayed");
 
   oStream << "-- the view filter of " << Label(capture) << " is attached\n";
   auto* viewFilter = new VynHostViewFilter;

@@ -135,6 +135,8 @@ class MBDBvkTest : public VynSessionTest {
  public:
   void StandIn(const IID& iIID, QorOMCreator iCreator) { m_doubles.Add("PCCMemMBDView", iIID, iCreator); }
   void With3DVisu() { StandIn(IID_QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDBvk3DVisuDouble); }
+  /// The MBD view answers no 3D display (its own one withheld).
+  void WithoutDisplay() { m_doubles.Refuse("PCCMemMBDView", IID_QorI3DGeoVisu); }
   void WithPrintVisu() { StandIn(IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuMBDBvkPrintVisuDouble); }
   void WithManagers() {
     StandIn(IID_QorIZebBvkSupportPlanesManager, &CreateBOAQorIZebBvkSupportPlanesManagerMBDBvkPlanesDouble);
@@ -186,6 +188,7 @@ TEST_F(MBDBvkTest, AnMBDViewExportsIts3DDisplayWithItsPlanesAndAnnotations) {
 }
 
 TEST_F(MBDBvkTest, AnMBDViewWithoutDisplayExportsAViewWithoutRepresentation) {
+  WithoutDisplay();
   WithManagers();
   QorBaseUnknown_var mbd = NewView("MBDView");
   QorIZebBvkView_var bvk = QorIZebBvkViewProvider_var(mbd)->CreateZebBvkView(StreamOf(mbd));
@@ -244,7 +247,7 @@ TEST_F(MBDBvkTest, TheBuildFailsAfterOneCheckAndKeepsOrDropsTheViewpoint) {
          QorVisuTestSwitches::GetVisManager.FailNext();
        },
        kNullPointer, true},
-      {"nothing to attach", [](MBDBvkTest&) {}, " : Failed to build rep [File:", false},
+      {"nothing to attach", [](MBDBvkTest& t) { t.WithoutDisplay(); }, " : Failed to build rep [File:", false},
       {"attachment refused",
        [](MBDBvkTest& t) {
          t.With3DVisu();

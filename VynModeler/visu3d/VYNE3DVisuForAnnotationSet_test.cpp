@@ -1,3 +1,4 @@
+#include "VynDoubles.h"
 #include "VynTestKit.h"
 
 #include "frame/QorVynSettings.h"
@@ -5,6 +6,7 @@
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
+#include "QorI3DGeoVisu.h"
 #include "QorIPLMNavOccurrence.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetSession.h"
@@ -293,6 +295,8 @@ TEST_F(AnnotationSetVisuTest, WhatTheDisplayShowsDependsOnTheKindOfElement) {
   ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
   QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
   VYNE3DVisuForAnnotationSet* set = Visu();
+  // The geometry's own 3D display withheld.
+  auto noGeometryDisplay = VynKit::Refusal("PCCMemVYNSupplementalGeometry", IID_QorI3DGeoVisu);
   struct Case {
     const char* what;
     QorBaseUnknown_var element;

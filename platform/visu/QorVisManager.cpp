@@ -6,6 +6,7 @@
 #include "QorI2DGeoVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVisu.h"
+#include "QorModelIdentificator.h"
 #include "QorPathElement.h"
 #include "QorRep.h"
 #include "QorRepPath.h"
@@ -176,6 +177,23 @@ void QorVisManager::Unregister(QorExtIVisu* iVisu) {
                 s.visus.end());
 }
 
+QorRep* QorVisManager::BuildRep(const QorModelIdentificator& iObject) {
+  if (QorVisuTestSwitches::BuildRep.ShouldFail()) return nullptr;
+  QorBaseUnknown* object = iObject.GetObject();
+  if (!object) return nullptr;
+  if (QorExtIVisu* shown = FindVisuOf(object, 3)) return shown->GetRep();
+  for (const IID& iid : GetVisuInterfaces(3)) {
+    void* answer = nullptr;
+    if (FAILED(object->QueryInterface(iid, &answer)) || !answer) continue;
+    QorBaseUnknown_var held(static_cast<QorBaseUnknown*>(answer));
+    static_cast<QorBaseUnknown*>(answer)->Release();
+    auto* visu = dynamic_cast<QorIVisu*>(held.Get());
+    if (!visu) continue;
+    if (QorRep* rep = visu->GiveRep(); rep && rep->GetDimension() == 3) return rep;
+  }
+  return nullptr;
+}
+
 QorExtIVisu* QorVisManager::FindVisuOfRep(const QorRep* iRep) const {
   if (!iRep) return nullptr;
   std::lock_guard guard(m_state->lock);
@@ -291,6 +309,24 @@ HRESULT QorVisManager::BuildRepPath(const QorPathElement& iPath, int iPosition, 
 HRESULT QorVisManager::BuildHighlightLook(const QorPathElement& iPath, int iPosition, QorRep* iFrom,
                                           QorRepPath& ioRepPath) {
   return Continue(iPath, iPosition, iFrom, ioRepPath, 1);
+}
+
+HRESULT QorVisManager::ContinueFrom(QorRep* iFrom, const QorPathElement& iPath, QorRepPath& ioRepPath, int iHighlight) {
+  if (!iFrom) return E_INVALIDARG;
+  for (int position = iPath.GetSize() - 1; position >= 1; --position) {
+    QorExtIVisu* visu = FindVisuOf(iPath.GetElement(position), 3);
+    QorRep* held = visu ? visu->GetRep() : nullptr;
+    if (held && held->Contains(iFrom)) return Continue(iPath, position, iFrom, ioRepPath, iHighlight);
+  }
+  return S_OK;
+}
+
+HRESULT QorVisManager::BuildRepPath(QorRep* iFrom, const QorPathElement& iPath, QorRepPath& ioRepPath) {
+  return ContinueFrom(iFrom, iPath, ioRepPath, 0);
+}
+
+HRESULT QorVisManager::BuildHighlightLook(QorRep* iFrom, const QorPathElement& iPath, QorRepPath& ioRepPath) {
+  return ContinueFrom(iFrom, iPath, ioRepPath, 1);
 }
 
 HRESULT QorVisManager::DecodeNextGraphicElement(const QorPickPath& iPick, QorPathElement& ioPath) {

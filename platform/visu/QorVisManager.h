@@ -9,6 +9,7 @@
 #include "QorOMHandle.h"
 
 class QorExtIVisu;
+class QorModelIdentificator;
 class QorNotification;
 class QorPathElement;
 class QorPickPath;
@@ -52,11 +53,20 @@ class QOR_OM_EXPORT QorVisManager {
   HRESULT BuildRepPath(const QorPathElement& iPath, int iPosition, QorRep* iFrom, QorRepPath& ioRepPath);
   /// The same for highlighting.
   HRESULT BuildHighlightLook(const QorPathElement& iPath, int iPosition, QorRep* iFrom, QorRepPath& ioRepPath);
+  /// Continues a rep path that ends with iFrom at the deepest element of the path (before its leaf)
+  /// whose 3D representation holds iFrom; S_OK with nothing added when no element does.
+  HRESULT BuildRepPath(QorRep* iFrom, const QorPathElement& iPath, QorRepPath& ioRepPath);
+  HRESULT BuildHighlightLook(QorRep* iFrom, const QorPathElement& iPath, QorRepPath& ioRepPath);
 
   /// Decodes the next element of a pick into the path: the first representation of the pick whose
   /// component is not in the path yet adds that component below the leaf. E_FAIL when there is
   /// none.
   HRESULT DecodeNextGraphicElement(const QorPickPath& iPick, QorPathElement& ioPath);
+
+  /// The 3D representation of the identified object: the one its visualisation holds, else the one
+  /// the first 3D visualisation interface it answers gives (GiveRep); lent, as the visualisation
+  /// keeps it. Null when the object has none; failure switch QorVisuTestSwitches::BuildRep.
+  QorRep* BuildRep(const QorModelIdentificator& iObject);
 
   /// The visualisation extension holding this representation, or null (lent).
   QorExtIVisu* FindVisuOfRep(const QorRep* iRep) const;
@@ -89,6 +99,7 @@ class QOR_OM_EXPORT QorVisManager {
   QorVisManager();
   ~QorVisManager();
   static QorVisManager& Instance();
+  HRESULT ContinueFrom(QorRep* iFrom, const QorPathElement& iPath, QorRepPath& ioRepPath, int iHighlight);
   HRESULT Continue(const QorPathElement& iPath, int iPosition, QorRep* iFrom, QorRepPath& ioRepPath, int iHighlight);
   struct State;
   State* m_state;

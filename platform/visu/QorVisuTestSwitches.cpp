@@ -11,10 +11,11 @@ QorFailureSwitch QorVisuTestSwitches::ApplyThicknessAndLinetypesOnSupport(
     "QorZebViewerToolbox::ApplyThicknessAndLinetypesOnSupport");
 QorFailureSwitch QorVisuTestSwitches::PushObjectInContext("QorZebCurrentContextServices::PushObjectInContext");
 QorFailureSwitch QorVisuTestSwitches::PopObjectInContext("QorZebCurrentContextServices::PopObjectInContext");
+QorFailureSwitch QorVisuTestSwitches::BuildRep("QorVisManager::BuildRep");
 
 void QorVisuTestSwitches::ResetAll() {
   for (QorFailureSwitch* s :
        {&CreateRep, &GetVisManager, &AttachTo, &DetachFrom, &PixelImageAllocation, &CreateSupport, &AddVisuObject,
-        &ApplyThicknessAndLinetypesOnSupport, &PushObjectInContext, &PopObjectInContext})
+        &ApplyThicknessAndLinetypesOnSupport, &PushObjectInContext, &PopObjectInContext, &BuildRep})
     s->Reset();
 }

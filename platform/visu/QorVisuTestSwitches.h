@@ -25,5 +25,8 @@ class QOR_OM_EXPORT QorVisuTestSwitches {
   static QorFailureSwitch PushObjectInContext;
   static QorFailureSwitch PopObjectInContext;
 
+  /// QorVisManager::BuildRep answers null.
+  static QorFailureSwitch BuildRep;
+
   static void ResetAll();
 };

@@ -1,10 +1,13 @@
 // Identifiers, meta objects and handles of the modeler interfaces.
+#include "QorIDescendants.h"
 #include "QorIMBDView.h"
 #include "QorIMBDViewInstance.h"
 #include "QorIRYXResultView.h"
 #include "QorIVyn3DShape.h"
+#include "QorIVynActivateVisualization.h"
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynAnnotationSet.h"
+#include "QorIVynAnnotationSetFeat.h"
 #include "QorIVynAnnotationSetFeatAccess.h"
 #include "QorIVynApplicativeContAccess.h"
 #include "QorIVynAuthView.h"
@@ -60,3 +63,7 @@ QOR_VYNITF_INTERFACE(QorIVynApplicativeContAccess, 0x1A)
 QOR_VYNITF_INTERFACE(QorIRYXResultView, 0x1B)
 QOR_VYNITF_INTERFACE(QorIVynPresentationAccess, 0x1C)
 QOR_VYNITF_INTERFACE(QorIVynAlternativeStream, 0x1D)
+QOR_VYNITF_INTERFACE(QorIVynActivateVisualization, 0x1E)
+QOR_VYNITF_INTERFACE(QorIVynAnnotationSetFeat, 0x1F)
+QOR_VYNITF_INTERFACE(QorIAnn3DPosition, 0x20)
+QOR_VYNITF_INTERFACE(QorIDescendants, 0x21)
