@@ -68,6 +68,8 @@ QOR_VYN_BAG_KIND(QorVynSupportPlaneBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND(QorVynMBDBagRep, QorVyn3DBagRep)
 /// The bag of an annotation set's 3D display: its tree or its current layout.
 QOR_VYN_BAG_KIND(QorVynAnnotationSetBagRep, QorVyn3DBagRep)
+/// The frame bag of the drafting infrastructure: a bag carrying filters.
+QOR_VYN_BAG_KIND(QorRyxFMB3DBagRep, Qor3DFilterBagRep)
 #undef QOR_VYN_BAG_KIND
 
 /// A counted weak reference to a representation: it never keeps the representation alive and gives

@@ -1,0 +1,573 @@
+#include "visu3d/QorEAnnotationSet3DGeoVisu.h"
+
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "frame/QorVynSettings.h"
+#include "interfaces/QorIVyn2DSideVisu.h"
+#include "interfaces/QorIVynSupplementalGeometriesContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
+
+#include "Qor3DRep.h"
+#include "QorI3DGeoVisu.h"
+#include "QorIMBDView.h"
+#include "QorIModelEvents.h"
+#include "QorIPLMNavInstance.h"
+#include "QorIPLMNavOccurrence.h"
+#include "QorIPLMNavRepInstance.h"
+#include "QorIPLMNavRepReference.h"
+#include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynAnnotationSetSession.h"
+#include "QorIVynCapture.h"
+#include "QorIVynDisplayedSupportPlaneSet.h"
+#include "QorIVynPLMInstance.h"
+#include "QorIVynPresentedComponent.h"
+#include "QorIVynSupplementalGeometry.h"
+#include "QorIZebSupportPlane.h"
+#include "QorIZebSupportPlaneManager.h"
+#include "QorIZebVersion.h"
+#include "QorOmbLifeCycleRootsBag.h"
+#include "QorPathElement.h"
+#include "QorRootOccurrenceMgr.h"
+#include "QorVyn3DBagReps.h"
+#include "QorWxnBgndEmbeddedCell.h"
+#include "QorZebModifications.h"
+#include "QorZebPLMComponentsToolbox.h"
+#include "QorZebVisuToolbox.h"
+
+#include <vector>
+
+QOR_IMPLEMENT_CLASS(QorEAnnotationSet3DGeoVisu, TypeOfClass_DataExtension, QorBaseUnknown, "PCCMemVYNAnnotationSet")
+VYN_REGISTER_TIE(QorI3DGeoVisu, QorEAnnotationSet3DGeoVisu)
+
+static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
+static QorVynSetting s_oldMBDFiltering("QOR_VYN_OLD_MBD_FILTERING");
+
+int GetSectioningSetting() { return s_sectioning.Value(); }
+
+namespace {
+
+const QorBaseUnknown* ImplOf(QorBaseUnknown* iObject) { return iObject ? iObject->GetImpl() : nullptr; }
+
+void AppendOnce(QorListValQorBaseUnknown_var& ioList, const QorBaseUnknown_var& iObject) {
+  for (int i = 1; i <= ioList.Size(); ++i)
+    if (ImplOf(ioList[i].Get()) == ImplOf(iObject.Get())) return;
+  ioList.Append(iObject);
+}
+
+bool Lists(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
+  for (int i = 1; i <= iList.Size(); ++i)
+    if (ImplOf(iList[i].Get()) == ImplOf(iObject)) return true;
+  return false;
+}
+
+/// Creates a bag of a kind, adds it to a parent (the parent's reference keeps it) and answers it.
+template <class T>
+T* NewChildBag(Qor3DBagRep* iParent) {
+  T* bag = T::CreateRep();
+  if (!bag) return nullptr;
+  iParent->AddChild(bag);
+  bag->Release();
+  return bag;
+}
+
+/// Moves a representation from one bag to another (both may be null, the rep too).
+void Move(QorRep* iRep, Qor3DBagRep* iFrom, Qor3DBagRep* iTo) {
+  if (!iRep) return;
+  if (iTo) iTo->AddChild(iRep);
+  if (iFrom) iFrom->RemoveChild(iRep);
+}
+
+/// The view instance of the container whose instantiated reference is the object, or null.
+QorBaseUnknown_var InstanceOf(const QorListValQorBaseUnknown_var& iInstances, QorBaseUnknown* iReference) {
+  for (int i = 1; i <= iInstances.Size(); ++i) {
+    QorIPLMNavInstance_var instance(iInstances[i]);
+    if (VYN_NULL(instance, "NULL handler")) continue;
+    QorIPLMNavReference* reference = nullptr;
+    if (FAILED(instance->GetInstantiatedReference(&reference)) || !reference) continue;
+    const bool same = ImplOf(reference) == ImplOf(iReference);
+    reference->Release();
+    if (same) return iInstances[i];
+  }
+  return QorBaseUnknown_var();
+}
+
+/// The MBD view a support plane lies in: the father of the one instance of its representation.
+QorBaseUnknown_var MBDViewOfPlane(QorBaseUnknown* iPlane) {
+  QorIPLMNavRepReference_var representation(QorZebPLMComponentsToolbox::GetPLMRepresentation(iPlane));
+  if (VYN_NULL(representation, "NULL handler")) return QorBaseUnknown_var();
+  QorListPtrQorIPLMNavRepInstance instances;
+  HRESULT hr = representation->ListRepInstances(instances);
+  QorBaseUnknown_var view;
+  if (!VYN_FAILED_HR(hr, "") && !VYN_FALSE(instances.Size() == 1, "") && instances[1]) {
+    QorIPLMNavReference* father = nullptr;
+    if (SUCCEEDED(instances[1]->GetAggregatingReference(&father)) && father) {
+      view = QorIMBDView_var(father);
+      father->Release();
+    }
+  }
+  for (QorIPLMNavRepInstance* instance : instances)
+    if (instance) instance->Release();
+  VYN_NULL(view, "NULL handler");
+  return view;
+}
+
+}  // namespace
+
+QorEAnnotationSet3DGeoVisu::QorEAnnotationSet3DGeoVisu() = default;
+
+QorEAnnotationSet3DGeoVisu::~QorEAnnotationSet3DGeoVisu() {
+  if (m_holdingBag) m_holdingBag->Destroy();
+  if (m_backgroundCell) {
+    if (m_contextRepLoaned) m_backgroundCell->ReleaseContextRep();
+    m_backgroundCell->Release();
+  }
+}
+
+QorBaseUnknown_var QorEAnnotationSet3DGeoVisu::Session() {
+  return QorBaseUnknown_var(QorIVynAnnotationSetSession_var(GetImpl()));
+}
+
+QorRep* QorEAnnotationSet3DGeoVisu::BuildRep() {
+  Qor3DBagRep* root = Qor3DBagRep::CreateRep();
+  if (VYN_NULL(root, "")) return nullptr;
+  m_productBag = NewChildBag<QorRyxFMB3DBagRep>(root);
+  if (VYN_NULL(m_productBag, "")) return root;
+  if (VYN_FAILED_HR(BuildAnnotatedProductRep(m_productBag), "")) return root;
+  if (VYN_FALSE(!m_holdingBag, "")) return root;
+  // Never shown and never handed out: its creation reference stays here.
+  m_holdingBag = Qor3DBagRep::CreateRep();
+  if (VYN_NULL(m_holdingBag, "")) return root;
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (VYN_NULL(session, "NULL handler")) return root;
+  if (session->GetVisuMode() == 1) {
+    if (VYN_FALSE(!m_supportPlaneBag, "")) return root;
+    m_supportPlaneBag = NewChildBag<QorRyxFMB3DBagRep>(root);
+    if (VYN_NULL(m_supportPlaneBag, "")) return root;
+    if (VYN_FAILED_HR(BuildSupportPlaneReps(m_supportPlaneBag), "")) return root;
+    if (VYN_FAILED_HR(BuildSupplementalGeometryReps(m_supplementalGeometryBag), "")) return root;
+    VYN_FAILED_HR(ApplyCaptureFilters(root), "");
+    return root;
+  }
+  Move(m_productBag, root, m_holdingBag);
+  if (VYN_FALSE(!m_layoutBag, "")) return root;
+  m_layoutBag = NewChildBag<Qor3DBagRep>(root);
+  if (VYN_NULL(m_layoutBag, "")) return root;
+  VYN_FAILED_HR(BuildCurrentLayoutRep(m_layoutBag), "");
+  return root;
+}
+
+bool QorEAnnotationSet3DGeoVisu::MakeCell() {
+  if (m_backgroundCell) return true;
+  m_backgroundCell =
+      QorWxnBgndEmbeddedCell::Create(ImplOf(m_rootOccurrence.Get()) ? m_rootOccurrence->GetImpl() : nullptr);
+  return m_backgroundCell != nullptr;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::MakeProductContextRep() {
+  if (VYN_FALSE(MakeCell(), "")) return E_UNEXPECTED;
+  if (m_contextRepLoaned) return S_OK;
+  QorRep* rep = m_backgroundCell->AddRefContextRep();
+  if (!rep) return S_OK;
+  m_contextRepLoaned = true;
+  // The product as the cell shows it, a 3D representation.
+  auto* bag = dynamic_cast<Qor3DRep*>(rep);
+  if (QorIPLMNavOccurrence_var(m_rootOccurrence) && bag) {
+    m_productContextRep = bag;
+    if (m_productBag) m_productBag->AddChild(bag);
+  }
+  return S_OK;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::BuildAnnotatedProductRep(QorRyxFMB3DBagRep* iProductBag) {
+  QorIVynAnnotatedProductAccess_var access(GetImpl());
+  if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
+  QorOmbLifeCycleRootsBag rootsBag;
+  QorBaseUnknown_var product;
+  if (access->GetAnnotatedProduct(product, rootsBag) == 0) {
+    QorIPLMNavReference_var reference(product);
+    if (VYN_NULL(reference, "NULL handler")) return E_UNEXPECTED;
+    QorRootOccurrenceMgr manager;
+    QorListValQorBaseUnknown_var occurrences;
+    manager.GetRootOccList(reference, 1, occurrences);
+    QorBaseUnknown_var occurrence;
+    if (occurrences.Size() > 0) {
+      occurrence = occurrences[1];
+    } else {
+      QorIPLMNavOccurrence_var made;
+      manager.CreateAndUnfold(reference, made, nullptr);
+      occurrence = QorBaseUnknown_var(made);
+    }
+    if (VYN_NULL(QorIPLMNavOccurrence_var(occurrence), "NULL handler")) return E_UNEXPECTED;
+    m_rootOccurrence = occurrence;
+    if (!m_productContextRep) MakeProductContextRep();
+    QorIVynAnnotationSetSession_var session(GetImpl());
+    if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+    // A note view shows no product.
+    QorIVynCapture_var capture = session->GetCurrentCapture();
+    if (capture && capture->GetViewType() == 20 && m_productContextRep) iProductBag->RemoveChild(m_productContextRep);
+    QorIModelEvents_var events(GetImpl());
+    if (VYN_NULL(events, "NULL handler")) return E_UNEXPECTED;
+    events->ConnectTo(occurrence->GetImpl());
+  }
+  QorIVynPresentedComponent_var presented(GetImpl());
+  if (VYN_NULL(presented, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var layouts;
+  if (VYN_FAILED_HR(presented->GetPresentedComponents(layouts, rootsBag), "")) return E_UNEXPECTED;
+  for (int i = 1; i <= layouts.Size(); ++i) {
+    QorIModelEvents_var events(GetImpl());
+    if (VYN_NULL(events, "NULL handler")) return E_UNEXPECTED;
+    events->ConnectTo(layouts[i]);
+  }
+  m_supplementalGeometryBag = NewChildBag<Qor3DBagRep>(iProductBag);
+  if (VYN_NULL(m_supplementalGeometryBag, "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::CollectSupportPlanes(QorListValQorBaseUnknown_var& oPlanes) {
+  oPlanes.RemoveAll();
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+  QorIVynCapture_var capture = session->GetCurrentCapture();
+  QorListValQorBaseUnknown_var found;
+  bool fromViews = true;
+  if (capture) {
+    QorIZebVersion_var version(capture);
+    if (VYN_NULL(version, "NULL handler")) return E_UNEXPECTED;
+    int value = 0;
+    if (VYN_FAILED_HR(version->GetVersion(value), "")) return E_UNEXPECTED;
+    if (value >= 2 && !s_oldMBDFiltering.IsOn()) {
+      fromViews = false;
+      QorIVynDisplayedSupportPlaneSet_var displayed(capture);
+      if (VYN_NULL(displayed, "NULL handler")) return E_UNEXPECTED;
+      const QorListValQorBaseUnknown_var planes = displayed->ListDisplayedSupportPlanes();
+      for (int i = 1; i <= planes.Size(); ++i) {
+        if (VYN_NULL(QorIZebSupportPlane_var(planes[i]), "")) continue;
+        AppendOnce(found, planes[i]);
+      }
+    }
+  }
+  if (fromViews) {
+    QorIVynViewsContainer_var container(capture ? static_cast<QorBaseUnknown*>(capture.Get()) : GetImpl());
+    const QorListValQorBaseUnknown_var views = container ? container->GetViews() : QorListValQorBaseUnknown_var();
+    for (int v = 1; v <= views.Size(); ++v) {
+      QorIZebSupportPlaneManager_var manager(views[v]);
+      if (!manager) continue;
+      QorListValQorBaseUnknown_var planes;
+      manager->ListSupportPlanes(planes);
+      for (int i = 1; i <= planes.Size(); ++i)
+        if (QorI3DGeoVisu_var(planes[i])) AppendOnce(found, planes[i]);
+    }
+  }
+  for (int i = 1; i <= found.Size(); ++i) oPlanes.Append(found[i]);
+  return S_OK;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::BuildSupportPlaneReps(Qor3DBagRep* iBag) {
+  QorListValQorBaseUnknown_var planes;
+  if (VYN_FAILED_HR(CollectSupportPlanes(planes), "")) return E_UNEXPECTED;
+  if (VYN_NULL(QorIModelEvents_var(GetImpl()), "NULL handler")) return E_UNEXPECTED;
+  if (!m_backgroundCell && m_rootOccurrence) MakeCell();
+  for (int i = 1; i <= planes.Size(); ++i) {
+    QorI3DGeoVisu_var visu(planes[i]);
+    if (!visu || !m_backgroundCell) continue;
+    QorRep* rep = nullptr;
+    if (VYN_FAILED_HR(m_backgroundCell->AddSupportPlane(visu, rep), "")) return E_UNEXPECTED;
+    if (rep && iBag) iBag->AddChild(rep);
+  }
+  return S_OK;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::CollectSupplementalGeometryInstances(QorListValQorBaseUnknown_var& oInstances) {
+  oInstances.RemoveAll();
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+  QorIVynCapture_var capture = session->GetCurrentCapture();
+  QorBaseUnknown* owner = capture ? static_cast<QorBaseUnknown*>(capture.Get()) : GetImpl();
+  QorIVynViewsContainer_var views(owner);
+  if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var found;
+  const QorListValQorBaseUnknown_var instances = views->GetViewInstances();
+  for (int v = 1; v <= instances.Size(); ++v) {
+    QorIVynSupplementalGeometriesContainer_var container(instances[v]);
+    if (!container) continue;
+    const QorListValQorBaseUnknown_var listed = container->ListSupplementalGeometryInstances();
+    for (int i = 1; i <= listed.Size(); ++i) AppendOnce(found, listed[i]);
+  }
+  if (QorIVynSupplementalGeometriesContainer_var own{owner}) {
+    const QorListValQorBaseUnknown_var listed = own->ListSupplementalGeometryInstances();
+    for (int i = 1; i <= listed.Size(); ++i) AppendOnce(found, listed[i]);
+  }
+  for (int i = 1; i <= found.Size(); ++i) oInstances.Append(found[i]);
+  return S_OK;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::BuildSupplementalGeometryReps(Qor3DBagRep* iBag) {
+  QorListValQorBaseUnknown_var instances;
+  if (VYN_FAILED_HR(CollectSupplementalGeometryInstances(instances), "")) return E_UNEXPECTED;
+  for (int i = 1; i <= instances.Size(); ++i) {
+    if (VYN_NULL(QorIVynPLMInstance_var(instances[i]), "NULL handler")) return E_UNEXPECTED;
+    if (!m_backgroundCell) continue;
+    QorI3DGeoVisu_var visu(instances[i]);
+    QorRep* rep = nullptr;
+    if (VYN_FAILED_HR(m_backgroundCell->AddSupplementalGeometry(visu, rep), "")) return E_UNEXPECTED;
+    if (rep && iBag) iBag->AddChild(rep);
+  }
+  return S_OK;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::BuildCurrentLayoutRep(Qor3DBagRep* iBag) {
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+  QorIVyn2DSideVisu_var side(session->GetCurrentLayout());
+  if (!side) return S_OK;
+  QorIModelEvents_var events(GetImpl());
+  if (VYN_NULL(events, "NULL handler")) return E_UNEXPECTED;
+  events->ConnectTo(side);
+  if (VYN_FAILED_HR(QorZebVisuToolbox::Add3DVisuObject(QorBaseUnknown_var(side), iBag, false), "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::ApplyCaptureFilters(Qor3DBagRep*) { return S_OK; }
+
+bool QorEAnnotationSet3DGeoVisu::RebuildSupportPlaneBag(Qor3DBagRep* iRoot, bool& oPlanesFailed) {
+  oPlanesFailed = false;
+  if (m_supportPlaneBag && m_holdingBag) {
+    QorRep* old = m_supportPlaneBag;
+    old->AddRef();
+    iRoot->RemoveChild(old);
+    m_holdingBag->RemoveChild(old);
+    old->Destroy();
+    m_supportPlaneBag = nullptr;
+  }
+  m_supportPlaneBag = NewChildBag<QorRyxFMB3DBagRep>(iRoot);
+  if (VYN_NULL(m_supportPlaneBag, "")) return false;
+  if (VYN_FAILED_HR(BuildSupportPlaneReps(m_supportPlaneBag), "")) oPlanesFailed = true;
+  return true;
+}
+
+bool QorEAnnotationSet3DGeoVisu::RebuildSupplementalGeometryBag() {
+  if (!m_productBag) return false;
+  if (m_supplementalGeometryBag) {
+    QorRep* old = m_supplementalGeometryBag;
+    old->AddRef();
+    m_productBag->RemoveChild(old);
+    old->Destroy();
+    m_supplementalGeometryBag = nullptr;
+  }
+  m_supplementalGeometryBag = NewChildBag<Qor3DBagRep>(m_productBag);
+  if (VYN_NULL(m_supplementalGeometryBag, "")) return false;
+  VYN_FAILED_HR(BuildSupplementalGeometryReps(m_supplementalGeometryBag), "");
+  return true;
+}
+
+int QorEAnnotationSet3DGeoVisu::OnSupplementalGeometryInstanceAdded(const QorBaseUnknown_var& iChild) {
+  if (VYN_NULL(iChild, "")) return 0;
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (VYN_NULL(session, "NULL handler")) return 0;
+  QorIVynCapture_var capture = session->GetCurrentCapture();
+  if (!capture) return RebuildSupplementalGeometryBag() ? 1 : 0;
+  bool found = false;
+  QorIVynViewsContainer_var views(capture);
+  if (!VYN_NULL(views, "NULL handler")) {
+    const QorListValQorBaseUnknown_var instances = views->GetViewInstances();
+    for (int v = 1; v <= instances.Size() && !found; ++v) {
+      QorIVynSupplementalGeometriesContainer_var container(instances[v]);
+      if (VYN_NULL(container, "NULL handler")) continue;
+      found = Lists(container->ListSupplementalGeometryInstances(), iChild);
+    }
+  }
+  if (!found) {
+    QorIVynSupplementalGeometriesContainer_var own(capture);
+    if (VYN_NULL(own, "NULL handler")) return 0;
+    found = Lists(own->ListSupplementalGeometryInstances(), iChild);
+  }
+  if (!found) return 1;
+  return RebuildSupplementalGeometryBag() ? 1 : 0;
+}
+
+int QorEAnnotationSet3DGeoVisu::ModifyRep(const QorNotification& iNotification) {
+  int handled = 0;
+  auto* root = dynamic_cast<Qor3DBagRep*>(GetRep());
+  if (iNotification.GetMetaObject() == QorModify::MetaObject()) {
+    if (VYN_NULL(root, "")) return 0;
+    bool planesFailed = false;
+    if (!RebuildSupportPlaneBag(root, planesFailed)) return 0;
+    if (planesFailed) return 1;
+    if (VYN_NULL(m_productBag, "")) return 0;
+    if (VYN_FAILED_HR(ApplyCaptureFilters(root), "")) return 1;
+    if (!RebuildSupplementalGeometryBag()) return 0;
+    handled = 1;
+  } else if (iNotification.GetMetaObject() == QorDbiModifyAddChild::MetaObject()) {
+    const QorBaseUnknown_var child = static_cast<const QorDbiModifyAddChild&>(iNotification).GetChild();
+    if (QorIVynSupplementalGeometryInstance_var(child)) {
+      if (m_productBag) handled = OnSupplementalGeometryInstanceAdded(child);
+    } else if (m_supportPlaneBag && child) {
+      QorIVynSupplementalGeometriesContainer_var geometries(child);
+      if (geometries && geometries->ListSupplementalGeometryInstances().Size() > 0 && !RebuildSupplementalGeometryBag())
+        return 0;
+      QorIVynAnnotationSetSession_var session(GetImpl());
+      if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+      QorIVynCapture_var capture = session->GetCurrentCapture();
+      if (capture) {
+        int version = 2;
+        if (QorIZebVersion_var versioned{capture}) versioned->GetVersion(version);
+        if (version > 1 && !s_oldMBDFiltering.IsOn()) {
+          QorIVynDisplayedSupportPlaneSet_var displayed(capture);
+          if (VYN_NULL(displayed, "NULL handler")) return E_UNEXPECTED;
+          if (Lists(displayed->ListDisplayedSupportPlanes(), child)) {
+            if (VYN_NULL(QorIModelEvents_var(GetImpl()), "NULL handler")) return E_UNEXPECTED;
+            if (m_backgroundCell) {
+              QorRep* rep = nullptr;
+              if (VYN_FAILED_HR(m_backgroundCell->AddSupportPlane(child, rep), "")) return 0;
+              if (rep) m_supportPlaneBag->AddChild(rep);
+            }
+          }
+        } else {
+          QorIVynViewsContainer_var views(capture);
+          if (VYN_NULL(views, "NULL handler")) return 0;
+          if (Lists(views->GetViewInstances(), child) &&
+              VYN_FAILED_HR(QorZebVisuToolbox::Add3DVisuObject(child, m_supportPlaneBag, false), ""))
+            return 0;
+        }
+      } else if (QorIZebSupportPlane_var(child) && m_backgroundCell) {
+        QorRep* rep = nullptr;
+        if (VYN_FAILED_HR(m_backgroundCell->AddSupportPlane(child, rep), "")) return 0;
+        if (rep) m_supportPlaneBag->AddChild(rep);
+      }
+      handled = 1;
+    }
+  }
+  if (dynamic_cast<const QorDbiModifyCurrentCapture*>(&iNotification)) {
+    if (VYN_NULL(root, "")) return 0;
+    if (m_layoutBag && m_holdingBag) Move(m_layoutBag, root, m_holdingBag);
+    if (m_productBag && m_holdingBag) {
+      Move(m_productBag, m_holdingBag, root);
+      if (!RebuildSupplementalGeometryBag()) return 0;
+    }
+    QorIVynAnnotationSetSession_var session(GetImpl());
+    if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+    QorIVynCapture_var capture = session->GetCurrentCapture();
+    if (capture && capture->GetViewType() == 20) {
+      if (m_productContextRep && m_productBag) m_productBag->RemoveChild(m_productContextRep);
+    } else if (m_productContextRep) {
+      if (m_productBag && !m_productBag->Contains(m_productContextRep)) m_productBag->AddChild(m_productContextRep);
+    } else if (VYN_FAILED_HR(MakeProductContextRep(), "")) {
+      return 0;
+    }
+    bool planesFailed = false;
+    if (!RebuildSupportPlaneBag(root, planesFailed) || VYN_FALSE(!planesFailed, "")) return 0;
+    handled = 1;
+  }
+  if (dynamic_cast<const QorDbiModifyCurrentLayout*>(&iNotification)) {
+    if (VYN_NULL(root, "")) return 0;
+    Move(m_supportPlaneBag, root, m_holdingBag);
+    Move(m_productBag, root, m_holdingBag);
+    if (m_layoutBag) {
+      QorRep* old = m_layoutBag;
+      old->AddRef();
+      root->RemoveChild(old);
+      if (m_holdingBag) m_holdingBag->RemoveChild(old);
+      old->Destroy();
+      m_layoutBag = nullptr;
+    }
+    m_layoutBag = NewChildBag<Qor3DBagRep>(root);
+    if (VYN_NULL(m_layoutBag, "")) return 0;
+    if (VYN_FAILED_HR(BuildCurrentLayoutRep(m_layoutBag), "")) return 0;
+    handled = 1;
+  }
+  if (dynamic_cast<const QorDbiModifyVisuMode*>(&iNotification)) {
+    if (VYN_NULL(root, "")) return 0;
+    QorIVynAnnotationSetSession_var session(GetImpl());
+    if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+    if (session->GetVisuMode() == 1) {
+      Move(m_supportPlaneBag, m_holdingBag, root);
+      Move(m_productBag, m_holdingBag, root);
+      Move(m_layoutBag, root, m_holdingBag);
+    } else {
+      if (!m_layoutBag) {
+        m_layoutBag = NewChildBag<Qor3DBagRep>(root);
+        if (VYN_NULL(m_layoutBag, "")) return 0;
+        if (VYN_FAILED_HR(BuildCurrentLayoutRep(m_layoutBag), "")) return 0;
+      } else {
+        Move(m_layoutBag, m_holdingBag, root);
+      }
+      Move(m_supportPlaneBag, root, m_holdingBag);
+      Move(m_productBag, root, m_holdingBag);
+    }
+    return 1;
+  }
+  return handled ? 1 : QorExtIVisu::ModifyRep(iNotification);
+}
+
+void QorEAnnotationSet3DGeoVisu::UnreferenceRep() {
+  m_supportPlaneBag = nullptr;
+  m_supplementalGeometryBag = nullptr;
+  m_productBag = nullptr;
+  m_layoutBag = nullptr;
+  m_productContextRep = nullptr;
+  m_sectionRep = nullptr;
+  // The holding bag was never handed out: it goes with the parts it kept.
+  if (m_holdingBag) m_holdingBag->Destroy();
+  m_holdingBag = nullptr;
+  if (m_backgroundCell && m_contextRepLoaned) m_backgroundCell->ReleaseContextRep();
+  m_contextRepLoaned = false;
+  QorExtIVisu::UnreferenceRep();
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::DecodeGraphic(const QorPickPath& iPick, QorPathElement& oPath) {
+  if (!m_backgroundCell) return S_FALSE;
+  QorPathElement decoded;
+  HRESULT hr = QorExtIVisu::DecodeGraphic(iPick, decoded);
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+  QorIVynCapture_var capture = session->GetCurrentCapture();
+  QorBaseUnknown* owner = capture ? static_cast<QorBaseUnknown*>(capture.Get()) : GetImpl();
+  for (int i = 1; i <= decoded.GetSize(); ++i) {
+    QorBaseUnknown* element = decoded.GetElement(i);
+    // The set itself, when the path already ends with it, is not put in twice.
+    if (ImplOf(element) == GetImpl() && oPath.GetSize() > 0 && ImplOf(oPath.GetElement(oPath.GetSize())) == GetImpl())
+      continue;
+    if (QorIZebSupportPlane_var(element)) {
+      QorBaseUnknown_var view = MBDViewOfPlane(element);
+      if (!view) return E_UNEXPECTED;
+      QorIVynViewsContainer_var setViews(GetImpl());
+      if (VYN_NULL(setViews, "NULL handler")) return E_UNEXPECTED;
+      QorIVynViewsContainer_var searched = setViews;
+      if (capture) {
+        if (QorBaseUnknown_var instance = InstanceOf(setViews->GetViewInstances(), capture))
+          oPath.AddChildElement(instance);
+        searched = QorIVynViewsContainer_var(capture);
+        if (VYN_NULL(searched, "NULL handler")) return E_UNEXPECTED;
+      }
+      if (QorBaseUnknown_var instance = InstanceOf(searched->GetViewInstances(), view)) oPath.AddChildElement(instance);
+      oPath.AddChildElement(element);
+    } else if (QorIVynSupplementalGeometryInstance_var(element)) {
+      QorIVynViewsContainer_var views(owner);
+      QorIVynSupplementalGeometriesContainer_var geometries(owner);
+      if (VYN_NULL(views, "NULL handler") || VYN_NULL(geometries, "NULL handler")) return E_UNEXPECTED;
+      if (capture) {
+        QorIVynViewsContainer_var setViews(GetImpl());
+        if (VYN_NULL(setViews, "NULL handler")) return E_UNEXPECTED;
+        if (QorBaseUnknown_var instance = InstanceOf(setViews->GetViewInstances(), capture))
+          oPath.AddChildElement(instance);
+      }
+      if (Lists(geometries->ListSupplementalGeometryInstances(), element)) {
+        oPath.AddChildElement(element);
+        continue;
+      }
+      const QorListValQorBaseUnknown_var instances = views->GetViewInstances();
+      for (int v = 1; v <= instances.Size(); ++v) {
+        QorIVynPLMInstance_var plm(instances[v]);
+        QorIVynSupplementalGeometriesContainer_var held(plm ? plm->GetReference() : QorBaseUnknown_var());
+        if (held && Lists(held->ListSupplementalGeometryInstances(), element)) {
+          oPath.AddChildElement(instances[v]);
+          oPath.AddChildElement(element);
+          break;
+        }
+      }
+    } else if (!QorIVynSupplementalGeometry_var(element)) {
+      oPath.AddChildElement(element);
+    }
+  }
+  return hr;
+}
