@@ -17,6 +17,8 @@
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
+#include "QorIVynCaptureDetailAccess.h"
+#include "QorIVynCaptureDetailPriv.h"
 #include "QorIVynCaptureVisu.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIVynLayoutSession.h"
@@ -178,8 +180,20 @@ QorIWxnVisuFilterAccess_var VYNEFilterAccessForCapture::GetViewFilterAccess() {
     VYN_FAILED_BOOL("");
     return QorIWxnVisuFilterAccess_var();
   }
-  QorIWxnViewVisuFilter_var viewFilter(capture);
-  if (VYN_NULL(viewFilter, "NULL handler")) return QorIWxnVisuFilterAccess_var();
+  // A detail capture is governed by the view filter of its detail source.
+  QorBaseUnknown_var governing(capture);
+  if (QorIVynCaptureDetailAccess_var detail{capture}) {
+    QorBaseUnknown_var parent;
+    detail->GetParentCapture(parent);
+    if (QorIVynCaptureDetailPriv_var settings{parent}) {
+      QorBaseUnknown_var source;
+      settings->GetDetailSource(source);
+      if (source) governing = source;
+    }
+  }
+  QorIWxnFilterStrategy_var strategy(governing);
+  QorIWxnViewVisuFilter_var viewFilter(governing);
+  if (VYN_NULL(strategy, "NULL handler") || VYN_NULL(viewFilter, "NULL handler")) return QorIWxnVisuFilterAccess_var();
   QorBaseUnknown* filter = nullptr;
   viewFilter->GetVisuFilter(IID_QorBaseUnknown, reinterpret_cast<void**>(&filter));
   QorIWxnVisuFilterAccess_var access(filter);
