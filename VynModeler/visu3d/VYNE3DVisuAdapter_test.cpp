@@ -494,4 +494,39 @@ TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne)
   PlacementTestClipping::Points().clear();
 }
 
+TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForModeZero) {
+  VynKit::Doubles clipping;
+  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
+  QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
+  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  QorCoreFeature* feature = QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture));
+  const auto describe = [](Qor3DFilterBagRep* iBag) {
+    std::vector<std::string> texts;
+    for (QorVisFilter* filter : iBag->GetFilters())
+      if (filter->Describe().rfind("view mode", 0) == 0) texts.push_back(filter->Describe());
+    return texts;
+  };
+  feature->viewMode = 3;
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  auto* rootBag = static_cast<Qor3DFilterBagRep*>(root);
+  auto* ghost = static_cast<Qor3DFilterBagRep*>(adapter->GetGhostRep());
+  EXPECT_EQ(describe(rootBag), std::vector<std::string>{"view mode 3"});
+  EXPECT_EQ(describe(ghost), std::vector<std::string>{"view mode 3"});
+  ASSERT_FALSE(rootBag->GetFilters().empty());
+  EXPECT_TRUE(ghost->HasFilter(rootBag->GetFilters().back()));  // the same filter on both
+  // A refresh with another mode replaces the filter on both bags; mode 0 takes it off.
+  feature->viewMode = 5;
+  ASSERT_EQ(adapter->RefreshRep(), S_OK);
+  EXPECT_EQ(describe(rootBag), std::vector<std::string>{"view mode 5"});
+  EXPECT_EQ(describe(ghost), std::vector<std::string>{"view mode 5"});
+  feature->viewMode = 0;
+  ASSERT_EQ(adapter->RefreshRep(), S_OK);
+  EXPECT_TRUE(describe(rootBag).empty());
+  EXPECT_TRUE(describe(ghost).empty());
+  adapter->ResetRep();
+  PlacementTestClipping::Points().clear();
+}
+
 }  // namespace
