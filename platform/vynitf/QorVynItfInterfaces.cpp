@@ -3,6 +3,7 @@
 #include "QorIMBDView.h"
 #include "QorIMBDViewInstance.h"
 #include "QorIRYXResultView.h"
+#include "QorIRyxFrameMiniBox.h"
 #include "QorIVyn3DShape.h"
 #include "QorIVynActivateVisualization.h"
 #include "QorIVynAlternativeStream.h"
@@ -67,3 +68,4 @@ QOR_VYNITF_INTERFACE(QorIVynActivateVisualization, 0x1E)
 QOR_VYNITF_INTERFACE(QorIVynAnnotationSetFeat, 0x1F)
 QOR_VYNITF_INTERFACE(QorIAnn3DPosition, 0x20)
 QOR_VYNITF_INTERFACE(QorIDescendants, 0x21)
+QOR_VYNITF_INTERFACE(QorIRyxFrameMiniBoxController, 0x22)
