@@ -237,6 +237,8 @@ TEST_F(AssocPlaneTest, TheStarterActivatesARegisteredBackgroundOnceAndFollowsIts
   VynKit::Doubles doubles;
   doubles.Add<QorIVynViewAssocPlane3DBackgroundContext, CtxPublic>("StartCtx");
   doubles.Add<QorIVynViewAssocPlane3DBackgroundContextPriv, CtxPrivate>("StartCtx");
+  // The plain view answers no private background context here.
+  doubles.Refuse("PCCMemVYNView", IID_QorIVynViewAssocPlane3DBackgroundContextPriv);
   g_calls.clear();
   g_hideShow = false;
   QorBaseUnknown_var a = Session().CreateForeign("StartCtx", "A"), b = Session().CreateForeign("StartCtx", "B");

@@ -1,0 +1,273 @@
+#include "visu3d/QorVynViewAssocPlane3DBackgroundContextPriv.h"
+
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynRegistration.h"
+#include "frame/QorVynSettings.h"
+#include "interfaces/QorIVynViewAssocPlaneListener.h"
+#include "interfaces/QorIVynViewAssocPlaneObservable.h"
+#include "interfaces/QorIVynViewVisuBackground.h"
+#include "interfaces/QorIVynWorkingViewInstance.h"
+#include "visu3d/QorVynAssocPlaneBackground.h"
+
+#include "QorIRYXResultView.h"
+#include "QorIRyxViewPositioning.h"
+#include "QorIRyxViewPositioningObserver.h"
+#include "QorIVynCapture.h"
+#include "QorIVynCaptureInstance.h"
+#include "QorIVynCoreViewFeatAccess.h"
+#include "QorIVynCoreViewInstance.h"
+#include "QorIVynPLMInstance.h"
+#include "QorIVynPLMReference.h"
+#include "QorIVynView.h"
+#include "QorIVynView3DPositionListener.h"
+#include "QorIVynView3DPositionPrivate.h"
+#include "QorIVynViewInstance.h"
+#include "QorIWxnClipping.h"
+#include "QorIWxnClippingObserver.h"
+#include "QorIWxnViewVisuFilter.h"
+#include "QorIWxnVisuFilterAccess.h"
+#include "QorIZeb3DClippingObservable.h"
+#include "QorIZeb3DClippingObserver.h"
+#include "QorMathConstants.h"
+
+#include <cmath>
+
+QOR_IMPLEMENT_CLASS(QorEVynViewInstanceAssocPlane3DBackgroundContextPriv, TypeOfClass_DataExtension,
+                    QorIVynViewAssocPlane3DBackgroundContextPriv, "PCCMemVYNViewInstance",
+                    "PCCMemLocationPlanViewInstance", "PCCMemMBDViewInstance", "PCCMemVYNCaptureInstance",
+                    "PCCMemRYXResultViewInstance")
+VYN_REGISTER_BOA(QorIVynViewAssocPlane3DBackgroundContextPriv, QorEVynViewInstanceAssocPlane3DBackgroundContextPriv)
+QOR_IMPLEMENT_CLASS(QorEVynViewReferenceAssocPlane3DBackgroundContextPriv, TypeOfClass_DataExtension,
+                    QorIVynViewAssocPlane3DBackgroundContextPriv, "PCCMemVYNView", "PCCMemLocationPlanView",
+                    "PCCMemVYNCapture")
+VYN_REGISTER_BOA(QorIVynViewAssocPlane3DBackgroundContextPriv, QorEVynViewReferenceAssocPlane3DBackgroundContextPriv)
+
+static QorVynSetting s_newVisu("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV");
+
+namespace {
+constexpr HRESULT kNoPositionReference = -10050;
+}  // namespace
+
+QorVynViewAssocPlane3DBackgroundContextPrivAdapter::QorVynViewAssocPlane3DBackgroundContextPrivAdapter() = default;
+
+QorVynViewAssocPlane3DBackgroundContextPrivAdapter::~QorVynViewAssocPlane3DBackgroundContextPrivAdapter() {
+  m_visuBackground = QorBaseUnknown_var();
+  m_coreViewFeature = QorBaseUnknown_var();
+}
+
+bool QorVynViewAssocPlane3DBackgroundContextPrivAdapter::CreateBackground() {
+  auto* background = new QorVynAssocPlaneBackground(QorIVynViewAssocPlane3DBackgroundContext_var(GetImpl()));
+  m_visuBackground = QorBaseUnknown_var(background);
+  background->Release();  // the field's reference is the one that lives on
+  return !VYN_NULL(m_visuBackground, "NULL handler");
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ActivateVisuBackground() {
+  if (m_visuBackground) return S_FALSE;
+  if (!CreateBackground()) return E_UNEXPECTED;
+  QorIVynViewVisuBackground_var visu(m_visuBackground);
+  if (VYN_NULL(visu, "NULL handler")) return E_UNEXPECTED;
+  visu->Activate();
+  return S_OK;
+}
+
+QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetVisuBackground(int iForce) {
+  const int setting = s_newVisu.Value();
+  QorBaseUnknown* object = GetImpl();
+  if (setting != 0 && (QorIVynCapture_var(object) || QorIVynCaptureInstance_var(object)) && iForce == 0)
+    return QorBaseUnknown_var();
+  QorIAdpPLMIdentificator_var scratch;
+  if (GetViewPositionReferenceId(scratch) == kNoPositionReference) return QorBaseUnknown_var();
+  if (!m_visuBackground && !CreateBackground()) return QorBaseUnknown_var();
+  if (VYN_FALSE(m_visuBackground->GetImpl() != nullptr, "")) return QorBaseUnknown_var();
+  return m_visuBackground;
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::DeactivateVisuBackground() {
+  if (!m_visuBackground) return S_FALSE;
+  QorIVynViewVisuBackground_var visu(m_visuBackground);
+  if (VYN_NULL(visu, "NULL handler")) return E_UNEXPECTED;
+  visu->Deactivate();
+  m_visuBackground = QorBaseUnknown_var();
+  return S_OK;
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::HideVisuBackground() {
+  if (!m_visuBackground) return E_FAIL;
+  QorIVynViewVisuBackground_var visu(m_visuBackground);
+  if (VYN_NULL(visu, "NULL handler")) return E_UNEXPECTED;
+  visu->Hide();
+  return S_OK;
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ShowVisuBackground() {
+  if (!m_visuBackground) return E_FAIL;
+  QorIVynViewVisuBackground_var visu(m_visuBackground);
+  if (VYN_NULL(visu, "NULL handler")) return E_UNEXPECTED;
+  visu->Show();
+  return S_OK;
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetViewPositionReferenceId(
+    QorIAdpPLMIdentificator_var& oId) {
+  QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
+  if (VYN_NULL(position, "NULL handler")) return E_UNEXPECTED;
+  return position->GetPositionReferenceId(oId);
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetView3DMatrix(QorMathTransformation& oMatrix) {
+  QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
+  if (VYN_NULL(position, "NULL handler")) return E_UNEXPECTED;
+  return position->Get3DMatrix(oMatrix);
+}
+
+QorVynMakeup QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetViewInstanceMakeup() {
+  QorVynMakeup makeup;
+  QorIVynWorkingViewInstance_var working(GetViewInstance());
+  return working ? working->GetMakeup() : makeup;
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ConnectListeners() {
+  if (VYN_NULL(m_visuBackground, "NULL handler")) return E_UNEXPECTED;
+  QorBaseUnknown* object = GetImpl();
+  QorIVynViewAssocPlaneObservable_var observable(object);
+  QorIVynViewAssocPlaneListener_var planeListener(m_visuBackground);
+  if (VYN_NULL(observable, "NULL handler") || VYN_NULL(planeListener, "NULL handler")) return E_UNEXPECTED;
+  observable->AddListener(planeListener);
+  QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
+  QorIVynView3DPositionListener_var positionListener(m_visuBackground);
+  if (VYN_NULL(position, "NULL handler") || VYN_NULL(positionListener, "NULL handler")) return E_UNEXPECTED;
+  position->AddPositionListener(positionListener);
+  QorIRyxViewPositioning_var positioning(GetViewInstance());
+  QorIRyxViewPositioningObserver_var positioningObserver(m_visuBackground);
+  if (VYN_NULL(positioningObserver, "NULL handler")) return E_UNEXPECTED;
+  if (positioning) positioning->AddViewPosObserver(positioningObserver);
+  QorIWxnClipping_var clipping(object);
+  QorIWxnClippingObserver_var clippingObserver(m_visuBackground);
+  if (VYN_NULL(clippingObserver, "NULL handler")) return E_UNEXPECTED;
+  if (clipping) clipping->AddClippingObserver(clippingObserver);
+  QorIZeb3DClippingObservable_var clipping3D(object);
+  QorIZeb3DClippingObserver_var clipping3DObserver(m_visuBackground);
+  if (VYN_NULL(clipping3DObserver, "NULL handler")) return E_UNEXPECTED;
+  if (clipping3D) clipping3D->AddObserver(clipping3DObserver);
+  QorIWxnViewVisuFilter_var filter(object);
+  QorIWxnViewVisuFilterListener_var filterListener(m_visuBackground);
+  if (VYN_NULL(filter, "NULL handler") || VYN_NULL(filterListener, "NULL handler")) return E_UNEXPECTED;
+  filter->AddListener(filterListener->GetImpl());
+  void* answer = nullptr;
+  if (SUCCEEDED(filter->GetVisuFilter(IID_QorBaseUnknown, &answer)) && answer) {
+    QorBaseUnknown_var visuFilter(static_cast<QorBaseUnknown*>(answer));
+    static_cast<QorBaseUnknown*>(answer)->Release();
+    if (QorIWxnVisuFilterAccess_var access{visuFilter}) access->AddListener(m_visuBackground);
+  }
+  return S_OK;
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::DisconnectListeners() {
+  if (VYN_NULL(m_visuBackground, "NULL handler")) return E_UNEXPECTED;
+  QorBaseUnknown* object = GetImpl();
+  QorIVynViewAssocPlaneObservable_var observable(object);
+  QorIVynViewAssocPlaneListener_var planeListener(m_visuBackground);
+  if (VYN_NULL(observable, "NULL handler") || VYN_NULL(planeListener, "NULL handler")) return E_UNEXPECTED;
+  observable->RemoveListener(planeListener);
+  QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
+  QorIVynView3DPositionListener_var positionListener(m_visuBackground);
+  if (VYN_NULL(position, "NULL handler") || VYN_NULL(positionListener, "NULL handler")) return E_UNEXPECTED;
+  position->RemovePositionListener(positionListener);
+  QorIRyxViewPositioning_var positioning(GetViewInstance());
+  QorIRyxViewPositioningObserver_var positioningObserver(m_visuBackground);
+  if (VYN_NULL(positioningObserver, "NULL handler")) return E_UNEXPECTED;
+  if (positioning) positioning->RemoveViewPosObserver(positioningObserver);
+  QorBaseUnknown_var context = GetContextObject();
+  QorIWxnClipping_var clipping(context);
+  QorIWxnClippingObserver_var clippingObserver(m_visuBackground);
+  if (VYN_NULL(clippingObserver, "NULL handler")) return E_UNEXPECTED;
+  if (clipping) clipping->RemoveClippingObserver(clippingObserver);
+  QorIZeb3DClippingObservable_var clipping3D(context);
+  QorIZeb3DClippingObserver_var clipping3DObserver(m_visuBackground);
+  if (VYN_NULL(clipping3DObserver, "NULL handler")) return E_UNEXPECTED;
+  if (clipping3D) clipping3D->RemoveObserver(clipping3DObserver);
+  QorIWxnViewVisuFilter_var filter(object);
+  if (VYN_NULL(filter, "NULL handler")) return E_UNEXPECTED;
+  filter->RemoveListener(m_visuBackground);
+  void* answer = nullptr;
+  if (SUCCEEDED(filter->GetVisuFilter(IID_QorBaseUnknown, &answer)) && answer) {
+    QorBaseUnknown_var visuFilter(static_cast<QorBaseUnknown*>(answer));
+    static_cast<QorBaseUnknown*>(answer)->Release();
+    if (QorIWxnVisuFilterAccess_var access{visuFilter}) access->RemoveListener(m_visuBackground);
+  }
+  return S_OK;
+}
+
+QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetContextObject() {
+  return QorBaseUnknown_var(GetImpl());
+}
+
+QorBaseUnknown_var QorEVynViewInstanceAssocPlane3DBackgroundContextPriv::GetViewInstance() {
+  return QorBaseUnknown_var(GetImpl());
+}
+
+QorBaseUnknown_var QorEVynViewInstanceAssocPlane3DBackgroundContextPriv::GetCoreViewFeature() {
+  if (m_coreViewFeature) return m_coreViewFeature;
+  QorIVynViewInstance_var instance(GetImpl());
+  if (VYN_NULL(instance, "NULL handler")) return QorBaseUnknown_var();
+  QorBaseUnknown_var view(instance->GetView());
+  if (!view) {
+    QorIVynPLMInstance_var plm(GetImpl());
+    if (VYN_NULL(plm, "NULL handler")) return QorBaseUnknown_var();
+    view = QorBaseUnknown_var(QorIRYXResultView_var(plm->GetReference()));
+  }
+  if (VYN_NULL(view, "NULL handler")) return QorBaseUnknown_var();
+  QorIVynCoreViewFeatAccess_var access(view);
+  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
+  QorBaseUnknown_var feature(access->GetCoreViewFeature());
+  if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
+  m_coreViewFeature = feature;
+  return m_coreViewFeature;
+}
+
+HRESULT QorEVynViewInstanceAssocPlane3DBackgroundContextPriv::GetBackground3DTransformation(
+    QorMathTransformation& oTransformation) {
+  QorIRyxViewPositioning_var positioning(GetImpl());
+  if (VYN_NULL(positioning, "NULL handler")) return E_UNEXPECTED;
+  // The positioning answers degrees: converted once, so the background turns as the 2D placement.
+  const double a = positioning->GetAngle() * QorDegToRad;
+  const double s = positioning->GetScale();
+  const QorMathPoint2D origin = positioning->GetOrigin();
+  const double coefficients[12] = {
+      s * std::cos(a), s * std::sin(a), 0.0, -s * std::sin(a), s * std::cos(a), 0.0, 0.0, 0.0, s,
+      origin.GetX(),   origin.GetY(),   0.0};
+  oTransformation.SetCoefficients(coefficients);
+  return S_OK;
+}
+
+QorBaseUnknown_var QorEVynViewReferenceAssocPlane3DBackgroundContextPriv::GetViewInstance() {
+  return QorBaseUnknown_var();
+}
+
+QorBaseUnknown_var QorEVynViewReferenceAssocPlane3DBackgroundContextPriv::GetCoreViewFeature() {
+  if (m_coreViewFeature) return m_coreViewFeature;
+  QorIVynView_var view(GetImpl());
+  if (VYN_NULL(view, "NULL handler")) return QorBaseUnknown_var();
+  QorIVynCoreViewFeatAccess_var access(view);
+  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
+  QorBaseUnknown_var feature(access->GetCoreViewFeature());
+  if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
+  m_coreViewFeature = feature;
+  return m_coreViewFeature;
+}
+
+HRESULT QorEVynViewReferenceAssocPlane3DBackgroundContextPriv::GetBackground3DTransformation(
+    QorMathTransformation& oTransformation) {
+  QorIVynPLMReference_var reference(GetImpl());
+  if (VYN_NULL(reference, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var instances;
+  if (VYN_FAILED_HR(reference->ListInstances(instances), "")) return E_UNEXPECTED;
+  if (VYN_FALSE(instances.Size() == 1, "")) return E_UNEXPECTED;
+  QorIVynCoreViewInstance_var instance(instances[1]);
+  if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
+  const double s = instance->GetScale();
+  const double coefficients[12] = {1.0, 0.0, 0.0, -0.0, 1.0, 0.0, 0.0, 0.0, s, 0.0, 0.0, 0.0};
+  oTransformation.SetCoefficients(coefficients);
+  return S_OK;
+}

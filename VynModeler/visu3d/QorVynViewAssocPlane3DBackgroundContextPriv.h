@@ -1,0 +1,53 @@
+// The private 3D background context of views, captures and their instances: makes, activates,
+// shows and hides the view's background, connects it to what its drawing follows, and answers what
+// the background asks back (position reference, 3D matrix, make-up, core view feature).
+#pragma once
+
+#include "frame/QorVynExport.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
+
+class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
+    : public QorIVynViewAssocPlane3DBackgroundContextPriv {
+ public:
+  QorVynViewAssocPlane3DBackgroundContextPrivAdapter();
+  ~QorVynViewAssocPlane3DBackgroundContextPrivAdapter() override;
+
+  HRESULT ActivateVisuBackground() override;
+  QorBaseUnknown_var GetVisuBackground(int iForce) override;
+  HRESULT DeactivateVisuBackground() override;
+  HRESULT HideVisuBackground() override;
+  HRESULT ShowVisuBackground() override;
+  HRESULT GetViewPositionReferenceId(QorIAdpPLMIdentificator_var& oId) override;
+  HRESULT GetView3DMatrix(QorMathTransformation& oMatrix) override;
+  QorVynMakeup GetViewInstanceMakeup() override;
+  HRESULT ConnectListeners() override;
+  HRESULT DisconnectListeners() override;
+  QorBaseUnknown_var GetContextObject() override;
+
+ protected:
+  QorBaseUnknown_var m_coreViewFeature;
+
+ private:
+  bool CreateBackground();
+  QorBaseUnknown_var m_visuBackground;
+};
+
+class ExportedByVynModeler QorEVynViewInstanceAssocPlane3DBackgroundContextPriv
+    : public QorVynViewAssocPlane3DBackgroundContextPrivAdapter {
+  QOR_DECLARE_CLASS(QorEVynViewInstanceAssocPlane3DBackgroundContextPriv)
+ public:
+  QorBaseUnknown_var GetViewInstance() override;
+  QorBaseUnknown_var GetCoreViewFeature() override;
+  /// Turn (degrees on the sheet, converted once), scale and origin of the instance.
+  HRESULT GetBackground3DTransformation(QorMathTransformation& oTransformation) override;
+};
+
+class ExportedByVynModeler QorEVynViewReferenceAssocPlane3DBackgroundContextPriv
+    : public QorVynViewAssocPlane3DBackgroundContextPrivAdapter {
+  QOR_DECLARE_CLASS(QorEVynViewReferenceAssocPlane3DBackgroundContextPriv)
+ public:
+  QorBaseUnknown_var GetViewInstance() override;
+  QorBaseUnknown_var GetCoreViewFeature() override;
+  /// The third axis scaled by the scale of the view's one instance.
+  HRESULT GetBackground3DTransformation(QorMathTransformation& oTransformation) override;
+};
