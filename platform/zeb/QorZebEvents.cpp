@@ -5,6 +5,7 @@
 #include "QorZebModelEventsAutoConnectAdapt.h"
 #include "QorZebModelerUndoRedoServices.h"
 #include "QorZebModifications.h"
+#include "QorZebTestSwitches.h"
 #include "QorZebVisuEventsToolbox.h"
 
 #include <algorithm>
@@ -368,5 +369,6 @@ HRESULT QorZebVisuEventsToolbox::DispatchModifyViewFrameStatus(QorBaseUnknown* i
 
 HRESULT QorZebModelerUndoRedoServices::DispatchZebModificationEvent(QorBaseUnknown* iComponent) {
   QorOMRecorder::Record("undo", "DispatchZebModificationEvent(" + Label(iComponent) + ")");
+  if (QorZebTestSwitches::DispatchZebModificationEvent.ShouldFail()) return E_FAIL;
   return iComponent ? S_OK : E_INVALIDARG;
 }

@@ -21,11 +21,13 @@ QorFailureSwitch QorZebTestSwitches::SetParamCreationProxy("QorZebPLMFactoryAdap
 QorFailureSwitch QorZebTestSwitches::CoreFactoryAllocation("QorZebCoreFactory::operator new");
 QorFailureSwitch QorZebTestSwitches::ListDatabaseInstances("QorZebPLMComponentsToolbox::ListDatabaseInstances");
 QorFailureSwitch QorZebTestSwitches::ListSessionInstances("QorZebPLMComponentsToolbox::ListSessionInstances");
+QorFailureSwitch QorZebTestSwitches::DispatchZebModificationEvent(
+    "QorZebModelerUndoRedoServices::DispatchZebModificationEvent");
 QorFailureSwitch QorZebTestSwitches::FindOrOpen("QorZebPLMComponentsToolbox::FindOrOpen");
 
 void QorZebTestSwitches::ResetAll() {
   for (QorFailureSwitch* s : {&Build, &SetParamCreationProxy, &CoreFactoryAllocation, &ListDatabaseInstances,
-                              &ListSessionInstances, &FindOrOpen})
+                              &ListSessionInstances, &FindOrOpen, &DispatchZebModificationEvent})
     s->Reset();
   QorZebVisuEventsToolbox::ForgetConnections();
   QorZebVisuEventsToolbox::SetDelivery(nullptr);

@@ -17,5 +17,7 @@ class QOR_OM_EXPORT QorZebTestSwitches {
   static QorFailureSwitch FindOrOpen;
 
   /// Resets the switches above, forgets the visualisation connections and the delivery function.
+  /// QorZebModelerUndoRedoServices::DispatchZebModificationEvent answers E_FAIL (still recorded).
+  static QorFailureSwitch DispatchZebModificationEvent;
   static void ResetAll();
 };
