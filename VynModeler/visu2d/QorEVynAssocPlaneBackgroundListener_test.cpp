@@ -90,3 +90,35 @@ TEST_F(BackgroundListenerTest, ThreeDClippingSendsTwoKindsAndRefusesTheRest) {
 }
 
 }  // namespace
+
+#include "visu2d/QorEZebLayoutViewBackground.h"
+
+#include "QorPathElement.h"
+
+#include <memory>
+
+namespace {
+
+TEST_F(BackgroundListenerTest, TheLayoutViewBackgroundGivesANewCopyOfItsPathAtEachCall) {
+  auto* none = new QorEZebLayoutViewBackground(nullptr);
+  QorPathElement* untouched = nullptr;
+  EXPECT_EQ(none->GetBackgroundPath(untouched), E_UNEXPECTED);
+  EXPECT_EQ(untouched, nullptr);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", ""), 1);
+  none->Release();
+
+  QorPathElement path;
+  path.AddChildElement(doc->layout);
+  path.AddChildElement(doc->sheet1);
+  auto* held = new QorEZebLayoutViewBackground(&path);
+  QorPathElement* first = nullptr;
+  QorPathElement* second = nullptr;
+  ASSERT_EQ(held->GetBackgroundPath(first), S_OK);
+  ASSERT_EQ(held->GetBackgroundPath(second), S_OK);
+  std::unique_ptr<QorPathElement> a(first), b(second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(VynKit::Labels(first->GetElements()), (Strings{"Layout.1", "Sheet.1"}));
+  held->Release();
+}
+
+}  // namespace

@@ -198,7 +198,6 @@ TEST_F(AnnotationSetGeoVisuTest, DerivedModificationsAreNotTakenForTheExactOnes)
 TEST_F(AnnotationSetGeoVisuTest, APickOnASupportPlaneReadsSetCaptureInstanceViewInstancePlane) {
   QorRep* root = visu->GiveRep();
   ASSERT_NE(root, nullptr);
-  QorPathElement untouched;
   // The plane shown by the capture's MBD view instance.
   QorBaseUnknown_var onCapture = VynKit::PlaceViewRadians(doc->mbdView, doc->capture);
   ASSERT_EQ(QorIVynDisplayedSupportPlaneSet_var(doc->capture)->AddDisplayedSupportPlane(plane), S_OK);

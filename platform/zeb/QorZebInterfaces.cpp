@@ -1,6 +1,7 @@
 // Identifiers, meta objects and handles of the drawing infrastructure's interfaces declared here.
 #include "QorIModelEvents.h"
 #include "QorIZebDelegateVisu.h"
+#include "QorIZebLayoutViewBackground.h"
 #include "QorIZebPLMFeatAccess.h"
 #include "QorIZebPrintArea.h"
 #include "QorIZebSheetsContainer.h"
@@ -21,3 +22,4 @@ QOR_ZEB_INTERFACE(QorIZebPLMFeatAccess, 0x05)
 QOR_ZEB_INTERFACE(QorIZebDelegateVisu, 0x06)
 QOR_ZEB_INTERFACE(QorIZebView, 0x07)
 QOR_ZEB_INTERFACE(QorIZebViewBox, 0x08)
+QOR_ZEB_INTERFACE(QorIZebLayoutViewBackground, 0x09)
