@@ -84,6 +84,9 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QorBaseUnknown_var GetAnnotationSetSession();
   /// Gives the context representation back to the cell when it was taken.
   void ReleaseContextRep();
+  /// The section dress-up of a capture with a section (its own, or a detail's through its parent);
+  /// null otherwise.
+  HRESULT FindSectionDressUp(QorBaseUnknown_var& oDressUp, const QorBaseUnknown_var& iCapture);
   // Placement and measure.
   /// The 3D transformation of an object's 2D placement: a rotation about z by its angle, a uniform
   /// scale and its translation. S_FALSE (untouched) without a 2D position; E_FAIL for null.
@@ -138,6 +141,11 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT ApplyGhostMode();
   HRESULT BuildSectionDressUpRep();
   HRESULT RebuildSectionDressUpContent();
+  /// The capping of the cut under the section dress-up bag: the dress-up's own representation, else
+  /// the one a section result computes on the sectioned bag.
+  HRESULT BuildCappingRep();
+  /// Forgets the capping, unreferencing the dress-up's representation it came from.
+  HRESULT ReleaseCappingRep();
   HRESULT BuildViewAnnotationsRep();
   HRESULT ReleaseSupportPlaneRep();
   HRESULT ReleaseSectionDressUpReps();

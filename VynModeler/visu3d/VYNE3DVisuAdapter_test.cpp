@@ -11,6 +11,7 @@
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
+#include "QorIVynCaptureSection.h"
 #include "QorIVynCoreView.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
@@ -254,6 +255,89 @@ TEST_F(AdapterTest, ASectionViewIsCompleteOnlyWithItsCappingWhileSectioningIsOn)
   QorVynSettings::ResetForTests();
   EXPECT_TRUE(adapter->IsRepComplete());
   unsetenv("QOR_NTOQ_SECTIONING");
+}
+
+// A plane section of every capture of the capping tests.
+class AdapterTestSection : public QorIVynCaptureSection {
+  QOR_DECLARE_CLASS(AdapterTestSection)
+ public:
+  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
+    oPlane = nullptr;
+    return S_OK;
+  }
+  HRESULT GetSectionType(int& ioType) override {
+    ioType = 1;
+    return S_OK;
+  }
+  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
+    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
+    oProfile.clear();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(AdapterTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "AdapterTestNone")
+
+class CappingTest : public AdapterTest {
+ protected:
+  void SetUp() override {
+    AdapterTest::SetUp();
+    m_sections.Add<QorIVynCaptureSection, AdapterTestSection>("PCCMemVYNCapture");
+  }
+  void TearDown() override {
+    m_sections.Clear();
+    unsetenv("QOR_NTOQ_SECTIONING");
+    AdapterTest::TearDown();
+  }
+  VynKit::Doubles m_sections;
+};
+
+TEST_F(CappingTest, ASectionedCaptureShowsTheCappingOfItsSectionResultUnderTheDressUpBag) {
+  struct Case {
+    int viewType;
+    const char* sectioning;  // null: unset
+    bool capping;
+    bool complete;
+  } const cases[] = {
+      {9, nullptr, true, true},    // a section view with its capping is complete
+      {1, nullptr, true, true},    // any sectioned capture is capped
+      {11, nullptr, false, true},  // a detail view without a dress-up of its own shows none
+      {9, "0", false, true},       // sectioning off: no capping, and none is asked for
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.viewType);
+    if (c.sectioning)
+      setenv("QOR_NTOQ_SECTIONING", c.sectioning, 1);
+    else
+      unsetenv("QOR_NTOQ_SECTIONING");
+    QorVynSettings::ResetForTests();
+    SetViewType(c.viewType);
+    root = visu->BuildRep();
+    ASSERT_NE(root, nullptr);
+    QorRep* capping = adapter->GetCappingRep();
+    EXPECT_EQ(capping != nullptr, c.capping);
+    if (capping) {
+      EXPECT_EQ(Name(capping), "capping of " + QorOMRecorder::Label(doc->capture));
+      ASSERT_NE(adapter->GetSectionDressUpRep(), nullptr);
+      EXPECT_EQ(adapter->GetSectionDressUpRep()->GetChild(1), capping);
+    }
+    EXPECT_EQ(adapter->IsRepComplete(), c.complete);
+    adapter->ResetRep();
+    EXPECT_EQ(adapter->GetCappingRep(), nullptr);
+    root->Release();
+    root = nullptr;
+  }
+}
+
+TEST_F(CappingTest, ARefreshReplacesTheCappingAndTheSectionResultIsKeptOnce) {
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  ASSERT_NE(adapter->GetCappingRep(), nullptr);
+  const long reps = QorRep::LiveReps();
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  QorRep* capping = adapter->GetCappingRep();
+  ASSERT_NE(capping, nullptr);
+  EXPECT_TRUE(adapter->GetSectionDressUpRep()->Contains(capping));
+  EXPECT_EQ(QorRep::LiveReps(), reps);  // the previous result and its capping went
 }
 
 TEST_F(AdapterTest, SettingTheSameAnnotationSetKeepsTheTreeAndAnotherResetsIt) {
