@@ -202,7 +202,8 @@ HRESULT VYNE3DVisuLayoutContextForSheetInstance::ComputeRepPath(int iFlag, const
                                                                 QorRepPath& oRepPath) {
   QorRep* bag = GetRep();
   if (!bag) return E_FAIL;
-  const int position = iPath.GetPosition();
+  // The reading position counted from 0 at the top (no position: the top); nothing below it: done.
+  const int position = iPath.GetPosition() > 0 ? iPath.GetPosition() - 1 : 0;
   oRepPath.AddRep(bag);
   if (position + 1 >= iPath.GetSize()) return S_OK;
   // The part of the path below the sheet instance nearest the top; the whole path when none.

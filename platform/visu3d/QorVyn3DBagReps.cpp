@@ -15,6 +15,7 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotatedProductBagRep, TypeOfClass_Imple
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupportPlaneBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynMBDBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 
 Qor3DFilterBagRep::Qor3DFilterBagRep() = default;
@@ -72,6 +73,7 @@ QOR_VYN_BAG_KIND_BODY(QorVynSupportPlaneBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynAnnotationSetBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynMBDBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynSheetBagRep, QorVyn3DBagRep)
+QOR_VYN_BAG_KIND_BODY(QorVynLayoutBagRep, QorVyn3DBagRep)
 #undef QOR_VYN_BAG_KIND_BODY
 
 namespace {
