@@ -1,16 +1,21 @@
 #include "VynHostLayoutContexts.h"
 
+#include "VynHostDocument.h"
 #include "VynHostSection.h"
 #include "VynHostSessions.h"
 
+#include "QorIVynLayoutSession.h"
+#include "QorIVynSheetInstance.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
+#include "QorVyn3DBagReps.h"
 #include "QorVynCoreFactories.h"
 #include "QorZebModifications.h"
 #include "VYNI3DVisu.h"
+#include "interfaces/QorIVynSheetsContainer.h"
 
 #include <string>
 
@@ -23,6 +28,47 @@ QorBaseUnknown_var Build(QorZebCoreFactory& ioFactory, const char* iCreationType
 std::string RepText(const QorRep* iRep) {
   if (!iRep) return "none";
   return std::string(iRep->IsA()) + " with " + std::to_string(iRep->GetChildCount()) + " children";
+}
+
+void PrintTree(std::ostream& oStream, const char* iWhen, const QorRep* iRep) {
+  oStream << "  layout tree " << iWhen << ":\n";
+  const std::string dump = iRep ? QorDumpRepTree(iRep) : std::string("none\n");
+  std::size_t start = 0;
+  while (start < dump.size()) {
+    const std::size_t end = dump.find('\n', start);
+    oStream << "    " << dump.substr(start, end - start) << "\n";
+    start = end == std::string::npos ? dump.size() : end + 1;
+  }
+}
+
+/// The layout of the host's document in its layout context: the first sheet instance current, then
+/// the second.
+void RunLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
+  QorBaseUnknown_var layout = VynHostBuildDocument();
+  QorOMRecorder::Clear();
+  QorIVynLayoutSession_var session(layout);
+  QorIVynSheetsContainer_var sheets(layout);
+  VYNI3DVisuLayoutContext_var context(layout);
+  ioExpect.Check(session && sheets && context, "the layout answers its session, sheets and layout context");
+  if (!session || !sheets || !context) return;
+  QorListValQorBaseUnknown_var instances = sheets->GetSheetInstances();
+  ioExpect.Check(instances.Size() >= 2, "the layout has two sheet instances");
+  if (instances.Size() < 2) return;
+  session->SetCurrentSheet(QorIVynSheetInstance_var(instances[1]));
+  QorRep* bag = context->GiveRep();
+  PrintTree(oStream, "with the first sheet instance current", bag);
+  ioExpect.Check(bag && bag->GetChildCount() == 1, "the layout shows its current sheet instance");
+  session->SetCurrentSheet(QorIVynSheetInstance_var(instances[2]));
+  QorDbiModifyCurrentSheet changed(layout, instances[2]);
+  const int answer = context->ModifyRep(changed);
+  oStream << "  a current-sheet change: " << answer << "\n";
+  PrintTree(oStream, "after it", bag);
+  ioExpect.Check(answer == 1 && context->GetRep() == bag, "the layout bag is refilled, not replaced");
+  const bool second =
+      bag && bag->GetChildCount() == 1 && bag->GetChild(1) == VYNI3DVisuLayoutContext_var(instances[2])->GetRootRep();
+  ioExpect.Check(second, "the layout shows the second sheet instance");
+  context->UnreferenceRep();
+  for (const QorBaseUnknown_var& instance : instances) VYNI3DVisuLayoutContext_var(instance)->UnreferenceRep();
 }
 
 }  // namespace
@@ -70,10 +116,12 @@ int VynHostRunLayoutContexts(std::ostream& oStream) {
     context->UnreferenceRep();
   }
   VynHostPrintStep(oStream);
+  RunLayout(oStream, expect);
+  VynHostPrintStep(oStream);
   return expect.Failures();
 }
 
 VYN_HOST_SECTION(88, "Layout contexts",
-                 "The annotation set and the MBD view with its instance inside a layout: an empty bag, "
-                 "notifications taken, the 3D display's representation.",
+                 "The annotation set and the MBD view with its instance inside a layout, then the document's "
+                 "layout shown through its current sheet instance, before and after a current-sheet change.",
                  VynHostRunLayoutContexts);
