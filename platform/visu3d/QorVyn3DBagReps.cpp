@@ -16,6 +16,7 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupportPlaneBagRep, TypeOfClass_Implement
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynMBDBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynCaptureBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 
 Qor3DFilterBagRep::Qor3DFilterBagRep() = default;
@@ -74,6 +75,7 @@ QOR_VYN_BAG_KIND_BODY(QorVynAnnotationSetBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynMBDBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynSheetBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynLayoutBagRep, QorVyn3DBagRep)
+QOR_VYN_BAG_KIND_BODY(QorVynCaptureBagRep, QorVyn3DBagRep)
 #undef QOR_VYN_BAG_KIND_BODY
 
 namespace {

@@ -72,6 +72,8 @@ QOR_VYN_BAG_KIND(QorVynAnnotationSetBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND(QorVynSheetBagRep, QorVyn3DBagRep)
 /// The bag of a layout: the representations of the sheet instances it shows.
 QOR_VYN_BAG_KIND(QorVynLayoutBagRep, QorVyn3DBagRep)
+/// The bag of a capture or a capture instance in its layout.
+QOR_VYN_BAG_KIND(QorVynCaptureBagRep, QorVyn3DBagRep)
 #undef QOR_VYN_BAG_KIND
 
 /// A counted weak reference to a representation: it never keeps the representation alive and gives
