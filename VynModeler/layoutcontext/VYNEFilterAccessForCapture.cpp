@@ -6,6 +6,8 @@
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 #include "interfaces/QorIVynViewsContainer.h"
 #include "interfaces/VYNIVisuAccess.h"
+#include "visu3d/QorVynClippingToolsBox.h"
+#include "visu3d/QorVynSectionToolsBox.h"
 
 #include "QorFilterModifications.h"
 #include "QorIMBDView.h"
@@ -17,6 +19,9 @@
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
+#include "QorIVynCaptureDetailAccess.h"
+#include "QorIVynCaptureDetailPriv.h"
+#include "QorIVynCaptureSection.h"
 #include "QorIVynCaptureVisu.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIVynLayoutSession.h"
@@ -42,6 +47,7 @@ VYN_REGISTER_TIE(QorIWxnViewVisuFilterListener, VYNEFilterAccessForCapture)
 VYN_REGISTER_TIE(QorIWxnVisuFilterAccessListener, VYNEFilterAccessForCapture)
 
 static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
+static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
 
 namespace {
 
@@ -178,8 +184,20 @@ QorIWxnVisuFilterAccess_var VYNEFilterAccessForCapture::GetViewFilterAccess() {
     VYN_FAILED_BOOL("");
     return QorIWxnVisuFilterAccess_var();
   }
-  QorIWxnViewVisuFilter_var viewFilter(capture);
-  if (VYN_NULL(viewFilter, "NULL handler")) return QorIWxnVisuFilterAccess_var();
+  // A detail capture is governed by the view filter of its detail source.
+  QorBaseUnknown_var governing(capture);
+  if (QorIVynCaptureDetailAccess_var detail{capture}) {
+    QorBaseUnknown_var parent;
+    detail->GetParentCapture(parent);
+    if (QorIVynCaptureDetailPriv_var settings{parent}) {
+      QorBaseUnknown_var source;
+      settings->GetDetailSource(source);
+      if (source) governing = source;
+    }
+  }
+  QorIWxnFilterStrategy_var strategy(governing);
+  QorIWxnViewVisuFilter_var viewFilter(governing);
+  if (VYN_NULL(strategy, "NULL handler") || VYN_NULL(viewFilter, "NULL handler")) return QorIWxnVisuFilterAccess_var();
   QorBaseUnknown* filter = nullptr;
   viewFilter->GetVisuFilter(IID_QorBaseUnknown, reinterpret_cast<void**>(&filter));
   QorIWxnVisuFilterAccess_var access(filter);
@@ -329,7 +347,34 @@ HRESULT VYNEFilterAccessForCapture::ResetSecondaryPlaneObjectsFilter() {
   return 0;
 }
 
-QorVisFilter* VYNEFilterAccessForCapture::GetSectionFilter() { return m_sectionFilter; }
+QorVisFilter* VYNEFilterAccessForCapture::GetSectionFilter() {
+  QorBaseUnknown_var capture(GetImpl());
+  QorIVynCaptureSection_var section(capture);
+  // A section that skips its filter hides the one made earlier without giving it up.
+  if (section && section->SkipsSectionFilter()) return nullptr;
+  if (m_sectionFilter) return m_sectionFilter;
+  const unsigned char sectioning = s_sectioning.Value() >= 1 ? 1 : 0;
+  QorVisFilter* filter = nullptr;
+  QorVynSectionToolsBox::CreateSectionFilter(0, capture, 0, sectioning, filter);
+  m_sectionFilter = filter;
+  return m_sectionFilter;
+}
+
+QorVisFilter* VYNEFilterAccessForCapture::GetClippingFilter() {
+  if (m_clippingFilter) return m_clippingFilter;
+  QorVisFilter* filter = nullptr;
+  QorVynClippingToolsBox::GetClippingFilters(nullptr, QorBaseUnknown_var(GetImpl()), 0, 0, filter);
+  m_clippingFilter = filter;
+  return m_clippingFilter;
+}
+
+QorVisFilter* VYNEFilterAccessForCapture::GetReversedClippingFilter() {
+  if (m_reversedClippingFilter) return m_reversedClippingFilter;
+  QorVisFilter* filter = nullptr;
+  QorVynClippingToolsBox::GetReversedClippingFilters(nullptr, QorBaseUnknown_var(GetImpl()), 0, 0, filter);
+  m_reversedClippingFilter = filter;
+  return m_reversedClippingFilter;
+}
 
 // ---- contents --------------------------------------------------------------------------------------
 

@@ -57,13 +57,13 @@ class ExportedByVynModeler VYNEFilterAccessForCapture : public VYNIFilterAccess 
   HRESULT ResetPlaneObjectsFilter() override;
   HRESULT ReservedReset17() override { return 0; }
   HRESULT ResetProductOccurrenceFilter() override;
-  /// The section, clipping and reversed clipping filters come from the section and clipping
-  /// toolboxes of captures; until a toolbox gives one, these answer the held filter (null).
+  /// The section, clipping and reversed clipping filters are made once by the section and clipping
+  /// toolboxes of captures and held until their reset; a toolbox that gives none is asked again.
   QorVisFilter* GetSectionFilter() override;
   HRESULT ResetSectionFilter() override;
-  QorVisFilter* GetClippingFilter() override { return m_clippingFilter; }
+  QorVisFilter* GetClippingFilter() override;
   HRESULT ResetClippingFilter() override;
-  QorVisFilter* GetReversedClippingFilter() override { return m_reversedClippingFilter; }
+  QorVisFilter* GetReversedClippingFilter() override;
   HRESULT ResetReversedClippingFilter() override;
   QorVisAnnotation* GetSecondaryDisplayedElementsFilter() override;
   HRESULT BuildSecondaryDisplayedElementsFilter() override;

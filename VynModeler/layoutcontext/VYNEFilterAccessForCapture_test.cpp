@@ -6,6 +6,9 @@
 #include "QorCoreTestSwitches.h"
 #include "QorFilterModifications.h"
 #include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynCaptureClipping.h"
+#include "QorIVynCaptureClippingAccess.h"
+#include "QorIVynCaptureSection.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIWxnVisuFilterAccess.h"
@@ -13,6 +16,7 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
+#include "QorVisClippingFilters.h"
 #include "QorVisFilter.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "VYNIFilterAccess.h"
@@ -193,6 +197,146 @@ TEST_F(FilterAccessTest, AFilterArgumentThatIsNoFilterIsReportedAndNothingIsSent
   listener->OnFilterObjectPropertiesChanged(nullptr, doc->view1, 0, 1);
   EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 2);
   EXPECT_TRUE(QorOMRecorder::Texts("notify").empty());
+}
+
+// ---- section and clipping filters ------------------------------------------------------------------
+
+/// A section of one pair that the test lets skip its filter.
+class FilterTestSection : public QorIVynCaptureSection {
+  QOR_DECLARE_CLASS(FilterTestSection)
+ public:
+  static bool& Skips() {
+    static bool skips = false;
+    return skips;
+  }
+  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
+    oPlane = nullptr;
+    return S_OK;
+  }
+  HRESULT GetSectionType(int& ioType) override {
+    ioType = 1;
+    return S_OK;
+  }
+  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
+    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
+    oProfile = {QorVynSectionPair{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
+    return S_OK;
+  }
+  HRESULT GetStartExtension(bool& oExtended) override {
+    oExtended = false;
+    return S_OK;
+  }
+  HRESULT GetEndExtension(bool& oExtended) override {
+    oExtended = false;
+    return S_OK;
+  }
+  bool SkipsSectionFilter() override { return Skips(); }
+};
+QOR_IMPLEMENT_CLASS(FilterTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "FilterTestNone")
+
+/// A two-point profile of type 1 in the xy plane.
+class FilterTestClipping : public QorIVynCaptureClipping {
+  QOR_DECLARE_CLASS(FilterTestClipping)
+ public:
+  HRESULT GetClippingSide(int& oSide) override {
+    oSide = 0;
+    return S_OK;
+  }
+  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
+    oProfileKind = oDepthMode = 0;
+    return S_OK;
+  }
+  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
+    oObject = QorBaseUnknown_var();
+    return S_OK;
+  }
+  HRESULT GetClippingType(int& oType) override {
+    oType = 1;
+    return S_OK;
+  }
+  HRESULT GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) override {
+    oPoints.Append(QorMathPoint(0, 0, 0));
+    oPoints.Append(QorMathPoint(10, 20, 0));
+    oNormal = QorMathVector(0, 0, 1);
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(FilterTestClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
+
+class FilterTestClippingAccess : public QorIVynCaptureClippingAccess {
+  QOR_DECLARE_CLASS(FilterTestClippingAccess)
+ public:
+  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
+    auto* clipping = new FilterTestClipping;
+    oObject = QorBaseUnknown_var(clipping);
+    clipping->Release();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(FilterTestClippingAccess, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
+                    "FilterTestNone")
+
+TEST_F(FilterAccessTest, TheSectionFilterIsMadeOnceWithTheSectioningSwitchAndHiddenWhenSkipped) {
+  VynKit::Doubles section;
+  section.Add<QorIVynCaptureSection, FilterTestSection>("PCCMemVYNCapture");
+  FilterTestSection::Skips() = false;
+  struct Case {
+    const char* what;
+    const char* sectioning;  // null: unset
+    const char* flags;       // first/second flags of the plane
+  } const cases[] = {
+      {"unset counts as on", nullptr, "flags 0/1"},
+      {"on", "2", "flags 0/1"},
+      {"off", "0", "flags 1/1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<VynScopedSetting> setting;
+    if (c.sectioning) setting = std::make_unique<VynScopedSetting>("QOR_NTOQ_SECTIONING", c.sectioning);
+    access->ResetSectionFilter();
+    QorVisFilter* filter = access->GetSectionFilter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_NE(filter->Describe().find(c.flags), std::string::npos) << filter->Describe();
+    EXPECT_EQ(access->GetSectionFilter(), filter);
+  }
+  // A section that skips its filter hides the one made; it comes back once the section stops skipping.
+  QorVisFilter* made = access->GetSectionFilter();
+  FilterTestSection::Skips() = true;
+  EXPECT_EQ(access->GetSectionFilter(), nullptr);
+  FilterTestSection::Skips() = false;
+  EXPECT_EQ(access->GetSectionFilter(), made);
+  access->ResetSectionFilter();
+  EXPECT_NE(access->GetSectionFilter(), nullptr);
+  access->ResetSectionFilter();
+}
+
+TEST_F(FilterAccessTest, TheClippingFiltersComeFromTheProfileAndAreMadeOnceUntilTheirReset) {
+  // Without a clipping there is nothing to clip: no filter, no log, asked again next time.
+  EXPECT_EQ(access->GetClippingFilter(), nullptr);
+  EXPECT_EQ(access->GetReversedClippingFilter(), nullptr);
+  EXPECT_TRUE(VynKit::ReadCheckLines().empty());
+  VynKit::Doubles clipping;
+  clipping.Add<QorIVynCaptureClippingAccess, FilterTestClippingAccess>("PCCMemVYNCapture");
+  QorVisFilter* direct = access->GetClippingFilter();
+  QorVisFilter* reversed = access->GetReversedClippingFilter();
+  ASSERT_NE(direct, nullptr);
+  ASSERT_NE(reversed, nullptr);
+  EXPECT_NE(direct, reversed);
+  EXPECT_EQ(access->GetClippingFilter(), direct);
+  EXPECT_EQ(access->GetReversedClippingFilter(), reversed);
+  auto* directCurve = static_cast<QorVisCurveClippingFilter*>(direct);
+  auto* reversedCurve = static_cast<QorVisCurveClippingFilter*>(reversed);
+  EXPECT_EQ(directCurve->GetPoints(), reversedCurve->GetPoints());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(directCurve->GetNormal()[i], -reversedCurve->GetNormal()[i]);
+  // Each reset gives up its own filter only; the next getter makes a new one.
+  const long live = QorVisFilter::LiveFilters();
+  access->ResetReversedClippingFilter();
+  EXPECT_EQ(QorVisFilter::LiveFilters(), live - 1);
+  EXPECT_EQ(access->GetClippingFilter(), direct);
+  EXPECT_NE(access->GetReversedClippingFilter(), nullptr);
+  access->ResetClippingFilter();
+  access->ResetReversedClippingFilter();
+  EXPECT_EQ(QorVisFilter::LiveFilters(), live - 2);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "QorModify.h"
 #include "QorOMRecorder.h"
 #include "QorSysBftier.h"
+#include "QorVisClippingFilters.h"
 #include "QorVisManager.h"
 #include "QorVyn3DBagReps.h"
 #include "QorVynSectionResult.h"
@@ -663,8 +664,37 @@ HRESULT VYNE3DVisuAdapter::ReapplyProductFilters() {
   return S_OK;
 }
 
+HRESULT VYNE3DVisuAdapter::RemoveViewModeFilter() {
+  if (!m_viewModeFilter) return S_OK;
+  if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->RemoveFilter(m_viewModeFilter);
+  // The ghost bag carries the same filter: it leaves that bag too, so no stale mode stays behind.
+  if (Qor3DFilterBagRep* ghost = AsFilterBag(RepOf(m_ghostBag))) ghost->RemoveFilter(m_viewModeFilter);
+  m_viewModeFilter->Release();
+  m_viewModeFilter = nullptr;
+  return S_OK;
+}
+
+int VYNE3DVisuAdapter::ReadViewMode(const QorBaseUnknown_var& iCapture) {
+  QorIVynCaptureVisu_var visu(iCapture);
+  int mode = 0;
+  if (!visu || visu->GetViewMode(mode) != S_OK) return 0;
+  return mode;
+}
+
+HRESULT VYNE3DVisuAdapter::MakeViewModeFilter(int iMode) {
+  if (!m_viewModeFilter) m_viewModeFilter = QorVisRepViewModeFilter::Create(iMode);
+  if (VYN_NULL(m_viewModeFilter, "")) return E_UNEXPECTED;
+  static_cast<QorVisRepViewModeFilter*>(m_viewModeFilter)->SetRepViewMode(iMode);
+  return S_OK;
+}
+
 HRESULT VYNE3DVisuAdapter::ReapplyClippedBagFilters() {
   VYNIFilterAccess_var access(GetCurrentCapture());
+  RemoveViewModeFilter();
+  if (const int mode = ReadViewMode(GetCurrentCapture())) {
+    if (FAILED(MakeViewModeFilter(mode))) return E_UNEXPECTED;
+    if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->AddFilter(m_viewModeFilter);
+  }
   if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) {
     if (m_appliedClippingFilter) clipped->RemoveFilter(m_appliedClippingFilter);
     m_appliedClippingFilter = access ? access->GetClippingFilter() : nullptr;
@@ -722,9 +752,14 @@ HRESULT VYNE3DVisuAdapter::UpdateGhostBag(bool iRemoveOnly) {
   VYNIFilterAccess_var access(capture);
   if (!access || m_inLayoutContext) return S_OK;
   if (iRemoveOnly) {
+    if (m_viewModeFilter) ghost->RemoveFilter(m_viewModeFilter);
     if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);
     m_appliedReversedClippingFilter = nullptr;
     return S_OK;
+  }
+  if (const int mode = ReadViewMode(capture)) {
+    if (FAILED(MakeViewModeFilter(mode))) return E_UNEXPECTED;
+    ghost->AddFilter(m_viewModeFilter);
   }
   QorSetShowMode(ghost, 0, 0);
   // The filter applied so far goes with the reset that follows: it leaves the bag first, so that no

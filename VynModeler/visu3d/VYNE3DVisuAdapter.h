@@ -159,6 +159,12 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT ReapplySupportPlaneFilters();
   HRESULT ReapplyProductFilters();
   HRESULT ReapplyClippedBagFilters();
+  /// The view-mode filter off the root and ghost bags, released.
+  HRESULT RemoveViewModeFilter();
+  /// The capture's view mode when it reads with exactly S_OK, else 0.
+  static int ReadViewMode(const QorBaseUnknown_var& iCapture);
+  /// The view-mode filter made when absent, set to the mode.
+  HRESULT MakeViewModeFilter(int iMode);
   HRESULT ClearSupportPlaneBag();
   HRESULT UpdateGhostBag(bool iRemoveOnly);
   /// The ghost look (picked, looked at, drawn light) or the hidden look of the ghost bag.

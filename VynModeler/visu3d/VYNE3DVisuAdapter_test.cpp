@@ -21,6 +21,7 @@
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
 #include "VYNI3DVisu.h"
+#include "VYNIFilterAccess.h"
 
 #include <cstdlib>
 #include <memory>
@@ -154,11 +155,12 @@ TEST_F(AdapterTest, ACaptureShownGivesTheWholeTreeInItsOrder) {
   root = visu->BuildRep();
   ASSERT_NE(root, nullptr);
   const std::string dump = Dump();
-  // The product bag under the sectioned bag holds the cell's context representation.
+  // The product bag under the sectioned bag holds the cell's context representation; a capture
+  // without section is sectioned by the plane filter of its clip-plane synthesis (no plane here).
   EXPECT_EQ(dump.substr(0, dump.find("  QorVynSupportPlaneBagRep")),
             "QorVynAnnotationSetLikeBagRep\n"
             "  QorVyn3DBagRep\n"
-            "    QorVyn3DBagRep\n"
+            "    QorVyn3DBagRep [plane clipping mode 124: 0 plane(s)]\n"
             "      QorVynAnnotatedProductBagRep\n"
             "        Qor3DPolylineRep context rep of root occurrence of " +
                 QorOMRecorder::Label(product) + "\n");
@@ -462,6 +464,68 @@ TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideAL
     root->Release();
     root = nullptr;
   }
+  PlacementTestClipping::Points().clear();
+}
+
+TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne) {
+  VynKit::Doubles clipping;
+  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
+  QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
+  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  VYNIFilterAccess_var access(doc->capture);
+  ASSERT_TRUE(access);
+  auto* ghost = static_cast<Qor3DFilterBagRep*>(adapter->GetGhostRep());
+  QorVisFilter* first = access->GetReversedClippingFilter();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ghost->GetFilters(), std::vector<QorVisFilter*>{first});
+  // Keep the first filter alive to tell it from the new one made after the reset.
+  first->AddRef();
+  ASSERT_EQ(adapter->RefreshRep(), S_OK);
+  QorVisFilter* second = access->GetReversedClippingFilter();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(ghost->GetFilters(), std::vector<QorVisFilter*>{second});
+  EXPECT_FALSE(ghost->HasFilter(first));
+  first->Release();
+  adapter->ResetRep();
+  PlacementTestClipping::Points().clear();
+}
+
+TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForModeZero) {
+  VynKit::Doubles clipping;
+  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
+  QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
+  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  QorCoreFeature* feature = QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture));
+  const auto describe = [](Qor3DFilterBagRep* iBag) {
+    std::vector<std::string> texts;
+    for (QorVisFilter* filter : iBag->GetFilters())
+      if (filter->Describe().rfind("view mode", 0) == 0) texts.push_back(filter->Describe());
+    return texts;
+  };
+  feature->viewMode = 3;
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  auto* rootBag = static_cast<Qor3DFilterBagRep*>(root);
+  auto* ghost = static_cast<Qor3DFilterBagRep*>(adapter->GetGhostRep());
+  EXPECT_EQ(describe(rootBag), std::vector<std::string>{"view mode 3"});
+  EXPECT_EQ(describe(ghost), std::vector<std::string>{"view mode 3"});
+  ASSERT_FALSE(rootBag->GetFilters().empty());
+  EXPECT_TRUE(ghost->HasFilter(rootBag->GetFilters().back()));  // the same filter on both
+  // A refresh with another mode replaces the filter on both bags; mode 0 takes it off.
+  feature->viewMode = 5;
+  ASSERT_EQ(adapter->RefreshRep(), S_OK);
+  EXPECT_EQ(describe(rootBag), std::vector<std::string>{"view mode 5"});
+  EXPECT_EQ(describe(ghost), std::vector<std::string>{"view mode 5"});
+  feature->viewMode = 0;
+  ASSERT_EQ(adapter->RefreshRep(), S_OK);
+  EXPECT_TRUE(describe(rootBag).empty());
+  EXPECT_TRUE(describe(ghost).empty());
+  adapter->ResetRep();
   PlacementTestClipping::Points().clear();
 }
 

@@ -313,4 +313,19 @@ TEST_F(AnnotationSetVisuTest, WhatTheDisplayShowsDependsOnTheKindOfElement) {
   }
 }
 
+TEST_F(AnnotationSetVisuTest, AnAddedChildReachesEachCapturesLayoutContextOnce) {
+  setenv("VYN_VIEW_CONNECT_QMV", "1", 1);
+  QorVynSettings::ResetForTests();
+  Build();
+  // The current capture is one of the set's captures: it is told once, not twice.
+  ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
+  QorBaseUnknown_var plane(QorIZebSupportPlaneManager_var(doc->mbdView)->AddSupportPlane(nullptr)->GetImpl());
+  SetTestLayoutContext::Received().clear();
+  QorDbiModifyAddChild added(doc->annotationSet, plane);
+  EXPECT_EQ(visu->ModifyRep(added), 1);
+  EXPECT_EQ(SetTestLayoutContext::Received(), Strings{QorOMRecorder::Label(doc->capture) + " QorDbiModifyAddChild"});
+  unsetenv("VYN_VIEW_CONNECT_QMV");
+  QorVynSettings::ResetForTests();
+}
+
 }  // namespace

@@ -61,3 +61,11 @@ std::string QorVisClippingFilter::Describe() const {
             std::to_string(m_first[i]) + "/" + std::to_string(m_second[i]);
   return text;
 }
+
+QorVisRepViewModeFilter* QorVisRepViewModeFilter::Create(int iMode) {
+  auto* filter = new QorVisRepViewModeFilter;
+  filter->m_mode = iMode;
+  return filter;
+}
+
+std::string QorVisRepViewModeFilter::Describe() const { return "view mode " + std::to_string(m_mode); }

@@ -58,3 +58,19 @@ class QOR_OM_EXPORT QorVisClippingFilter : public QorVisFilter {
   int m_second[2] = {};
   unsigned int m_mode = 0;
 };
+
+/// A filter drawing its bag's content in a representation view mode.
+class QOR_OM_EXPORT QorVisRepViewModeFilter : public QorVisFilter {
+ public:
+  /// A new filter of the mode, one reference for the caller.
+  static QorVisRepViewModeFilter* Create(int iMode);
+  void SetRepViewMode(int iMode) { m_mode = iMode; }
+  int GetRepViewMode() const { return m_mode; }
+  /// "view mode M".
+  std::string Describe() const override;
+
+ private:
+  QorVisRepViewModeFilter() = default;
+  ~QorVisRepViewModeFilter() override = default;
+  int m_mode = 0;
+};
