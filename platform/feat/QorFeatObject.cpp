@@ -7,6 +7,7 @@
 #include "QorISpecObject.h"
 #include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
+#include "QorSpecObjectExt.h"
 
 #include <map>
 #include <mutex>
@@ -137,6 +138,9 @@ class QorFeatSpecObjectExt : public QorISpecObject {
     QorIBuild_var build(GetImpl());
     return build ? build->Build() : S_OK;
   }
+  void Remove(const QorBaseUnknown_var& iObject, int iFlag) override { QorSpecObjectExt::BaseRemove(iObject, iFlag); }
+  int CanRemove(const QorBaseUnknown_var& iObject) override { return QorSpecObjectExt::BaseCanRemove(iObject); }
+  HRESULT Update(const QorBaseUnknown_var&) override { return S_OK; }
 };
 QOR_IMPLEMENT_CLASS(QorFeatSpecObjectExt, TypeOfClass_StatelessExtension, QorISpecObject, "QorFeatFeature")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorISpecObject, QorFeatSpecObjectExt)

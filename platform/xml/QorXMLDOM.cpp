@@ -9,9 +9,9 @@
 #include <libxml/tree.h>
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <mutex>
-#include <sstream>
+#include <string>
 #include <vector>
 
 #define QOR_XML_IID(n)                                                                   \
@@ -69,6 +69,118 @@ void InstallGuardedLoader() {
     s_defaultLoader = xmlGetExternalEntityLoader();
     xmlSetExternalEntityLoader(&GuardedLoader);
   });
+}
+
+bool ReadFile(const std::string& iPath, std::string& oText) {
+  std::FILE* file = std::fopen(iPath.c_str(), "rb");
+  if (!file) return false;
+  char chunk[65536];
+  std::size_t count;
+  while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) oText.append(chunk, count);
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  return ok;
+}
+
+// Marks the root's children that the parsed text holds (xmlNode::_private is the application's).
+char s_parsedMark = 0;
+
+bool IsBlank(char iChar) { return iChar == ' ' || iChar == '\t' || iChar == '\n' || iChar == '\r'; }
+
+/// The qualified name of an element as its tags write it.
+std::string QualifiedName(xmlNodePtr iNode) {
+  std::string name;
+  if (iNode->ns && iNode->ns->prefix) name = std::string(reinterpret_cast<const char*>(iNode->ns->prefix)) + ":";
+  return name + reinterpret_cast<const char*>(iNode->name);
+}
+
+/// Where the root's start tag begins and ends and where its end tag begins in a well-formed text:
+/// false when the text holds what this scan does not follow (a DTD with an internal subset, a
+/// processing instruction after the root, an empty root element); the document is then written whole.
+bool LocateRootTags(const std::string& iText, const std::string& iRoot, std::size_t& oTagBegin, std::size_t& oTagEnd,
+                    std::size_t& oCloseBegin) {
+  const std::size_t size = iText.size();
+  std::size_t pos = iText.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  for (;;) {
+    while (pos < size && IsBlank(iText[pos])) ++pos;
+    if (iText.compare(pos, 4, "<!--") == 0) {
+      const std::size_t end = iText.find("-->", pos + 4);
+      if (end == std::string::npos) return false;
+      pos = end + 3;
+    } else if (iText.compare(pos, 2, "<?") == 0) {
+      const std::size_t end = iText.find("?>", pos + 2);
+      if (end == std::string::npos) return false;
+      pos = end + 2;
+    } else if (iText.compare(pos, 9, "<!DOCTYPE") == 0) {
+      char quote = 0;
+      for (pos += 9; pos < size; ++pos) {
+        const char c = iText[pos];
+        if (quote) {
+          if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+          quote = c;
+        } else if (c == '[') {
+          return false;
+        } else if (c == '>') {
+          break;
+        }
+      }
+      if (pos >= size) return false;
+      ++pos;
+    } else {
+      break;
+    }
+  }
+  if (pos >= size || iText[pos] != '<' || iText.compare(pos + 1, iRoot.size(), iRoot) != 0) return false;
+  oTagBegin = pos;
+  char quote = 0;
+  for (pos += 1 + iRoot.size(); pos < size; ++pos) {
+    const char c = iText[pos];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      break;
+    }
+  }
+  if (pos >= size || iText[pos - 1] == '/') return false;
+  oTagEnd = pos + 1;
+  // From the end: blanks and comments, then the root's end tag "</name S?>".
+  std::size_t end = size;
+  for (;;) {
+    while (end > oTagEnd && IsBlank(iText[end - 1])) --end;
+    if (end >= 3 && iText.compare(end - 3, 3, "-->") == 0) {
+      const std::size_t start = iText.rfind("<!--", end - 3);
+      if (start == std::string::npos || start < oTagEnd) return false;
+      end = start;
+    } else {
+      break;
+    }
+  }
+  if (end <= oTagEnd || iText[end - 1] != '>') return false;
+  const std::size_t close = iText.rfind("</", end - 1);
+  if (close == std::string::npos || close < oTagEnd || iText.compare(close + 2, iRoot.size(), iRoot) != 0) return false;
+  for (std::size_t i = close + 2 + iRoot.size(); i < end - 1; ++i)
+    if (!IsBlank(iText[i])) return false;
+  oCloseBegin = close;
+  return true;
+}
+
+/// The start tag of an element with its namespaces and attributes, as the serializer writes it.
+bool StartTag(xmlDocPtr iDoc, xmlNodePtr iElement, std::string& oTag) {
+  xmlNodePtr shallow = xmlDocCopyNode(iElement, iDoc, 2);
+  xmlBufferPtr buffer = shallow ? xmlBufferCreate() : nullptr;
+  bool ok = buffer && xmlNodeDump(buffer, iDoc, shallow, 0, 0) >= 0;
+  if (ok) {
+    oTag.assign(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                static_cast<std::size_t>(xmlBufferLength(buffer)));
+    ok = oTag.size() >= 2 && oTag.compare(oTag.size() - 2, 2, "/>") == 0;
+    if (ok) oTag.replace(oTag.size() - 2, 2, ">");
+  }
+  if (buffer) xmlBufferFree(buffer);
+  if (shallow) xmlFreeNode(shallow);
+  return ok;
 }
 
 }  // namespace
@@ -200,8 +312,68 @@ class QorXMLDocumentImpl : public QorIDOMDocument, public QorXMLNodeRef {
       if (node == iNode) return true;
     return false;
   }
+  /// Keeps the parsed text when the root's tags can be found in it, and marks the root's children.
+  void KeepSource(std::string&& iText) {
+    xmlNodePtr root = xmlDocGetRootElement(m_doc);
+    if (!root) return;
+    if (m_doc->encoding && xmlStrcasecmp(m_doc->encoding, BAD_CAST "UTF-8") != 0) return;
+    if (!LocateRootTags(iText, QualifiedName(root), m_rootTagBegin, m_rootTagEnd, m_rootCloseBegin)) return;
+    for (xmlNodePtr child = root->children; child; child = child->next) {
+      child->_private = &s_parsedMark;
+      m_lastParsed = child;
+    }
+    m_root = root;
+    m_source = std::move(iText);
+  }
+  /// Told before a change of a node: a change inside what was parsed (or of the root's content
+  /// other than its attributes and appended children) makes the document be written whole.
+  void NoteChange(xmlNodePtr iNode, bool iAttributeOrAppend) {
+    if (!m_root || !iNode) return;
+    if (iNode == m_root) {
+      if (!iAttributeOrAppend) m_root = nullptr;
+      return;
+    }
+    xmlNodePtr top = iNode;
+    while (top->parent && top->parent != m_root) top = top->parent;
+    if (top->parent == m_root && top->_private == &s_parsedMark) m_root = nullptr;
+    if (top->type == XML_DOCUMENT_NODE) m_root = nullptr;
+  }
+  /// Writes the parsed text with the root's start tag and appended children serialized anew; false
+  /// when the document must be serialized whole.
+  bool WriteSpliced(std::FILE* iFile, bool& oWritten) const {
+    oWritten = false;
+    if (!m_root || xmlDocGetRootElement(m_doc) != m_root) return false;
+    std::string tag;
+    if (!StartTag(m_doc, m_root, tag)) return false;
+    xmlBufferPtr appended = xmlBufferCreate();
+    if (!appended) return false;
+    bool ok = true;
+    for (xmlNodePtr child = m_lastParsed ? m_lastParsed->next : m_root->children; child && ok; child = child->next)
+      ok = xmlNodeDump(appended, m_doc, child, 0, 0) >= 0;
+    if (ok) {
+      const char* text = m_source.data();
+      const std::size_t inner = m_rootCloseBegin - m_rootTagEnd;
+      const std::size_t size = static_cast<std::size_t>(xmlBufferLength(appended));
+      oWritten = std::fwrite(text, 1, m_rootTagBegin, iFile) == m_rootTagBegin &&
+                 std::fwrite(tag.data(), 1, tag.size(), iFile) == tag.size() &&
+                 std::fwrite(text + m_rootTagEnd, 1, inner, iFile) == inner &&
+                 (size == 0 || std::fwrite(xmlBufferContent(appended), 1, size, iFile) == size) &&
+                 std::fwrite(text + m_rootCloseBegin, 1, m_source.size() - m_rootCloseBegin, iFile) ==
+                     m_source.size() - m_rootCloseBegin;
+    }
+    xmlBufferFree(appended);
+    return ok;
+  }
   xmlDocPtr m_doc = nullptr;
   std::vector<xmlNodePtr> m_created;
+  // The parsed text and the places of the root's tags in it; m_root is null once the text no
+  // longer stands for the document.
+  std::string m_source;
+  xmlNodePtr m_root = nullptr;
+  xmlNodePtr m_lastParsed = nullptr;
+  std::size_t m_rootTagBegin = 0;
+  std::size_t m_rootTagEnd = 0;
+  std::size_t m_rootCloseBegin = 0;
 };
 QOR_IMPLEMENT_CLASS(QorXMLDocumentImpl, TypeOfClass_Implementation, QorIDOMDocument, "QorNull")
 
@@ -227,9 +399,11 @@ class QorXMLElementImpl : public QorIDOMElement, public QorXMLNodeRef {
   }
   HRESULT setAttribute(const QorUnicodeString& iName, const QorUnicodeString& iValue) override {
     if (iName.IsEmpty() || xmlValidateName(X(iName), 0) != 0) return E_INVALIDARG;
+    m_document->NoteChange(m_node, true);
     return xmlSetProp(m_node, X(iName), X(iValue)) ? S_OK : E_FAIL;
   }
   HRESULT setTextContent(const QorUnicodeString& iText) override {
+    m_document->NoteChange(m_node, false);
     while (xmlNodePtr child = m_node->children) {
       xmlUnlinkNode(child);
       xmlFreeNode(child);
@@ -281,6 +455,7 @@ HRESULT QorXMLAppend(QorXMLNodeRef& iParent, QorIDOMNode* iChild, QorIDOMNode_va
     return E_INVALIDARG;
   if (iParent.m_node->type == XML_DOCUMENT_NODE && xmlDocGetRootElement(iParent.m_document->m_doc))
     return E_INVALIDARG;  // one root element
+  iParent.m_document->NoteChange(iParent.m_node, true);
   if (!xmlAddChild(iParent.m_node, child->m_node)) return E_FAIL;
   oAppended = QorIDOMNode_var(iChild);
   return S_OK;
@@ -312,11 +487,8 @@ class QorXMLDocumentBuilder : public QorIXMLDOMDocumentBuilder {
     if (validate) options |= XML_PARSE_DTDVALID | XML_PARSE_DTDLOAD;
     if (external) options |= XML_PARSE_NOENT | XML_PARSE_DTDLOAD;
     // The document itself is read here, so that the entity loader only ever sees outside resources.
-    std::ifstream file(iPath.str(), std::ios::binary);
-    if (!file) return E_FAIL;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    const std::string text = bytes.str();
+    std::string text;
+    if (!ReadFile(iPath.str(), text)) return E_FAIL;
     if (text.size() > static_cast<std::size_t>(INT32_MAX)) return E_FAIL;
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (!context) return E_OUTOFMEMORY;
@@ -336,6 +508,7 @@ class QorXMLDocumentBuilder : public QorIXMLDOMDocumentBuilder {
       return E_OUTOFMEMORY;
     }
     document->Adopt(doc);
+    document->KeepSource(std::move(text));
     oDocument = QorIDOMDocument_var(document);
     return S_OK;
   }
@@ -347,6 +520,15 @@ class QorXMLDocumentBuilder : public QorIXMLDOMDocumentBuilder {
     HRESULT hr = QorFileReplace::CheckTarget(iPath.str());
     if (FAILED(hr)) return hr;
     if (QorXMLTestSwitches::Write.ShouldFail()) return E_FAIL;
+    {
+      // The parsed text is copied where it still stands for the document: a large file is not
+      // serialized again for a few attributes of its root and a few appended elements.
+      QorFileReplace file;
+      bool written = false;
+      hr = file.Open(iPath.str());
+      if (FAILED(hr)) return hr;
+      if (document->WriteSpliced(file.File(), written)) return written ? file.Commit() : E_FAIL;
+    }
     xmlChar* bytes = nullptr;
     int size = 0;
     xmlDocDumpMemory(document->m_doc, &bytes, &size);

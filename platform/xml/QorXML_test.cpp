@@ -230,3 +230,55 @@ TEST_F(XMLTest, AReplacementKeepsTheOldContentUntilItIsComplete) {
 }
 
 }  // namespace
+
+// A write after edits of the root's attributes and appended children copies the parsed text; any
+// other edit writes the document whole. Either way the file holds the same document as a whole
+// serialization of the edited tree.
+TEST_F(XMLTest, AWriteKeepsTheParsedTextAroundTheRootsEditsAndWritesWholeAfterDeeperEdits) {
+  struct Case {
+    const char* source;
+    bool deepEdit;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- printed -->\n<svg a='1'  b=\"x&gt;y\">\n<g><p/></g>\n</svg >\n"
+       "<!-- end -->\n",
+       false,
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- printed -->\n<svg a=\"1\" b=\"x&gt;y\" "
+       "V=\"-0.5\">\n<g><p/></g>\n"
+       "<Added k=\"&lt;\"/></svg >\n<!-- end -->\n"},
+      {"<!DOCTYPE svg PUBLIC \"-//x//y\" \"none.dtd\"><s:svg xmlns:s=\"urn:s\"><s:g/></s:svg>", false,
+       "<!DOCTYPE svg PUBLIC \"-//x//y\" \"none.dtd\"><s:svg xmlns:s=\"urn:s\" V=\"-0.5\"><s:g/><Added k=\"&lt;\"/>"
+       "</s:svg>"},
+      {"<svg/>", false, "<?xml version=\"1.0\"?>\n<svg V=\"-0.5\"><Added k=\"&lt;\"/></svg>\n"},
+      {"<svg>\n<g><p/></g>\n</svg>\n", true,
+       "<?xml version=\"1.0\"?>\n<svg V=\"-0.5\">\n<g><p/><Deep/></g>\n<Added k=\"&lt;\"/></svg>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const fs::path path = m_folder / "doc.xml";
+    WriteAll(path, c.source);
+    QorIDOMDocument_var document;
+    ASSERT_EQ(Parse(path, document), S_OK);
+    QorIDOMElement_var root;
+    ASSERT_EQ(document->getDocumentElement(root), S_OK);
+    EXPECT_EQ(root->setAttribute("V", "-0.5"), S_OK);
+    if (c.deepEdit) {
+      QorIDOMNodeList_var children;
+      root->getChildNodes(children);
+      QorIDOMNode_var g, appended;
+      children->item(1, g);
+      QorIDOMElement_var deep;
+      document->createElement("Deep", deep);
+      ASSERT_EQ(g->appendChild(deep, appended), S_OK);
+    }
+    QorIDOMElement_var added;
+    document->createElement("Added", added);
+    added->setAttribute("k", "<");
+    QorIDOMNode_var appended;
+    ASSERT_EQ(root->appendChild(added, appended), S_OK);
+    ASSERT_EQ(m_builder->write(document, path.string().c_str(), {}, {}), S_OK);
+    EXPECT_EQ(ReadAll(path), c.expected);
+    EXPECT_TRUE(Others({"doc.xml"}).empty());
+  }
+}
