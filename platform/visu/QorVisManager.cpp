@@ -81,6 +81,14 @@ QorVisManager* QorVisManager::GetVisManager() {
 
 // ---- attachments ----------------------------------------------------------------------------------
 
+QorRep* QorVisManager::BuildRep(const QorModelIdentificator& iObject) {
+  QorIVisu* visu = VisuOf(iObject.GetComponent(), iObject.GetVisuInterface());
+  if (!visu) return nullptr;
+  QorRep* rep = visu->GiveRep();
+  visu->Release();
+  return rep;
+}
+
 HRESULT QorVisManager::AttachTo(QorPathElement* iPath, QorViewpoint* iViewpoint, const QorListOfIID& iInterfaces, void*,
                                 int, int, int, int, int) {
   if (QorVisuTestSwitches::AttachTo.ShouldFail()) return E_FAIL;

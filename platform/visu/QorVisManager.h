@@ -23,6 +23,20 @@ class QOR_OM_EXPORT QorListOfIID : public QorListVal<IID> {
   QorListOfIID() = default;
 };
 
+/// A model object as the manager identifies it: the component and the visualisation interface
+/// through which it is shown.
+class QOR_OM_EXPORT QorModelIdentificator {
+ public:
+  QorModelIdentificator(QorBaseUnknown* iComponent, const IID& iVisuInterface)
+      : m_component(iComponent), m_visuInterface(iVisuInterface) {}
+  QorBaseUnknown* GetComponent() const { return m_component; }
+  const IID& GetVisuInterface() const { return m_visuInterface; }
+
+ private:
+  QorBaseUnknown* m_component;
+  IID m_visuInterface;
+};
+
 class QOR_OM_EXPORT QorVisManager {
  public:
   /// The process's manager; null under the failure switch QorVisuTestSwitches::GetVisManager.
@@ -35,6 +49,10 @@ class QOR_OM_EXPORT QorVisManager {
   /// representation (nothing attached); failure switch QorVisuTestSwitches::AttachTo.
   HRESULT AttachTo(QorPathElement* iPath, QorViewpoint* iViewpoint, const QorListOfIID& iInterfaces, void* iCommand,
                    int iOption1, int iOption2, int iOption3, int iOption4, int iOption5);
+  /// The representation of the identified object, built when needed (GiveRep of its visualisation
+  /// interface) and held by that visualisation (lent); null when the object does not answer the
+  /// interface or gives none.
+  QorRep* BuildRep(const QorModelIdentificator& iObject);
   /// Detaches what was attached to the viewpoint: the representations leave the viewpoint; with
   /// bit 0 of the flag set, each object's visualisation also forgets its representation
   /// (UnreferenceRep). E_FAIL when nothing was attached; failure switch QorVisuTestSwitches::DetachFrom.

@@ -14,6 +14,9 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetLikeBagRep, TypeOfClass_Impl
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotatedProductBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupportPlaneBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynMBDBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynCaptureBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorRyxFMB3DBagRep, TypeOfClass_Implementation, Qor3DFilterBagRep, "QorNull")
 
@@ -71,6 +74,9 @@ QOR_VYN_BAG_KIND_BODY(QorVynAnnotatedProductBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynSupportPlaneBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynAnnotationSetBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynMBDBagRep, QorVyn3DBagRep)
+QOR_VYN_BAG_KIND_BODY(QorVynSheetBagRep, QorVyn3DBagRep)
+QOR_VYN_BAG_KIND_BODY(QorVynLayoutBagRep, QorVyn3DBagRep)
+QOR_VYN_BAG_KIND_BODY(QorVynCaptureBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorRyxFMB3DBagRep, Qor3DFilterBagRep)
 #undef QOR_VYN_BAG_KIND_BODY
 

@@ -68,6 +68,12 @@ QOR_VYN_BAG_KIND(QorVynSupportPlaneBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND(QorVynMBDBagRep, QorVyn3DBagRep)
 /// The bag of an annotation set's 3D display: its tree or its current layout.
 QOR_VYN_BAG_KIND(QorVynAnnotationSetBagRep, QorVyn3DBagRep)
+/// The bag of a sheet or a sheet instance in its layout.
+QOR_VYN_BAG_KIND(QorVynSheetBagRep, QorVyn3DBagRep)
+/// The bag of a layout: the representations of the sheet instances it shows.
+QOR_VYN_BAG_KIND(QorVynLayoutBagRep, QorVyn3DBagRep)
+/// The bag of a capture or a capture instance in its layout.
+QOR_VYN_BAG_KIND(QorVynCaptureBagRep, QorVyn3DBagRep)
 /// The frame bag of the drafting infrastructure: a bag carrying filters.
 QOR_VYN_BAG_KIND(QorRyxFMB3DBagRep, Qor3DFilterBagRep)
 #undef QOR_VYN_BAG_KIND
