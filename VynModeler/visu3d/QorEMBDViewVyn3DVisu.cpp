@@ -15,7 +15,6 @@
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 #include "QorIVynSupplementalGeometry.h"
-#include "QorModelIdentificator.h"
 #include "QorVisManager.h"
 #include "QorZebModifications.h"
 #include "QorZebVisuEventsToolbox.h"
@@ -46,7 +45,7 @@ QorRep* QorEMBDViewVyn3DVisu::BuildRep() {
   if (!activation) return bag;
   if (VYN_FAILED_HR(activation->SetActivation(true), "")) return bag;
   if (!activation->IsActivated()) return bag;
-  auto* rep = dynamic_cast<Qor3DRep*>(manager->BuildRep(QorModelIdentificator(feature->GetImpl())));
+  auto* rep = dynamic_cast<Qor3DRep*>(manager->BuildRep(QorModelIdentificator(feature->GetImpl(), IID_QorI3DGeoVisu)));
   if (VYN_NULL(rep, "")) return bag;
   bag->AddChild(rep);
   return bag;
@@ -101,7 +100,7 @@ QorRep* QorEMBDViewInstance3DGeoVisu::BuildRep() {
   if (VYN_NULL(instance, "NULL handler")) return bag;
   QorBaseUnknown_var view = instance->GetReference();
   if (VYN_NULL(view, "NULL handler")) return bag;
-  auto* rep = dynamic_cast<Qor3DRep*>(manager->BuildRep(QorModelIdentificator(view->GetImpl())));
+  auto* rep = dynamic_cast<Qor3DRep*>(manager->BuildRep(QorModelIdentificator(view->GetImpl(), IID_QorI3DGeoVisu)));
   if (VYN_NULL(rep, "")) return bag;
   bag->AddChild(rep);
   QorIModelEvents_var events(GetImpl());

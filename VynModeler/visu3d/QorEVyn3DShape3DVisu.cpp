@@ -13,7 +13,6 @@
 #include "QorIVynActivateVisualization.h"
 #include "QorIVynAnnotationSetFeat.h"
 #include "QorIVynCoreFeatContAccess.h"
-#include "QorModelIdentificator.h"
 #include "QorRepPath.h"
 #include "QorVisManager.h"
 
@@ -71,7 +70,7 @@ QorRep* QorEVyn3DShape3DVisu::BuildRep() {
 
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) return bag;
-  auto* rep = dynamic_cast<Qor3DRep*>(manager->BuildRep(QorModelIdentificator(root->GetImpl())));
+  auto* rep = dynamic_cast<Qor3DRep*>(manager->BuildRep(QorModelIdentificator(root->GetImpl(), IID_QorI3DGeoVisu)));
   if (VYN_NULL(rep, "")) return bag;
   bag->AddChild(rep);
 
@@ -96,7 +95,8 @@ QorRep* QorEVyn3DShapeInstance3DVisu::BuildRep() {
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) return bag;
   if (reference) {
-    auto* rep = dynamic_cast<Qor3DRep*>(manager->BuildRep(QorModelIdentificator(reference->GetImpl())));
+    auto* rep =
+        dynamic_cast<Qor3DRep*>(manager->BuildRep(QorModelIdentificator(reference->GetImpl(), IID_QorI3DGeoVisu)));
     if (!VYN_NULL(rep, "")) bag->AddChild(rep);
   }
   return bag;

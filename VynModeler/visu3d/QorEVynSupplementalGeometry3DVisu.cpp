@@ -8,7 +8,6 @@
 #include "QorIVyn3DShape.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSupplementalGeometry.h"
-#include "QorModelIdentificator.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
 #include "QorVisManager.h"
@@ -25,7 +24,7 @@ VYN_REGISTER_TIE(QorI3DGeoVisu, QorEVynSupplementalGeometryInstance3DVisu)
 namespace {
 /// Adds the 3D representation the manager builds for the object to the bag; anything else is logged.
 void AddBuiltRep(QorVisManager& ioManager, QorBaseUnknown* iObject, Qor3DBagRep& ioBag) {
-  QorRep* rep = ioManager.BuildRep(QorModelIdentificator(iObject));
+  QorRep* rep = ioManager.BuildRep(QorModelIdentificator(iObject, IID_QorI3DGeoVisu));
   auto* rep3D = dynamic_cast<Qor3DRep*>(rep);
   if (!VYN_NULL(rep3D, "")) ioBag.AddChild(rep3D);
 }

@@ -6,7 +6,6 @@
 #include "QorI2DGeoVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVisu.h"
-#include "QorModelIdentificator.h"
 #include "QorPathElement.h"
 #include "QorRep.h"
 #include "QorRepPath.h"
@@ -183,23 +182,6 @@ void QorVisManager::Unregister(QorExtIVisu* iVisu) {
   std::lock_guard guard(s.lock);
   s.visus.erase(std::remove_if(s.visus.begin(), s.visus.end(), [&](const State::Visu& v) { return v.visu == iVisu; }),
                 s.visus.end());
-}
-
-QorRep* QorVisManager::BuildRep(const QorModelIdentificator& iObject) {
-  if (QorVisuTestSwitches::BuildRep.ShouldFail()) return nullptr;
-  QorBaseUnknown* object = iObject.GetObject();
-  if (!object) return nullptr;
-  if (QorExtIVisu* shown = FindVisuOf(object, 3)) return shown->GetRep();
-  for (const IID& iid : GetVisuInterfaces(3)) {
-    void* answer = nullptr;
-    if (FAILED(object->QueryInterface(iid, &answer)) || !answer) continue;
-    QorBaseUnknown_var held(static_cast<QorBaseUnknown*>(answer));
-    static_cast<QorBaseUnknown*>(answer)->Release();
-    auto* visu = dynamic_cast<QorIVisu*>(held.Get());
-    if (!visu) continue;
-    if (QorRep* rep = visu->GiveRep(); rep && rep->GetDimension() == 3) return rep;
-  }
-  return nullptr;
 }
 
 QorExtIVisu* QorVisManager::FindVisuOfRep(const QorRep* iRep) const {

@@ -9,7 +9,6 @@
 #include "QorOMHandle.h"
 
 class QorExtIVisu;
-class QorModelIdentificator;
 class QorNotification;
 class QorPathElement;
 class QorPickPath;
@@ -80,11 +79,6 @@ class QOR_OM_EXPORT QorVisManager {
   /// component is not in the path yet adds that component below the leaf. E_FAIL when there is
   /// none.
   HRESULT DecodeNextGraphicElement(const QorPickPath& iPick, QorPathElement& ioPath);
-
-  /// The 3D representation of the identified object: the one its visualisation holds, else the one
-  /// the first 3D visualisation interface it answers gives (GiveRep); lent, as the visualisation
-  /// keeps it. Null when the object has none; failure switch QorVisuTestSwitches::BuildRep.
-  QorRep* BuildRep(const QorModelIdentificator& iObject);
 
   /// The visualisation extension holding this representation, or null (lent).
   QorExtIVisu* FindVisuOfRep(const QorRep* iRep) const;

@@ -11,11 +11,10 @@ QorFailureSwitch QorVisuTestSwitches::ApplyThicknessAndLinetypesOnSupport(
     "QorZebViewerToolbox::ApplyThicknessAndLinetypesOnSupport");
 QorFailureSwitch QorVisuTestSwitches::PushObjectInContext("QorZebCurrentContextServices::PushObjectInContext");
 QorFailureSwitch QorVisuTestSwitches::PopObjectInContext("QorZebCurrentContextServices::PopObjectInContext");
-QorFailureSwitch QorVisuTestSwitches::BuildRep("QorVisManager::BuildRep");
 
 void QorVisuTestSwitches::ResetAll() {
   for (QorFailureSwitch* s :
        {&CreateRep, &GetVisManager, &AttachTo, &DetachFrom, &PixelImageAllocation, &CreateSupport, &AddVisuObject,
-        &ApplyThicknessAndLinetypesOnSupport, &PushObjectInContext, &PopObjectInContext, &BuildRep})
+        &ApplyThicknessAndLinetypesOnSupport, &PushObjectInContext, &PopObjectInContext})
     s->Reset();
 }

@@ -25,8 +25,5 @@ class QOR_OM_EXPORT QorVisuTestSwitches {
   static QorFailureSwitch PushObjectInContext;
   static QorFailureSwitch PopObjectInContext;
 
-  /// QorVisManager::BuildRep answers null.
-  static QorFailureSwitch BuildRep;
-
   static void ResetAll();
 };
