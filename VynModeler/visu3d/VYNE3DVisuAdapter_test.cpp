@@ -15,12 +15,14 @@
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureSection.h"
 #include "QorIVynCoreView.h"
+#include "QorIZeb3DBoxClipping.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
+#include "QorVisFilter.h"
 #include "QorVyn3DBagReps.h"
 #include "QorVynCoreFactories.h"
 #include "QorWxnBgndEmbeddedCell.h"
@@ -165,7 +167,7 @@ TEST_F(AdapterTest, ACaptureShownGivesTheWholeTreeInItsOrder) {
   // without section is sectioned by the plane filter of its clip-plane synthesis (no plane here).
   EXPECT_EQ(dump.substr(0, dump.find("  QorVynSupportPlaneBagRep")),
             "QorVynAnnotationSetLikeBagRep\n"
-            "  QorVyn3DBagRep\n"
+            "  QorRyxFMB3DBagRep\n"
             "    QorVyn3DBagRep [plane clipping mode 124: 0 plane(s)]\n"
             "      QorVynAnnotatedProductBagRep\n"
             "        Qor3DPolylineRep context rep of root occurrence of " +
@@ -692,4 +694,39 @@ TEST_F(AdapterTest, AProductElementBelowAHiddenFeatureHasNoRepPath) {
   EXPECT_EQ(visu->BuildRepPath(path, none), E_FAIL);
   ASSERT_GT(none.GetSize(), 0);
   EXPECT_EQ(none.GetRep(none.GetSize()), adapter->GetAnnotatedProductRep());
+}
+
+// ---- box clipping --------------------------------------------------------------------------------
+
+TEST_F(AdapterTest, AnActiveClippingBoxCutsTheClippedBagWithOneFilterOfTheAdapters) {
+  QorIZeb3DBoxClipping_var box(doc->capture);
+  ASSERT_TRUE(box);
+  ASSERT_EQ(box->SetBoxObject(QorMathPoint(0, 0, 0), QorMathPoint(10, 0, 0), QorMathPoint(0, 20, 0),
+                              QorMathPoint(0, 0, 30), QorIZeb3DBoxClipping::QorZeb3DBoxParallelepiped),
+            S_OK);
+  const std::string filter = "box clipping of " + QorOMRecorder::Label(doc->capture) + " mode 1/0";
+  auto boxFilters = [&] {
+    int count = 0;
+    for (QorVisFilter* on : static_cast<Qor3DFilterBagRep*>(adapter->GetClippedRep())->GetFilters())
+      if (on->Describe() == filter) ++count;
+    return count;
+  };
+  // Defined but not active: no box filter.
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  ASSERT_TRUE(adapter->GetClippedRep()->IsAKindOf("QorRyxFMB3DBagRep"));
+  EXPECT_EQ(boxFilters(), 0);
+  EXPECT_EQ(static_cast<QorRyxFMB3DBagRep*>(adapter->GetClippedRep())->_scale, 1.0f);
+  // Active: one filter; a refresh replaces it, the old one released.
+  ASSERT_TRUE(SUCCEEDED(box->SetBoxActivation(1)));
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  EXPECT_EQ(boxFilters(), 1);
+  const long filters = QorVisFilter::LiveFilters();
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  EXPECT_EQ(boxFilters(), 1);
+  EXPECT_EQ(QorVisFilter::LiveFilters(), filters);
+  // Switched off again: the filter leaves the bag.
+  ASSERT_TRUE(SUCCEEDED(box->SetBoxActivation(0)));
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  EXPECT_EQ(boxFilters(), 0);
 }

@@ -15,6 +15,7 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotatedProductBagRep, TypeOfClass_Imple
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSupportPlaneBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynMBDBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorRyxFMB3DBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 
 Qor3DFilterBagRep::Qor3DFilterBagRep() = default;
 Qor3DFilterBagRep::~Qor3DFilterBagRep() { EmptyFilters(); }
@@ -70,6 +71,7 @@ QOR_VYN_BAG_KIND_BODY(QorVynAnnotatedProductBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynSupportPlaneBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynAnnotationSetBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynMBDBagRep, QorVyn3DBagRep)
+QOR_VYN_BAG_KIND_BODY(QorRyxFMB3DBagRep, QorVyn3DBagRep)
 #undef QOR_VYN_BAG_KIND_BODY
 
 namespace {
