@@ -17,10 +17,13 @@
 #include "QorIVynCaptureVisu.h"
 #include "QorIVynSectionDressUp.h"
 #include "QorIVynView3DPosition.h"
+#include "QorIZeb3DBoxClipping.h"
 #include "QorIZebPosition2D.h"
 #include "QorIZebPosition3D.h"
 #include "QorMathPlane.h"
 #include "QorVynSectionDressUpToolBox.h"
+#include "QorZeb3DClippingPrivateToolbox.h"
+#include "QorZebTolerances.h"
 #include "visu3d/QorVynClippingToolsBox.h"
 
 #include <algorithm>
@@ -323,7 +326,7 @@ HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   Forget(m_clippedRep);
-  if (FAILED(MakeBag<QorVyn3DBagRep>(root, m_clippedRep))) return E_UNEXPECTED;
+  if (FAILED(MakeBag<QorRyxFMB3DBagRep>(root, m_clippedRep))) return E_UNEXPECTED;
   if (VYN_NULL(GetClippedRep(), "")) return E_UNEXPECTED;
   return BuildSectionedRep();
 }
@@ -785,12 +788,29 @@ HRESULT VYNE3DVisuAdapter::MakeViewModeFilter(int iMode) {
 }
 
 HRESULT VYNE3DVisuAdapter::ReapplyClippedBagFilters() {
-  VYNIFilterAccess_var access(GetCurrentCapture());
+  const QorBaseUnknown_var capture = GetCurrentCapture();
+  VYNIFilterAccess_var access(capture);
+  if (m_boxClippingFilter) {
+    if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) clipped->RemoveFilter(m_boxClippingFilter);
+    m_boxClippingFilter->Release();
+    m_boxClippingFilter = nullptr;
+  }
   RemoveViewModeFilter();
-  if (const int mode = ReadViewMode(GetCurrentCapture())) {
+  if (const int mode = ReadViewMode(capture)) {
     if (FAILED(MakeViewModeFilter(mode))) return E_UNEXPECTED;
     if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->AddFilter(m_viewModeFilter);
   }
+  // The clipping box of the capture cuts the clipped bag when it is defined and active.
+  QorRep* clippedRep = RepOf(m_clippedRep);
+  QorRyxFMB3DBagRep* boxBag =
+      clippedRep && clippedRep->IsAKindOf("QorRyxFMB3DBagRep") ? static_cast<QorRyxFMB3DBagRep*>(clippedRep) : nullptr;
+  if (QorIVynCapture_var(capture) && QorIVynCaptureVisu_var(capture)) {
+    QorIZeb3DBoxClipping_var box(capture);
+    if (box && box->HasBoxObject() && box->GetBoxActivation() && boxBag)
+      m_boxClippingFilter = QorZeb3DClippingPrivateToolbox::Create3DBoxClipping(
+          boxBag, capture, m_boxClippingFilter, nullptr, QorMathTransformation(), capture, 1, 0);
+  }
+  if (boxBag && QorIVynCapture_var(capture)) boxBag->_scale = static_cast<float>(QorZebTolerances(capture).GetScale());
   if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) {
     if (m_appliedClippingFilter) clipped->RemoveFilter(m_appliedClippingFilter);
     m_appliedClippingFilter = access ? access->GetClippingFilter() : nullptr;

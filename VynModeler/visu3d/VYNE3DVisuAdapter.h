@@ -108,6 +108,15 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   /// mode 1 looking for a capture instance first) down to the leaf, and that element; null when none.
   HRESULT FindPickedSubPath(const QorPathElement& iPath, int iMode, QorPathElement*& ioSubPath,
                             QorBaseUnknown_var& oElement);
+  /// The part of the path from the element nearest the leaf that answers the named interface down to
+  /// the leaf, and that element; null when none. E_FAIL when the path cannot be copied.
+  HRESULT GetSubPathByInterface(const QorPathElement& iPath, const char* iInterfaceName, QorPathElement*& ioSubPath,
+                                QorBaseUnknown_var& oElement);
+  /// The instances through which the parent shows an element aggregated by a capture or an MBD view:
+  /// the parent's instance of that capture or view, then the element's instance in it. S_OK when both
+  /// were appended, else E_FAIL.
+  HRESULT FindPickedInstances(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iElement,
+                              QorListValQorBaseUnknown_var& ioInstances);
   /// Whether the element is shown by this display (in the context of the given object, when any).
   bool IsElementDisplayed(const QorBaseUnknown_var& iElement, QorBaseUnknown_var iContext);
   /// The instance of the child's reference that the parent's reference aggregates; null when none.
