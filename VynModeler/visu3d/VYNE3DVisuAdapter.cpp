@@ -10,10 +10,20 @@
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureClippingAccess.h"
+#include "QorIVynCaptureDetailAccess.h"
+#include "QorIVynCaptureDetailPriv.h"
 #include "QorIVynCaptureInstance.h"
+#include "QorIVynCaptureSection.h"
 #include "QorIVynCaptureVisu.h"
+#include "QorIVynSectionDressUp.h"
 #include "QorIVynView3DPosition.h"
+#include "QorIZeb3DBoxClipping.h"
 #include "QorIZebPosition2D.h"
+#include "QorIZebPosition3D.h"
+#include "QorMathPlane.h"
+#include "QorVynSectionDressUpToolBox.h"
+#include "QorZeb3DClippingPrivateToolbox.h"
+#include "QorZebTolerances.h"
 #include "visu3d/QorVynClippingToolsBox.h"
 
 #include <algorithm>
@@ -45,11 +55,13 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(VYNE3DVisuAdapter, TypeOfClass_DataExtension, Q
 static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
 static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
 static QorVynSetting s_mbdCell("VYN_MBD_CELL");
+static QorVynSetting s_cappingPerfo("VYN_QMV_CAPPING_PERFO");
 
 namespace {
 
 constexpr int kSectionView = 9;
 constexpr int kCutView = 10;
+constexpr int kDetailView = 11;
 constexpr int kNoteView = 20;
 
 Qor3DBagRep* AsBag(QorRep* iRep) {
@@ -314,7 +326,7 @@ HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   Forget(m_clippedRep);
-  if (FAILED(MakeBag<QorVyn3DBagRep>(root, m_clippedRep))) return E_UNEXPECTED;
+  if (FAILED(MakeBag<QorRyxFMB3DBagRep>(root, m_clippedRep))) return E_UNEXPECTED;
   if (VYN_NULL(GetClippedRep(), "")) return E_UNEXPECTED;
   return BuildSectionedRep();
 }
@@ -465,10 +477,97 @@ HRESULT VYNE3DVisuAdapter::BuildSectionDressUpRep() {
 HRESULT VYNE3DVisuAdapter::RebuildSectionDressUpContent() {
   if (!QorIVynCapture_var(GetCurrentCapture())) return S_OK;
   if (VYN_NULL(GetSectionDressUpRep(), "")) return E_UNEXPECTED;
-  // The capping of the cut comes from the capture's section result or dress-up, which the section
-  // toolbox and the dress-up visualisation give; none is shown here yet.
-  Forget(m_cappingRep);
+  if (VYN_FAILED_HR(BuildCappingRep(), "")) return E_UNEXPECTED;
   return BuildViewAnnotationsRep();
+}
+
+HRESULT VYNE3DVisuAdapter::FindSectionDressUp(QorBaseUnknown_var& oDressUp, const QorBaseUnknown_var& iCapture) {
+  oDressUp = QorBaseUnknown_var();
+  if (!iCapture) return S_OK;
+  bool sectioned = QorIVynCaptureSection_var(iCapture) ? true : false;
+  if (!sectioned) {
+    if (QorIVynCaptureDetailAccess_var detail{iCapture}) {
+      QorBaseUnknown_var parent;
+      detail->GetParentCapture(parent);
+      sectioned = QorIVynCaptureDetailPriv_var(parent) ? true : false;
+    }
+  }
+  if (sectioned) oDressUp = QorVynSectionDressUpToolBox::RetrieveSectionDressUpFeature(iCapture);
+  return S_OK;
+}
+
+namespace {
+/// The visualisation of a section dress-up that the display in this context uses.
+QorIVisu_var DressUpVisuOf(const QorBaseUnknown_var& iDressUp, bool iInLayoutContext, bool iPrint) {
+  if (!iInLayoutContext) return QorIVisu_var(VYNI3DVisu_var(iDressUp));
+  if (!iPrint) return QorIVisu_var(VYNI3DVisuLayoutContext_var(iDressUp));
+  return QorIVisu_var(VYNI3DVisuLayoutContextPrint_var(iDressUp));
+}
+}  // namespace
+
+HRESULT VYNE3DVisuAdapter::BuildCappingRep() {
+  Forget(m_cappingRep);
+  if (s_sectioning.Value() < 1) return S_OK;
+  const QorBaseUnknown_var capture = GetCurrentCapture();
+  if (!QorIVynCapture_var(capture)) return S_OK;
+  QorRep* sectionedRep = GetSectionedRep();
+  if (!sectionedRep) return S_OK;
+  Qor3DBagRep* sectioned = AsBag(sectionedRep);
+  if (VYN_NULL(sectioned, "")) return E_UNEXPECTED;
+  const int viewType = ViewTypeOf(capture);
+  QorBaseUnknown_var dressUp;
+  FindSectionDressUp(dressUp, capture);
+  if (m_sectionResult) m_sectionResult->Release();
+  m_sectionResult = nullptr;
+  QorRep* capping = nullptr;
+  if (!dressUp) {
+    QorIVynCaptureSection_var section(capture);
+    if (viewType != kDetailView && section) {
+      QorMathPlane* plane = nullptr;
+      QorVynSectionProfile profile;
+      section->GetSectionGeometry(plane, profile);
+      if (!plane) {
+        QorIZebPosition3D_var position(capture);
+        if (VYN_NULL(position, "NULL handler")) return E_UNEXPECTED;
+        position->GetPlane(plane);
+        if (VYN_NULL(plane, "")) return E_UNEXPECTED;
+      }
+      m_sectionResult = new QorVynSectionResult;
+      m_sectionResult->SetCapture(capture->GetImpl());
+      m_sectionResult->SetSectionDressUpSpecMgr(nullptr);
+      m_sectionResult->SetParams(plane, profile, sectioned, 0, 0);
+      delete plane;
+      m_sectionResult->Run();
+      capping = m_sectionResult->GetCappingRep();
+    }
+  } else if (QorIVynSectionDressUp_var(dressUp)) {
+    if (QorIVisu_var visu = DressUpVisuOf(dressUp, m_inLayoutContext, m_print)) capping = visu->GetRep();
+  }
+  if (capping) m_cappingRep = QorRepWeakRef::Of(capping);
+  if (m_cappingRep && m_sectionDressUpRep) {
+    QorRep* bag = RepOf(m_sectionDressUpRep);
+    QorRep* cappingRep = RepOf(m_cappingRep);
+    if (VYN_NULL(bag, "") || VYN_NULL(cappingRep, "")) return E_UNEXPECTED;
+    AddTo(bag, cappingRep);
+  }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::ReleaseCappingRep() {
+  if (!m_cappingRep) return S_OK;
+  if (RepOf(m_cappingRep)) {
+    const QorBaseUnknown_var capture = GetCurrentCapture();
+    if (!QorIVynCapture_var(capture)) return S_OK;
+    if (!(s_cappingPerfo.Value() != 0 && ViewTypeOf(capture) == kDetailView)) {
+      QorBaseUnknown_var dressUp;
+      FindSectionDressUp(dressUp, capture);
+      if (QorIVynSectionDressUp_var(dressUp)) {
+        if (QorIVisu_var visu = DressUpVisuOf(dressUp, m_inLayoutContext, m_print)) visu->UnreferenceRep();
+      }
+    }
+  }
+  Forget(m_cappingRep);
+  return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::BuildViewAnnotationsRep() {
@@ -492,7 +591,7 @@ HRESULT VYNE3DVisuAdapter::ReleaseViewAnnotationsRep() {
 
 HRESULT VYNE3DVisuAdapter::ReleaseSectionDressUpReps() {
   ReleaseViewAnnotationsRep();
-  Forget(m_cappingRep);
+  ReleaseCappingRep();
   if (QorRep* bag = RepOf(m_sectionDressUpRep)) {
     if (Qor3DBagRep* dressUp = AsBag(bag)) dressUp->RemoveAllChildren();
     RemoveFrom(RepOf(m_rootRep), bag);
@@ -689,12 +788,29 @@ HRESULT VYNE3DVisuAdapter::MakeViewModeFilter(int iMode) {
 }
 
 HRESULT VYNE3DVisuAdapter::ReapplyClippedBagFilters() {
-  VYNIFilterAccess_var access(GetCurrentCapture());
+  const QorBaseUnknown_var capture = GetCurrentCapture();
+  VYNIFilterAccess_var access(capture);
+  if (m_boxClippingFilter) {
+    if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) clipped->RemoveFilter(m_boxClippingFilter);
+    m_boxClippingFilter->Release();
+    m_boxClippingFilter = nullptr;
+  }
   RemoveViewModeFilter();
-  if (const int mode = ReadViewMode(GetCurrentCapture())) {
+  if (const int mode = ReadViewMode(capture)) {
     if (FAILED(MakeViewModeFilter(mode))) return E_UNEXPECTED;
     if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->AddFilter(m_viewModeFilter);
   }
+  // The clipping box of the capture cuts the clipped bag when it is defined and active.
+  QorRep* clippedRep = RepOf(m_clippedRep);
+  QorRyxFMB3DBagRep* boxBag =
+      clippedRep && clippedRep->IsAKindOf("QorRyxFMB3DBagRep") ? static_cast<QorRyxFMB3DBagRep*>(clippedRep) : nullptr;
+  if (QorIVynCapture_var(capture) && QorIVynCaptureVisu_var(capture)) {
+    QorIZeb3DBoxClipping_var box(capture);
+    if (box && box->HasBoxObject() && box->GetBoxActivation() && boxBag)
+      m_boxClippingFilter = QorZeb3DClippingPrivateToolbox::Create3DBoxClipping(
+          boxBag, capture, m_boxClippingFilter, nullptr, QorMathTransformation(), capture, 1, 0);
+  }
+  if (boxBag && QorIVynCapture_var(capture)) boxBag->_scale = static_cast<float>(QorZebTolerances(capture).GetScale());
   if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) {
     if (m_appliedClippingFilter) clipped->RemoveFilter(m_appliedClippingFilter);
     m_appliedClippingFilter = access ? access->GetClippingFilter() : nullptr;

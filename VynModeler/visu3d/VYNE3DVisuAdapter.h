@@ -84,6 +84,9 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QorBaseUnknown_var GetAnnotationSetSession();
   /// Gives the context representation back to the cell when it was taken.
   void ReleaseContextRep();
+  /// The section dress-up of a capture with a section (its own, or a detail's through its parent);
+  /// null otherwise.
+  HRESULT FindSectionDressUp(QorBaseUnknown_var& oDressUp, const QorBaseUnknown_var& iCapture);
   // Placement and measure.
   /// The 3D transformation of an object's 2D placement: a rotation about z by its angle, a uniform
   /// scale and its translation. S_FALSE (untouched) without a 2D position; E_FAIL for null.
@@ -105,6 +108,15 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   /// mode 1 looking for a capture instance first) down to the leaf, and that element; null when none.
   HRESULT FindPickedSubPath(const QorPathElement& iPath, int iMode, QorPathElement*& ioSubPath,
                             QorBaseUnknown_var& oElement);
+  /// The part of the path from the element nearest the leaf that answers the named interface down to
+  /// the leaf, and that element; null when none. E_FAIL when the path cannot be copied.
+  HRESULT GetSubPathByInterface(const QorPathElement& iPath, const char* iInterfaceName, QorPathElement*& ioSubPath,
+                                QorBaseUnknown_var& oElement);
+  /// The instances through which the parent shows an element aggregated by a capture or an MBD view:
+  /// the parent's instance of that capture or view, then the element's instance in it. S_OK when both
+  /// were appended, else E_FAIL.
+  HRESULT FindPickedInstances(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iElement,
+                              QorListValQorBaseUnknown_var& ioInstances);
   /// Whether the element is shown by this display (in the context of the given object, when any).
   bool IsElementDisplayed(const QorBaseUnknown_var& iElement, QorBaseUnknown_var iContext);
   /// The instance of the child's reference that the parent's reference aggregates; null when none.
@@ -138,6 +150,11 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT ApplyGhostMode();
   HRESULT BuildSectionDressUpRep();
   HRESULT RebuildSectionDressUpContent();
+  /// The capping of the cut under the section dress-up bag: the dress-up's own representation, else
+  /// the one a section result computes on the sectioned bag.
+  HRESULT BuildCappingRep();
+  /// Forgets the capping, unreferencing the dress-up's representation it came from.
+  HRESULT ReleaseCappingRep();
   HRESULT BuildViewAnnotationsRep();
   HRESULT ReleaseSupportPlaneRep();
   HRESULT ReleaseSectionDressUpReps();

@@ -5,12 +5,15 @@
 #include "frame/QorVynSettings.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 
+#include "QorIMBDView.h"
 #include "QorIMBDViewInstance.h"
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavOccurrence.h"
 #include "QorIPLMNavReference.h"
 #include "QorIPLMNavRepInstance.h"
 #include "QorIPLMNavRepReference.h"
+#include "QorISpecObject.h"
+#include "QorIVisProperties.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
@@ -152,6 +155,57 @@ HRESULT VYNE3DVisuAdapter::FindPickedSubPath(const QorPathElement& iPath, int iM
   return S_OK;
 }
 
+HRESULT VYNE3DVisuAdapter::GetSubPathByInterface(const QorPathElement& iPath, const char* iInterfaceName,
+                                                 QorPathElement*& ioSubPath, QorBaseUnknown_var& oElement) {
+  delete ioSubPath;
+  ioSubPath = nullptr;
+  oElement = QorBaseUnknown_var();
+  if (!iInterfaceName) return S_OK;
+  // The path down to the element nearest the leaf that answers; the sub-path runs from it to the leaf.
+  std::unique_ptr<QorPathElement> upper(iPath.GetSubPath(iInterfaceName));
+  if (!upper || upper->GetSize() == 0) return S_OK;
+  const int found = upper->GetSize();
+  ioSubPath = new QorPathElement;
+  for (int k = found; k <= iPath.GetSize(); ++k) ioSubPath->AddChildElement(iPath.GetElement(k));
+  ioSubPath->InitToTopElement();
+  oElement = QorBaseUnknown_var(iPath.GetElement(found));
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::FindPickedInstances(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iElement,
+                                               QorListValQorBaseUnknown_var& ioInstances) {
+  QorIPLMNavReference_var reference(iElement);
+  if (QorIZebSupportPlane_var(iElement)) reference = PlaneReference(iElement);
+  if (VYN_NULL(reference, "NULL handler")) return E_FAIL;
+  QorListPtrQorIPLMNavInstance instances;
+  const HRESULT listed = reference->ListNavInstances(instances);
+  HRESULT hr = E_FAIL;
+  bool done = VYN_FAILED_HR(listed, "");
+  for (QorIPLMNavInstance* instance : instances) {
+    if (!instance) continue;
+    if (!done) {
+      QorIPLMNavReference* rawFather = nullptr;
+      const HRESULT asked = instance->GetAggregatingReference(&rawFather);
+      const QorIPLMNavReference_var father = Take(rawFather);
+      const QorBaseUnknown_var fatherObject(father ? father->GetImpl() : nullptr);
+      if (FAILED(asked)) {
+        done = true;  // a father that cannot be read ends the search
+      } else if (father) {
+        if (!QorIVynCapture_var(fatherObject) && !QorIMBDView_var(fatherObject)) {
+          done = true;  // the element lies elsewhere than in a capture or an MBD view
+        } else if (const QorBaseUnknown_var found = FindPLMInstance(iParent, fatherObject)) {
+          ioInstances.Append(found);
+          ioInstances.Append(QorBaseUnknown_var(instance->GetImpl()));
+          hr = S_OK;
+          done = true;
+        }
+      }
+    }
+    instance->Release();  // every entry belongs to the caller
+  }
+  return hr;
+}
+
 bool VYNE3DVisuAdapter::IsElementDisplayed(const QorBaseUnknown_var& iElement, QorBaseUnknown_var iContext) {
   if (VYN_NULL(iElement, "NULL handler")) return false;
   VYNIVisuAccess_var access(iContext);
@@ -256,6 +310,22 @@ HRESULT VYNE3DVisuAdapter::ConstructRepPath(int iMode, const QorPathElement& iPa
       for (QorRep* rep : own->ChainTo(product)) oRepPath.AddRep(rep);
       start = product;
     }
+    // A product element below a hidden feature has no rep path: the features from the one nearest
+    // the leaf down to the leaf are asked for their show state.
+    QorPathElement* features = nullptr;
+    QorBaseUnknown_var feature;
+    GetSubPathByInterface(iPath, "QorISpecObject", features, feature);
+    const std::unique_ptr<QorPathElement> held(features);
+    for (int i = 1; features && i <= features->GetSize(); ++i) {
+      QorBaseUnknown* element = features->GetElement(i);
+      if (!Answers(element, IID_QorISpecObject)) continue;
+      QorIVisProperties_var properties(element);
+      if (!properties) continue;
+      QorVisPropertiesValues values;
+      if (SUCCEEDED(properties->GetPropertiesAtt(values, QorVisPropertyShow, 0, 0, 0)) &&
+          values.GetShow() == QorVisNoShowAttr)
+        return E_FAIL;
+    }
   }
   return iMode == 1 ? manager->BuildRepPath(iPath, p, start, oRepPath)
                     : manager->BuildHighlightLook(iPath, p, start, oRepPath);
@@ -293,6 +363,17 @@ HRESULT VYNE3DVisuAdapter::DecodeGraphic(const QorPickPath& iPick, QorPathElemen
   auto appendFound = [&](const QorBaseUnknown_var& iFound) {
     if (iFound) context.push_back(iFound);
   };
+  // The picked geometry's instance under the parent, else the instances of the capture or MBD view
+  // that holds it.
+  auto appendGeometryInstances = [&](const QorBaseUnknown_var& iParent) {
+    if (const QorBaseUnknown_var direct = FindPLMInstance(iParent, picked)) {
+      context.push_back(direct);
+      return;
+    }
+    QorListValQorBaseUnknown_var instances;
+    if (FindPickedInstances(iParent, picked, instances) == S_OK)
+      for (const QorBaseUnknown_var& instance : instances) context.push_back(instance);
+  };
   if (QorIVynAnnotationSet_var(object)) {
     QorIVynAnnotationSetSession_var session(object);
     const bool modeZero = session && session->GetVisuMode() == 0;
@@ -311,12 +392,15 @@ HRESULT VYNE3DVisuAdapter::DecodeGraphic(const QorPickPath& iPick, QorPathElemen
       if (pickedPlane && !modeZero) appendFound(FindPLMInstance(parent, picked));
       if (pickedGeometry && !modeZero) {
         if (!elements.empty() && QorIVynSupplementalGeometry_var(elements.front())) elements.erase(elements.begin());
-        appendFound(FindPLMInstance(parent, picked));
+        appendGeometryInstances(parent);
       }
     }
   } else if (QorIVynCaptureInstance_var(object)) {
     if (!holds(IID_QorIVynCaptureInstance)) context.push_back(self);
-    if (!holds(IID_QorIVynAnnotationSet) && pickedGeometry) appendFound(FindPLMInstance(self, picked));
+    if (!holds(IID_QorIVynAnnotationSet) && pickedGeometry) {
+      if (!elements.empty() && QorIVynSupplementalGeometry_var(elements.front())) elements.erase(elements.begin());
+      appendGeometryInstances(self);
+    }
   } else if (QorIMBDViewInstance_var(object)) {
     if (!holds(IID_QorIMBDViewInstance)) context.push_back(self);
   } else if (QorIVynCapture_var(object)) {

@@ -7,16 +7,24 @@
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
 #include "QorI3DGeoVisu.h"
+#include "QorISpecObject.h"
+#include "QorIVisProperties.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
+#include "QorIVynCaptureSection.h"
 #include "QorIVynCoreView.h"
+#include "QorIZeb3DBoxClipping.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
+#include "QorPathElement.h"
+#include "QorRepPath.h"
+#include "QorVisFilter.h"
 #include "QorVyn3DBagReps.h"
+#include "QorVynCoreFactories.h"
 #include "QorWxnBgndEmbeddedCell.h"
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
@@ -159,7 +167,7 @@ TEST_F(AdapterTest, ACaptureShownGivesTheWholeTreeInItsOrder) {
   // without section is sectioned by the plane filter of its clip-plane synthesis (no plane here).
   EXPECT_EQ(dump.substr(0, dump.find("  QorVynSupportPlaneBagRep")),
             "QorVynAnnotationSetLikeBagRep\n"
-            "  QorVyn3DBagRep\n"
+            "  QorRyxFMB3DBagRep\n"
             "    QorVyn3DBagRep [plane clipping mode 124: 0 plane(s)]\n"
             "      QorVynAnnotatedProductBagRep\n"
             "        Qor3DPolylineRep context rep of root occurrence of " +
@@ -254,6 +262,89 @@ TEST_F(AdapterTest, ASectionViewIsCompleteOnlyWithItsCappingWhileSectioningIsOn)
   QorVynSettings::ResetForTests();
   EXPECT_TRUE(adapter->IsRepComplete());
   unsetenv("QOR_NTOQ_SECTIONING");
+}
+
+// A plane section of every capture of the capping tests.
+class AdapterTestSection : public QorIVynCaptureSection {
+  QOR_DECLARE_CLASS(AdapterTestSection)
+ public:
+  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
+    oPlane = nullptr;
+    return S_OK;
+  }
+  HRESULT GetSectionType(int& ioType) override {
+    ioType = 1;
+    return S_OK;
+  }
+  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
+    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
+    oProfile.clear();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(AdapterTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "AdapterTestNone")
+
+class CappingTest : public AdapterTest {
+ protected:
+  void SetUp() override {
+    AdapterTest::SetUp();
+    m_sections.Add<QorIVynCaptureSection, AdapterTestSection>("PCCMemVYNCapture");
+  }
+  void TearDown() override {
+    m_sections.Clear();
+    unsetenv("QOR_NTOQ_SECTIONING");
+    AdapterTest::TearDown();
+  }
+  VynKit::Doubles m_sections;
+};
+
+TEST_F(CappingTest, ASectionedCaptureShowsTheCappingOfItsSectionResultUnderTheDressUpBag) {
+  struct Case {
+    int viewType;
+    const char* sectioning;  // null: unset
+    bool capping;
+    bool complete;
+  } const cases[] = {
+      {9, nullptr, true, true},    // a section view with its capping is complete
+      {1, nullptr, true, true},    // any sectioned capture is capped
+      {11, nullptr, false, true},  // a detail view without a dress-up of its own shows none
+      {9, "0", false, true},       // sectioning off: no capping, and none is asked for
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.viewType);
+    if (c.sectioning)
+      setenv("QOR_NTOQ_SECTIONING", c.sectioning, 1);
+    else
+      unsetenv("QOR_NTOQ_SECTIONING");
+    QorVynSettings::ResetForTests();
+    SetViewType(c.viewType);
+    root = visu->BuildRep();
+    ASSERT_NE(root, nullptr);
+    QorRep* capping = adapter->GetCappingRep();
+    EXPECT_EQ(capping != nullptr, c.capping);
+    if (capping) {
+      EXPECT_EQ(Name(capping), "capping of " + QorOMRecorder::Label(doc->capture));
+      ASSERT_NE(adapter->GetSectionDressUpRep(), nullptr);
+      EXPECT_EQ(adapter->GetSectionDressUpRep()->GetChild(1), capping);
+    }
+    EXPECT_EQ(adapter->IsRepComplete(), c.complete);
+    adapter->ResetRep();
+    EXPECT_EQ(adapter->GetCappingRep(), nullptr);
+    root->Release();
+    root = nullptr;
+  }
+}
+
+TEST_F(CappingTest, ARefreshReplacesTheCappingAndTheSectionResultIsKeptOnce) {
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  ASSERT_NE(adapter->GetCappingRep(), nullptr);
+  const long reps = QorRep::LiveReps();
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  QorRep* capping = adapter->GetCappingRep();
+  ASSERT_NE(capping, nullptr);
+  EXPECT_TRUE(adapter->GetSectionDressUpRep()->Contains(capping));
+  EXPECT_EQ(QorRep::LiveReps(), reps);  // the previous result and its capping went
 }
 
 TEST_F(AdapterTest, SettingTheSameAnnotationSetKeepsTheTreeAndAnotherResetsIt) {
@@ -530,3 +621,112 @@ TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForMod
 }
 
 }  // namespace
+
+// ---- picking -------------------------------------------------------------------------------------
+
+std::vector<std::string> LabelsOf(const QorListValQorBaseUnknown_var& iList) {
+  std::vector<std::string> labels;
+  for (const QorBaseUnknown_var& item : iList) labels.push_back(QorOMRecorder::Label(item));
+  return labels;
+}
+
+TEST_F(AdapterTest, APickedGeometryOfACaptureGivesTheCapturesInstanceThenItsOwn) {
+  QorVynCoreSupplementalGeometryFactory factory;
+  const QorBaseUnknown_var geometry = VynKit::BuildReference(factory, "VYNSupplementalGeometry");
+  const QorBaseUnknown_var inCapture = VynKit::NewSupplementalGeometryInstance(geometry, doc->capture);
+  QorListValQorBaseUnknown_var instances;
+  ASSERT_EQ(adapter->FindPickedInstances(doc->annotationSet, geometry, instances), S_OK);
+  EXPECT_EQ(LabelsOf(instances),
+            (std::vector<std::string>{QorOMRecorder::Label(doc->captureInstance), QorOMRecorder::Label(inCapture)}));
+  // A parent that holds no instance of the capture finds nothing and leaves the list as it was.
+  QorListValQorBaseUnknown_var none;
+  EXPECT_EQ(adapter->FindPickedInstances(doc->layout, geometry, none), E_FAIL);
+  EXPECT_EQ(none.Size(), 0);
+  // The search ends at an instance that lies in neither a capture nor an MBD view: the document's
+  // geometry lies in the annotation set first.
+  EXPECT_EQ(adapter->FindPickedInstances(doc->annotationSet, doc->supplementalGeometry, none), E_FAIL);
+  EXPECT_EQ(none.Size(), 0);
+}
+
+TEST_F(AdapterTest, TheSubPathOfAnInterfaceRunsFromTheElementNearestTheLeaf) {
+  QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
+  ASSERT_TRUE(occurrence);
+  QorPathElement path;
+  path.AddChildElement(doc->annotationSet, doc->capture);
+  path.AddChildElement(doc->captureInstance, occurrence);
+  QorPathElement* sub = new QorPathElement;  // a sub-path the caller still held goes first
+  QorBaseUnknown_var element;
+  ASSERT_EQ(adapter->GetSubPathByInterface(path, "QorIVynCaptureInstance", sub, element), S_OK);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(element->GetImpl(), doc->captureInstance->GetImpl());
+  ASSERT_EQ(sub->GetSize(), 2);
+  EXPECT_EQ(sub->GetElement(2)->GetImpl(), occurrence->GetImpl());
+  ASSERT_EQ(adapter->GetSubPathByInterface(path, "QorIVynLayout", sub, element), S_OK);
+  EXPECT_EQ(sub, nullptr);
+  EXPECT_FALSE(element);
+}
+
+TEST_F(AdapterTest, AProductElementBelowAHiddenFeatureHasNoRepPath) {
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  visu->SetVisuRep(root);
+  QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
+  QorBaseUnknown* feature = QorCoreTestHooks::CoreViewFeatureOf(doc->capture);
+  ASSERT_TRUE(occurrence);
+  ASSERT_TRUE(QorISpecObject_var(feature));
+  QorIVisProperties_var properties(feature);
+  ASSERT_TRUE(properties);
+  QorPathElement path;
+  path.AddChildElement(doc->capture, occurrence);
+  path.AddChildElement(feature);
+  // Shown, the path goes on to the manager (which finds no display of the occurrence here, and
+  // empties it); hidden, it ends before, keeping the reps down to the product bag.
+  QorRepPath shown;
+  EXPECT_EQ(visu->BuildRepPath(path, shown), E_FAIL);
+  EXPECT_EQ(shown.GetSize(), 0);
+  QorVisPropertiesValues hidden;
+  hidden.SetShow(QorVisNoShowAttr);
+  ASSERT_EQ(properties->SetPropertiesAtt(hidden, QorVisPropertyShow, 0, 0, 0), S_OK);
+  QorVisPropertiesValues read;
+  ASSERT_EQ(properties->GetPropertiesAtt(read, QorVisPropertyShow, 0, 0, 0), S_OK);
+  ASSERT_EQ(read.GetShow(), QorVisNoShowAttr);
+  QorRepPath none;
+  EXPECT_EQ(visu->BuildRepPath(path, none), E_FAIL);
+  ASSERT_GT(none.GetSize(), 0);
+  EXPECT_EQ(none.GetRep(none.GetSize()), adapter->GetAnnotatedProductRep());
+}
+
+// ---- box clipping --------------------------------------------------------------------------------
+
+TEST_F(AdapterTest, AnActiveClippingBoxCutsTheClippedBagWithOneFilterOfTheAdapters) {
+  QorIZeb3DBoxClipping_var box(doc->capture);
+  ASSERT_TRUE(box);
+  ASSERT_EQ(box->SetBoxObject(QorMathPoint(0, 0, 0), QorMathPoint(10, 0, 0), QorMathPoint(0, 20, 0),
+                              QorMathPoint(0, 0, 30), QorIZeb3DBoxClipping::QorZeb3DBoxParallelepiped),
+            S_OK);
+  const std::string filter = "box clipping of " + QorOMRecorder::Label(doc->capture) + " mode 1/0";
+  auto boxFilters = [&] {
+    int count = 0;
+    for (QorVisFilter* on : static_cast<Qor3DFilterBagRep*>(adapter->GetClippedRep())->GetFilters())
+      if (on->Describe() == filter) ++count;
+    return count;
+  };
+  // Defined but not active: no box filter.
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  ASSERT_TRUE(adapter->GetClippedRep()->IsAKindOf("QorRyxFMB3DBagRep"));
+  EXPECT_EQ(boxFilters(), 0);
+  EXPECT_EQ(static_cast<QorRyxFMB3DBagRep*>(adapter->GetClippedRep())->_scale, 1.0f);
+  // Active: one filter; a refresh replaces it, the old one released.
+  ASSERT_TRUE(SUCCEEDED(box->SetBoxActivation(1)));
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  EXPECT_EQ(boxFilters(), 1);
+  const long filters = QorVisFilter::LiveFilters();
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  EXPECT_EQ(boxFilters(), 1);
+  EXPECT_EQ(QorVisFilter::LiveFilters(), filters);
+  // Switched off again: the filter leaves the bag.
+  ASSERT_TRUE(SUCCEEDED(box->SetBoxActivation(0)));
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  EXPECT_EQ(boxFilters(), 0);
+}

@@ -1,5 +1,6 @@
 // Identifiers, meta objects and handles of the 3D display interfaces.
 #include "QorIVynCaptureDetailPriv.h"
+#include "QorIVynSectionDressUp.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "VYNI3DVisu.h"
 #include "VYNIFilterAccess.h"
@@ -17,6 +18,7 @@ QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccess, 0x02)
 QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilterListener, 0x04)
 QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccessListener, 0x05)
 QOR_VISU3D_INTERFACE(QorIVynCaptureDetailPriv, 0x08)
+QOR_VISU3D_INTERFACE(QorIVynSectionDressUp, 0x09)
 #define QOR_VISU3D_VISU_INTERFACE(I, N)                                     \
   QOR_DEFINE_INTERFACE(I, QorIVisu, QOR_OM_LIBRARY_NAME, QOR_VISU3D_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)

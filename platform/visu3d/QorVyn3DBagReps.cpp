@@ -18,6 +18,7 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynSheetBagRep, TypeOfClass_Implementation, 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynCaptureBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorRyxFMB3DBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 
 Qor3DFilterBagRep::Qor3DFilterBagRep() = default;
 Qor3DFilterBagRep::~Qor3DFilterBagRep() { EmptyFilters(); }
@@ -76,6 +77,7 @@ QOR_VYN_BAG_KIND_BODY(QorVynMBDBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynSheetBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynLayoutBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynCaptureBagRep, QorVyn3DBagRep)
+QOR_VYN_BAG_KIND_BODY(QorRyxFMB3DBagRep, QorVyn3DBagRep)
 #undef QOR_VYN_BAG_KIND_BODY
 
 namespace {

@@ -76,6 +76,20 @@ QOR_VYN_BAG_KIND(QorVynLayoutBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND(QorVynCaptureBagRep, QorVyn3DBagRep)
 #undef QOR_VYN_BAG_KIND
 
+/// The clipped bag of a capture's tree: a modeler bag that a box clipping can cut, drawn at the
+/// scale of the capture's model.
+class QOR_OM_EXPORT QorRyxFMB3DBagRep : public QorVyn3DBagRep {
+  QOR_DECLARE_CLASS(QorRyxFMB3DBagRep)
+ public:
+  static QorRyxFMB3DBagRep* CreateRep();
+  ~QorRyxFMB3DBagRep() override;
+  /// The scale of the model the bag shows (0 until one is set).
+  float _scale = 0.0f;
+
+ protected:
+  QorRyxFMB3DBagRep();
+};
+
 /// A counted weak reference to a representation: it never keeps the representation alive and gives
 /// null once it is gone.
 class QOR_OM_EXPORT QorRepWeakRef {

@@ -7,6 +7,7 @@
 QorVynSectionResult::QorVynSectionResult() = default;
 QorVynSectionResult::~QorVynSectionResult() {
   if (m_bag) m_bag->Release();
+  if (m_capping) m_capping->Release();
 }
 void QorVynSectionResult::Release() {
   if (--m_count == 0) delete this;
@@ -28,5 +29,10 @@ HRESULT QorVynSectionResult::Run() {
   QorBaseUnknown_var capture = m_capture.Get();
   QorOMRecorder::Record("section",
                         "Run(" + QorOMRecorder::Label(capture) + ", " + std::to_string(m_profile.size()) + " pair(s))");
-  return capture && m_bag ? S_OK : E_FAIL;
+  if (!capture || !m_bag) return E_FAIL;
+  if (!m_capping) {
+    m_capping = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
+    if (m_capping) QorOMRecorder::SetLabel(m_capping, "capping of " + QorOMRecorder::Label(capture));
+  }
+  return S_OK;
 }

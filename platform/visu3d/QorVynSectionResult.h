@@ -20,8 +20,12 @@ class QOR_OM_EXPORT QorVynSectionResult {
   /// The cut: a copy of the plane (when given), the profile, the bag to cut (held), two options.
   void SetParams(const QorMathPlane* iPlane, const QorVynSectionProfile& iProfile, Qor3DBagRep* iBag, int iOption1,
                  int iOption2);
-  /// Records "section" "Run(<capture>, <pairs> pair(s))"; E_FAIL without a bag or a capture.
+  /// Records "section" "Run(<capture>, <pairs> pair(s))"; E_FAIL without a bag or a capture. A
+  /// successful run makes the capping: the faces of the cut, one representation labelled
+  /// "capping of <capture>".
   HRESULT Run();
+  /// The capping of the last successful run, held by the result (lent); null before one.
+  QorRep* GetCappingRep() const { return m_capping; }
 
   const QorVynSectionProfile& GetProfile() const { return m_profile; }
   bool HasPlane() const { return m_hasPlane; }
@@ -36,4 +40,5 @@ class QOR_OM_EXPORT QorVynSectionResult {
   QorMathPlane m_plane;
   QorVynSectionProfile m_profile;
   Qor3DBagRep* m_bag = nullptr;
+  QorRep* m_capping = nullptr;
 };

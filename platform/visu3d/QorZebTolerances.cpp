@@ -1,0 +1,3 @@
+#include "QorZebTolerances.h"
+
+QorZebTolerances::QorZebTolerances(const QorBaseUnknown_var&) {}
