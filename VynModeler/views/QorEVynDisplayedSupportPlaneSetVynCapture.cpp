@@ -3,6 +3,7 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynSettings.h"
+#include "frame/QorVynViewConnectSetting.h"
 
 #include "QorIVynCapture.h"
 #include "QorIVynCoreViewFeatAccess.h"
@@ -19,8 +20,6 @@
 QOR_IMPLEMENT_CLASS(QorEVynDisplayedSupportPlaneSetVynCapture, TypeOfClass_DataExtension,
                     QorIVynDisplayedSupportPlaneSet, "PCCMemVYNCapture")
 VYN_REGISTER_BOA(QorIVynDisplayedSupportPlaneSet, QorEVynDisplayedSupportPlaneSetVynCapture)
-
-static QorVynSetting s_connect("VYN_VIEW_CONNECT_QMV");
 
 namespace {
 /// Planes are compared by component: one plane may come through any of its interfaces.
@@ -85,7 +84,7 @@ HRESULT QorEVynDisplayedSupportPlaneSetVynCapture::Announce(const QorBaseUnknown
   QorBaseUnknown* capture = GetImpl();
   QorIVynPLMReference_var reference(capture);
   if (VYN_NULL(reference, "NULL handler")) return E_UNEXPECTED;
-  const bool connect = s_connect.Value() != 0;
+  const bool connect = GetViewConnectSetting() != 0;
   if (connect) Dispatch(capture, QorDbiModifyAddDisplayedSupportPlane(capture, iPlane));
   QorZebModelerUndoRedoServices::DispatchZebModificationEvent(capture);
   QorListValQorBaseUnknown_var instances;
