@@ -89,11 +89,6 @@ void AddPackage() {
   package->Add();
 }
 
-QorIHvlFunction_var FunctionNamed(const char* iName) {
-  for (const QorBaseUnknown_var& f : QorKBETypeDictionary::Functions("VynFunctionPackage"))
-    if (QorIHvlFunction_var function(f); function && function->GetName() == iName) return function;
-  return nullptr;
-}
 }  // namespace
 
 class FunctionPackageTest : public VynSessionTest {
