@@ -1,5 +1,6 @@
 #include "QorVyn3DBagReps.h"
 
+#include "Qor2DRep.h"
 #include "QorVisuTestSwitches.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynLayoutBagRep, TypeOfClass_Implementation,
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynCaptureBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynAnnotationSetBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorRyxFMB3DBagRep, TypeOfClass_Implementation, QorVyn3DBagRep, "QorNull")
+QOR_IMPLEMENT_CLASS_NULL_CREATOR(Qor2DTo3DRep, TypeOfClass_Implementation, Qor3DBagRep, "QorNull")
 
 Qor3DFilterBagRep::Qor3DFilterBagRep() = default;
 Qor3DFilterBagRep::~Qor3DFilterBagRep() { EmptyFilters(); }
@@ -78,6 +80,29 @@ QOR_VYN_BAG_KIND_BODY(QorVynSheetBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynLayoutBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorVynCaptureBagRep, QorVyn3DBagRep)
 QOR_VYN_BAG_KIND_BODY(QorRyxFMB3DBagRep, QorVyn3DBagRep)
+
+Qor2DTo3DRep::Qor2DTo3DRep() = default;
+Qor2DTo3DRep::~Qor2DTo3DRep() = default;
+Qor2DTo3DRep* Qor2DTo3DRep::CreateRep() {
+  if (QorVisuTestSwitches::CreateRep.ShouldFail()) return nullptr;
+  return new Qor2DTo3DRep;
+}
+
+void Qor2DTo3DRep::Destroy() {
+  m_2DChildren.RemoveAll();
+  Qor3DBagRep::Destroy();
+}
+
+Qor3DBoundingBox Qor2DTo3DRep::GetBoundingBox() const {
+  Qor3DBoundingBox box;
+  for (QorRep* child : m_2DChildren.All()) {
+    const Qor2DBoundingBox flat = static_cast<Qor2DRep*>(child)->GetBoundingBox();
+    if (flat.IsEmpty()) continue;
+    box.Add(QorMathPoint(flat.GetXMin(), flat.GetYMin(), 0.0));
+    box.Add(QorMathPoint(flat.GetXMax(), flat.GetYMax(), 0.0));
+  }
+  return box.Transformed(GetMatrix());
+}
 #undef QOR_VYN_BAG_KIND_BODY
 
 namespace {

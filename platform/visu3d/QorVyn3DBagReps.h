@@ -90,6 +90,40 @@ class QOR_OM_EXPORT QorRyxFMB3DBagRep : public QorVyn3DBagRep {
   QorRyxFMB3DBagRep();
 };
 
+/// A 3D representation that carries 2D representations into space: its 2D children lie in the
+/// plane z = 0 of its matrix. The two priorities say how the 2D drawing order becomes depth.
+class QOR_OM_EXPORT Qor2DTo3DRep : public Qor3DBagRep {
+  QOR_DECLARE_CLASS(Qor2DTo3DRep)
+ public:
+  /// A new empty representation with the identity matrix, or null (failure switch CreateRep).
+  static Qor2DTo3DRep* CreateRep();
+  ~Qor2DTo3DRep() override;
+
+  /// Only 2D representations join it (see QorRepChildren::Add).
+  HRESULT AddChild(QorRep* iChild) { return m_2DChildren.Add(this, iChild, 2); }
+  HRESULT RemoveChild(QorRep* iChild) { return m_2DChildren.Remove(iChild); }
+  void RemoveAllChildren() { m_2DChildren.RemoveAll(); }
+  int GetChildCount() const override { return m_2DChildren.Size(); }
+  QorRep* GetChild(int iIndex) const override { return m_2DChildren.Get(iIndex); }
+  void Destroy() override;
+
+  void Set2DPriorityAsZ(int iOn) { m_priorityAsZ = iOn; }
+  int Get2DPriorityAsZ() const { return m_priorityAsZ; }
+  void Set2DAdvancedPriority(int iOn) { m_advancedPriority = iOn; }
+  int Get2DAdvancedPriority() const { return m_advancedPriority; }
+
+  /// The 2D children's boxes at z = 0, placed by the matrix.
+  Qor3DBoundingBox GetBoundingBox() const override;
+
+ protected:
+  Qor2DTo3DRep();
+
+ private:
+  QorRepChildren m_2DChildren;
+  int m_priorityAsZ = 0;
+  int m_advancedPriority = 0;
+};
+
 /// A counted weak reference to a representation: it never keeps the representation alive and gives
 /// null once it is gone.
 class QOR_OM_EXPORT QorRepWeakRef {
