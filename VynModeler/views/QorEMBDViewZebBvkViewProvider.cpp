@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynReviewViewpoint.h"
 
 #include "QorI3DGeoVisu.h"
 #include "QorIZebBvkSupportPlanesManager.h"
@@ -39,31 +40,16 @@ QorRep* QorEMBDViewZebBvkViewProvider::BuildBvkViewRep() {
   }
   m_viewpoint = new (std::nothrow) QorEMBDViewBvkViewpoint;
   if (VYN_NULL(m_viewpoint, "")) return nullptr;
-  std::unique_ptr<QorPathElement> path(new (std::nothrow) QorPathElement);
-  if (VYN_NULL(path, "")) return nullptr;
-  path->AddChildElement(GetImpl());
   QorListOfIID interfaces;
   interfaces.Append(IID_QorI3DGeoVisu);
   interfaces.Append(IID_QorIZebPrintGeoVisu);
-
-  QorVisManager* manager = QorVisManager::GetVisManager();
-  if (VYN_NULL(manager, "")) return nullptr;
-  if (FAILED(manager->AttachTo(path.get(), m_viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0))) {
-    VYN_FAILED("Failed to build rep");
+  const HRESULT attached = QorVynAttachReviewViewpoint(GetImpl(), m_viewpoint, interfaces);
+  if (attached == E_FAIL) {
     delete m_viewpoint;
     m_viewpoint = nullptr;
-    return nullptr;
   }
-  path.reset();
-
-  QorI3DGeoVisu_var visu3D(GetImpl());
-  if (visu3D)
-    if (QorRep* rep = visu3D->GiveRep()) return rep;
-  QorIZebPrintGeoVisu_var printVisu(GetImpl());
-  if (VYN_NULL(printVisu, "NULL handler")) return nullptr;
-  QorRep* rep = printVisu->GiveRep();
-  if (VYN_NULL(rep, "")) return nullptr;
-  return rep;
+  if (FAILED(attached)) return nullptr;
+  return QorVynGiveReviewRep(GetImpl(), true);
 }
 
 HRESULT QorEMBDViewZebBvkViewProvider::FillBvkView() {

@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynReviewViewpoint.h"
 #include "interfaces/QorIVyn3DVisu.h"
 
 #include "QorI2DGeoVisu.h"
@@ -55,28 +56,17 @@ QorRep* QorEVynViewZebBvkViewProvider::BuildBvkViewRep() {
   }
   m_viewpoint = new (std::nothrow) Qor2DViewpoint;
   if (VYN_NULL(m_viewpoint, "")) return nullptr;
-  std::unique_ptr<QorPathElement> path = PathOn(m_coreFeature);
-  if (VYN_NULL(path, "")) return nullptr;
   QorListOfIID interfaces;
   interfaces.Append(IID_QorIZebBvkVisu);
   interfaces.Append(IID_QorIZebPrintGeoVisu);
   interfaces.Append(IID_QorI2DGeoVisu);
-
-  QorVisManager* manager = QorVisManager::GetVisManager();
-  if (VYN_NULL(manager, "")) return nullptr;
-  if (FAILED(manager->AttachTo(path.get(), m_viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0))) {
-    VYN_FAILED("Failed to build rep");
+  const HRESULT attached = QorVynAttachReviewViewpoint(m_coreFeature, m_viewpoint, interfaces);
+  if (attached == E_FAIL) {
     delete m_viewpoint;
     m_viewpoint = nullptr;
-    return nullptr;
   }
-  path.reset();
-
-  QorIZebPrintGeoVisu_var printVisu(m_coreFeature);
-  if (VYN_NULL(printVisu, "NULL handler")) return nullptr;
-  QorRep* rep = printVisu->GiveRep();
-  if (VYN_NULL(rep, "")) return nullptr;
-  return rep;
+  if (FAILED(attached)) return nullptr;
+  return QorVynGiveReviewRep(m_coreFeature, false);
 }
 
 HRESULT QorEVynViewZebBvkViewProvider::FillBvkView() {
