@@ -425,6 +425,15 @@ TEST_F(AnnotationSetGeoVisuFilterTest, AnActiveBoxEmptiesTheSectionPlanesAndABox
   EXPECT_EQ(FiltersOf(1), (Strings{onePlane, annotation}));
 }
 
+TEST_F(AnnotationSetGeoVisuFilterTest, WithSectionsOffTheSectionFilterIsStillMadeButNoSectionRep) {
+  VynScopedSetting off("QOR_NTOQ_SECTIONING", "0");
+  ASSERT_NE(visu->GiveRep(), nullptr);
+  // The planes are not cleared for a capture whose sections are off.
+  EXPECT_EQ(FiltersOf(1), (Strings{"plane clipping mode 124: 1 plane(s) (0, 0, 0) normal (1, 0, 0) flags 1/1",
+                                   "annotation mode 1:"}));
+  EXPECT_EQ(RootKinds().size(), 2u);
+}
+
 TEST_F(AnnotationSetGeoVisuFilterTest, AnnotationsAreRebuiltFromTheCapturesVisualFilter) {
   QorBaseUnknown_var part = doc->Session().CreateReference("PCCMemNMVReference");
   QorBaseUnknown_var onPlane = doc->Session().CreateReference("PCCMemNMVReference");
