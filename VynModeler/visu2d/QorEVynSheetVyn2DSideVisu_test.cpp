@@ -8,10 +8,13 @@
 #include "Qor2DRep.h"
 #include "Qor3DRep.h"
 #include "QorExtIVisu.h"
+#include "QorI2DGeoVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
+#include "QorPathElement.h"
+#include "QorRepPath.h"
 #include "QorVisuTestSwitches.h"
 #include "QorVyn3DBagReps.h"
 #include "QorZebCurrentContextServices.h"
@@ -193,6 +196,68 @@ TEST_F(SheetSideTest, ASheetInstancesSideShowsItsSheetWhileItsLayoutIsTheContext
   EXPECT_EQ(QorZebCurrentContextServices::GetDepth(), 0);
   side->UnreferenceRep();
   side = nullptr;
+}
+
+TEST_F(SheetSideTest, APickThroughACaptureInstanceLeavesOutTheSheetsAndOneInTheLayoutsSceneIsKeptWhole) {
+  Qor3DBagRep* root = BuildSheetSide();
+  ASSERT_NE(root, nullptr);
+  QorIVisu_var capture(QorI2DGeoVisu_var(doc->captureOnSheet));
+  QorIVisu_var view(QorI2DGeoVisu_var(doc->viewInstance1));
+  QorIVyn2DSideVisu_var layout(doc->layout);
+  ASSERT_TRUE(capture && view && layout);
+  QorRep* captureRep = capture->GiveRep();
+  QorRep* viewRep = view->GiveRep();
+  QorRep* layoutRep = layout->GiveRep();
+  const std::string sheet = QorOMRecorder::Label(doc->sheet1);
+  const std::string onCapture = QorOMRecorder::Label(doc->captureOnSheet);
+  struct Case {
+    const char* name;
+    std::vector<QorRep*> picked;
+    Strings path;
+  } const cases[] = {
+      {"through a capture instance", {root, captureRep}, {onCapture}},
+      {"through a view instance", {root, viewRep}, {sheet, QorOMRecorder::Label(doc->viewInstance1)}},
+      {"headed by the layout", {layoutRep, root, captureRep}, {QorOMRecorder::Label(doc->layout), sheet, onCapture}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QorPickPath pick;
+    for (QorRep* rep : c.picked) pick.AddRep(rep);
+    QorPathElement path;
+    EXPECT_EQ(side->DecodeGraphic(pick, path), S_OK);
+    EXPECT_EQ(VynKit::Labels(path.GetElements()), c.path);
+  }
+  // A sheet instance's pick is headed by its layout.
+  QorIVyn2DSideVisu_var instanceSide(doc->sheetInstance1);
+  QorPickPath pick;
+  pick.AddRep(instanceSide->GiveRep());
+  QorPathElement path;
+  EXPECT_EQ(instanceSide->DecodeGraphic(pick, path), S_OK);
+  EXPECT_EQ(VynKit::Labels(path.GetElements()),
+            (Strings{QorOMRecorder::Label(doc->layout), QorOMRecorder::Label(doc->sheetInstance1)}));
+  instanceSide->UnreferenceRep();
+  layout->UnreferenceRep();
+  view->UnreferenceRep();
+  capture->UnreferenceRep();
+}
+
+TEST_F(SheetSideTest, ABuildThatCannotMakeARepresentationLeavesNoneBehind) {
+  Background(doc->viewInstance1, -20);
+  side = QorIVyn2DSideVisu_var(doc->sheet1);
+  ASSERT_TRUE(side);
+  // The views' own displays keep theirs: they are made by a first build.
+  side->GiveRep();
+  side->UnreferenceRep();
+  const long before = QorRep::LiveReps();
+  // Whichever representation cannot be made, what the build made is freed with what it answers.
+  for (int made = 0; made < 40; ++made) {
+    SCOPED_TRACE(made);
+    QorVisuTestSwitches::CreateRep.FailAfter(made);
+    side->GiveRep();
+    side->UnreferenceRep();
+    QorFailureSwitch::ResetEverySwitch();
+    EXPECT_EQ(QorRep::LiveReps(), before);
+  }
 }
 
 }  // namespace

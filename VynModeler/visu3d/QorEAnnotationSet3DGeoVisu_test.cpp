@@ -1,4 +1,5 @@
 #include "VynDoubles.h"
+#include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
 
 #include "visu3d/QorEAnnotationSet3DGeoVisu.h"
@@ -12,9 +13,12 @@
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureSection.h"
+#include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
+#include "QorIVynDressUpManager.h"
 #include "QorIVynLayout.h"
 #include "QorIVynPresentationSet.h"
+#include "QorIVynSectionDressUp.h"
 #include "QorIWxnViewVisuFilter.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "QorIZeb3DBoxClipping.h"
@@ -330,6 +334,38 @@ class GeoVisuFilter : public QorIWxnVisuFilterAccess {
 
 QorBaseUnknown* g_visuFilter = nullptr;
 
+/// The capture's section dress-up, when it has one, and the representation it was told to dress.
+QorBaseUnknown* g_dressUp = nullptr;
+QorRep* g_dressed = nullptr;
+
+class GeoVisuSectionPrivStub : public QorIVynCaptureSectionPriv {
+  VYN_STUB_OPERATIONS(QorIVynCaptureSectionPriv)
+};
+class GeoVisuSectionPriv : public GeoVisuSectionPrivStub {
+  QOR_DECLARE_CLASS(GeoVisuSectionPriv)
+ public:
+  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& oObject) override {
+    oObject = g_dressUp;
+    return S_OK;
+  }
+};
+class GeoVisuDressUpManager : public QorIVynDressUpManager {
+  QOR_DECLARE_CLASS(GeoVisuDressUpManager)
+ public:
+  HRESULT SetDressedRep(QorRep* iRep) override {
+    g_dressed = iRep;
+    return S_OK;
+  }
+};
+class GeoVisuSectionDressUp : public QorIVynSectionDressUp {
+  QOR_DECLARE_CLASS(GeoVisuSectionDressUp)
+};
+class GeoVisuDressUpVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(GeoVisuDressUpVisu)
+ public:
+  QorRep* BuildRep() override { return Qor3DPolylineRep::CreateRep({QorMathPoint()}, false); }
+};
+
 /// The capture's view gives the filter of the test.
 class GeoVisuViewFilter : public QorIWxnViewVisuFilter {
   QOR_DECLARE_CLASS(GeoVisuViewFilter)
@@ -352,6 +388,11 @@ QOR_IMPLEMENT_CLASS(GeoVisuIterator, TypeOfClass_Implementation, QorIWxnIterator
 QOR_IMPLEMENT_CLASS(GeoVisuFilter, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
 QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, GeoVisuFilter, TypeOfClass_LinkedTie)
 QOR_IMPLEMENT_CLASS(GeoVisuViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuSectionPriv, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuDressUpManager, TypeOfClass_StatelessExtension, QorIVynDressUpManager, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuSectionDressUp, TypeOfClass_StatelessExtension, QorIVynSectionDressUp, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuDressUpVisu, TypeOfClass_DataExtension, QorExtIVisu, "GeoVisuNone")
+QOR_OM_DEFINE_TIE(QorI3DGeoVisu, GeoVisuDressUpVisu, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -432,6 +473,35 @@ TEST_F(AnnotationSetGeoVisuFilterTest, WithSectionsOffTheSectionFilterIsStillMad
   EXPECT_EQ(FiltersOf(1), (Strings{"plane clipping mode 124: 1 plane(s) (0, 0, 0) normal (1, 0, 0) flags 1/1",
                                    "annotation mode 1:"}));
   EXPECT_EQ(RootKinds().size(), 2u);
+}
+
+TEST_F(AnnotationSetGeoVisuFilterTest, ASectionDressUpDressesTheProductAndShowsItsOwnRep) {
+  VynKit::Doubles dressUps;
+  dressUps.Add<QorIVynCaptureSectionPriv, GeoVisuSectionPriv>("PCCMemVYNCapture");
+  dressUps.Add<QorIVynDressUpManager, GeoVisuDressUpManager>("GeoVisuDressUp");
+  dressUps.Add<QorIVynSectionDressUp, GeoVisuSectionDressUp>("GeoVisuDressUp");
+  dressUps.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuGeoVisuDressUpVisu>("GeoVisuDressUp");
+  QorBaseUnknown_var dressUp = doc->Session().CreateForeign("GeoVisuDressUp");
+  QorI3DGeoVisu_var dressUpVisu(dressUp);
+  ASSERT_TRUE(dressUpVisu);
+  QorRep* dressUpRep = dressUpVisu->GiveRep();
+  g_dressUp = dressUp;
+  g_dressed = nullptr;
+  QorRep* root = visu->GiveRep();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(g_dressed, root->GetChild(1));
+  ASSERT_EQ(root->GetChildCount(), 3);
+  EXPECT_EQ(root->GetChild(3), dressUpRep);
+  // A rebuild takes the rep off the root before it shows it again.
+  QorModify general(doc->annotationSet);
+  EXPECT_EQ(visu->ModifyRep(general), 1);
+  EXPECT_EQ(root->GetChildCount(), 3);
+  EXPECT_EQ(dressUpRep->GetParents().size(), 1u);
+  visu->UnreferenceRep();
+  visu = nullptr;
+  dressUpVisu->UnreferenceRep();
+  g_dressUp = nullptr;
+  g_dressed = nullptr;
 }
 
 TEST_F(AnnotationSetGeoVisuFilterTest, AnnotationsAreRebuiltFromTheCapturesVisualFilter) {
