@@ -6,6 +6,7 @@
 #include "interfaces/QorIVyn2DSideVisu.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 #include "interfaces/QorIVynViewsContainer.h"
+#include "visu3d/QorVynSectionToolsBox.h"
 
 #include "Qor3DRep.h"
 #include "QorI3DGeoVisu.h"
@@ -18,20 +19,33 @@
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
+#include "QorIVynCaptureSection.h"
+#include "QorIVynCaptureVisu.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
+#include "QorIVynDressUpManager.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPresentedComponent.h"
+#include "QorIVynSectionDressUp.h"
 #include "QorIVynSupplementalGeometry.h"
+#include "QorIWxnViewVisuFilter.h"
+#include "QorIWxnVisuFilterAccess.h"
+#include "QorIZeb3DBoxClipping.h"
 #include "QorIZebSupportPlane.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorIZebVersion.h"
 #include "QorOmbLifeCycleRootsBag.h"
 #include "QorPathElement.h"
 #include "QorRootOccurrenceMgr.h"
+#include "QorVisClippingFilters.h"
 #include "QorVyn3DBagReps.h"
+#include "QorVynSectionDressUpToolBox.h"
+#include "QorVynSectionResult.h"
 #include "QorWxnBgndEmbeddedCell.h"
+#include "QorZeb3DClippingPrivateToolbox.h"
+#include "QorZebFilterToolbox.h"
 #include "QorZebModifications.h"
 #include "QorZebPLMComponentsToolbox.h"
+#include "QorZebTolerances.h"
 #include "QorZebVisuToolbox.h"
 
 #include <vector>
@@ -43,6 +57,11 @@ static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
 static QorVynSetting s_oldMBDFiltering("QOR_VYN_OLD_MBD_FILTERING");
 
 int GetSectioningSetting() { return s_sectioning.Value(); }
+
+QorBaseUnknown_var RetrieveCaptureSectionDressUp(const QorBaseUnknown_var& iCapture) {
+  if (!iCapture) return QorBaseUnknown_var();
+  return QorVynSectionDressUpToolBox::RetrieveSectionDressUpFeature(iCapture);
+}
 
 namespace {
 
@@ -113,9 +132,46 @@ QorBaseUnknown_var MBDViewOfPlane(QorBaseUnknown* iPlane) {
 
 }  // namespace
 
+/// Puts each filtered path on the product or the support-plane annotation, with the display
+/// properties it inherits.
+class QorEAnnotationSet3DGeoVisu::AnnotationSink : public QorVynVisuFilterWalk::Sink {
+ public:
+  explicit AnnotationSink(QorEAnnotationSet3DGeoVisu& iOwner) : m_owner(iOwner) {}
+  void AddPath(QorPathElement* iPath, const QorVynVisuFilterRecord& iRecord, bool iOnSupportPlane,
+               int iExtra) override {
+    if (VYN_NULL(m_owner.m_productAnnotation, "") || VYN_NULL(m_owner.m_supportPlaneAnnotation, "")) return;
+    QorVisAnnotation* target = iOnSupportPlane ? m_owner.m_supportPlaneAnnotation : m_owner.m_productAnnotation;
+    QorZebFilterToolbox::AddPathToVisFilter(target, iPath, iRecord.flag0, iRecord.flag1, iRecord.flag2, iExtra, 0,
+                                            iRecord.component1, iRecord.component2, iRecord.component3,
+                                            iRecord.componentsSet, iRecord.value, iRecord.valueSet);
+  }
+
+ private:
+  QorEAnnotationSet3DGeoVisu& m_owner;
+};
+
+namespace {
+/// Takes the filter off the bag (when there is one) and gives up its reference.
+template <class F>
+void GiveUp(F*& ioFilter, Qor3DFilterBagRep* iBag) {
+  if (!ioFilter) return;
+  if (iBag) iBag->RemoveFilter(ioFilter);
+  ioFilter->Release();
+  ioFilter = nullptr;
+}
+}  // namespace
+
 QorEAnnotationSet3DGeoVisu::QorEAnnotationSet3DGeoVisu() = default;
 
 QorEAnnotationSet3DGeoVisu::~QorEAnnotationSet3DGeoVisu() {
+  // The bags are the scene graph's: each keeps its own reference on the filters it carries.
+  GiveUp(m_sectionFilter, nullptr);
+  GiveUp(m_boxClippingFilter, nullptr);
+  GiveUp(m_viewModeFilter, nullptr);
+  GiveUp(m_productAnnotation, nullptr);
+  GiveUp(m_supportPlaneAnnotation, nullptr);
+  if (m_sectionResult) m_sectionResult->Release();
+  m_sectionResult = nullptr;
   if (m_holdingBag) m_holdingBag->Destroy();
   if (m_backgroundCell) {
     if (m_contextRepLoaned) m_backgroundCell->ReleaseContextRep();
@@ -327,7 +383,129 @@ HRESULT QorEAnnotationSet3DGeoVisu::BuildCurrentLayoutRep(Qor3DBagRep* iBag) {
   return S_OK;
 }
 
-HRESULT QorEAnnotationSet3DGeoVisu::ApplyCaptureFilters(Qor3DBagRep*) { return S_OK; }
+HRESULT QorEAnnotationSet3DGeoVisu::ApplyCaptureFilters(Qor3DBagRep* iRoot) {
+  QorIVynAnnotationSetSession_var session(GetImpl());
+  if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
+  if (VYN_NULL(m_productBag, "")) return E_UNEXPECTED;
+  GiveUp(m_sectionFilter, m_productBag);
+  if (m_sectionRep) {
+    if (auto* rep = dynamic_cast<Qor3DBagRep*>(GetRep())) rep->RemoveChild(m_sectionRep);
+    m_sectionRep = nullptr;
+  }
+  const QorBaseUnknown_var capture(session->GetCurrentCapture());
+  if (capture) {
+    if (FAILED(ApplySection(iRoot, capture))) return E_UNEXPECTED;
+    if (FAILED(ApplyViewMode(capture))) return E_UNEXPECTED;
+    ApplyBoxClipping(capture);
+  }
+  return ApplyVisuFilter();
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::ApplySection(Qor3DBagRep* iRoot, const QorBaseUnknown_var& iCapture) {
+  m_productBag->_scale = static_cast<float>(QorZebTolerances(iCapture).GetScale());
+  const bool sectioning = GetSectioningSetting() > 0 && QorIVynCaptureSection_var(iCapture);
+  QorVisFilter* section = nullptr;
+  QorVynSectionToolsBox::CreateSectionFilter(0, iCapture, 0, sectioning ? 1 : 0, section);
+  m_sectionFilter = section;
+  if (m_sectionFilter) m_productBag->AddFilter(m_sectionFilter);
+  m_walk.SetFilterStrategy(iCapture);
+  if (!sectioning) return S_OK;
+  const QorBaseUnknown_var dressUp = RetrieveCaptureSectionDressUp(iCapture);
+  QorRep* sectionRep = nullptr;
+  if (dressUp) {
+    QorIVynDressUpManager_var manager(dressUp);
+    if (QorIVynSectionDressUp_var(dressUp) && manager) {
+      manager->SetDressedRep(m_productBag);
+      if (QorI3DGeoVisu_var visu{dressUp}) sectionRep = visu->GetRep();
+    }
+  } else {
+    if (m_sectionResult) m_sectionResult->Release();
+    m_sectionResult = new QorVynSectionResult;
+    if (QorVynSectionToolsBox::ComputeSectionResult(iCapture, m_productBag, m_sectionResult) == S_OK)
+      sectionRep = m_sectionResult->GetCappingRep();
+  }
+  // Lent by the dress-up's display or the section result; the root holds it while it is shown.
+  if (sectionRep && iRoot) {
+    m_sectionRep = sectionRep;
+    iRoot->AddChild(sectionRep);
+  }
+  return S_OK;
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::ApplyViewMode(const QorBaseUnknown_var& iCapture) {
+  QorIVynCaptureVisu_var visu(iCapture);
+  if (!visu) return S_OK;
+  GiveUp(m_viewModeFilter, m_productBag);
+  int mode = 0;
+  if (visu->GetRepViewMode(mode) != S_OK || mode == 0) return S_OK;
+  QorVisRepViewModeFilter* filter = QorVisRepViewModeFilter::Create(mode);
+  if (VYN_NULL(filter, "")) return E_UNEXPECTED;
+  m_viewModeFilter = filter;
+  m_productBag->AddFilter(filter);
+  filter->SetRepViewMode(mode);
+  return S_OK;
+}
+
+void QorEAnnotationSet3DGeoVisu::ApplyBoxClipping(const QorBaseUnknown_var& iCapture) {
+  QorIZeb3DBoxClipping_var box(iCapture);
+  if (!box || !box->HasBoxObject()) return;
+  if (!box->GetBoxActivation()) {
+    GiveUp(m_boxClippingFilter, m_productBag);
+    return;
+  }
+  // The box cuts instead of the section planes.
+  if (auto* planes = dynamic_cast<QorVisClippingFilter*>(m_sectionFilter)) {
+    const float points[6] = {};
+    const float normals[6] = {};
+    const int flags[2] = {};
+    planes->SetClippingPlane(0, points, normals, flags, flags, 124);
+  }
+  // The previous filter leaves the bag in the toolbox; its reference is given up here.
+  QorVisFilter* previous = m_boxClippingFilter;
+  m_boxClippingFilter = QorZeb3DClippingPrivateToolbox::Create3DBoxClipping(
+      m_productBag, QorBaseUnknown_var(box), previous, nullptr, QorMathTransformation(), iCapture, 1, 0);
+  if (previous) previous->Release();
+}
+
+void QorEAnnotationSet3DGeoVisu::RemoveAnnotations() {
+  GiveUp(m_productAnnotation, m_productBag);
+  GiveUp(m_supportPlaneAnnotation, m_supportPlaneBag);
+  m_walk.DeleteStore();
+}
+
+HRESULT QorEAnnotationSet3DGeoVisu::ApplyVisuFilter() {
+  RemoveAnnotations();
+  const QorBaseUnknown_var filter = GetCaptureVisuFilter();
+  QorIWxnVisuFilterAccess_var access(filter);
+  if (!access) return S_OK;
+  AnnotationSink sink(*this);
+  m_walk.SetRootOccurrence(m_rootOccurrence);
+  m_walk.ConvertVisuFilter(filter, 0, sink);
+  const int mode = access->GetFilterMode() != 0 ? 1 : 0;
+  if (VYN_FALSE(MakeCell(), "")) return E_UNEXPECTED;
+  QorVisAnnotationStrategy* strategy = m_backgroundCell->GetFilterStrategy();
+  if (VYN_NULL(strategy, "")) return E_UNEXPECTED;
+  QorVisAnnotation::Create(m_productAnnotation, strategy, mode);
+  if (m_productAnnotation) m_productBag->AddFilter(m_productAnnotation);
+  QorVisAnnotation::Create(m_supportPlaneAnnotation, strategy, mode);
+  if (m_supportPlaneAnnotation && m_supportPlaneBag) m_supportPlaneBag->AddFilter(m_supportPlaneAnnotation);
+  strategy->Release();
+  if (VYN_NULL(m_productAnnotation, "") || VYN_NULL(m_supportPlaneAnnotation, "")) return E_UNEXPECTED;
+  m_walk.ConvertVisuFilter(filter, 1, sink);
+  return S_OK;
+}
+
+QorBaseUnknown_var QorEAnnotationSet3DGeoVisu::GetCaptureVisuFilter() {
+  const QorIWxnFilterStrategy_var& strategy = m_walk.GetFilterStrategy();
+  if (!strategy) return QorBaseUnknown_var();
+  QorIWxnViewVisuFilter_var viewFilter(strategy);
+  if (VYN_NULL(viewFilter, "NULL handler")) return QorBaseUnknown_var();
+  QorBaseUnknown* raw = nullptr;
+  viewFilter->GetVisuFilter(IID_QorBaseUnknown, reinterpret_cast<void**>(&raw));
+  QorBaseUnknown_var filter(raw);
+  if (raw) raw->Release();
+  return filter;
+}
 
 bool QorEAnnotationSet3DGeoVisu::RebuildSupportPlaneBag(Qor3DBagRep* iRoot, bool& oPlanesFailed) {
   oPlanesFailed = false;
@@ -456,6 +634,8 @@ int QorEAnnotationSet3DGeoVisu::ModifyRep(const QorNotification& iNotification) 
     }
     bool planesFailed = false;
     if (!RebuildSupportPlaneBag(root, planesFailed) || VYN_FALSE(!planesFailed, "")) return 0;
+    // The new capture's filters, on the product bag and the new support-plane bag.
+    if (m_productBag && VYN_FAILED_HR(ApplyCaptureFilters(root), "")) return 1;
     handled = 1;
   }
   if (dynamic_cast<const QorDbiModifyCurrentLayout*>(&iNotification)) {

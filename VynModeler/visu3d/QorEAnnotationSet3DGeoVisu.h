@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "visu3d/QorVynVisuFilterWalk.h"
 
 #include "QorExtIVisu.h"
 #include "QorOMHandle.h"
@@ -12,10 +13,15 @@
 class Qor3DBagRep;
 class Qor3DRep;
 class QorRyxFMB3DBagRep;
+class QorVisAnnotation;
+class QorVisFilter;
+class QorVynSectionResult;
 class QorWxnBgndEmbeddedCell;
 
 /// The setting "QOR_NTOQ_SECTIONING" (read once; 1 when unset): above 0, capture sections are on.
 ExportedByVynModeler int GetSectioningSetting();
+/// The section dress-up feature of a capture; null for a null capture or one without.
+ExportedByVynModeler QorBaseUnknown_var RetrieveCaptureSectionDressUp(const QorBaseUnknown_var& iCapture);
 
 class ExportedByVynModeler QorEAnnotationSet3DGeoVisu : public QorExtIVisu {
   QOR_DECLARE_CLASS(QorEAnnotationSet3DGeoVisu)
@@ -43,8 +49,16 @@ class ExportedByVynModeler QorEAnnotationSet3DGeoVisu : public QorExtIVisu {
   HRESULT CollectSupplementalGeometryInstances(QorListValQorBaseUnknown_var& oInstances);
   HRESULT BuildSupplementalGeometryReps(Qor3DBagRep* iBag);
   HRESULT BuildCurrentLayoutRep(Qor3DBagRep* iBag);
-  /// Applies the current capture's filters to the product; nothing to apply yet.
+  /// Puts the current capture's section, view mode, box clipping and visual filter on the product
+  /// and the support planes, each filter in place of the one before.
   HRESULT ApplyCaptureFilters(Qor3DBagRep* iRoot);
+  /// The capture's current visual filter, null when there is none.
+  QorBaseUnknown_var GetCaptureVisuFilter();
+  HRESULT ApplySection(Qor3DBagRep* iRoot, const QorBaseUnknown_var& iCapture);
+  HRESULT ApplyViewMode(const QorBaseUnknown_var& iCapture);
+  void ApplyBoxClipping(const QorBaseUnknown_var& iCapture);
+  HRESULT ApplyVisuFilter();
+  void RemoveAnnotations();
   int OnSupplementalGeometryInstanceAdded(const QorBaseUnknown_var& iChild);
   /// A new support-plane bag in place of the old one; false on failure.
   bool RebuildSupportPlaneBag(Qor3DBagRep* iRoot, bool& oPlanesFailed);
@@ -61,4 +75,16 @@ class ExportedByVynModeler QorEAnnotationSet3DGeoVisu : public QorExtIVisu {
   Qor3DRep* m_productContextRep = nullptr;
   QorRep* m_sectionRep = nullptr;
   bool m_contextRepLoaned = false;
+
+  /// Filters of the product bag, owned (one reference each).
+  QorVisFilter* m_sectionFilter = nullptr;
+  QorVisFilter* m_boxClippingFilter = nullptr;
+  QorVisFilter* m_viewModeFilter = nullptr;
+  QorVisAnnotation* m_productAnnotation = nullptr;
+  QorVisAnnotation* m_supportPlaneAnnotation = nullptr;
+  QorVynSectionResult* m_sectionResult = nullptr;
+  /// The capture's visual filter walked into the two annotations; it holds the filter strategy (the
+  /// current capture) and the filter store.
+  QorVynVisuFilterWalk m_walk{QorVynVisuFilterWalk::Options{}};
+  class AnnotationSink;
 };

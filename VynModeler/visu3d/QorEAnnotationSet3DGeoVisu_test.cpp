@@ -1,4 +1,5 @@
 #include "VynDoubles.h"
+#include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
 
 #include "visu3d/QorEAnnotationSet3DGeoVisu.h"
@@ -11,17 +12,27 @@
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
+#include "QorIVynCaptureSection.h"
+#include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
+#include "QorIVynDressUpManager.h"
 #include "QorIVynLayout.h"
 #include "QorIVynPresentationSet.h"
+#include "QorIVynSectionDressUp.h"
+#include "QorIWxnViewVisuFilter.h"
+#include "QorIWxnVisuFilterAccess.h"
+#include "QorIZeb3DBoxClipping.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
+#include "QorVisFilter.h"
 #include "QorVyn3DBagReps.h"
+#include "QorWxnVisuHashObject.h"
 #include "QorZebModifications.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +240,315 @@ TEST_F(AnnotationSetGeoVisuTest, WithoutCellAPickAnswersSFalseAndChangesNothing)
   EXPECT_EQ(bare->DecodeGraphic(pick, path), S_FALSE);
   EXPECT_EQ(path.GetSize(), 1);
   bare->UnreferenceRep();
+}
+
+/// The capture's section of the filter tests: one cutting plane.
+class GeoVisuSection : public QorIVynCaptureSection {
+  QOR_DECLARE_CLASS(GeoVisuSection)
+ public:
+  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
+    oPlane = nullptr;
+    return S_OK;
+  }
+  HRESULT GetSectionType(int& ioType) override {
+    ioType = 1;
+    return S_OK;
+  }
+  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
+    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
+    oProfile = {{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
+    return S_OK;
+  }
+  HRESULT GetStartExtension(bool& oExtended) override {
+    oExtended = false;
+    return S_OK;
+  }
+  HRESULT GetEndExtension(bool& oExtended) override {
+    oExtended = false;
+    return S_OK;
+  }
+  bool SkipsSectionFilter() override { return false; }
+};
+
+/// The capture's visual filter: its mode and what each of its two iterators lists (every object
+/// shown, its first component set to 4).
+struct GeoVisuFilterSetup {
+  int mode = 1;
+  std::vector<QorBaseUnknown_var> listed;
+  std::vector<QorBaseUnknown_var> others;
+};
+GeoVisuFilterSetup* g_filterSetup = nullptr;
+
+class GeoVisuIterator : public QorIWxnIterator {
+  QOR_DECLARE_CLASS(GeoVisuIterator)
+ public:
+  std::vector<QorBaseUnknown_var> items;
+  HRESULT Next(QorBaseUnknown_var& oNext) override {
+    if (m_at >= items.size()) return E_FAIL;
+    oNext = items[m_at++];
+    return S_OK;
+  }
+  void Destroy(int) override {}
+
+ private:
+  std::size_t m_at = 0;
+};
+
+class GeoVisuFilter : public QorIWxnVisuFilterAccess {
+  QOR_DECLARE_CLASS(GeoVisuFilter)
+ public:
+  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
+  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
+  int GetFilterMode() override { return g_filterSetup->mode; }
+  HRESULT GetObjectFlag(QorBaseUnknown*, int iIndex, bool& ioFlag) override {
+    ioFlag = iIndex != 1;  // flag 1 set, the others clear
+    return S_OK;
+  }
+  HRESULT GetObjectTriple(QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) override {
+    oA = 4;
+    oB = oC = 0;
+    oSet = 1;
+    return S_OK;
+  }
+  HRESULT GetObjectValue(QorBaseUnknown*, int& oValue, int& oSet) override {
+    oValue = 9;
+    oSet = 1;
+    return S_OK;
+  }
+  HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) {
+    return Iterate(g_filterSetup->listed, oIterator);
+  }
+  HRESULT GetOtherObjectIterator(QorIWxnIterator_var& oIterator, int, int) {
+    return Iterate(g_filterSetup->others, oIterator);
+  }
+
+ private:
+  static HRESULT Iterate(const std::vector<QorBaseUnknown_var>& iItems, QorIWxnIterator_var& oIterator) {
+    auto* iterator = new GeoVisuIterator;
+    iterator->items = iItems;
+    oIterator = QorIWxnIterator_var(iterator);
+    iterator->Release();
+    return S_OK;
+  }
+};
+
+QorBaseUnknown* g_visuFilter = nullptr;
+
+/// The capture's section dress-up, when it has one, and the representation it was told to dress.
+QorBaseUnknown* g_dressUp = nullptr;
+QorRep* g_dressed = nullptr;
+
+class GeoVisuSectionPrivStub : public QorIVynCaptureSectionPriv {
+  VYN_STUB_OPERATIONS(QorIVynCaptureSectionPriv)
+};
+class GeoVisuSectionPriv : public GeoVisuSectionPrivStub {
+  QOR_DECLARE_CLASS(GeoVisuSectionPriv)
+ public:
+  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& oObject) override {
+    oObject = g_dressUp;
+    return S_OK;
+  }
+};
+class GeoVisuDressUpManager : public QorIVynDressUpManager {
+  QOR_DECLARE_CLASS(GeoVisuDressUpManager)
+ public:
+  HRESULT SetDressedRep(QorRep* iRep) override {
+    g_dressed = iRep;
+    return S_OK;
+  }
+};
+class GeoVisuSectionDressUp : public QorIVynSectionDressUp {
+  QOR_DECLARE_CLASS(GeoVisuSectionDressUp)
+};
+class GeoVisuDressUpVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(GeoVisuDressUpVisu)
+ public:
+  QorRep* BuildRep() override { return Qor3DPolylineRep::CreateRep({QorMathPoint()}, false); }
+};
+
+/// The capture's view gives the filter of the test.
+class GeoVisuViewFilter : public QorIWxnViewVisuFilter {
+  QOR_DECLARE_CLASS(GeoVisuViewFilter)
+ public:
+  HRESULT GetVisuFilter(const IID&, void** oFilter) override {
+    *oFilter = g_visuFilter;
+    if (g_visuFilter) g_visuFilter->AddRef();
+    return S_OK;
+  }
+  HRESULT SetVisuFilter(QorBaseUnknown*) override { return S_OK; }
+  HRESULT UpdateVisuFilter() override { return S_OK; }
+  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
+  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
+};
+
+}  // namespace
+
+QOR_IMPLEMENT_CLASS(GeoVisuSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuIterator, TypeOfClass_Implementation, QorIWxnIterator, "QorNull")
+QOR_IMPLEMENT_CLASS(GeoVisuFilter, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
+QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, GeoVisuFilter, TypeOfClass_LinkedTie)
+QOR_IMPLEMENT_CLASS(GeoVisuViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuSectionPriv, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuDressUpManager, TypeOfClass_StatelessExtension, QorIVynDressUpManager, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuSectionDressUp, TypeOfClass_StatelessExtension, QorIVynSectionDressUp, "GeoVisuNone")
+QOR_IMPLEMENT_CLASS(GeoVisuDressUpVisu, TypeOfClass_DataExtension, QorExtIVisu, "GeoVisuNone")
+QOR_OM_DEFINE_TIE(QorI3DGeoVisu, GeoVisuDressUpVisu, TypeOfClass_LinkedTie)
+
+namespace {
+
+class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
+ protected:
+  void SetUp() override {
+    AnnotationSetGeoVisuTest::SetUp();
+    g_filterSetup = &filterSetup;
+    filters.Add<QorIVynCaptureSection, GeoVisuSection>("PCCMemVYNCapture");
+    filters.Add<QorIWxnViewVisuFilter, GeoVisuViewFilter>("PCCMemVYNCapture");
+    filters.AddTie<QorIWxnVisuFilterAccess2, &CreateTIEQorIWxnVisuFilterAccess2GeoVisuFilter>("GeoVisuFilter");
+    auto* filter = new GeoVisuFilter;
+    filterHandle = QorBaseUnknown_var(filter);
+    filter->Release();
+    g_visuFilter = filterHandle;
+    ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
+  }
+  void TearDown() override {
+    if (visu) visu->UnreferenceRep();
+    filterSetup = GeoVisuFilterSetup();
+    g_visuFilter = nullptr;
+    filterHandle = nullptr;
+    filters.Clear();
+    g_filterSetup = nullptr;
+    AnnotationSetGeoVisuTest::TearDown();
+  }
+  QorBaseUnknown_var Link(std::vector<QorBaseUnknown*> iPath) {
+    QorPathElement path;
+    for (QorBaseUnknown* element : iPath) path.AddChildElement(element);
+    return QorWxnFilterLinks::CreateASMLinkFromPath(nullptr, &path);
+  }
+  /// The filters a bag of the root carries, described.
+  Strings FiltersOf(int iChild) {
+    Strings texts;
+    QorRep* root = visu->GetRep();
+    auto* bag = root ? dynamic_cast<Qor3DFilterBagRep*>(root->GetChild(iChild)) : nullptr;
+    if (!bag) return texts;
+    for (QorVisFilter* filter : bag->GetFilters()) texts.push_back(filter->Describe());
+    return texts;
+  }
+  std::string L(const QorBaseUnknown_var& iObject) const { return QorOMRecorder::Label(iObject); }
+
+  GeoVisuFilterSetup filterSetup;
+  VynKit::Doubles filters;
+  QorBaseUnknown_var filterHandle;
+};
+
+TEST_F(AnnotationSetGeoVisuFilterTest, AnActiveBoxEmptiesTheSectionPlanesAndABoxThatIsOffRemovesTheBoxFilter) {
+  QorIZeb3DBoxClipping_var box(doc->capture);
+  ASSERT_TRUE(box);
+  ASSERT_EQ(box->SetBoxObject(QorMathPoint(0, 0, 0), QorMathPoint(10, 0, 0), QorMathPoint(0, 10, 0),
+                              QorMathPoint(0, 0, 10), QorIZeb3DBoxClipping::QorZeb3DBoxParallelepiped),
+            S_OK);
+  box->SetBoxActivation(1);
+  const std::string onePlane = "plane clipping mode 124: 1 plane(s) (0, 0, 0) normal (1, 0, 0) flags 0/1";
+  const std::string noPlane = "plane clipping mode 124: 0 plane(s)";
+  const std::string boxFilter = "box clipping of " + L(doc->capture) + " mode 1/0";
+  const std::string annotation = "annotation mode 1:";  // the visual filter lists nothing
+  ASSERT_NE(visu->GiveRep(), nullptr);
+  EXPECT_EQ(FiltersOf(1), (Strings{noPlane, boxFilter, annotation}));
+  // The section rep (the section result's capping) is shown beside the product and the planes.
+  EXPECT_EQ(RootKinds().size(), 3u);
+  const long filtersBefore = QorVisFilter::LiveFilters();
+  QorModify general(doc->annotationSet);
+  EXPECT_EQ(visu->ModifyRep(general), 1);
+  EXPECT_EQ(FiltersOf(1), (Strings{noPlane, boxFilter, annotation}));
+  EXPECT_EQ(QorVisFilter::LiveFilters(), filtersBefore);  // each old filter given up
+  EXPECT_EQ(RootKinds().size(), 3u);
+  box->SetBoxActivation(0);
+  EXPECT_EQ(visu->ModifyRep(general), 1);
+  EXPECT_EQ(FiltersOf(1), (Strings{onePlane, annotation}));
+}
+
+TEST_F(AnnotationSetGeoVisuFilterTest, WithSectionsOffTheSectionFilterIsStillMadeButNoSectionRep) {
+  VynScopedSetting off("QOR_NTOQ_SECTIONING", "0");
+  ASSERT_NE(visu->GiveRep(), nullptr);
+  // The planes are not cleared for a capture whose sections are off.
+  EXPECT_EQ(FiltersOf(1), (Strings{"plane clipping mode 124: 1 plane(s) (0, 0, 0) normal (1, 0, 0) flags 1/1",
+                                   "annotation mode 1:"}));
+  EXPECT_EQ(RootKinds().size(), 2u);
+}
+
+TEST_F(AnnotationSetGeoVisuFilterTest, ASectionDressUpDressesTheProductAndShowsItsOwnRep) {
+  VynKit::Doubles dressUps;
+  dressUps.Add<QorIVynCaptureSectionPriv, GeoVisuSectionPriv>("PCCMemVYNCapture");
+  dressUps.Add<QorIVynDressUpManager, GeoVisuDressUpManager>("GeoVisuDressUp");
+  dressUps.Add<QorIVynSectionDressUp, GeoVisuSectionDressUp>("GeoVisuDressUp");
+  dressUps.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuGeoVisuDressUpVisu>("GeoVisuDressUp");
+  QorBaseUnknown_var dressUp = doc->Session().CreateForeign("GeoVisuDressUp");
+  QorI3DGeoVisu_var dressUpVisu(dressUp);
+  ASSERT_TRUE(dressUpVisu);
+  QorRep* dressUpRep = dressUpVisu->GiveRep();
+  g_dressUp = dressUp;
+  g_dressed = nullptr;
+  QorRep* root = visu->GiveRep();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(g_dressed, root->GetChild(1));
+  ASSERT_EQ(root->GetChildCount(), 3);
+  EXPECT_EQ(root->GetChild(3), dressUpRep);
+  // A rebuild takes the rep off the root before it shows it again.
+  QorModify general(doc->annotationSet);
+  EXPECT_EQ(visu->ModifyRep(general), 1);
+  EXPECT_EQ(root->GetChildCount(), 3);
+  EXPECT_EQ(dressUpRep->GetParents().size(), 1u);
+  visu->UnreferenceRep();
+  visu = nullptr;
+  dressUpVisu->UnreferenceRep();
+  g_dressUp = nullptr;
+  g_dressed = nullptr;
+}
+
+TEST_F(AnnotationSetGeoVisuFilterTest, AnnotationsAreRebuiltFromTheCapturesVisualFilter) {
+  QorBaseUnknown_var part = doc->Session().CreateReference("PCCMemNMVReference");
+  QorBaseUnknown_var onPlane = doc->Session().CreateReference("PCCMemNMVReference");
+  filterSetup.listed = {Link({product, part}), Link({doc->mbdView, plane, onPlane})};
+  filterSetup.others = {Link({part})};
+  const std::string properties = " {0 1 0 0 0 4 0 0 1 9 1}";
+  struct Case {
+    const char* name;
+    int mode;
+    std::string product;
+    std::string planes;
+  } const cases[] = {
+      {"mode 1: the first iterator", 1,
+       "annotation mode 1: [root occurrence of " + L(product) + ", " + L(part) + "]" + properties,
+       "annotation mode 1: [" + L(doc->mbdView) + ", " + L(plane) + ", " + L(onPlane) + "]" + properties},
+      // A path whose head is no root reference stays as it is (and is logged).
+      {"mode 0: the second iterator", 0, "annotation mode 0: [" + L(part) + "]" + properties, "annotation mode 0:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filterSetup.mode = c.mode;
+    if (!visu->GetRep()) {
+      ASSERT_NE(visu->GiveRep(), nullptr);
+    } else {
+      QorModify general(doc->annotationSet);
+      EXPECT_EQ(visu->ModifyRep(general), 1);
+    }
+    const Strings productFilters = FiltersOf(1);
+    EXPECT_EQ(std::count(productFilters.begin(), productFilters.end(), c.product), 1) << productFilters.back();
+    EXPECT_EQ(FiltersOf(2), Strings{c.planes});
+  }
+}
+
+TEST_F(AnnotationSetGeoVisuFilterTest, ACaptureChangeAppliesTheNewCapturesFilters) {
+  ASSERT_NE(visu->GiveRep(), nullptr);
+  filterSetup.listed = {Link({product})};
+  const long stores = QorWxnVisuHashObject::LiveStores();
+  QorDbiModifyCurrentCapture changed(doc->annotationSet, doc->capture);
+  EXPECT_EQ(visu->ModifyRep(changed), 1);
+  EXPECT_EQ(FiltersOf(2), Strings{"annotation mode 1:"});
+  const Strings productFilters = FiltersOf(1);
+  EXPECT_EQ(std::count(productFilters.begin(), productFilters.end(),
+                       "annotation mode 1: [root occurrence of " + L(product) + "] {0 1 0 0 0 4 0 0 1 9 1}"),
+            1);
+  EXPECT_EQ(QorWxnVisuHashObject::LiveStores(), stores + 1);  // kept until the next run
 }
 
 }  // namespace

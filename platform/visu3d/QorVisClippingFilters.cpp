@@ -41,17 +41,24 @@ QorVisClippingFilter* QorVisClippingFilter::Create(int iCount, const float* iPoi
                                                    unsigned int iMode) {
   if (iCount < 0 || iCount > 2 || !iPoints || !iNormals || !iFirstFlags || !iSecondFlags) return nullptr;
   auto* filter = new QorVisClippingFilter;
-  filter->m_count = iCount;
+  filter->SetClippingPlane(iCount, iPoints, iNormals, iFirstFlags, iSecondFlags, iMode);
+  return filter;
+}
+
+HRESULT QorVisClippingFilter::SetClippingPlane(int iCount, const float* iPoints, const float* iNormals,
+                                               const int* iFirstFlags, const int* iSecondFlags, unsigned int iMode) {
+  if (iCount < 0 || iCount > 2 || !iPoints || !iNormals || !iFirstFlags || !iSecondFlags) return E_INVALIDARG;
+  m_count = iCount;
   for (int i = 0; i < 6; ++i) {
-    filter->m_points[i] = iPoints[i];
-    filter->m_normals[i] = iNormals[i];
+    m_points[i] = iPoints[i];
+    m_normals[i] = iNormals[i];
   }
   for (int i = 0; i < 2; ++i) {
-    filter->m_first[i] = iFirstFlags[i];
-    filter->m_second[i] = iSecondFlags[i];
+    m_first[i] = iFirstFlags[i];
+    m_second[i] = iSecondFlags[i];
   }
-  filter->m_mode = iMode;
-  return filter;
+  m_mode = iMode;
+  return S_OK;
 }
 
 std::string QorVisClippingFilter::Describe() const {

@@ -40,6 +40,10 @@ class QOR_OM_EXPORT QorVisClippingFilter : public QorVisFilter {
   /// each flag array, and the mode. Null for a count outside 0..2 or a null array.
   static QorVisClippingFilter* Create(int iCount, const float* iPoints, const float* iNormals, const int* iFirstFlags,
                                       const int* iSecondFlags, unsigned int iMode);
+  /// Replaces the planes, their flags and the mode, the arrays read as Create reads them;
+  /// E_INVALIDARG (nothing changed) for a count outside 0..2 or a null array.
+  HRESULT SetClippingPlane(int iCount, const float* iPoints, const float* iNormals, const int* iFirstFlags,
+                           const int* iSecondFlags, unsigned int iMode);
   int GetPlaneCount() const { return m_count; }
   const float* GetPoints() const { return m_points; }
   const float* GetNormals() const { return m_normals; }

@@ -1,5 +1,6 @@
 // Identifiers, meta objects and handles of the 3D display interfaces.
 #include "QorIVynCaptureDetailPriv.h"
+#include "QorIVynDressUpManager.h"
 #include "QorIVynSectionDressUp.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "VYNI3DVisu.h"
@@ -30,3 +31,4 @@ QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccess2, 0x21)
 QOR_VISU3D_INTERFACE(QorIWxnPackedPathAccess, 0x22)
 QOR_VISU3D_INTERFACE(QorIWxnVisuFilterable, 0x23)
 QOR_VISU3D_INTERFACE(QorIWxnFilterKey, 0x24)
+QOR_VISU3D_INTERFACE(QorIVynDressUpManager, 0x30)

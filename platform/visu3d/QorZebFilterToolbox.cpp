@@ -11,9 +11,11 @@ HRESULT Add(QorVisAnnotation* iFilter, QorPathElement* iPath, bool iUncut, std::
 }
 }  // namespace
 
-HRESULT QorZebFilterToolbox::AddPathToVisFilter(QorVisAnnotation* iFilter, QorPathElement* iPath, int, int, int, int,
-                                                int, int, int, int, int, int, int) {
-  return Add(iFilter, iPath, false);
+HRESULT QorZebFilterToolbox::AddPathToVisFilter(QorVisAnnotation* iFilter, QorPathElement* iPath, int iOption1,
+                                                int iOption2, int iOption3, int iOption4, int iOption5, int iIndex1,
+                                                int iIndex2, int iIndex3, int iIndex4, int iIndex5, int iIndex6) {
+  return Add(iFilter, iPath, false,
+             {iOption1, iOption2, iOption3, iOption4, iOption5, iIndex1, iIndex2, iIndex3, iIndex4, iIndex5, iIndex6});
 }
 
 HRESULT QorZebFilterToolbox::AddPathToVisFilterWithUncut(QorVisAnnotation* iFilter, QorPathElement* iPath, int iFlag0,

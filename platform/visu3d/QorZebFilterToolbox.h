@@ -7,8 +7,8 @@
 class QOR_OM_EXPORT QorZebFilterToolbox {
  public:
   /// Adds a copy of the path to the filter. The five integers are the path's options (0 for a plain
-  /// path) and the six after them its sub-element indexes (-1 for none). E_INVALIDARG for a null
-  /// filter or path, or an empty path.
+  /// path) and the six after them its sub-element indexes (-1 for none); the eleven are kept with
+  /// the path as its properties. E_INVALIDARG for a null filter or path, or an empty path.
   static HRESULT AddPathToVisFilter(QorVisAnnotation* iFilter, QorPathElement* iPath, int iOption1, int iOption2,
                                     int iOption3, int iOption4, int iOption5, int iIndex1, int iIndex2, int iIndex3,
                                     int iIndex4, int iIndex5, int iIndex6);
