@@ -10,10 +10,12 @@
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureClippingAccess.h"
+#include "QorIVynCaptureClippingPriv.h"
 #include "QorIVynCaptureDetailAccess.h"
 #include "QorIVynCaptureDetailPriv.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCaptureSection.h"
+#include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynCaptureVisu.h"
 #include "QorIVynSectionDressUp.h"
 #include "QorIVynView3DPosition.h"
@@ -494,6 +496,17 @@ HRESULT VYNE3DVisuAdapter::FindSectionDressUp(QorBaseUnknown_var& oDressUp, cons
   }
   if (sectioned) oDressUp = QorVynSectionDressUpToolBox::RetrieveSectionDressUpFeature(iCapture);
   return S_OK;
+}
+
+bool VYNE3DVisuAdapter::IsCaptureSectionDressUp(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iDressUp) {
+  QorBaseUnknown_var candidate;
+  if (QorIVynCaptureClippingPriv_var clipping{iObject})
+    clipping->GetClippingDressUpFeature(candidate);
+  else if (QorIVynCaptureSectionPriv_var section{iObject})
+    section->GetSectionDressUpFeature(candidate);
+  const QorBaseUnknown* a = candidate ? candidate->GetImpl() : nullptr;
+  const QorBaseUnknown* b = iDressUp ? iDressUp->GetImpl() : nullptr;
+  return a == b;
 }
 
 namespace {

@@ -87,6 +87,9 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   /// The section dress-up of a capture with a section (its own, or a detail's through its parent);
   /// null otherwise.
   HRESULT FindSectionDressUp(QorBaseUnknown_var& oDressUp, const QorBaseUnknown_var& iCapture);
+  /// Whether the dress-up is the object's own section dress-up (its clipping's, else its section's);
+  /// two nulls are the same.
+  static bool IsCaptureSectionDressUp(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iDressUp);
   // Placement and measure.
   /// The 3D transformation of an object's 2D placement: a rotation about z by its angle, a uniform
   /// scale and its translation. S_FALSE (untouched) without a 2D position; E_FAIL for null.

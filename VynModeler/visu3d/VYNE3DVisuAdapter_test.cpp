@@ -14,6 +14,7 @@
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureSection.h"
+#include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynCoreView.h"
 #include "QorIZeb3DBoxClipping.h"
 #include "QorMathConstants.h"
@@ -25,6 +26,7 @@
 #include "QorVisFilter.h"
 #include "QorVyn3DBagReps.h"
 #include "QorVynCoreFactories.h"
+#include "QorVynSectionDressUp.h"
 #include "QorWxnBgndEmbeddedCell.h"
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
@@ -345,6 +347,132 @@ TEST_F(CappingTest, ARefreshReplacesTheCappingAndTheSectionResultIsKeptOnce) {
   ASSERT_NE(capping, nullptr);
   EXPECT_TRUE(adapter->GetSectionDressUpRep()->Contains(capping));
   EXPECT_EQ(QorRep::LiveReps(), reps);  // the previous result and its capping went
+}
+
+// The section features of the dress-up tests' captures: the dress-up of their section.
+class AdapterTestSectionPriv : public QorIVynCaptureSectionPriv {
+  QOR_DECLARE_CLASS(AdapterTestSectionPriv)
+ public:
+  static QorBaseUnknown_var& DressUp() {
+    static QorBaseUnknown_var dressUp;
+    return dressUp;
+  }
+  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& oObject) override { return None(oObject); }
+  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& oObject) override { return None(oObject); }
+  HRESULT GetReferredCapture(QorBaseUnknown_var& oObject) override { return None(oObject); }
+  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& oObject) override {
+    oObject = DressUp();
+    return S_OK;
+  }
+
+ private:
+  static HRESULT None(QorBaseUnknown_var& oObject) {
+    oObject = QorBaseUnknown_var();
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(AdapterTestSectionPriv, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv,
+                    "AdapterTestNone")
+
+class DressUpTest : public CappingTest {
+ protected:
+  void SetUp() override {
+    CappingTest::SetUp();
+    AdapterTestSectionPriv::DressUp() = QorVynSectionDressUp::Create("DressUp.1");
+    m_priv.Add<QorIVynCaptureSectionPriv, AdapterTestSectionPriv>("PCCMemVYNCapture");
+  }
+  void TearDown() override {
+    if (adapter) adapter->ResetRep();
+    m_priv.Clear();
+    AdapterTestSectionPriv::DressUp() = QorBaseUnknown_var();
+    unsetenv("VYN_QMV_CAPPING_PERFO");
+    CappingTest::TearDown();
+  }
+  static QorBaseUnknown_var DressUp() { return AdapterTestSectionPriv::DressUp(); }
+  /// The dress-up's display of the plain scene, the layout or the print.
+  static QorIVisu_var DisplayOf(bool iInLayoutContext, bool iPrint) {
+    if (!iInLayoutContext) return QorIVisu_var(VYNI3DVisu_var(DressUp()));
+    if (!iPrint) return QorIVisu_var(VYNI3DVisuLayoutContext_var(DressUp()));
+    return QorIVisu_var(VYNI3DVisuLayoutContextPrint_var(DressUp()));
+  }
+
+ private:
+  VynKit::Doubles m_priv;
+};
+
+TEST_F(DressUpTest, TheCappingIsTheDressUpsRepresentationOfTheDisplayInUseAndIsUnreferencedAtRelease) {
+  struct Case {
+    bool inLayoutContext;
+    bool print;
+    const char* display;
+  } const cases[] = {{false, false, "3D"}, {true, false, "layout"}, {true, true, "print"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    // The platform shows every display of the dress-up; the capture's takes the one of its context.
+    for (const auto& [inLayout, print] : {std::pair{false, false}, {true, false}, {true, true}})
+      ASSERT_NE(DisplayOf(inLayout, print)->GiveRep(), nullptr);
+    adapter->SetInLayoutContext(c.inLayoutContext);
+    adapter->SetPrintContext(c.print);
+    root = visu->BuildRep();
+    ASSERT_NE(root, nullptr);
+    QorRep* capping = adapter->GetCappingRep();
+    ASSERT_NE(capping, nullptr);
+    EXPECT_EQ(Name(capping), std::string("dress-up of DressUp.1 (") + c.display + ")");
+    EXPECT_EQ(capping, DisplayOf(c.inLayoutContext, c.print)->GetRep());
+    ASSERT_NE(adapter->GetSectionDressUpRep(), nullptr);
+    EXPECT_EQ(adapter->GetSectionDressUpRep()->GetChild(1), capping);
+    EXPECT_EQ(Dump().find("capping of"), std::string::npos);  // no section result is run
+    // A refresh releases the capping: the display in use forgets its representation, the others not.
+    ASSERT_EQ(adapter->RefreshRep(), S_OK);
+    for (const auto& [inLayout, print] : {std::pair{false, false}, {true, false}, {true, true}}) {
+      const bool inUse = inLayout == c.inLayoutContext && print == c.print;
+      EXPECT_EQ(DisplayOf(inLayout, print)->GetRep() == nullptr, inUse) << inLayout << print;
+      DisplayOf(inLayout, print)->UnreferenceRep();
+    }
+    adapter->ResetRep();
+    root->Release();
+    root = nullptr;
+  }
+  adapter->SetInLayoutContext(false);
+  adapter->SetPrintContext(false);
+}
+
+TEST_F(DressUpTest, TheCappingPerformanceSettingKeepsOnlyADetailCapturesDressUpReferenced) {
+  struct Case {
+    int viewType;
+    const char* perfo;  // null: unset
+    bool unreferenced;
+  } const cases[] = {{11, "1", false}, {11, nullptr, true}, {9, "1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.viewType) + (c.perfo ? " perfo" : ""));
+    if (c.perfo)
+      setenv("VYN_QMV_CAPPING_PERFO", c.perfo, 1);
+    else
+      unsetenv("VYN_QMV_CAPPING_PERFO");
+    QorVynSettings::ResetForTests();
+    SetViewType(c.viewType);
+    QorIVisu_var display = DisplayOf(false, false);
+    ASSERT_NE(display->GiveRep(), nullptr);
+    root = visu->BuildRep();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(adapter->GetCappingRep(), nullptr);  // a detail capture with a dress-up of its own is capped
+    adapter->ResetRep();
+    EXPECT_EQ(adapter->GetCappingRep(), nullptr);
+    EXPECT_EQ(display->GetRep() == nullptr, c.unreferenced);
+    display->UnreferenceRep();
+    root->Release();
+    root = nullptr;
+  }
+}
+
+TEST_F(DressUpTest, OnlyTheCapturesOwnDressUpIsItsSectionDressUp) {
+  EXPECT_TRUE(VYNE3DVisuAdapter::IsCaptureSectionDressUp(doc->capture, DressUp()));
+  const QorBaseUnknown_var other = QorVynSectionDressUp::Create();
+  EXPECT_FALSE(VYNE3DVisuAdapter::IsCaptureSectionDressUp(doc->capture, other));
+  EXPECT_FALSE(VYNE3DVisuAdapter::IsCaptureSectionDressUp(doc->capture, QorBaseUnknown_var()));
+  // An object without section or clipping has none: only a null dress-up is its own.
+  EXPECT_TRUE(VYNE3DVisuAdapter::IsCaptureSectionDressUp(doc->layout, QorBaseUnknown_var()));
+  EXPECT_FALSE(VYNE3DVisuAdapter::IsCaptureSectionDressUp(doc->layout, DressUp()));
 }
 
 TEST_F(AdapterTest, SettingTheSameAnnotationSetKeepsTheTreeAndAnotherResetsIt) {
