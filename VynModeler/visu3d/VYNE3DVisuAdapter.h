@@ -108,7 +108,8 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   // Paths and picking.
   virtual HRESULT BuildLayoutRepPath(const QorPathElement& iPath, QorRepPath& oRepPath);
   /// The part of the path from the picked element (the one nearest the leaf of the first kind found,
-  /// mode 1 looking for a capture instance first) down to the leaf, and that element; null when none.
+  /// mode 1 looking for a capture instance first, mode 2 for a positioned annotation only) down to the
+  /// leaf, and that element; null when none.
   HRESULT FindPickedSubPath(const QorPathElement& iPath, int iMode, QorPathElement*& ioSubPath,
                             QorBaseUnknown_var& oElement);
   /// The part of the path from the element nearest the leaf that answers the named interface down to

@@ -7,9 +7,11 @@
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
 #include "QorI3DGeoVisu.h"
+#include "QorIAnnViewTextFactory.h"
 #include "QorISpecObject.h"
 #include "QorIVisProperties.h"
 #include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynAnnotationSetFeat.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
@@ -473,6 +475,162 @@ TEST_F(DressUpTest, OnlyTheCapturesOwnDressUpIsItsSectionDressUp) {
   // An object without section or clipping has none: only a null dress-up is its own.
   EXPECT_TRUE(VYNE3DVisuAdapter::IsCaptureSectionDressUp(doc->layout, QorBaseUnknown_var()));
   EXPECT_FALSE(VYNE3DVisuAdapter::IsCaptureSectionDressUp(doc->layout, DressUp()));
+}
+
+// Annotations of the picking tests: a callout, and an annotation placed in 3D on a support plane.
+class AdapterTestCallout : public QorIAnnCallout {
+  QOR_DECLARE_CLASS(AdapterTestCallout)
+ public:
+  static QorBaseUnknown_var Make() {
+    auto* callout = new AdapterTestCallout;
+    QorBaseUnknown_var handle(callout);
+    callout->Release();
+    return handle;
+  }
+};
+QOR_IMPLEMENT_CLASS(AdapterTestCallout, TypeOfClass_Implementation, QorIAnnCallout, "QorNull")
+
+class AdapterTestAnnotation : public QorIAnn3DPosition {
+  QOR_DECLARE_CLASS(AdapterTestAnnotation)
+ public:
+  static QorBaseUnknown_var Make(const QorBaseUnknown_var& iPlane) {
+    auto* annotation = new AdapterTestAnnotation;
+    if (iPlane) annotation->m_plane = QorBaseUnknown_WR(iPlane->GetImpl());
+    QorBaseUnknown_var handle(annotation);
+    annotation->Release();
+    return handle;
+  }
+  HRESULT GetSupportPlane(QorBaseUnknown_var& oPlane) override {
+    oPlane = m_plane.Get();
+    return oPlane ? S_OK : S_FALSE;
+  }
+
+ private:
+  QorBaseUnknown_WR m_plane;
+};
+QOR_IMPLEMENT_CLASS(AdapterTestAnnotation, TypeOfClass_Implementation, QorIAnn3DPosition, "QorNull")
+
+/// A view text made by the annotation services for the capture's core view feature.
+QorBaseUnknown_var NewViewText(QorBaseUnknown* iCapture, const char* iText) {
+  QorBaseUnknown_var text;
+  QorIAnnViewTextFactory_var(QorCoreTestHooks::CoreViewFeatureOf(iCapture))->CreateViewText(iText, text, 0);
+  return text;
+}
+
+TEST_F(DressUpTest, APickedSubPathStartsAtTheElementOfTheFirstKindTheModeLooksFor) {
+  const QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
+  const QorBaseUnknown_var text = NewViewText(doc->capture, "A");
+  const QorBaseUnknown_var callout = AdapterTestCallout::Make();
+  const QorBaseUnknown_var annotation = AdapterTestAnnotation::Make(QorBaseUnknown_var());
+  ASSERT_TRUE(occurrence && text);
+  const QorBaseUnknown_var set = doc->annotationSet, capture = doc->capture, instance = doc->captureInstance;
+  struct Case {
+    const char* what;
+    std::vector<QorBaseUnknown_var> path;
+    int mode;
+    QorBaseUnknown_var found;  // null: none
+    int size;
+  } const cases[] = {
+      {"an occurrence comes before a capture instance", {set, instance, occurrence}, 0, occurrence, 1},
+      {"mode 1 looks for the capture instance first", {set, instance, occurrence}, 1, instance, 2},
+      {"a section dress-up", {set, capture, DressUp()}, 0, DressUp(), 1},
+      {"a view text", {set, capture, text}, 0, text, 1},
+      {"a callout", {set, capture, callout}, 0, callout, 1},
+      {"mode 2: a positioned annotation", {set, capture, annotation}, 2, annotation, 1},
+      {"mode 2 looks for nothing else", {set, capture, callout}, 2, QorBaseUnknown_var(), 0},
+      {"a positioned annotation is no picked kind otherwise", {set, capture, annotation}, 0, set, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QorPathElement path;
+    for (const QorBaseUnknown_var& element : c.path) path.AddChildElement(element);
+    QorPathElement* sub = nullptr;
+    QorBaseUnknown_var element;
+    ASSERT_EQ(adapter->FindPickedSubPath(path, c.mode, sub, element), S_OK);
+    const std::unique_ptr<QorPathElement> held(sub);
+    if (!c.found) {
+      EXPECT_EQ(sub, nullptr);
+      EXPECT_FALSE(element);
+      continue;
+    }
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->GetImpl(), c.found->GetImpl());
+    ASSERT_EQ(sub->GetSize(), c.size);
+    EXPECT_EQ(sub->GetElement(1)->GetImpl(), c.found->GetImpl());
+    EXPECT_EQ(sub->GetElement(c.size)->GetImpl(), c.path.back()->GetImpl());
+  }
+}
+
+TEST_F(DressUpTest, ViewTextsCalloutsAndDressUpsAreDisplayedOnlyWhenTheyAreTheCapturesOwn) {
+  QorCoreFeature* feature = QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture));
+  ASSERT_NE(feature, nullptr);
+  const QorBaseUnknown_var text = NewViewText(doc->capture, "A"), otherText = NewViewText(doc->capture, "B");
+  const QorBaseUnknown_var callout = AdapterTestCallout::Make(), otherCallout = AdapterTestCallout::Make();
+  feature->SetSlot("ViewText", text);
+  feature->SetSlot("Callout", callout);
+  const QorBaseUnknown_var otherDressUp = QorVynSectionDressUp::Create();
+  struct Case {
+    const char* what;
+    QorBaseUnknown_var element;
+    bool displayed;
+  } const cases[] = {
+      {"own dress-up", DressUp(), true},   {"another dress-up", otherDressUp, false},
+      {"own view text", text, true},       {"another view text", otherText, false},
+      {"a listed callout", callout, true}, {"an unlisted callout", otherCallout, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(adapter->IsElementDisplayed(c.element, QorBaseUnknown_var()), c.displayed);
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  // Callouts that cannot be listed, or a listed item that is no callout, show nothing.
+  feature->SetResult("ListCallouts", E_FAIL);
+  EXPECT_FALSE(adapter->IsElementDisplayed(callout, QorBaseUnknown_var()));
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+  feature->SetResult("ListCallouts", S_OK);
+  feature->SetSlot("Callout", otherText);
+  EXPECT_FALSE(adapter->IsElementDisplayed(callout, QorBaseUnknown_var()));
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+  feature->SetSlot("ViewText", nullptr);
+  feature->SetSlot("Callout", nullptr);
+}
+
+TEST_F(DressUpTest, APickedDressUpViewTextOrCalloutIsKeptAtTheHeadOfTheDecodedPath) {
+  const QorBaseUnknown_var text = NewViewText(doc->capture, "A");
+  const QorBaseUnknown_var callout = AdapterTestCallout::Make();
+  for (const QorBaseUnknown_var& picked : {DressUp(), text, callout}) {
+    SCOPED_TRACE(QorOMRecorder::Label(picked));
+    QorPathElement path;
+    path.AddChildElement(doc->view1, picked);  // what the platform decoded, above the picked element
+    ASSERT_EQ(visu->DecodeGraphic(QorPickPath(), path), S_OK);
+    ASSERT_EQ(path.GetSize(), 1);
+    EXPECT_EQ(path.GetElement(1)->GetImpl(), picked->GetImpl());
+  }
+}
+
+TEST_F(DressUpTest, TheRepPathOfTheCapturesDressUpEndsAtItsCapping) {
+  QorIVisu_var display = DisplayOf(false, false);
+  ASSERT_NE(display->GiveRep(), nullptr);
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  visu->SetVisuRep(root);
+  QorRep* capping = adapter->GetCappingRep();
+  ASSERT_NE(capping, nullptr);
+  QorPathElement path;
+  path.AddChildElement(doc->capture, DressUp());
+  QorRepPath reps;
+  ASSERT_EQ(visu->BuildRepPath(path, reps), S_OK);
+  ASSERT_EQ(reps.GetSize(), 3);
+  EXPECT_EQ(reps.GetRep(1), root);
+  EXPECT_EQ(reps.GetRep(2), adapter->GetSectionDressUpRep());
+  EXPECT_EQ(reps.GetRep(3), capping);
+  // Another capture's dress-up has no rep path here.
+  QorPathElement other;
+  other.AddChildElement(doc->capture, QorVynSectionDressUp::Create());
+  QorRepPath none;
+  EXPECT_EQ(visu->BuildHighlightLook(other, none), S_FALSE);
+  visu->SetVisuRep(nullptr);
 }
 
 TEST_F(AdapterTest, SettingTheSameAnnotationSetKeepsTheTreeAndAnotherResetsIt) {
