@@ -62,6 +62,8 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   virtual QorRep* GetSectionDressUpRep();
   virtual QorRep* GetCappingRep();
   virtual QorRep* GetGhostRep();
+  /// The bag of the annotations of the capture's core view feature, or null.
+  QorRep* GetViewAnnotationsRep() { return RepOf(m_viewAnnotationsRep); }
   /// Resets the capture's filters, rebuilds an incomplete tree, then refreshes it.
   virtual HRESULT UpdateFilters();
   /// Destroys the tree (the next BuildRep makes a new one); S_OK.
@@ -167,6 +169,8 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   // The modification dispatch.
   HRESULT OnChildAdded(const QorNotification& iNotification);
   bool IsProductFilterAffected(const QorNotification& iNotification);
+  /// Puts an annotation added under a displayed support plane into the plane-objects filter.
+  HRESULT OnAnnotationPositionAdded(const QorBaseUnknown_var& iChild, const QorBaseUnknown_var& iObject);
   HRESULT OnCaptureInstanceAdded(const QorBaseUnknown_var& iChild);
   HRESULT OnMBDViewInstanceAdded(const QorBaseUnknown_var& iChild);
   HRESULT OnSupplementalGeometryInstanceAdded(const QorBaseUnknown_var& iChild, const QorBaseUnknown_var& iObject);

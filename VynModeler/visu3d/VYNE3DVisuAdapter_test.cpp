@@ -6,8 +6,10 @@
 #include "Qor2DRep.h"
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
+#include "QorFeatObject.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIAnnViewTextFactory.h"
+#include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"
 #include "QorIVisProperties.h"
 #include "QorIVynAnnotatedProductAccess.h"
@@ -18,7 +20,9 @@
 #include "QorIVynCaptureSection.h"
 #include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynCoreView.h"
+#include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIZeb3DBoxClipping.h"
+#include "QorIZebSupportPlane.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -26,6 +30,7 @@
 #include "QorPathElement.h"
 #include "QorRepPath.h"
 #include "QorVisFilter.h"
+#include "QorVisuTestSwitches.h"
 #include "QorVyn3DBagReps.h"
 #include "QorVynCoreFactories.h"
 #include "QorVynSectionDressUp.h"
@@ -631,6 +636,127 @@ TEST_F(DressUpTest, TheRepPathOfTheCapturesDressUpEndsAtItsCapping) {
   QorRepPath none;
   EXPECT_EQ(visu->BuildHighlightLook(other, none), S_FALSE);
   visu->SetVisuRep(nullptr);
+}
+
+// The 3D display of the annotations a capture's core view feature aggregates.
+class AdapterTestAnnotationVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(AdapterTestAnnotationVisu)
+ public:
+  QorRep* BuildRep() override {
+    Qor3DPolylineRep* rep = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
+    QorOMRecorder::SetLabel(rep, "rep of " + QorOMRecorder::Label(GetImpl()));
+    return rep;
+  }
+};
+QOR_IMPLEMENT_CLASS(AdapterTestAnnotationVisu, TypeOfClass_DataExtension, QorExtIVisu, "AdapterTestViewAnnotation")
+QOR_OM_DEFINE_TIE(QorI3DGeoVisu, AdapterTestAnnotationVisu, TypeOfClass_LinkedTie)
+
+class ViewAnnotationsTest : public AdapterTest {
+ protected:
+  void SetUp() override {
+    AdapterTest::SetUp();
+    m_visu.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuAdapterTestAnnotationVisu>("AdapterTestViewAnnotation");
+    feature = QorCoreTestHooks::CoreViewFeatureOf(doc->capture);
+    attributes = QorISpecAttrAccess_var(feature);
+    ASSERT_TRUE(attributes);
+    children = attributes->GetAttrKey("ChildrenList");
+    ASSERT_TRUE(children);
+  }
+  void TearDown() override {
+    children = nullptr;
+    attributes = nullptr;
+    feature = nullptr;
+    AdapterTest::TearDown();
+    m_visu.Clear();
+  }
+  /// A new annotation aggregated by the capture's core view feature.
+  QorBaseUnknown_var AddAnnotation(const char* iLabel) {
+    QorBaseUnknown_var annotation = QorFeatObject::CreateFeature("AdapterTestViewAnnotation", "", iLabel);
+    EXPECT_EQ(attributes->SetSpecObject(children, QorISpecObject_var(annotation), 0, 0), S_OK);
+    return annotation;
+  }
+  /// The annotations shown by the view-annotations bag when it lies under the section dress-up bag.
+  std::vector<std::string> ViewAnnotations() {
+    std::vector<std::string> names;
+    QorRep* bag = adapter->GetViewAnnotationsRep();
+    QorRep* dressUp = adapter->GetSectionDressUpRep();
+    if (!bag || !dressUp || !dressUp->Contains(bag)) return names;
+    for (int i = 1; i <= bag->GetChildCount(); ++i) names.push_back(Name(bag->GetChild(i)));
+    return names;
+  }
+
+  QorBaseUnknown_var feature;
+  QorISpecAttrAccess_var attributes;
+  QorISpecAttrKey_var children;
+
+ private:
+  VynKit::Doubles m_visu;
+};
+
+TEST_F(ViewAnnotationsTest, TheViewAnnotationsBagShowsTheAnnotationsOfTheCapturesCoreViewFeature) {
+  const QorBaseUnknown_var first = AddAnnotation("Note.1"), second = AddAnnotation("Note.2");
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(ViewAnnotations(), (std::vector<std::string>{"rep of Note.1", "rep of Note.2"}));
+  // An annotation that cannot be shown stops the bag, which stays out of the tree, and the build.
+  adapter->ResetRep();
+  root->Release();
+  QorVisuTestSwitches::AddVisuObject.FailAlways();
+  root = visu->BuildRep();
+  QorVisuTestSwitches::AddVisuObject.Reset();
+  EXPECT_EQ(root, nullptr);
+  EXPECT_GE(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+  ASSERT_NE(adapter->GetSectionDressUpRep(), nullptr);
+  EXPECT_EQ(adapter->GetSectionDressUpRep()->GetChildCount(), 0);
+}
+
+TEST_F(ViewAnnotationsTest, AnAddedCalloutRebuildsTheViewAnnotationsInPlace) {
+  AddAnnotation("Note.1");
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  QorRep* dressUp = adapter->GetSectionDressUpRep();
+  const QorBaseUnknown_var calloutFeature = AddAnnotation("Callout.1");
+  const QorBaseUnknown_var callout = AdapterTestCallout::Make();
+  QorDbiModifyAddChild added(doc->capture, callout);
+  EXPECT_EQ(visu->ModifyRep(added), 1);
+  EXPECT_EQ(adapter->GetSectionDressUpRep(), dressUp);  // no refresh: the same section dress-up bag
+  EXPECT_EQ(ViewAnnotations(), (std::vector<std::string>{"rep of Note.1", "rep of Callout.1"}));
+}
+
+TEST_F(ViewAnnotationsTest, AnAnnotationAddedUnderADisplayedSupportPlaneJoinsThePlaneObjects) {
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  VYNIFilterAccess_var access(doc->capture);
+  ASSERT_TRUE(access);
+  QorBaseUnknown_var shown = QorFeatObject::CreateFeature("VynSupportPlane");
+  QorBaseUnknown_var hidden = QorFeatObject::CreateFeature("VynSupportPlane");
+  ASSERT_TRUE(QorIZebSupportPlane_var(shown));
+  ASSERT_EQ(QorIVynDisplayedSupportPlaneSet_var(feature)->AddDisplayedSupportPlane(shown), S_OK);
+  struct Case {
+    const char* what;
+    QorBaseUnknown_var plane;   // the annotation's support plane
+    QorBaseUnknown_var object;  // where it was added
+    int added;
+  } const cases[] = {
+      {"under its displayed plane", shown, shown, 1},
+      {"under a plane not displayed", hidden, hidden, 0},
+      {"elsewhere than under its plane", shown, doc->capture, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = access->GetPlaneObjectsFilter()->GetPathCount();
+    const QorBaseUnknown_var annotation = AdapterTestAnnotation::Make(c.plane);
+    QorDbiModifyAddChild added(c.object, annotation);
+    EXPECT_EQ(visu->ModifyRep(added), 1);
+    QorVisAnnotation* filter = access->GetPlaneObjectsFilter();
+    ASSERT_EQ(filter->GetPathCount(), before + c.added);
+    if (c.added) {
+      // The capture shown, the plane and the annotation (the plane's PLM reference would come between).
+      const std::string path = QorDescribePath(filter->GetPath(filter->GetPathCount()));
+      EXPECT_EQ(path, "[" + QorOMRecorder::Label(doc->capture) + ", " + QorOMRecorder::Label(shown) + ", " +
+                          QorOMRecorder::Label(annotation) + "]");
+    }
+  }
 }
 
 TEST_F(AdapterTest, SettingTheSameAnnotationSetKeepsTheTreeAndAnotherResetsIt) {
