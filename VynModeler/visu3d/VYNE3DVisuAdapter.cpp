@@ -5,6 +5,7 @@
 
 #include "Qor3DBoundingBoxRender.h"
 #include "QorI3DGeoVisu.h"
+#include "QorIAlias.h"
 #include "QorIMBDView.h"
 #include "QorIModelEvents.h"
 #include "QorISpecAttrAccess.h"
@@ -1054,6 +1055,12 @@ QorBaseUnknown_var ChildOf(const QorNotification& iNotification) {
 bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
   return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
 }
+
+/// The display name of an object for the traces; empty when it has none.
+std::string AliasOf(QorBaseUnknown* iObject) {
+  QorIAlias_var alias(iObject);
+  return alias ? alias->GetAlias().str() : std::string();
+}
 }  // namespace
 
 HRESULT VYNE3DVisuAdapter::RebuildCaptureFilters() {
@@ -1072,9 +1079,9 @@ int VYNE3DVisuAdapter::ModifyRep(const QorNotification& iNotification) {
   VYNIFilterAccess_var access(GetCurrentCapture());
   const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
   if (s_traces.Value() > 3) {
-    const std::string text = std::string("VYNE3DVisuAdapter::ModifyRep ") + QorOMRecorder::Label(GetImpl()) + " Cap " +
-                             QorOMRecorder::Label(access ? access->GetImpl() : nullptr) + " Obj " +
-                             QorOMRecorder::Label(object) + " Notif " + iNotification.IsA();
+    const std::string text = std::string("VYNE3DVisuAdapter::ModifyRep ") + AliasOf(GetImpl()) + " Cap " +
+                             AliasOf(access ? access->GetImpl() : nullptr) + " Obj " + AliasOf(object) + " Notif " +
+                             iNotification.IsA();
     QorSysBftier(999, text.c_str());
   }
   if (Exactly<QorDbiModifyAddChild>(iNotification)) {

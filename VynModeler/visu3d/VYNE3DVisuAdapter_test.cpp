@@ -26,6 +26,7 @@
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
+#include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
@@ -893,6 +894,28 @@ TEST_F(AdapterTest, ModificationsRebuildTheBranchTheyConcern) {
   EXPECT_EQ(visu->ModifyRep(matrix3D), 1);
   EXPECT_NE(adapter->GetSectionDressUpRep(), nullptr);
   EXPECT_EQ(Dump(), before);  // the same tree, made again
+}
+
+TEST_F(AdapterTest, TheModificationTraceNamesTheObjectsByTheirAliases) {
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  setenv("VYN_NEW_VISU_TRACES", "4", 1);
+  QorVynSettings::ResetForTests();
+  QorPLMComponent::Of(doc->capture)->SetAttribute("PLM_ExternalID", "Front view");
+  const QorBaseUnknown_var foreign = doc->Session().CreateForeign("AdapterTestForeign");
+  QorOMRecorder::Clear();
+  QorZebModifyMatrix onCapture(doc->capture);
+  QorZebModifyMatrix onForeign(foreign);  // an object without alias gives an empty name
+  EXPECT_EQ(visu->ModifyRep(onCapture), 1);
+  EXPECT_EQ(visu->ModifyRep(onForeign), 1);
+  unsetenv("VYN_NEW_VISU_TRACES");
+  QorVynSettings::ResetForTests();
+  EXPECT_EQ(QorOMRecorder::Texts("trace"),
+            (std::vector<std::string>{
+                "QorSysBftier(999, VYNE3DVisuAdapter::ModifyRep Front view Cap Front view Obj Front view Notif "
+                "QorZebModifyMatrix)",
+                "QorSysBftier(999, VYNE3DVisuAdapter::ModifyRep Front view Cap Front view Obj  Notif "
+                "QorZebModifyMatrix)"}));
 }
 
 TEST_F(AdapterTest, AnAddedSupplementalGeometryRefillsTheSupportPlanesOrReplacesThemByTheConnectSetting) {
