@@ -5,25 +5,34 @@
 
 #include "Qor3DBoundingBoxRender.h"
 #include "QorI3DGeoVisu.h"
+#include "QorIAlias.h"
 #include "QorIMBDView.h"
 #include "QorIModelEvents.h"
+#include "QorISpecAttrAccess.h"
+#include "QorIVynAnnotationSetFeat.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureClippingAccess.h"
+#include "QorIVynCaptureClippingPriv.h"
 #include "QorIVynCaptureDetailAccess.h"
 #include "QorIVynCaptureDetailPriv.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCaptureSection.h"
+#include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynCaptureVisu.h"
+#include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynSectionDressUp.h"
 #include "QorIVynView3DPosition.h"
 #include "QorIZeb3DBoxClipping.h"
 #include "QorIZebPosition2D.h"
 #include "QorIZebPosition3D.h"
 #include "QorMathPlane.h"
+#include "QorPathElement.h"
 #include "QorVynSectionDressUpToolBox.h"
 #include "QorZeb3DClippingPrivateToolbox.h"
+#include "QorZebFilterToolbox.h"
 #include "QorZebTolerances.h"
+#include "QorZebVisuToolbox.h"
 #include "visu3d/QorVynClippingToolsBox.h"
 
 #include <algorithm>
@@ -496,6 +505,17 @@ HRESULT VYNE3DVisuAdapter::FindSectionDressUp(QorBaseUnknown_var& oDressUp, cons
   return S_OK;
 }
 
+bool VYNE3DVisuAdapter::IsCaptureSectionDressUp(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iDressUp) {
+  QorBaseUnknown_var candidate;
+  if (QorIVynCaptureClippingPriv_var clipping{iObject})
+    clipping->GetClippingDressUpFeature(candidate);
+  else if (QorIVynCaptureSectionPriv_var section{iObject})
+    section->GetSectionDressUpFeature(candidate);
+  const QorBaseUnknown* a = candidate ? candidate->GetImpl() : nullptr;
+  const QorBaseUnknown* b = iDressUp ? iDressUp->GetImpl() : nullptr;
+  return a == b;
+}
+
 namespace {
 /// The visualisation of a section dress-up that the display in this context uses.
 QorIVisu_var DressUpVisuOf(const QorBaseUnknown_var& iDressUp, bool iInLayoutContext, bool iPrint) {
@@ -574,8 +594,33 @@ HRESULT VYNE3DVisuAdapter::BuildViewAnnotationsRep() {
   QorRep* dressUp = RepOf(m_sectionDressUpRep);
   if (VYN_NULL(dressUp, "")) return E_UNEXPECTED;
   Forget(m_viewAnnotationsRep);
-  if (!QorIVynCapture_var(GetCurrentCapture())) return S_OK;
-  return MakeBag<QorVyn3DBagRep>(dressUp, m_viewAnnotationsRep);
+  const QorBaseUnknown_var capture = GetCurrentCapture();
+  if (!QorIVynCapture_var(capture)) return S_OK;
+  // The bag is filled first and goes under the section dress-up bag only once it is complete; until
+  // then the creation reference keeps it.
+  QorVyn3DBagRep* bag = QorVyn3DBagRep::CreateRep();
+  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
+  struct Drop {
+    QorRep* rep;
+    ~Drop() { rep->Release(); }
+  } drop{bag};
+  m_viewAnnotationsRep = QorRepWeakRef::Of(bag);
+  if (VYN_NULL(m_viewAnnotationsRep, "")) return E_UNEXPECTED;
+  QorIVynCoreViewFeatAccess_var featAccess(capture);
+  if (VYN_NULL(featAccess, "NULL handler")) return E_UNEXPECTED;
+  QorISpecAttrAccess_var attributes(featAccess->GetCoreViewFeature());
+  if (VYN_NULL(attributes, "NULL handler")) return E_UNEXPECTED;
+  const QorISpecAttrKey_var key = attributes->GetAttrKey("ChildrenList");
+  if (VYN_NULL(key, "")) return E_UNEXPECTED;
+  const int count = attributes->GetListSize(key);
+  for (int i = 1; i <= count; ++i) {
+    const QorISpecObject_var child = attributes->GetSpecObject(key, i);
+    if (!child) continue;
+    if (VYN_FAILED_HR(QorZebVisuToolbox::Add3DVisuObject(QorBaseUnknown_var(child->GetImpl()), bag, false), ""))
+      return E_UNEXPECTED;
+  }
+  AddTo(dressUp, bag);
+  return S_OK;
 }
 
 // ---- release ---------------------------------------------------------------------------------------
@@ -1010,6 +1055,12 @@ QorBaseUnknown_var ChildOf(const QorNotification& iNotification) {
 bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
   return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
 }
+
+/// The display name of an object for the traces; empty when it has none.
+std::string AliasOf(QorBaseUnknown* iObject) {
+  QorIAlias_var alias(iObject);
+  return alias ? alias->GetAlias().str() : std::string();
+}
 }  // namespace
 
 HRESULT VYNE3DVisuAdapter::RebuildCaptureFilters() {
@@ -1028,9 +1079,9 @@ int VYNE3DVisuAdapter::ModifyRep(const QorNotification& iNotification) {
   VYNIFilterAccess_var access(GetCurrentCapture());
   const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
   if (s_traces.Value() > 3) {
-    const std::string text = std::string("VYNE3DVisuAdapter::ModifyRep ") + QorOMRecorder::Label(GetImpl()) + " Cap " +
-                             QorOMRecorder::Label(access ? access->GetImpl() : nullptr) + " Obj " +
-                             QorOMRecorder::Label(object) + " Notif " + iNotification.IsA();
+    const std::string text = std::string("VYNE3DVisuAdapter::ModifyRep ") + AliasOf(GetImpl()) + " Cap " +
+                             AliasOf(access ? access->GetImpl() : nullptr) + " Obj " + AliasOf(object) + " Notif " +
+                             iNotification.IsA();
     QorSysBftier(999, text.c_str());
   }
   if (Exactly<QorDbiModifyAddChild>(iNotification)) {
@@ -1124,12 +1175,20 @@ bool VYNE3DVisuAdapter::IsProductFilterAffected(const QorNotification& iNotifica
   if (VYN_NULL(child, "NULL handler")) return false;
   const bool plane = QorIZebSupportPlane_var(child) ? true : false;
   const bool mbdInstance = QorIMBDViewInstance_var(child) ? true : false;
-  if (!plane && !mbdInstance) return true;
+  QorIAnn3DPosition_var positioned(child);
+  const bool callout = QorIAnnCallout_var(child) ? true : false;
+  if (!plane && !mbdInstance && !positioned && !callout) return true;
   const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
   if (VYN_NULL(object, "NULL handler")) return false;
   if (QorIVynCapture_var(object) && !Same(object, GetCurrentCapture())) return false;
   if (QorIVynAnnotationSet_var(object)) return false;
-  return plane;
+  if (callout || mbdInstance) return false;
+  if (plane) return true;
+  // A positioned annotation changes the product filter when its support plane is displayed.
+  QorBaseUnknown_var supportPlane;
+  positioned->GetSupportPlane(supportPlane);
+  if (VYN_NULL(supportPlane, "NULL handler")) return false;
+  return IsElementDisplayed(supportPlane, QorBaseUnknown_var());
 }
 
 HRESULT VYNE3DVisuAdapter::OnChildAdded(const QorNotification& iNotification) {
@@ -1148,10 +1207,42 @@ HRESULT VYNE3DVisuAdapter::OnChildAdded(const QorNotification& iNotification) {
   } else if (QorIZebSupportPlane_var(child)) {
     hr = OnSupportPlaneAdded(child, object);
     if (SUCCEEDED(hr)) hr = ForwardAddChildToCaptures(iNotification);
+  } else if (QorIAnnCallout_var(child)) {
+    if (VYNIFilterAccess_var(GetCurrentCapture())) {
+      ReleaseViewAnnotationsRep();
+      BuildViewAnnotationsRep();
+    }
+    hr = ForwardAddChildToCaptures(iNotification);
+  } else if (QorIAnn3DPosition_var(child)) {
+    hr = OnAnnotationPositionAdded(child, object);
+    if (SUCCEEDED(hr)) hr = ForwardAddChildToCaptures(iNotification);
   } else {
     return S_FALSE;
   }
   if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuAdapter::OnAnnotationPositionAdded(const QorBaseUnknown_var& iChild,
+                                                     const QorBaseUnknown_var& iObject) {
+  const QorBaseUnknown_var capture = GetCurrentCapture();
+  VYNIFilterAccess_var access(capture);
+  QorIAnn3DPosition_var positioned(iChild);
+  if (!access || !positioned) return S_OK;
+  QorBaseUnknown_var plane;
+  positioned->GetSupportPlane(plane);
+  // Only an annotation added under its own support plane is an object on that plane.
+  if (!plane || !Same(iObject, plane)) return S_OK;
+  if (!IsElementDisplayed(plane, QorBaseUnknown_var()) && !QorIVynAnnotationSet_var(GetImpl())) return S_OK;
+  QorVisAnnotation* filter = access->GetPlaneObjectsFilter();
+  if (VYN_NULL(filter, "")) return E_UNEXPECTED;
+  QorPathElement path;
+  path.AddChildElement(QorBaseUnknown_var(access->GetImpl()));
+  if (const QorBaseUnknown_var reference = GetPLMReference(plane)) path.AddChildElement(reference);
+  path.AddChildElement(plane);
+  path.AddChildElement(iChild);
+  QorZebFilterToolbox::AddPathToVisFilter(filter, &path, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1);
+  if (VYN_FAILED_HR(RefreshRep(), "")) return E_UNEXPECTED;
   return S_OK;
 }
 

@@ -62,6 +62,8 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   virtual QorRep* GetSectionDressUpRep();
   virtual QorRep* GetCappingRep();
   virtual QorRep* GetGhostRep();
+  /// The bag of the annotations of the capture's core view feature, or null.
+  QorRep* GetViewAnnotationsRep() { return RepOf(m_viewAnnotationsRep); }
   /// Resets the capture's filters, rebuilds an incomplete tree, then refreshes it.
   virtual HRESULT UpdateFilters();
   /// Destroys the tree (the next BuildRep makes a new one); S_OK.
@@ -87,6 +89,9 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   /// The section dress-up of a capture with a section (its own, or a detail's through its parent);
   /// null otherwise.
   HRESULT FindSectionDressUp(QorBaseUnknown_var& oDressUp, const QorBaseUnknown_var& iCapture);
+  /// Whether the dress-up is the object's own section dress-up (its clipping's, else its section's);
+  /// two nulls are the same.
+  static bool IsCaptureSectionDressUp(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iDressUp);
   // Placement and measure.
   /// The 3D transformation of an object's 2D placement: a rotation about z by its angle, a uniform
   /// scale and its translation. S_FALSE (untouched) without a 2D position; E_FAIL for null.
@@ -105,7 +110,8 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   // Paths and picking.
   virtual HRESULT BuildLayoutRepPath(const QorPathElement& iPath, QorRepPath& oRepPath);
   /// The part of the path from the picked element (the one nearest the leaf of the first kind found,
-  /// mode 1 looking for a capture instance first) down to the leaf, and that element; null when none.
+  /// mode 1 looking for a capture instance first, mode 2 for a positioned annotation only) down to the
+  /// leaf, and that element; null when none.
   HRESULT FindPickedSubPath(const QorPathElement& iPath, int iMode, QorPathElement*& ioSubPath,
                             QorBaseUnknown_var& oElement);
   /// The part of the path from the element nearest the leaf that answers the named interface down to
@@ -163,6 +169,8 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   // The modification dispatch.
   HRESULT OnChildAdded(const QorNotification& iNotification);
   bool IsProductFilterAffected(const QorNotification& iNotification);
+  /// Puts an annotation added under a displayed support plane into the plane-objects filter.
+  HRESULT OnAnnotationPositionAdded(const QorBaseUnknown_var& iChild, const QorBaseUnknown_var& iObject);
   HRESULT OnCaptureInstanceAdded(const QorBaseUnknown_var& iChild);
   HRESULT OnMBDViewInstanceAdded(const QorBaseUnknown_var& iChild);
   HRESULT OnSupplementalGeometryInstanceAdded(const QorBaseUnknown_var& iChild, const QorBaseUnknown_var& iObject);

@@ -15,12 +15,14 @@
 #include "QorISpecObject.h"
 #include "QorIVisProperties.h"
 #include "QorIVynAnnotationSet.h"
+#include "QorIVynAnnotationSetFeat.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIVynLayout.h"
 #include "QorIVynPLMInstance.h"
+#include "QorIVynSectionDressUp.h"
 #include "QorIVynSupplementalGeometry.h"
 #include "QorIZebSupportPlane.h"
 #include "QorPathElement.h"
@@ -137,10 +139,16 @@ HRESULT VYNE3DVisuAdapter::FindPickedSubPath(const QorPathElement& iPath, int iM
   ioSubPath = nullptr;
   oElement = QorBaseUnknown_var();
   std::vector<const IID*> kinds;
-  if (iMode == 1) kinds.push_back(&IID_QorIVynCaptureInstance);
-  for (const IID* kind : {&IID_QorIPLMNavOccurrence, &IID_QorIMBDViewInstance, &IID_QorIVynSupplementalGeometryInstance,
-                          &IID_QorIZebSupportPlane, &IID_QorIVynAnnotationSet})
-    kinds.push_back(kind);
+  if (iMode == 2) {
+    kinds.push_back(&IID_QorIAnn3DPosition);  // the positioned annotation alone
+  } else {
+    if (iMode == 1) kinds.push_back(&IID_QorIVynCaptureInstance);
+    for (const IID* kind :
+         {&IID_QorIPLMNavOccurrence, &IID_QorIMBDViewInstance, &IID_QorIVynSupplementalGeometryInstance,
+          &IID_QorIZebSupportPlane, &IID_QorIVynSectionDressUp, &IID_QorIAnnViewText, &IID_QorIAnnCallout,
+          &IID_QorIVynAnnotationSet})
+      kinds.push_back(kind);
+  }
   // From the leaf up, the first element of the first kind that the path holds; the sub-path runs from
   // it down to the leaf.
   for (const IID* kind : kinds) {
@@ -148,6 +156,7 @@ HRESULT VYNE3DVisuAdapter::FindPickedSubPath(const QorPathElement& iPath, int iM
       if (!Answers(iPath.GetElement(i), *kind)) continue;
       ioSubPath = new QorPathElement;
       for (int k = i; k <= iPath.GetSize(); ++k) ioSubPath->AddChildElement(iPath.GetElement(k));
+      ioSubPath->InitToTopElement();
       oElement = QorBaseUnknown_var(iPath.GetElement(i));
       return S_OK;
     }
@@ -245,6 +254,27 @@ bool VYNE3DVisuAdapter::IsElementDisplayed(const QorBaseUnknown_var& iElement, Q
       if (Same(plane, iElement)) return true;
     return false;
   }
+  if (QorIVynSectionDressUp_var(iElement)) return IsCaptureSectionDressUp(QorBaseUnknown_var(GetImpl()), iElement);
+  const bool viewText = QorIAnnViewText_var(iElement) ? true : false;
+  if (viewText || QorIAnnCallout_var(iElement)) {
+    // The capture whose text or callouts these are: the one giving the access, else the one shown.
+    QorIVynCapture_var capture(accessObject);
+    if (!capture) capture = QorIVynCapture_var(GetCurrentCapture());
+    if (VYN_NULL(capture, "NULL handler")) return false;
+    if (viewText) {
+      QorBaseUnknown_var text;
+      capture->GetViewText(text);
+      return text && Same(text, iElement);
+    }
+    QorListValQorBaseUnknown_var callouts;
+    if (VYN_FAILED_HR(capture->ListCallouts(callouts), "")) return false;
+    bool listed = false;
+    for (const QorBaseUnknown_var& callout : callouts) {
+      if (VYN_NULL(QorIAnnCallout_var(callout), "NULL handler")) return false;
+      if (Same(callout, iElement)) listed = true;
+    }
+    return listed;
+  }
   QorIVynCapture_var capture(GetCurrentCapture());
   if (capture) return static_cast<int>(capture->GetViewType()) != 20;
   return true;
@@ -305,6 +335,14 @@ HRESULT VYNE3DVisuAdapter::ConstructRepPath(int iMode, const QorPathElement& iPa
       for (QorRep* rep : own->ChainTo(planes)) oRepPath.AddRep(rep);
       start = planes;
     }
+  } else if (QorIVynSectionDressUp_var(next)) {
+    // The cut faces of another capture's section are not shown here; the capture's own are its capping,
+    // under the section dress-up bag, which the dress-up's display continues from.
+    if (!IsCaptureSectionDressUp(QorBaseUnknown_var(object), next)) return S_FALSE;
+    QorRep* dressUp = GetSectionDressUpRep();
+    if (!GetCappingRep() || !dressUp || !own->Contains(dressUp)) return S_FALSE;
+    for (QorRep* rep : own->ChainTo(dressUp)) oRepPath.AddRep(rep);
+    start = dressUp;
   } else if (QorIPLMNavOccurrence_var(next)) {
     if (QorRep* product = GetAnnotatedProductRep(); product && own->Contains(product)) {
       for (QorRep* rep : own->ChainTo(product)) oRepPath.AddRep(rep);
@@ -341,9 +379,9 @@ HRESULT VYNE3DVisuAdapter::DecodeGraphic(const QorPickPath& iPick, QorPathElemen
   QorBaseUnknown_var picked;
   for (int i = 1; i <= oPath.GetSize() && !picked; ++i) {
     QorBaseUnknown* element = oPath.GetElement(i);
-    if (Answers(element, IID_QorIPLMNavOccurrence) || Answers(element, IID_QorIVynSupplementalGeometry) ||
-        Answers(element, IID_QorIZebSupportPlane))
-      picked = QorBaseUnknown_var(element);
+    for (const IID* kind : {&IID_QorIPLMNavOccurrence, &IID_QorIVynSupplementalGeometry, &IID_QorIZebSupportPlane,
+                            &IID_QorIVynSectionDressUp, &IID_QorIAnnViewText, &IID_QorIAnnCallout})
+      if (!picked && Answers(element, *kind)) picked = QorBaseUnknown_var(element);
   }
   const bool pickedPlane = QorIZebSupportPlane_var(picked) ? true : false;
   const bool pickedGeometry = QorIVynSupplementalGeometry_var(picked) ? true : false;

@@ -1,6 +1,7 @@
 // The attributes that the modeler's feature types declare for the applicative content of views:
 // the applicative starter of views and of the applicative view of captures (a link to the starter
-// feature, which its feature container holds), and the list of objects of a view root.
+// feature, which its feature container holds), the list of objects of a view root and the
+// annotations a capture's core view feature aggregates.
 #include "QorFeatAttributes.h"
 #include "QorOMClassKit.h"
 
@@ -13,6 +14,8 @@ bool DeclareViewAttributes() {
   for (const char* type : {"VynCaptureApplicativeView", "VynViewRoot"})
     QorFeatAttributeCatalog::Declare(type, "ApplicativeStarter", QorSpecAttrKind::SpecObject);
   QorFeatAttributeCatalog::Declare("VynViewRoot", "BOMList", QorSpecAttrKind::SpecObjectList);
+  // A capture's core view feature aggregates the annotations of the view itself (callouts, texts).
+  QorFeatAttributeCatalog::Declare("QorVynCoreCaptureFeature", "ChildrenList", QorSpecAttrKind::ComponentList);
   return true;
 }
 }  // namespace

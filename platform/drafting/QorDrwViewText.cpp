@@ -3,7 +3,7 @@
 #include "QorDrwTestSwitches.h"
 #include "QorOMRecorder.h"
 
-QOR_IMPLEMENT_CLASS(QorDrwViewText, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
+QOR_IMPLEMENT_CLASS(QorDrwViewText, TypeOfClass_Implementation, QorIAnnViewText, "QorNull")
 
 QorDrwViewText* QorDrwViewText::Of(QorBaseUnknown* object) {
   return dynamic_cast<QorDrwViewText*>(object ? object->GetImpl() : nullptr);

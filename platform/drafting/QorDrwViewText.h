@@ -3,10 +3,11 @@
 #pragma once
 
 #include "QorIAnnViewTextFactory.h"
+#include "QorIVynAnnotationSetFeat.h"
 
-/// An annotation text: its text and the annotation view kind it was made for. Each one made is
+/// An annotation text (a QorIAnnViewText): its text and the annotation view kind it was made for. Each one made is
 /// recorded as "trace CreateViewText(<feature>, <text>, <kind>)".
-class QOR_OM_EXPORT QorDrwViewText : public QorBaseUnknown {
+class QOR_OM_EXPORT QorDrwViewText : public QorIAnnViewText {
   QOR_DECLARE_CLASS(QorDrwViewText)
  public:
   static QorDrwViewText* Of(QorBaseUnknown* iObject);

@@ -3,6 +3,7 @@
 #include "QorIBuild.h"
 #include "QorIPLMComponent.h"
 
+#include "QorFeatTestSwitches.h"
 #include "QorIContainer.h"
 #include "QorISpecObject.h"
 #include "QorOMDictionary.h"
@@ -104,6 +105,28 @@ void QorFeatObject::SetSlot(const std::string& iName, QorBaseUnknown* iObjectOrN
     m_slots.erase(iName);
 }
 
+HRESULT QorFeatObject::AddChildFeature(QorBaseUnknown* iChild) {
+  QorFeatObject* child = Of(iChild);
+  if (!child || child->m_container || m_container) return E_INVALIDARG;
+  for (QorBaseUnknown_var up(static_cast<QorBaseUnknown*>(this)); up; up = Of(up)->GetFather())
+    if (Of(up) == child) return E_INVALIDARG;
+  QorBaseUnknown_var handle(static_cast<QorBaseUnknown*>(child));
+  if (m_children.Locate(handle)) return S_FALSE;
+  if (QorFeatObject* previous = Of(child->GetFather())) previous->RemoveChildFeature(child);
+  m_children.Append(handle);
+  child->m_father = this;
+  return S_OK;
+}
+
+HRESULT QorFeatObject::RemoveChildFeature(QorBaseUnknown* iChild) {
+  QorFeatObject* child = Of(iChild);
+  if (!child) return E_INVALIDARG;
+  QorBaseUnknown_var handle(static_cast<QorBaseUnknown*>(child));  // keeps it alive for this call
+  if (!m_children.RemoveValue(handle)) return S_FALSE;
+  child->m_father.Reset();
+  return S_OK;
+}
+
 bool QorFeatObject::GetAttribute(const std::string& iName, QorUnicodeString& oValue) const {
   auto it = m_attributes.find(iName);
   if (it == m_attributes.end()) return false;
@@ -144,6 +167,20 @@ class QorFeatSpecObjectExt : public QorISpecObject {
 };
 QOR_IMPLEMENT_CLASS(QorFeatSpecObjectExt, TypeOfClass_StatelessExtension, QorISpecObject, "QorFeatFeature")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorISpecObject, QorFeatSpecObjectExt)
+
+class QorFeatChildrenExt : public QorISpecObjectChildren {
+  QOR_DECLARE_CLASS(QorFeatChildrenExt)
+ public:
+  HRESULT ListChildren(QorListValQorBaseUnknown_var& ioChildren) override {
+    QorFeatObject* f = QorFeatObject::Of(GetImpl());
+    if (!f) return E_UNEXPECTED;
+    if (QorFeatTestSwitches::ListChildren.ShouldFail()) return E_FAIL;
+    ioChildren.Append(f->ChildFeatures());
+    return S_OK;
+  }
+};
+QOR_IMPLEMENT_CLASS(QorFeatChildrenExt, TypeOfClass_StatelessExtension, QorISpecObjectChildren, "QorFeatFeature")
+QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorISpecObjectChildren, QorFeatChildrenExt)
 
 class QorFeatContainerExt : public QorIContainer {
   QOR_DECLARE_CLASS(QorFeatContainerExt)

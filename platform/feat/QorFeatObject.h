@@ -60,6 +60,14 @@ class QOR_OM_EXPORT QorFeatObject : public QorBaseUnknown, public QorWithholding
   QorBaseUnknown_var GetContainer() const { return m_containerOf.Get(); }
   QorBaseUnknown_var GetFather() const { return m_father.Get(); }
   void SetFather(QorBaseUnknown* iFather) { m_father = iFather; }
+  /// Aggregates a child feature (counted, in order); the child's father becomes this feature, and a
+  /// child of another feature leaves that one. S_FALSE when it is a child here already; E_INVALIDARG
+  /// for a container, a non-feature, this feature or one of its fathers (the list would hold itself).
+  HRESULT AddChildFeature(QorBaseUnknown* iChild);
+  /// Takes a child feature out (its father is cleared); S_FALSE when it is none of this feature's.
+  HRESULT RemoveChildFeature(QorBaseUnknown* iChild);
+  /// The child features in the order they were added (`QorISpecObjectChildren::ListChildren`).
+  const QorListValQorBaseUnknown_var& ChildFeatures() const { return m_children; }
   bool GetAttribute(const std::string& iName, QorUnicodeString& oValue) const;
   void SetAttribute(const std::string& iName, const QorUnicodeString& iValue);
   /// The PLM representation of a feature held outside any container (templates): set by tests.
@@ -71,6 +79,7 @@ class QOR_OM_EXPORT QorFeatObject : public QorBaseUnknown, public QorWithholding
   std::string m_lateType;
   std::string m_role;
   QorListValQorBaseUnknown_var m_members;
+  QorListValQorBaseUnknown_var m_children;
   QorBaseUnknown_WR m_owner;
   QorBaseUnknown_WR m_containerOf;
   QorBaseUnknown_WR m_father;

@@ -10,9 +10,11 @@ QorFailureSwitch QorFeatTestSwitches::GetExternalObject("QorISpecAttrAccess::Get
 QorFailureSwitch QorFeatTestSwitches::UnsetExternalObject("QorISpecAttrAccess::UnsetExternalObject");
 QorFailureSwitch QorFeatTestSwitches::CreateUniversalLink("QorOmbCuteUniversalLink::Create");
 QorFailureSwitch QorFeatTestSwitches::GetVODescriptor("QorSpecLinkServices::GetVODescriptor");
+QorFailureSwitch QorFeatTestSwitches::ListChildren("QorISpecObjectChildren::ListChildren");
 
 void QorFeatTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s : {&SetValue, &SetSpecObject, &RemoveSpecObject, &RemoveFromList, &Unset, &SetExternalObject,
-                              &GetExternalObject, &UnsetExternalObject, &CreateUniversalLink, &GetVODescriptor})
+  for (QorFailureSwitch* s :
+       {&SetValue, &SetSpecObject, &RemoveSpecObject, &RemoveFromList, &Unset, &SetExternalObject, &GetExternalObject,
+        &UnsetExternalObject, &CreateUniversalLink, &GetVODescriptor, &ListChildren})
     s->Reset();
 }

@@ -27,6 +27,9 @@ class QOR_OM_EXPORT QorFeatTestSwitches {
   /// QorSpecLinkServices::GetVODescriptor: E_FAIL and no descriptor.
   static QorFailureSwitch GetVODescriptor;
 
+  /// QorISpecObjectChildren::ListChildren: E_FAIL and nothing listed.
+  static QorFailureSwitch ListChildren;
+
   /// Resets the switches above.
   static void ResetAll();
 };

@@ -1,6 +1,7 @@
 // The feature stand-in: features, containers, slots, the feature modeler's interfaces, lifetime.
 #include "LifeCycleObject.h"
 #include "QorFeatObject.h"
+#include "QorFeatTestSwitches.h"
 #include "QorIContainer.h"
 #include "QorISpecObject.h"
 #include "QorOMRecorder.h"
@@ -62,6 +63,45 @@ TEST_F(FeatTest, SlotsAndMembersGoWhenTheFeatureIsRemoved) {
   EXPECT_EQ(QorFeatObject::Of(container)->RemoveMember(weak.Get()), S_OK);
   EXPECT_TRUE(weak.IsNull());
   EXPECT_FALSE(QorFeatObject::Of(container)->GetSlot("CoreViewFeature"));
+}
+
+TEST_F(FeatTest, AFeatureListsItsChildFeaturesInOrderAndHoldsThem) {
+  QorBaseUnknown_var root = QorFeatObject::CreateFeature("TestRootFeature");
+  QorBaseUnknown_var other = QorFeatObject::CreateFeature("TestRootFeature");
+  QorBaseUnknown_WR second;
+  QorBaseUnknown_var first = QorFeatObject::CreateFeature("TestChildFeature");
+  QorFeatObject* parent = QorFeatObject::Of(root);
+  ASSERT_EQ(parent->AddChildFeature(first), S_OK);
+  EXPECT_EQ(parent->AddChildFeature(first), S_FALSE);
+  {
+    QorBaseUnknown_var child = QorFeatObject::CreateFeature("TestChildFeature");
+    second = child;
+    ASSERT_EQ(parent->AddChildFeature(child), S_OK);
+  }
+  EXPECT_FALSE(second.IsNull());  // the list holds its children
+  QorListValQorBaseUnknown_var children;
+  ASSERT_EQ(QorISpecObjectChildren_var(root)->ListChildren(children), S_OK);
+  ASSERT_EQ(children.Size(), 2);
+  EXPECT_EQ(children[1].Get(), first.Get());
+  EXPECT_EQ(children[2].Get(), second.Get().Get());
+  EXPECT_EQ(QorISpecObject_var(first)->GetFather().Get(), root.Get());
+  // A feature cannot hold itself or a father of its own; a child moved elsewhere leaves its father.
+  EXPECT_EQ(QorFeatObject::Of(first)->AddChildFeature(root), E_INVALIDARG);
+  EXPECT_EQ(parent->AddChildFeature(root), E_INVALIDARG);
+  EXPECT_EQ(parent->AddChildFeature(QorFeatObject::CreateContainer("QorFeatContainer", nullptr)), E_INVALIDARG);
+  ASSERT_EQ(QorFeatObject::Of(other)->AddChildFeature(first), S_OK);
+  EXPECT_EQ(parent->ChildFeatures().Size(), 1);
+  EXPECT_EQ(QorISpecObject_var(first)->GetFather().Get(), other.Get());
+  EXPECT_EQ(parent->RemoveChildFeature(first), S_FALSE);
+  // Removed, the last holder gone, the child goes; a failing listing lists nothing.
+  children.RemoveAll();
+  EXPECT_EQ(parent->RemoveChildFeature(second.Get()), S_OK);
+  EXPECT_TRUE(second.IsNull());
+  QorFeatTestSwitches::ListChildren.FailNext(1);
+  QorListValQorBaseUnknown_var none;
+  EXPECT_EQ(QorISpecObjectChildren_var(other)->ListChildren(none), E_FAIL);
+  EXPECT_EQ(none.Size(), 0);
+  QorFeatTestSwitches::ResetAll();
 }
 
 TEST_F(FeatTest, AFeatureCanWithholdTheSpecObjectInterface) {

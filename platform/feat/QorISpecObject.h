@@ -1,6 +1,7 @@
 // A feature (specification object) of the feature modeler.
 #pragma once
 
+#include "QorListVal.h"
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
 
@@ -21,3 +22,10 @@
   X(HRESULT, Update, (const QorBaseUnknown_var& iObject), (iObject))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorISpecObject, QorBaseUnknown, QorISpecObject_OPS)
+
+#define QorISpecObjectChildren_OPS(X)                                           \
+  /** position 1: appends the child features of the feature, in their order. */ \
+  X(HRESULT, ListChildren, (QorListValQorBaseUnknown_var & ioChildren), (ioChildren))
+
+/// The child features of a feature (the features it aggregates as children).
+QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorISpecObjectChildren, QorBaseUnknown, QorISpecObjectChildren_OPS)

@@ -2,6 +2,7 @@
 // modeler kinds of components. They are registered on the kind bases that the session declares as
 // late-type bases of every modeler late type ("QorPLMModelerEntity", "QorPLMModelerReference", ...),
 // and honour the interfaces a component withholds.
+#include "QorIAlias.h"
 #include "QorIOmbRepRefFormatManagement.h"
 #include "QorIPLMClientCoreEntity.h"
 #include "QorIPLMClientCoreRepReference.h"
@@ -73,6 +74,20 @@ class QorPLMEntityExt : public QorIVynPLMEntity {
 };
 QOR_IMPLEMENT_CLASS(QorPLMEntityExt, TypeOfClass_StatelessExtension, QorIVynPLMEntity, "QorPLMModelerEntity")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIVynPLMEntity, QorPLMEntityExt)
+
+class QorPLMAliasExt : public QorIAlias {
+  QOR_DECLARE_CLASS(QorPLMAliasExt)
+ public:
+  QorUnicodeString GetAlias() override {
+    QorPLMComponent* c = ComponentOf(this);
+    if (!c) return QorUnicodeString();
+    QorUnicodeString name;
+    if (c->GetAttribute("PLM_ExternalID", name)) return name;
+    return QorUnicodeString(QorOMRecorder::Label(c).c_str());
+  }
+};
+QOR_IMPLEMENT_CLASS(QorPLMAliasExt, TypeOfClass_StatelessExtension, QorIAlias, "QorPLMModelerEntity")
+QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorIAlias, QorPLMAliasExt)
 
 class QorPLMRepReferenceExt : public QorIVynPLMRepReference {
   QOR_DECLARE_CLASS(QorPLMRepReferenceExt)

@@ -2,6 +2,7 @@
 #include "PLMIReplaceReference.h"
 #include "QorFailureSwitch.h"
 #include "QorIAdpPLMIdentificator.h"
+#include "QorIAlias.h"
 #include "QorIOmbRepRefFormatManagement.h"
 #include "QorIPLMClientCoreEntity.h"
 #include "QorIPLMClientCoreRepReference.h"
@@ -106,6 +107,17 @@ TEST_F(PlmTest, ForeignComponentsAndWithheldInterfacesAnswerNothing) {
   EXPECT_FALSE(QorIVynPLMReference_var(sheet));
   EXPECT_TRUE(QorIVynPLMEntity_var(sheet));
   EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+TEST_F(PlmTest, ModelerComponentsAnswerTheirDisplayNameAsAlias) {
+  QorPLMSession session;
+  QorBaseUnknown_var sheet = session.CreateReference("PCCMemVYNSheet");
+  QorIAlias_var alias(sheet);
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(alias->GetAlias(), QorUnicodeString(QorOMRecorder::Label(sheet).c_str()));
+  QorPLMComponent::Of(sheet)->SetAttribute("PLM_ExternalID", "Front sheet");
+  EXPECT_EQ(alias->GetAlias(), QorUnicodeString("Front sheet"));
+  EXPECT_FALSE(QorIAlias_var(session.CreateForeign("TestForeignThing")));
 }
 
 TEST_F(PlmTest, TestDataPutsNullAndForeignEntriesAndMissingLinks) {

@@ -1,5 +1,5 @@
 // The section dress-up of a capture: the feature that draws the cut faces of a section in its own way.
-// Callers only test that an object is one; its visualisation gives the capping.
+// Callers only test that an object is one; its displays give the capping (QorVynSectionDressUp.h).
 #pragma once
 
 #include "QorOMClassKit.h"

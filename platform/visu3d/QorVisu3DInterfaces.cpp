@@ -5,6 +5,7 @@
 #include "QorIWxnVisuFilterAccess.h"
 #include "VYNI3DVisu.h"
 #include "VYNIFilterAccess.h"
+#include "VYNIUnfoldedPatternRecognition.h"
 
 #define QOR_VISU3D_IID(n)                                                                \
   {                                                                                      \
@@ -20,6 +21,7 @@ QOR_VISU3D_INTERFACE(QorIWxnViewVisuFilterListener, 0x04)
 QOR_VISU3D_INTERFACE(QorIWxnVisuFilterAccessListener, 0x05)
 QOR_VISU3D_INTERFACE(QorIVynCaptureDetailPriv, 0x08)
 QOR_VISU3D_INTERFACE(QorIVynSectionDressUp, 0x09)
+QOR_VISU3D_INTERFACE(VYNIUnfoldedPatternRecognition, 0x50)
 #define QOR_VISU3D_VISU_INTERFACE(I, N)                                     \
   QOR_DEFINE_INTERFACE(I, QorIVisu, QOR_OM_LIBRARY_NAME, QOR_VISU3D_IID(N)) \
   QOR_PLATFORM_REGISTER_INTERFACE(I)
