@@ -1,7 +1,11 @@
 #include "VynDoubles.h"
+#include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
 
+#include "interfaces/QorIVynSupplementalGeometriesContainer.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
+#include "interfaces/QorIVynViewsContainer.h"
 #include "visu3d/QorVynAssocPlaneBackground.h"
 
 #include "QorExtIVisu.h"
@@ -18,6 +22,8 @@
 #include "QorIWxnViewVisuFilter.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "QorIZeb3DClipping.h"
+#include "QorIZebLayoutViewBackground.h"
+#include "QorIZebVersion.h"
 #include "QorOMRecorder.h"
 #include "QorPathElement.h"
 #include "QorRepIdentificators.h"
@@ -122,6 +128,36 @@ class BgRepChildVisu : public QorExtIVisu {
   QorRep* BuildRep() override { return Qor3DPolylineRep::CreateRep({QorMathPoint()}, false); }
 };
 
+/// A view whose container lists no view instance, at version 1, and whose instance shows the
+/// supplemental geometry of the test.
+QorBaseUnknown* g_geometry = nullptr;
+class BgRepViewsStub : public QorIVynViewsContainer {
+  VYN_STUB_OPERATIONS(QorIVynViewsContainer)
+};
+class BgRepViews : public BgRepViewsStub {
+  QOR_DECLARE_CLASS(BgRepViews)
+};
+class BgRepVersion : public QorIZebVersion {
+  QOR_DECLARE_CLASS(BgRepVersion)
+ public:
+  HRESULT GetVersion(int& oVersion) override {
+    oVersion = 1;
+    return S_OK;
+  }
+};
+class BgRepGeometriesStub : public QorIVynSupplementalGeometriesContainer {
+  VYN_STUB_OPERATIONS(QorIVynSupplementalGeometriesContainer)
+};
+class BgRepGeometries : public BgRepGeometriesStub {
+  QOR_DECLARE_CLASS(BgRepGeometries)
+ public:
+  QorListValQorBaseUnknown_var ListSupplementalGeometryInstances() override {
+    QorListValQorBaseUnknown_var list;
+    if (g_geometry) list.Append(QorBaseUnknown_var(g_geometry));
+    return list;
+  }
+};
+
 class BgRepDisplay : public QorIWxnBckgndVisuGet {
   QOR_DECLARE_CLASS(BgRepDisplay)
  public:
@@ -146,6 +182,10 @@ QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, BgRepAccess, TypeOfClass_LinkedTie)
 QOR_IMPLEMENT_CLASS(BgRepViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "BgRepNone")
 QOR_IMPLEMENT_CLASS(BgRepChildVisu, TypeOfClass_DataExtension, QorExtIVisu, "BgRepChild")
 QOR_OM_DEFINE_TIE(QorI3DGeoVisu, BgRepChildVisu, TypeOfClass_LinkedTie)
+QOR_IMPLEMENT_CLASS(BgRepViews, TypeOfClass_StatelessExtension, QorIVynViewsContainer, "BgRepNone")
+QOR_IMPLEMENT_CLASS(BgRepVersion, TypeOfClass_StatelessExtension, QorIZebVersion, "BgRepNone")
+QOR_IMPLEMENT_CLASS(BgRepGeometries, TypeOfClass_StatelessExtension, QorIVynSupplementalGeometriesContainer,
+                    "BgRepNone")
 QOR_IMPLEMENT_CLASS(BgRepDisplay, TypeOfClass_StatelessExtension, QorIWxnBckgndVisuGet, "BgRepNone")
 
 namespace {
@@ -375,6 +415,160 @@ TEST_F(BackgroundRepTest, AFailedTwoDClippingUpdateLeavesTheMiniBoxAndThreeDClip
   EXPECT_EQ(Bg()->GetComputationRep()->GetInvalidationCount(), 0);
   EXPECT_EQ(visu->ModifyRep(QorZebModify3DClipping(self, self, QorZebModify3DClipping::Modified7, 0, 0, 0)), 1);
   EXPECT_EQ(Bg()->GetComputationRep()->GetInvalidationCount(), 1);
+}
+
+TEST_F(BackgroundRepTest, ActivationRegistersEveryListenerOnceAndALostPositionComingBackRegistersNothingMore) {
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  QorBaseUnknown_var feature = context->GetCoreViewFeature();
+  QorIVynView3DPositionPrivate_var position(feature);
+  QorIZeb3DClipping_var clipping3D(placed);
+  ASSERT_TRUE(position && clipping3D);
+  ASSERT_TRUE(visu->GiveRep());
+  const auto expectOnce = [&](const char* iWhen) {
+    SCOPED_TRACE(iWhen);
+    QorOMRecorder::Clear();
+    EXPECT_EQ(TellPositionObservers(), 1);
+    EXPECT_EQ(Dispatched("QorZebModifyMatrix"), 1);
+    position->Set3DMatrix(QorMathTransformation::Translation(QorMathVector(0, 0, 1)));
+    EXPECT_EQ(Dispatched("QorZebModifyMatrix3D"), 1);
+    clipping3D->SetActivation(clipping3D->GetActivation() ? 0 : 1);
+    EXPECT_EQ(Dispatched("QorZebModify3DClipping"), 1);
+    EXPECT_EQ(QorWxnFeatureClipping::ObserversOf(feature).Size(), 1);
+    EXPECT_EQ(calls.viewListeners, 1);
+    EXPECT_EQ(calls.accessListeners, 1);
+  };
+  expectOnce("activated");
+  // The plane context's listener: its hide/show mode hides the background.
+  QorIVynViewAssocPlane3DBackgroundContext_var plane(placed);
+  ASSERT_TRUE(plane);
+  plane->SetHideShowMode(1);
+  EXPECT_FALSE(Bg()->IsShown());
+  EXPECT_FALSE(visu->GetRep()->IsShown());
+  plane->SetHideShowMode(0);
+  EXPECT_TRUE(Bg()->IsShown());
+
+  QorIVynView3DPositionListener_var positionListener(background);
+  positionListener->On3DPositionDisconnected();
+  EXPECT_FALSE(Bg()->GetRootBag());
+  positionListener->On3DPositionReconnected();
+  EXPECT_TRUE(Bg()->GetRootOccurrence());
+  expectOnce("reconnected");
+
+  QorBaseUnknown_var instance = placed;
+  Close();
+  EXPECT_EQ(TellPositionObservers(), -1);
+  placed = instance;
+  EXPECT_EQ(TellPositionObservers(), 0);
+  EXPECT_EQ(QorWxnFeatureClipping::ObserversOf(feature).Size(), 0);
+  EXPECT_EQ(calls.viewListeners, 0);
+  EXPECT_EQ(calls.accessListeners, 0);
+}
+
+TEST_F(BackgroundRepTest, ARebuildConnectsNothingTwice) {
+  QorBaseUnknown_var geometry = doc->supplementalGeometryInstance;
+  g_geometry = geometry;
+  doubles.Add<QorIVynViewsContainer, BgRepViews>("PCCMemVYNView");
+  doubles.Add<QorIZebVersion, BgRepVersion>("PCCMemVYNView");
+  doubles.Add<QorIVynSupplementalGeometriesContainer, BgRepGeometries>("PCCMemVYNViewInstance");
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  QorOMRecorder::Clear();
+  for (int build = 0; build < 2; ++build) {
+    ASSERT_TRUE(visu->GiveRep());
+    EXPECT_EQ(Bg()->GetSupplementalGeometryBag()->GetChildCount(), 1);
+    visu->UnreferenceRep();
+  }
+  const std::string connect =
+      "ConnectTo(" + QorOMRecorder::Label(background) + ", " + QorOMRecorder::Label(geometry) + ")";
+  EXPECT_EQ(QorOMRecorder::Texts("modelevent"), Strings{connect});
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  g_geometry = nullptr;
+}
+
+TEST_F(BackgroundRepTest, PathsGoThroughTheBagsAndPicksAreDecodedOnlyInThePickableDisplayModes) {
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  ASSERT_TRUE(visu->GiveRep());
+  QorPathElement path;
+  path.AddChildElement(Bg()->GetRootOccurrence());
+  QorRepPath repPath;
+  ASSERT_EQ(visu->BuildRepPath(path, repPath), S_OK);
+  ASSERT_EQ(repPath.GetSize(), 4);  // root, placement, content, then the product; not the computation rep
+  EXPECT_EQ(repPath.GetRep(1), Bg()->GetRootBag());
+  EXPECT_EQ(repPath.GetRep(2), Bg()->GetPlacementBag());
+  EXPECT_EQ(repPath.GetRep(3), Bg()->GetContentBag());
+  QorRepPath highlight;
+  EXPECT_EQ(visu->BuildHighlightLook(path, highlight), S_OK);
+  EXPECT_EQ(highlight.GetLeaf(), repPath.GetLeaf());
+
+  QorPickPath pick;
+  for (int i = 1; i <= repPath.GetSize(); ++i) pick.AddRep(repPath.GetRep(i));
+  struct Case {
+    int mode;
+    HRESULT result;
+  };
+  for (const Case& c : {Case{0, E_FAIL}, Case{2, E_FAIL}, Case{4, E_FAIL}, Case{6, S_OK}, Case{1, S_OK}}) {
+    SCOPED_TRACE(c.mode);
+    calls.displayMode = c.mode;
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pick, decoded), c.result);
+    EXPECT_EQ(decoded.GetSize(), c.result == S_OK ? 1 : 0);
+    if (decoded.GetSize() == 1) EXPECT_TRUE(decoded.GetElement(1)->IsEqual(Bg()->GetRootOccurrence()));
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(BackgroundRepTest, APickOnACaptureInstanceBackgroundIsDecodedFromTheLayout) {
+  Open(doc->capture, doc->captureOnSheet);
+  ASSERT_TRUE(visu->GiveRep());
+  ClearTraces();
+  Qor3DBagRep* sheetRep = Qor3DBagRep::CreateRep();
+  QorRepIdentificators::Set(sheetRep, doc->sheetInstance1);
+  Qor3DPolylineRep* stray = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
+  const auto pickOf = [&](std::vector<QorRep*> iReps) {
+    QorPickPath pick;
+    for (QorRep* rep : iReps) pick.AddRep(rep);
+    return pick;
+  };
+  QorRep* product = Bg()->GetContentBag()->GetChild(1);
+  const std::vector<QorRep*> above = {sheetRep, Bg()->GetRootBag(), Bg()->GetPlacementBag(), Bg()->GetComputationRep(),
+                                      Bg()->GetContentBag()};
+  {
+    SCOPED_TRACE("through the product");
+    std::vector<QorRep*> reps = above;
+    reps.push_back(product);
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pickOf(reps), decoded), S_OK);
+    ASSERT_EQ(decoded.GetSize(), 1);
+    EXPECT_TRUE(decoded.GetElement(1)->IsEqual(Bg()->GetRootOccurrence()));
+    ASSERT_EQ(decoded.GetBrotherElements().Size(), 1);
+    QorIZebLayoutViewBackground_var beside(decoded.GetBrotherElements()[1]);
+    ASSERT_TRUE(beside);
+    QorPathElement* viewPath = nullptr;
+    ASSERT_EQ(beside->GetBackgroundPath(viewPath), S_OK);
+    std::unique_ptr<QorPathElement> owned(viewPath);
+    EXPECT_TRUE(owned->GetElement(1)->IsEqual(doc->layout));
+    EXPECT_TRUE(owned->GetElement(owned->GetSize())->IsEqual(doc->captureOnSheet));
+  }
+  {
+    SCOPED_TRACE("through nothing of interest");
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pickOf({sheetRep, Bg()->GetRootBag(), Bg()->GetPlacementBag()}), decoded), S_OK);
+    ASSERT_EQ(decoded.GetSize(), 3);
+    EXPECT_TRUE(decoded.GetElement(1)->IsEqual(doc->layout));
+    EXPECT_TRUE(decoded.GetElement(2)->IsEqual(doc->sheetInstance1));
+    EXPECT_TRUE(decoded.GetElement(3)->IsEqual(doc->captureOnSheet));
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  {
+    SCOPED_TRACE("a rep without model identificator, above everything");
+    std::vector<QorRep*> reps = {stray};
+    reps.insert(reps.end(), above.begin(), above.end());
+    reps.push_back(product);
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pickOf(reps), decoded), E_UNEXPECTED);
+    EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+  }
+  sheetRep->Release();
+  stray->Release();
 }
 
 }  // namespace
