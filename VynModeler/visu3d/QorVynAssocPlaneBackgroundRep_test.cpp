@@ -34,6 +34,7 @@
 #include "QorVyn3DBagReps.h"
 #include "QorWxnBgndEmbeddedCell.h"
 #include "QorWxnFeatureClipping.h"
+#include "QorWxnVisuHashObject.h"
 #include "QorZebModifications.h"
 #include "QorZebModifyClipping.h"
 #include "QorZebModifyMatrix.h"
@@ -54,6 +55,8 @@ struct FilterCalls {
   int accessListeners = 0;
   int mode = 1;
   int displayMode = 6;
+  bool flag4 = false;
+  std::vector<QorBaseUnknown_var> listed;
 };
 FilterCalls* g_calls = nullptr;
 QorBaseUnknown* g_access = nullptr;
@@ -61,8 +64,15 @@ QorBaseUnknown* g_access = nullptr;
 class BgRepIterator : public QorIWxnIterator {
   QOR_DECLARE_CLASS(BgRepIterator)
  public:
-  HRESULT Next(QorBaseUnknown_var&) override { return E_FAIL; }  // the filter lists nothing
+  HRESULT Next(QorBaseUnknown_var& oNext) override {
+    if (m_at >= g_calls->listed.size()) return E_FAIL;
+    oNext = g_calls->listed[m_at++];
+    return S_OK;
+  }
   void Destroy(int) override {}
+
+ private:
+  std::size_t m_at = 0;
 };
 
 class BgRepAccess : public QorIWxnVisuFilterAccess {
@@ -77,16 +87,19 @@ class BgRepAccess : public QorIWxnVisuFilterAccess {
     return S_OK;
   }
   int GetFilterMode() override { return g_calls->mode; }
-  HRESULT GetObjectFlag(QorBaseUnknown*, int, bool& ioFlag) override {
-    ioFlag = false;
+  HRESULT GetObjectFlag(QorBaseUnknown*, int iIndex, bool& ioFlag) override {
+    ioFlag = iIndex == 4 ? g_calls->flag4 : iIndex == 1;  // read negated: flags 0 and 2 set
     return S_OK;
   }
-  HRESULT GetObjectTriple(QorBaseUnknown*, int&, int&, int&, int& oSet) override {
-    oSet = 0;
+  HRESULT GetObjectTriple(QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) override {
+    oA = 4;
+    oB = oC = 0;
+    oSet = 1;
     return S_OK;
   }
-  HRESULT GetObjectValue(QorBaseUnknown*, int&, int& oSet) override {
-    oSet = 0;
+  HRESULT GetObjectValue(QorBaseUnknown*, int& oValue, int& oSet) override {
+    oValue = 9;
+    oSet = 1;
     return S_OK;
   }
   HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) { return Iterate(oIterator); }
@@ -569,6 +582,47 @@ TEST_F(BackgroundRepTest, APickOnACaptureInstanceBackgroundIsDecodedFromTheLayou
   }
   sheetRep->Release();
   stray->Release();
+}
+
+TEST_F(BackgroundRepTest, TheVisualFilterGoesToTheProductOrToTheSupportPlaneFilterOfItsFlag) {
+  QorBaseUnknown_var part = doc->Session().CreateReference("PCCMemNMVReference");
+  QorBaseUnknown_var onPlane = doc->Session().CreateReference("PCCMemNMVReference");
+  QorBaseUnknown_var plane = doc->Session().CreateReference("PCCMemNMVReference");
+  const auto link = [](std::vector<QorBaseUnknown*> iPath) {
+    QorPathElement path;
+    for (QorBaseUnknown* element : iPath) path.AddChildElement(element);
+    return QorWxnFilterLinks::CreateASMLinkFromPath(nullptr, &path);
+  };
+  calls.listed = {link({product, part}), link({doc->mbdView, plane, onPlane})};
+  const auto L = [](const QorBaseUnknown_var& iObject) { return QorOMRecorder::Label(iObject); };
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  const std::string productPath =
+      "annotation mode 1: [root occurrence of " + L(product) + ", " + L(part) + "] {1 0 1 0 0 -1 -1 -1 -1 -1 -1}";
+  const std::string planePath =
+      "[" + L(doc->mbdView) + ", " + L(plane) + ", " + L(onPlane) + "] {1 0 1 0 0 4 0 0 1 9 1}";
+  struct Case {
+    bool flag4;
+    std::string second, third;
+  };
+  for (const Case& c : {Case{false, "annotation mode 1: " + planePath, "annotation mode 3:"},
+                        Case{true, "annotation mode 1:", "annotation mode 3: " + planePath}}) {
+    SCOPED_TRACE(c.flag4);
+    calls.flag4 = c.flag4;
+    if (!visu->GetRep())
+      ASSERT_TRUE(visu->GiveRep());
+    else
+      visu->ModifyRep(QorModifyFilterChanged(background->GetImpl(), QorIWxnVisuFilterAccess_var(accessHandle)));
+    EXPECT_EQ(Bg()->GetAnnotationFilter(1)->Describe(), productPath);
+    EXPECT_EQ(Bg()->GetAnnotationFilter(2)->Describe(), c.second);
+    EXPECT_EQ(Bg()->GetAnnotationFilter(3)->Describe(), c.third);
+  }
+  // Without visual filter the three filters and the store go, and nothing new comes.
+  g_access = nullptr;
+  visu->ModifyRep(QorModifyFilterChanged(background->GetImpl(), QorIWxnVisuFilterAccess_var()));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Bg()->GetAnnotationFilter(i), nullptr) << i;
+  EXPECT_EQ(QorWxnVisuHashObject::LiveStores(), 0);
+  g_access = accessHandle;
+  calls.listed.clear();
 }
 
 }  // namespace
