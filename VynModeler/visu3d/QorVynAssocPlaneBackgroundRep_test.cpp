@@ -625,4 +625,34 @@ TEST_F(BackgroundRepTest, TheVisualFilterGoesToTheProductOrToTheSupportPlaneFilt
   calls.listed.clear();
 }
 
+TEST_F(BackgroundRepTest, FilterCallbacksDispatchOnTheBackgroundAndAnAccessWithoutItsInterfaceIsLogged) {
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  ASSERT_TRUE(visu->GiveRep());
+  QorIWxnViewVisuFilterListener_var viewListener(background);
+  QorIWxnVisuFilterAccessListener_var accessListener(background);
+  ASSERT_TRUE(viewListener && accessListener);
+  ClearTraces();
+  const int accessListeners = calls.accessListeners;
+  viewListener->OnVisuFilterAttached(nullptr, doc->view2);  // no filter access
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+  EXPECT_TRUE(QorOMRecorder::Texts("notify").empty());
+  EXPECT_EQ(calls.accessListeners, accessListeners);
+  ClearTraces();
+  viewListener->OnVisuFilterAttached(nullptr, accessHandle);
+  EXPECT_EQ(calls.accessListeners, accessListeners + 1);
+  viewListener->OnVisuFilterDetached(nullptr, accessHandle);
+  EXPECT_EQ(calls.accessListeners, accessListeners);
+  viewListener->OnVisuFilterCleared(nullptr, nullptr);
+  viewListener->OnVisuFilterModified(nullptr, accessHandle);
+  accessListener->OnFilterObjectAdded(accessHandle, product);
+  accessListener->OnFilterObjectRemoved(accessHandle, product);
+  accessListener->OnFilterObjectPropertiesChanged(accessHandle, product, QorIWxnVisuFilterAccess::ProductFilter, 1);
+  const std::string on = "DispatchNotification(" + QorOMRecorder::Label(background) + ", ";
+  EXPECT_EQ(QorOMRecorder::Texts("notify"),
+            (Strings{on + "QorModifyFilterChanged)", on + "QorModifyFilterChanged)", on + "QorModifyFilterChanged)",
+                     on + "QorModifyFilterObjectAdded)", on + "QorModifyFilterObjectRemoved)",
+                     on + "QorModifyFilterObjectPropertiesChanged)"}));
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
 }  // namespace
