@@ -655,4 +655,19 @@ TEST_F(BackgroundRepTest, FilterCallbacksDispatchOnTheBackgroundAndAnAccessWitho
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
+TEST_F(BackgroundRepTest, OnlyTheBackgroundOfACaptureInstanceCountsAsACapture) {
+  struct Case {
+    const char* name;
+    QorBaseUnknown* placed;
+    bool capture;
+  };
+  for (const Case& c : {Case{"capture instance", doc->captureOnSheet, true}, Case{"capture", doc->capture, false}}) {
+    SCOPED_TRACE(c.name);
+    Open(doc->capture, c.placed);
+    ASSERT_TRUE(visu->GiveRep());
+    EXPECT_EQ(Bg()->GetComputationRep()->IsForCapture(), c.capture);
+    EXPECT_EQ(static_cast<bool>(Bg()->GetInstantiatedView()), c.capture);
+  }
+}
+
 }  // namespace
