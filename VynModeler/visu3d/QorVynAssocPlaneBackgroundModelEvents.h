@@ -1,5 +1,6 @@
-// The notification channel of a view background: the modifications its observers send reach the
-// background's visualisation through it.
+// The notification channel of a view background: the modifications its observers send, and those of
+// the objects it listens to, reach the background's own visualisation through it as well as the
+// objects connected to it.
 #pragma once
 
 #include "frame/QorVynExport.h"
@@ -12,4 +13,8 @@ class ExportedByVynModeler QorVynAssocPlaneBackgroundModelEvents : public QorZeb
   QorVynAssocPlaneBackgroundModelEvents();
   ~QorVynAssocPlaneBackgroundModelEvents() override;
   void AutoConnect() override;
+  /// Sent on, then handed to the background's visualisation.
+  HRESULT Dispatch(const QorNotification& iNotification) override;
+  /// Passed on, then handed to the background's visualisation.
+  HRESULT Receive(const QorNotification& iNotification, QorBaseUnknown* iSender) override;
 };

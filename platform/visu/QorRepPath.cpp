@@ -30,3 +30,11 @@ void QorRepPath::RemoveAll() {
   reps.swap(m_reps);
   for (QorRep* rep : reps) rep->Release();
 }
+
+void QorRepPath::RemoveRep(int iIndex) {
+  if (iIndex < 1 || iIndex > GetSize()) return;
+  QorRep* rep = m_reps[static_cast<std::size_t>(iIndex - 1)];
+  m_reps.erase(m_reps.begin() + (iIndex - 1));
+  rep->Release();
+  if (m_position > GetSize()) m_position = GetSize();
+}

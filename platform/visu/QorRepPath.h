@@ -22,9 +22,16 @@ class QOR_OM_EXPORT QorRepPath {
   /// The last representation, or null.
   QorRep* GetLeaf() const { return m_reps.empty() ? nullptr : m_reps.back(); }
   void RemoveAll();
+  /// Removes representation 1..GetSize() (its reference is released); nothing outside.
+  void RemoveRep(int iIndex);
+  /// Puts the reading position on the top representation.
+  void InitToTopRep() { m_position = m_reps.empty() ? 0 : 1; }
+  /// The 1-based reading position (0 when none).
+  int GetPosition() const { return m_position; }
 
  private:
   std::vector<QorRep*> m_reps;
+  int m_position = 0;
 };
 
 /// The representations a pick went through, top first.

@@ -2,6 +2,9 @@
 
 #include "Qor3DRep.h"
 #include "QorOMRecorder.h"
+#include "QorPathElement.h"
+#include "QorRepIdentificators.h"
+#include "QorRepPath.h"
 #include "QorVisu3DTestSwitches.h"
 
 #include <atomic>
@@ -20,11 +23,16 @@ HRESULT AddOnce(QorListValQorBaseUnknown_var& ioList, QorBaseUnknown* iObject) {
 }  // namespace
 
 QorWxnBgndEmbeddedCell* QorWxnBgndEmbeddedCell::Create(QorBaseUnknown* iOccurrence) {
-  if (!iOccurrence || QorVisu3DTestSwitches::CreateCell.ShouldFail()) return nullptr;
-  return new QorWxnBgndEmbeddedCell(iOccurrence);
+  return Create(iOccurrence, ContextPoint);
 }
 
-QorWxnBgndEmbeddedCell::QorWxnBgndEmbeddedCell(QorBaseUnknown* iOccurrence) : m_occurrence(iOccurrence->GetImpl()) {
+QorWxnBgndEmbeddedCell* QorWxnBgndEmbeddedCell::Create(QorBaseUnknown* iOccurrence, ContextRepKind iKind) {
+  if (!iOccurrence || QorVisu3DTestSwitches::CreateCell.ShouldFail()) return nullptr;
+  return new QorWxnBgndEmbeddedCell(iOccurrence, iKind);
+}
+
+QorWxnBgndEmbeddedCell::QorWxnBgndEmbeddedCell(QorBaseUnknown* iOccurrence, ContextRepKind iKind)
+    : m_occurrence(iOccurrence->GetImpl()), m_kind(iKind) {
   ++g_liveCells;
 }
 QorWxnBgndEmbeddedCell::~QorWxnBgndEmbeddedCell() {
@@ -43,13 +51,59 @@ QorRep* NewPointRep(const std::string& iLabel) {
 
 QorRep* QorWxnBgndEmbeddedCell::AddRefContextRep() {
   if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return nullptr;
-  if (!m_contextRep) m_contextRep = NewPointRep("context rep of " + QorOMRecorder::Label(m_occurrence.Get()));
+  if (!m_contextRep) {
+    const std::string label = "context rep of " + QorOMRecorder::Label(m_occurrence.Get());
+    m_contextRep = NewPointRep(label);
+    if (m_contextRep && m_kind == ContextBag) {
+      Qor3DBagRep* bag = Qor3DBagRep::CreateRep();
+      if (bag) {
+        bag->AddChild(m_contextRep);
+        QorOMRecorder::SetLabel(bag, label);
+      }
+      m_contextRep->Release();
+      m_contextRep = bag;
+    }
+    QorRepIdentificators::Set(m_contextRep, m_occurrence.Get());
+  }
   if (m_contextRep) ++m_loans;
   return m_contextRep;
 }
 
-void QorWxnBgndEmbeddedCell::ReleaseContextRep() {
+int QorWxnBgndEmbeddedCell::ReleaseContextRep() {
   if (m_loans > 0) --m_loans;
+  return m_loans;
+}
+
+HRESULT QorWxnBgndEmbeddedCell::ConstructRepPath(int, const QorPathElement& iPath, QorRepPath& ioRepPath) {
+  if (QorBaseUnknown* leaf = iPath.GetElement(iPath.GetSize()))
+    for (KeptRep& kept : m_reps)
+      if (kept.object.Get().Get() == leaf->GetImpl()) {
+        ioRepPath.AddRep(kept.rep);
+        return S_OK;
+      }
+  if (!m_contextRep || m_loans == 0) return E_FAIL;
+  ioRepPath.AddRep(m_contextRep);
+  return S_OK;
+}
+
+HRESULT QorWxnBgndEmbeddedCell::DecodeGraphic(const QorPickPath& iPick, QorPathElement& ioPath) {
+  for (int i = 1; i <= iPick.GetSize(); ++i) {
+    QorRep* rep = iPick.GetRep(i);
+    if (!rep) continue;
+    if (rep == m_contextRep) {
+      QorBaseUnknown_var occurrence = m_occurrence.Get();
+      if (!occurrence) return E_FAIL;
+      ioPath.AddChildElement(occurrence);
+      return S_OK;
+    }
+    for (KeptRep& kept : m_reps)
+      if (kept.rep == rep)
+        if (QorBaseUnknown_var object = kept.object.Get()) {
+          ioPath.AddChildElement(object);
+          return S_OK;
+        }
+  }
+  return E_FAIL;
 }
 
 HRESULT QorWxnBgndEmbeddedCell::AddSupplementalGeometry(QorBaseUnknown* iGeometry, QorRep*& oRep) {
@@ -86,7 +140,10 @@ QorRep* QorWxnBgndEmbeddedCell::RepFor(QorBaseUnknown* iComponent) {
   for (KeptRep& kept : m_reps)
     if (kept.object.Get().Get() == iComponent) return kept.rep;
   QorRep* rep = NewPointRep("rep of " + QorOMRecorder::Label(iComponent));
-  if (rep) m_reps.push_back({QorBaseUnknown_WR(iComponent), rep});
+  if (rep) {
+    m_reps.push_back({QorBaseUnknown_WR(iComponent), rep});
+    QorRepIdentificators::Set(rep, iComponent);
+  }
   return rep;
 }
 

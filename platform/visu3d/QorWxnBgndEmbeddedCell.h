@@ -8,13 +8,20 @@
 
 #include <vector>
 
+class QorPathElement;
+class QorPickPath;
 class QorRep;
+class QorRepPath;
 
 class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
  public:
   /// A new cell over an occurrence (its implementation), one reference for the caller; null for a
   /// null occurrence and under the failure switch QorVisu3DTestSwitches::CreateCell.
   static QorWxnBgndEmbeddedCell* Create(QorBaseUnknown* iOccurrence);
+  /// What the cell shows its product with: a point representation, or a 3D bag holding one (the
+  /// context representation a view's background embeds).
+  enum ContextRepKind { ContextPoint, ContextBag };
+  static QorWxnBgndEmbeddedCell* Create(QorBaseUnknown* iOccurrence, ContextRepKind iKind);
   QorWxnBgndEmbeddedCell(const QorWxnBgndEmbeddedCell&) = delete;
   QorWxnBgndEmbeddedCell& operator=(const QorWxnBgndEmbeddedCell&) = delete;
 
@@ -43,8 +50,20 @@ class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
   /// The representation of the product shown by the cell, lent to one more user (who adds it to a
   /// bag of its own); ReleaseContextRep gives the loan back. Null under the failure switch
   /// QorVisu3DTestSwitches::CellRep.
+  /// The context representation answers the occurrence as its model identificator
+  /// (QorRepIdentificators), the representations kept for objects answer those objects.
   QorRep* AddRefContextRep();
-  void ReleaseContextRep();
+  /// Gives a loan back; the loans left.
+  int ReleaseContextRep();
+  /// The rep path of a path of components shown by the cell, appended to the rep path: the
+  /// representation kept for the path's leaf when the cell keeps one, else the context
+  /// representation while it is lent. The mode (1 for a rep path, 0 for a highlight look) is not
+  /// used here. E_FAIL when the cell has nothing to add.
+  HRESULT ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& ioRepPath);
+  /// Decodes a pick of the cell's representations: the occurrence for a pick through the context
+  /// representation, the object for a pick through a representation kept for it, appended below the
+  /// path's leaf. E_FAIL when the pick went through none of them.
+  HRESULT DecodeGraphic(const QorPickPath& iPick, QorPathElement& ioPath);
   /// Users holding the context representation.
   int GetContextRepLoans() const { return m_loans; }
   const QorListValQorBaseUnknown_var& GetSupportPlanes() const { return m_planes; }
@@ -54,12 +73,13 @@ class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
   static long LiveCells();
 
  private:
-  explicit QorWxnBgndEmbeddedCell(QorBaseUnknown* iOccurrence);
+  QorWxnBgndEmbeddedCell(QorBaseUnknown* iOccurrence, ContextRepKind iKind);
   ~QorWxnBgndEmbeddedCell();
   int m_count = 1;
   QorBaseUnknown_WR m_occurrence;
   QorListValQorBaseUnknown_var m_planes;
   QorListValQorBaseUnknown_var m_geometries;
+  ContextRepKind m_kind;
   QorRep* m_contextRep = nullptr;
   int m_loans = 0;
   /// The representation kept for an object (made on first need); null when it cannot be made.

@@ -40,6 +40,7 @@ QorPathElement* QorPathElement::Clone() const { return new QorPathElement(*this)
 
 void QorPathElement::RemoveAll() {
   m_elements.RemoveAll();
+  m_brothers.RemoveAll();
   m_position = 0;
 }
 
@@ -75,4 +76,23 @@ QorPathElement* QorPathElement::GetSubPath(const char* iInterfaceName) const {
     return sub;
   }
   return nullptr;
+}
+
+HRESULT QorPathElement::RemoveElement(QorBaseUnknown* iObject) {
+  if (!iObject) return S_FALSE;
+  const QorBaseUnknown* component = iObject->GetImpl();
+  for (int i = 1; i <= m_elements.Size(); ++i) {
+    if (!m_elements[i] || m_elements[i]->GetImpl() != component) continue;
+    m_elements.RemovePosition(i);
+    if (m_position > i) --m_position;
+    if (m_position > m_elements.Size()) m_position = m_elements.Size();
+    return S_OK;
+  }
+  return S_FALSE;
+}
+
+void QorPathElement::AddBrotherElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond) {
+  if (!iObject) return;
+  m_brothers.Append(QorBaseUnknown_var(iObject));
+  if (iSecond) m_brothers.Append(QorBaseUnknown_var(iSecond));
 }

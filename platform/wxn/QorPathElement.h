@@ -49,8 +49,17 @@ class QOR_OM_EXPORT QorPathElement {
   /// The 1-based reading position (0 when none).
   int GetPosition() const { return m_position; }
   void RemoveAll();
+  /// Removes the first element of the object's component; S_FALSE when the path has none. The
+  /// reading position follows its element.
+  HRESULT RemoveElement(QorBaseUnknown* iObject);
+  /// Puts an object beside the path's leaf, as a brother of it (a second object, when given, after
+  /// it). A null object is not added.
+  void AddBrotherElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond = nullptr);
+  /// The brothers of the leaf, in the order added.
+  const QorListValQorBaseUnknown_var& GetBrotherElements() const { return m_brothers; }
 
  private:
   QorListValQorBaseUnknown_var m_elements;
+  QorListValQorBaseUnknown_var m_brothers;
   int m_position = 0;  // 1-based reading position, 0 when none
 };

@@ -7,8 +7,15 @@
 #include "QorMathTransformation.h"
 #include "QorOMHandle.h"
 
+class QorVisFilter;
+
 class QOR_OM_EXPORT QorWxnClippingToolbox {
  public:
+  /// The visualisation filter of an object's 2D clipping (an object answering QorIWxnClipping) in the
+  /// plane: a plane clipping filter of the mode, one reference for the caller, while the clipping is
+  /// active; null otherwise. Defined with the filters, in the 3D display's library (QorVisu3D).
+  static QorVisFilter* CreateClippingVisFilter(const QorBaseUnknown_var& iClipping, const QorMathPlane& iPlane,
+                                               int iMode);
   /// The straight lines of the profile of a sketch (an object answering QorIWxnSketchProfile), in
   /// the sketch's coordinates; the list is emptied first. S_OK; E_INVALIDARG for a null object;
   /// E_NOINTERFACE for an object that is no sketch; the sketch's failure; E_FAIL while its failure

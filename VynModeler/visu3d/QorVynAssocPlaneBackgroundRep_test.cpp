@@ -1,0 +1,673 @@
+#include "VynDoubles.h"
+#include "VynInterfaceStubs.h"
+#include "VynTestKit.h"
+
+#include "interfaces/QorIVynSupplementalGeometriesContainer.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
+#include "interfaces/QorIVynViewsContainer.h"
+#include "visu3d/QorVynAssocPlaneBackground.h"
+
+#include "QorExtIVisu.h"
+#include "QorFilterModifications.h"
+#include "QorI3DGeoVisu.h"
+#include "QorIRyxFrameMiniBox.h"
+#include "QorIRyxViewPositioning.h"
+#include "QorIRyxViewPositioningObserver.h"
+#include "QorIVynCoreViewInstance.h"
+#include "QorIVynView3DPositionListener.h"
+#include "QorIVynView3DPositionPrivate.h"
+#include "QorIWxnBckgndVisuGet.h"
+#include "QorIWxnClipping.h"
+#include "QorIWxnViewVisuFilter.h"
+#include "QorIWxnVisuFilterAccess.h"
+#include "QorIZeb3DClipping.h"
+#include "QorIZebLayoutViewBackground.h"
+#include "QorIZebVersion.h"
+#include "QorOMRecorder.h"
+#include "QorPathElement.h"
+#include "QorRepIdentificators.h"
+#include "QorRepPath.h"
+#include "QorRyxFMB3DBagRep2DRepMBComputation.h"
+#include "QorVisFilter.h"
+#include "QorVisu3DTestSwitches.h"
+#include "QorVyn3DBagReps.h"
+#include "QorWxnBgndEmbeddedCell.h"
+#include "QorWxnFeatureClipping.h"
+#include "QorWxnVisuHashObject.h"
+#include "QorZebModifications.h"
+#include "QorZebModifyClipping.h"
+#include "QorZebModifyMatrix.h"
+#include "QorZebPLMComponentsToolbox.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+/// What the doubles of the view's visual filter were asked.
+struct FilterCalls {
+  int viewListeners = 0;
+  int accessListeners = 0;
+  int mode = 1;
+  int displayMode = 6;
+  bool flag4 = false;
+  std::vector<QorBaseUnknown_var> listed;
+};
+FilterCalls* g_calls = nullptr;
+QorBaseUnknown* g_access = nullptr;
+
+class BgRepIterator : public QorIWxnIterator {
+  QOR_DECLARE_CLASS(BgRepIterator)
+ public:
+  HRESULT Next(QorBaseUnknown_var& oNext) override {
+    if (m_at >= g_calls->listed.size()) return E_FAIL;
+    oNext = g_calls->listed[m_at++];
+    return S_OK;
+  }
+  void Destroy(int) override {}
+
+ private:
+  std::size_t m_at = 0;
+};
+
+class BgRepAccess : public QorIWxnVisuFilterAccess {
+  QOR_DECLARE_CLASS(BgRepAccess)
+ public:
+  HRESULT AddListener(QorBaseUnknown*) override {
+    ++g_calls->accessListeners;
+    return S_OK;
+  }
+  HRESULT RemoveListener(QorBaseUnknown*) override {
+    --g_calls->accessListeners;
+    return S_OK;
+  }
+  int GetFilterMode() override { return g_calls->mode; }
+  HRESULT GetObjectFlag(QorBaseUnknown*, int iIndex, bool& ioFlag) override {
+    ioFlag = iIndex == 4 ? g_calls->flag4 : iIndex == 1;  // read negated: flags 0 and 2 set
+    return S_OK;
+  }
+  HRESULT GetObjectTriple(QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) override {
+    oA = 4;
+    oB = oC = 0;
+    oSet = 1;
+    return S_OK;
+  }
+  HRESULT GetObjectValue(QorBaseUnknown*, int& oValue, int& oSet) override {
+    oValue = 9;
+    oSet = 1;
+    return S_OK;
+  }
+  HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) { return Iterate(oIterator); }
+  HRESULT GetOtherObjectIterator(QorIWxnIterator_var& oIterator, int, int) { return Iterate(oIterator); }
+
+ private:
+  static HRESULT Iterate(QorIWxnIterator_var& oIterator) {
+    auto* iterator = new BgRepIterator;
+    oIterator = QorIWxnIterator_var(iterator);
+    iterator->Release();
+    return S_OK;
+  }
+};
+
+class BgRepViewFilter : public QorIWxnViewVisuFilter {
+  QOR_DECLARE_CLASS(BgRepViewFilter)
+ public:
+  HRESULT GetVisuFilter(const IID&, void** oFilter) override {
+    *oFilter = g_access;
+    if (g_access) g_access->AddRef();
+    return S_OK;
+  }
+  HRESULT SetVisuFilter(QorBaseUnknown*) override { return S_OK; }
+  HRESULT UpdateVisuFilter() override { return S_OK; }
+  HRESULT AddListener(QorBaseUnknown*) override {
+    ++g_calls->viewListeners;
+    return S_OK;
+  }
+  HRESULT RemoveListener(QorBaseUnknown*) override {
+    --g_calls->viewListeners;
+    return S_OK;
+  }
+};
+
+/// A child with a 3D display of its own.
+class BgRepChildVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(BgRepChildVisu)
+ public:
+  QorRep* BuildRep() override { return Qor3DPolylineRep::CreateRep({QorMathPoint()}, false); }
+};
+
+/// A view whose container lists no view instance, at version 1, and whose instance shows the
+/// supplemental geometry of the test.
+QorBaseUnknown* g_geometry = nullptr;
+class BgRepViewsStub : public QorIVynViewsContainer {
+  VYN_STUB_OPERATIONS(QorIVynViewsContainer)
+};
+class BgRepViews : public BgRepViewsStub {
+  QOR_DECLARE_CLASS(BgRepViews)
+};
+class BgRepVersion : public QorIZebVersion {
+  QOR_DECLARE_CLASS(BgRepVersion)
+ public:
+  HRESULT GetVersion(int& oVersion) override {
+    oVersion = 1;
+    return S_OK;
+  }
+};
+class BgRepGeometriesStub : public QorIVynSupplementalGeometriesContainer {
+  VYN_STUB_OPERATIONS(QorIVynSupplementalGeometriesContainer)
+};
+class BgRepGeometries : public BgRepGeometriesStub {
+  QOR_DECLARE_CLASS(BgRepGeometries)
+ public:
+  QorListValQorBaseUnknown_var ListSupplementalGeometryInstances() override {
+    QorListValQorBaseUnknown_var list;
+    if (g_geometry) list.Append(QorBaseUnknown_var(g_geometry));
+    return list;
+  }
+};
+
+class BgRepDisplay : public QorIWxnBckgndVisuGet {
+  QOR_DECLARE_CLASS(BgRepDisplay)
+ public:
+  HRESULT GetBackgroundColor(unsigned int&) override { return S_OK; }
+  HRESULT GetBackgroundVisibility(unsigned char&) override { return S_OK; }
+  HRESULT GetBackgroundPickability(unsigned char&) override { return S_OK; }
+  HRESULT GetBackgroundDisplayMode(int& oMode) override {
+    oMode = g_calls->displayMode;
+    return S_OK;
+  }
+  HRESULT GetDefaultBackgroundDisplayMode(int& oMode) override {
+    oMode = 2;
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_IMPLEMENT_CLASS(BgRepIterator, TypeOfClass_Implementation, QorIWxnIterator, "QorNull")
+QOR_IMPLEMENT_CLASS(BgRepAccess, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
+QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, BgRepAccess, TypeOfClass_LinkedTie)
+QOR_IMPLEMENT_CLASS(BgRepViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "BgRepNone")
+QOR_IMPLEMENT_CLASS(BgRepChildVisu, TypeOfClass_DataExtension, QorExtIVisu, "BgRepChild")
+QOR_OM_DEFINE_TIE(QorI3DGeoVisu, BgRepChildVisu, TypeOfClass_LinkedTie)
+QOR_IMPLEMENT_CLASS(BgRepViews, TypeOfClass_StatelessExtension, QorIVynViewsContainer, "BgRepNone")
+QOR_IMPLEMENT_CLASS(BgRepVersion, TypeOfClass_StatelessExtension, QorIZebVersion, "BgRepNone")
+QOR_IMPLEMENT_CLASS(BgRepGeometries, TypeOfClass_StatelessExtension, QorIVynSupplementalGeometriesContainer,
+                    "BgRepNone")
+QOR_IMPLEMENT_CLASS(BgRepDisplay, TypeOfClass_StatelessExtension, QorIWxnBckgndVisuGet, "BgRepNone")
+
+namespace {
+
+std::vector<double> Coefficients(const QorMathTransformation& iTransformation) {
+  std::vector<double> c(12);
+  iTransformation.GetCoefficients(c.data());
+  return c;
+}
+
+class BackgroundRepTest : public VynKitTest {
+ protected:
+  void SetUp() override {
+    VynKitTest::SetUp();
+    g_calls = &calls;
+    doc = std::make_unique<VynTestDocument>();
+    product = doc->Session().CreateReference("PCCMemNMVReference");
+    for (const char* lateType : {"PCCMemVYNViewInstance", "PCCMemVYNView", "PCCMemVYNCaptureInstance"})
+      doubles.Add<QorIWxnViewVisuFilter, BgRepViewFilter>(lateType);
+    doubles.Add<QorIWxnBckgndVisuGet, BgRepDisplay>("PCCMemVYNViewInstance");
+    doubles.Add<QorIWxnBckgndVisuGet, BgRepDisplay>("PCCMemVYNCaptureInstance");
+    doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuBgRepChildVisu>("BgRepChild");
+    doubles.AddTie<QorIWxnVisuFilterAccess2, &CreateTIEQorIWxnVisuFilterAccess2BgRepAccess>("BgRepAccess");
+    auto* access = new BgRepAccess;
+    accessHandle = QorBaseUnknown_var(access);
+    access->Release();
+    g_access = accessHandle;
+  }
+  void TearDown() override {
+    Close();
+    g_access = nullptr;
+    accessHandle = nullptr;
+    product = nullptr;
+    doc.reset();
+    doubles.Clear();
+    g_calls = nullptr;
+    VynKitTest::TearDown();
+  }
+  /// Positions the view on the product and activates the background of the placed view.
+  void Open(QorBaseUnknown* iView, QorBaseUnknown* iPlaced) {
+    Close();
+    QorIVynViewAssocPlane3DBackgroundContextPriv_var viewContext(iView);
+    ASSERT_TRUE(viewContext);
+    QorIVynView3DPositionPrivate_var position(viewContext->GetCoreViewFeature());
+    ASSERT_TRUE(position);
+    position->SetPositionReferenceId(QorZebPLMComponentsToolbox::GetAdpId(product));
+    placed = iPlaced;
+    context = QorIVynViewAssocPlane3DBackgroundContextPriv_var(placed);
+    ASSERT_TRUE(context);
+    ASSERT_EQ(context->ActivateVisuBackground(), S_OK);
+    background = context->GetVisuBackground(1);
+    ASSERT_TRUE(background);
+    visu = QorI3DGeoVisu_var(background);
+  }
+  void Close() {
+    if (visu) visu->UnreferenceRep();
+    visu = nullptr;
+    background = nullptr;
+    if (context) context->DeactivateVisuBackground();
+    context = nullptr;
+    placed = nullptr;
+  }
+  /// What the platform does when a placed view moves: it tells the observers of its placement.
+  int TellPositionObservers() {
+    QorIVynCoreViewInstance_var core(placed);
+    QorListValQorBaseUnknown_var observers;
+    if (!core || FAILED(core->ListPositionObservers(observers))) return -1;
+    for (const QorBaseUnknown_var& observer : observers)
+      if (QorIRyxViewPositioningObserver_var told{observer}) told->OnPositionModified(placed);
+    return observers.Size();
+  }
+  QorVynAssocPlaneBackground* Bg() const { return static_cast<QorVynAssocPlaneBackground*>(background.Get()); }
+  /// The background's own dispatches of a modification class, as the recorder saw them.
+  int Dispatched(const std::string& iClass) const {
+    const std::string text = "Dispatch(" + QorOMRecorder::Label(background) + ", " + iClass + ")";
+    const Strings events = QorOMRecorder::Texts("modelevent");
+    return static_cast<int>(std::count(events.begin(), events.end(), text));
+  }
+
+  FilterCalls calls;
+  VynKit::Doubles doubles;
+  std::unique_ptr<VynTestDocument> doc;
+  QorBaseUnknown_var product, accessHandle, placed, background;
+  QorIVynViewAssocPlane3DBackgroundContextPriv_var context;
+  QorI3DGeoVisu_var visu;
+};
+
+TEST_F(BackgroundRepTest, TheTreeCarriesTheMakeupAndTheInverseViewMatrixAndRegistersTheMiniBoxProvider) {
+  struct Case {
+    double degrees;
+    std::vector<double> makeup;
+  };
+  // Hand-computed: s·cos a, s·sin a, 0, −s·sin a, s·cos a, 0, 0, 0, s, x, y, 0.
+  for (const Case& c :
+       {Case{0.0, {2, 0, 0, 0, 2, 0, 0, 0, 2, 10, 20, 0}}, Case{90.0, {0, 2, 0, -2, 0, 0, 0, 0, 2, 10, 20, 0}}}) {
+    SCOPED_TRACE(c.degrees);
+    Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, c.degrees, 2));
+    QorIVynView3DPositionPrivate_var position(context->GetCoreViewFeature());
+    const QorMathTransformation moved = QorMathTransformation::Translation(QorMathVector(1, 2, 3));
+    ASSERT_EQ(position->Set3DMatrix(moved), S_OK);
+
+    QorRep* root = visu->GiveRep();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(Bg()->IsBuilt());
+    const std::vector<double> got = Coefficients(Bg()->GetRootBag()->GetMatrix());
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(got[i], c.makeup[i], 1e-9) << i;
+    const std::vector<double> placement = Coefficients(Bg()->GetPlacementBag()->GetMatrix());
+    const std::vector<double> inverse = {1, 0, 0, 0, 1, 0, 0, 0, 1, -1, -2, -3};
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(placement[i], inverse[i], 1e-9) << i;
+
+    // root → placement → computation → (content → (product, supplemental geometry), support planes)
+    EXPECT_EQ(root->GetChild(1), Bg()->GetPlacementBag());
+    EXPECT_EQ(Bg()->GetPlacementBag()->GetChild(1), Bg()->GetComputationRep());
+    ASSERT_EQ(Bg()->GetComputationRep()->GetChildCount(), 2);
+    EXPECT_EQ(Bg()->GetComputationRep()->GetChild(1), Bg()->GetContentBag());
+    EXPECT_EQ(Bg()->GetComputationRep()->GetChild(2), Bg()->GetSupportPlaneBag());
+    EXPECT_FALSE(Bg()->GetComputationRep()->IsForCapture());
+    ASSERT_EQ(Bg()->GetContentBag()->GetChildCount(), 2);
+    EXPECT_EQ(QorOMRecorder::Label(Bg()->GetContentBag()->GetChild(1)).rfind("context rep of ", 0), 0u);
+    EXPECT_EQ(Bg()->GetContentBag()->GetChild(2), Bg()->GetSupplementalGeometryBag());
+
+    const QorListValQorBaseUnknown_var providers = QorRyxFrameMiniBoxProviders::Of(placed);
+    ASSERT_EQ(providers.Size(), 1);
+    EXPECT_EQ(providers[1]->GetImpl(), background->GetImpl());
+    // A representation held is never built a second time.
+    EXPECT_EQ(visu->BuildRep(), nullptr);
+    EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+    ClearTraces();
+  }
+  // Deactivation withdraws the provider.
+  QorBaseUnknown_var instance = placed;
+  Close();
+  EXPECT_EQ(QorRyxFrameMiniBoxProviders::Of(instance).Size(), 0);
+}
+
+TEST_F(BackgroundRepTest, WithoutACellTheBuildStopsAfterItsLogAndRepPathsAnswerEFail) {
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  QorVisu3DTestSwitches::CreateCell.FailNext();
+  QorRep* root = visu->GiveRep();
+  ASSERT_TRUE(root);
+  EXPECT_FALSE(Bg()->IsBuilt());
+  EXPECT_EQ(Bg()->GetContentBag()->GetChildCount(), 0);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+  EXPECT_TRUE(QorRyxFrameMiniBoxProviders::Of(placed).Size() == 0);
+  ClearTraces();
+  QorPathElement path;
+  QorRepPath repPath;
+  EXPECT_EQ(visu->BuildRepPath(path, repPath), E_FAIL);
+  EXPECT_EQ(repPath.GetSize(), 3);  // root, placement, content
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(BackgroundRepTest, ModifyRepUpdatesWhatEachModificationConcerns) {
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  ASSERT_TRUE(visu->GiveRep());
+  QorRyxFMB3DBagRep2DRepMBComputation* computation = Bg()->GetComputationRep();
+  QorBaseUnknown* self = background->GetImpl();
+
+  // The view moved on its sheet: the positioning observer's modification reaches ModifyRep.
+  QorIRyxViewPositioning_var positioning(placed);
+  ASSERT_EQ(positioning->SetOrigin(QorMathPoint2D(30, 40)), S_OK);
+  EXPECT_EQ(TellPositionObservers(), 1);
+  EXPECT_NEAR(Coefficients(Bg()->GetRootBag()->GetMatrix())[9], 30, 1e-9);
+  EXPECT_EQ(computation->GetInvalidationCount(), 0);
+
+  struct Case {
+    const char* name;
+    std::unique_ptr<QorNotification> notification;
+    int invalidations;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"3D clipping",
+                   std::make_unique<QorZebModify3DClipping>(self, self, QorZebModify3DClipping::Modified0, 0, 0, 0),
+                   1});
+  cases.push_back({"2D clipping", std::make_unique<QorWxnModifyClipping>(self, QorWxnModifyClipping::Kind5), 1});
+  cases.push_back({"3D position", std::make_unique<QorZebModifyMatrix3D>(self), 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = computation->GetInvalidationCount();
+    EXPECT_EQ(visu->ModifyRep(*c.notification), 1);
+    EXPECT_EQ(computation->GetInvalidationCount() - before, c.invalidations);
+  }
+  ClearTraces();
+
+  // Every filter notification makes the three annotation filters afresh, the third in mode 3.
+  const QorIWxnVisuFilterAccess_var access(accessHandle);
+  for (int mode : {1, 0}) {
+    calls.mode = mode;
+    const QorModifyFilterChanged changed(self, access);
+    const QorModifyFilterObjectRemoved removed(self, access, product);
+    for (const QorNotification* n :
+         {static_cast<const QorNotification*>(&changed), static_cast<const QorNotification*>(&removed)}) {
+      SCOPED_TRACE(std::string(n->IsA()) + " mode " + std::to_string(mode));
+      const long filters = QorVisFilter::LiveFilters();
+      EXPECT_EQ(visu->ModifyRep(*n), 1);
+      ASSERT_TRUE(Bg()->GetAnnotationFilter(1) && Bg()->GetAnnotationFilter(2) && Bg()->GetAnnotationFilter(3));
+      EXPECT_EQ(QorVisFilter::LiveFilters(), filters);  // the old ones were given up
+      EXPECT_EQ(Bg()->GetAnnotationFilter(1)->GetMode(), mode);
+      EXPECT_EQ(Bg()->GetAnnotationFilter(2)->GetMode(), mode);
+      EXPECT_EQ(Bg()->GetAnnotationFilter(3)->GetMode(), 3);
+      EXPECT_TRUE(Bg()->GetContentBag()->HasFilter(Bg()->GetAnnotationFilter(1)));
+      EXPECT_TRUE(Bg()->GetSupportPlaneBag()->HasFilter(Bg()->GetAnnotationFilter(3)));
+    }
+  }
+
+  // An added child is listened to and its 3D representation joins the computation rep; the
+  // notification then goes to the base, once.
+  QorBaseUnknown_var child = doc->NewForeign("BgRepChild");
+  QorOMRecorder::Clear();
+  const int children = computation->GetChildCount();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(visu->ModifyRep(QorDbiModifyAddChild(self, child)), 0);
+  EXPECT_EQ(computation->GetChildCount(), children + 1);
+  const std::string connect =
+      "ConnectTo(" + QorOMRecorder::Label(background) + ", " + QorOMRecorder::Label(child) + ")";
+  EXPECT_EQ(QorOMRecorder::Texts("modelevent"), Strings{connect});
+  // Anything else goes to the base.
+  EXPECT_EQ(visu->ModifyRep(QorModify(self)), 0);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(BackgroundRepTest, AFailedTwoDClippingUpdateLeavesTheMiniBoxAndThreeDClippingInvalidatesIt) {
+  doubles.Refuse("PCCMemVYNViewInstance", QorIWxnClipping::ClassId());
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  ASSERT_TRUE(visu->GiveRep());
+  QorBaseUnknown* self = background->GetImpl();
+  EXPECT_EQ(visu->ModifyRep(QorWxnModifyClipping(self, QorWxnModifyClipping::Kind0)), 1);
+  EXPECT_EQ(Bg()->GetComputationRep()->GetInvalidationCount(), 0);
+  EXPECT_EQ(visu->ModifyRep(QorZebModify3DClipping(self, self, QorZebModify3DClipping::Modified7, 0, 0, 0)), 1);
+  EXPECT_EQ(Bg()->GetComputationRep()->GetInvalidationCount(), 1);
+}
+
+TEST_F(BackgroundRepTest, ActivationRegistersEveryListenerOnceAndALostPositionComingBackRegistersNothingMore) {
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  QorBaseUnknown_var feature = context->GetCoreViewFeature();
+  QorIVynView3DPositionPrivate_var position(feature);
+  QorIZeb3DClipping_var clipping3D(placed);
+  ASSERT_TRUE(position && clipping3D);
+  ASSERT_TRUE(visu->GiveRep());
+  const auto expectOnce = [&](const char* iWhen) {
+    SCOPED_TRACE(iWhen);
+    QorOMRecorder::Clear();
+    EXPECT_EQ(TellPositionObservers(), 1);
+    EXPECT_EQ(Dispatched("QorZebModifyMatrix"), 1);
+    position->Set3DMatrix(QorMathTransformation::Translation(QorMathVector(0, 0, 1)));
+    EXPECT_EQ(Dispatched("QorZebModifyMatrix3D"), 1);
+    clipping3D->SetActivation(clipping3D->GetActivation() ? 0 : 1);
+    EXPECT_EQ(Dispatched("QorZebModify3DClipping"), 1);
+    EXPECT_EQ(QorWxnFeatureClipping::ObserversOf(feature).Size(), 1);
+    EXPECT_EQ(calls.viewListeners, 1);
+    EXPECT_EQ(calls.accessListeners, 1);
+  };
+  expectOnce("activated");
+  // The plane context's listener: its hide/show mode hides the background.
+  QorIVynViewAssocPlane3DBackgroundContext_var plane(placed);
+  ASSERT_TRUE(plane);
+  plane->SetHideShowMode(1);
+  EXPECT_FALSE(Bg()->IsShown());
+  EXPECT_FALSE(visu->GetRep()->IsShown());
+  plane->SetHideShowMode(0);
+  EXPECT_TRUE(Bg()->IsShown());
+
+  QorIVynView3DPositionListener_var positionListener(background);
+  positionListener->On3DPositionDisconnected();
+  EXPECT_FALSE(Bg()->GetRootBag());
+  positionListener->On3DPositionReconnected();
+  EXPECT_TRUE(Bg()->GetRootOccurrence());
+  expectOnce("reconnected");
+
+  QorBaseUnknown_var instance = placed;
+  Close();
+  EXPECT_EQ(TellPositionObservers(), -1);
+  placed = instance;
+  EXPECT_EQ(TellPositionObservers(), 0);
+  EXPECT_EQ(QorWxnFeatureClipping::ObserversOf(feature).Size(), 0);
+  EXPECT_EQ(calls.viewListeners, 0);
+  EXPECT_EQ(calls.accessListeners, 0);
+}
+
+TEST_F(BackgroundRepTest, ARebuildConnectsNothingTwice) {
+  QorBaseUnknown_var geometry = doc->supplementalGeometryInstance;
+  g_geometry = geometry;
+  doubles.Add<QorIVynViewsContainer, BgRepViews>("PCCMemVYNView");
+  doubles.Add<QorIZebVersion, BgRepVersion>("PCCMemVYNView");
+  doubles.Add<QorIVynSupplementalGeometriesContainer, BgRepGeometries>("PCCMemVYNViewInstance");
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  QorOMRecorder::Clear();
+  for (int build = 0; build < 2; ++build) {
+    ASSERT_TRUE(visu->GiveRep());
+    EXPECT_EQ(Bg()->GetSupplementalGeometryBag()->GetChildCount(), 1);
+    visu->UnreferenceRep();
+  }
+  const std::string connect =
+      "ConnectTo(" + QorOMRecorder::Label(background) + ", " + QorOMRecorder::Label(geometry) + ")";
+  EXPECT_EQ(QorOMRecorder::Texts("modelevent"), Strings{connect});
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  g_geometry = nullptr;
+}
+
+TEST_F(BackgroundRepTest, PathsGoThroughTheBagsAndPicksAreDecodedOnlyInThePickableDisplayModes) {
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  ASSERT_TRUE(visu->GiveRep());
+  QorPathElement path;
+  path.AddChildElement(Bg()->GetRootOccurrence());
+  QorRepPath repPath;
+  ASSERT_EQ(visu->BuildRepPath(path, repPath), S_OK);
+  ASSERT_EQ(repPath.GetSize(), 4);  // root, placement, content, then the product; not the computation rep
+  EXPECT_EQ(repPath.GetRep(1), Bg()->GetRootBag());
+  EXPECT_EQ(repPath.GetRep(2), Bg()->GetPlacementBag());
+  EXPECT_EQ(repPath.GetRep(3), Bg()->GetContentBag());
+  QorRepPath highlight;
+  EXPECT_EQ(visu->BuildHighlightLook(path, highlight), S_OK);
+  EXPECT_EQ(highlight.GetLeaf(), repPath.GetLeaf());
+
+  QorPickPath pick;
+  for (int i = 1; i <= repPath.GetSize(); ++i) pick.AddRep(repPath.GetRep(i));
+  struct Case {
+    int mode;
+    HRESULT result;
+  };
+  for (const Case& c : {Case{0, E_FAIL}, Case{2, E_FAIL}, Case{4, E_FAIL}, Case{6, S_OK}, Case{1, S_OK}}) {
+    SCOPED_TRACE(c.mode);
+    calls.displayMode = c.mode;
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pick, decoded), c.result);
+    EXPECT_EQ(decoded.GetSize(), c.result == S_OK ? 1 : 0);
+    if (decoded.GetSize() == 1) EXPECT_TRUE(decoded.GetElement(1)->IsEqual(Bg()->GetRootOccurrence()));
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(BackgroundRepTest, APickOnACaptureInstanceBackgroundIsDecodedFromTheLayout) {
+  Open(doc->capture, doc->captureOnSheet);
+  ASSERT_TRUE(visu->GiveRep());
+  ClearTraces();
+  Qor3DBagRep* sheetRep = Qor3DBagRep::CreateRep();
+  QorRepIdentificators::Set(sheetRep, doc->sheetInstance1);
+  Qor3DPolylineRep* stray = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
+  const auto pickOf = [&](std::vector<QorRep*> iReps) {
+    QorPickPath pick;
+    for (QorRep* rep : iReps) pick.AddRep(rep);
+    return pick;
+  };
+  QorRep* product = Bg()->GetContentBag()->GetChild(1);
+  const std::vector<QorRep*> above = {sheetRep, Bg()->GetRootBag(), Bg()->GetPlacementBag(), Bg()->GetComputationRep(),
+                                      Bg()->GetContentBag()};
+  {
+    SCOPED_TRACE("through the product");
+    std::vector<QorRep*> reps = above;
+    reps.push_back(product);
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pickOf(reps), decoded), S_OK);
+    ASSERT_EQ(decoded.GetSize(), 1);
+    EXPECT_TRUE(decoded.GetElement(1)->IsEqual(Bg()->GetRootOccurrence()));
+    ASSERT_EQ(decoded.GetBrotherElements().Size(), 1);
+    QorIZebLayoutViewBackground_var beside(decoded.GetBrotherElements()[1]);
+    ASSERT_TRUE(beside);
+    QorPathElement* viewPath = nullptr;
+    ASSERT_EQ(beside->GetBackgroundPath(viewPath), S_OK);
+    std::unique_ptr<QorPathElement> owned(viewPath);
+    EXPECT_TRUE(owned->GetElement(1)->IsEqual(doc->layout));
+    EXPECT_TRUE(owned->GetElement(owned->GetSize())->IsEqual(doc->captureOnSheet));
+  }
+  {
+    SCOPED_TRACE("through nothing of interest");
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pickOf({sheetRep, Bg()->GetRootBag(), Bg()->GetPlacementBag()}), decoded), S_OK);
+    ASSERT_EQ(decoded.GetSize(), 3);
+    EXPECT_TRUE(decoded.GetElement(1)->IsEqual(doc->layout));
+    EXPECT_TRUE(decoded.GetElement(2)->IsEqual(doc->sheetInstance1));
+    EXPECT_TRUE(decoded.GetElement(3)->IsEqual(doc->captureOnSheet));
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  {
+    SCOPED_TRACE("a rep without model identificator, above everything");
+    std::vector<QorRep*> reps = {stray};
+    reps.insert(reps.end(), above.begin(), above.end());
+    reps.push_back(product);
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pickOf(reps), decoded), E_UNEXPECTED);
+    EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+  }
+  sheetRep->Release();
+  stray->Release();
+}
+
+TEST_F(BackgroundRepTest, TheVisualFilterGoesToTheProductOrToTheSupportPlaneFilterOfItsFlag) {
+  QorBaseUnknown_var part = doc->Session().CreateReference("PCCMemNMVReference");
+  QorBaseUnknown_var onPlane = doc->Session().CreateReference("PCCMemNMVReference");
+  QorBaseUnknown_var plane = doc->Session().CreateReference("PCCMemNMVReference");
+  const auto link = [](std::vector<QorBaseUnknown*> iPath) {
+    QorPathElement path;
+    for (QorBaseUnknown* element : iPath) path.AddChildElement(element);
+    return QorWxnFilterLinks::CreateASMLinkFromPath(nullptr, &path);
+  };
+  calls.listed = {link({product, part}), link({doc->mbdView, plane, onPlane})};
+  const auto L = [](const QorBaseUnknown_var& iObject) { return QorOMRecorder::Label(iObject); };
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  const std::string productPath =
+      "annotation mode 1: [root occurrence of " + L(product) + ", " + L(part) + "] {1 0 1 0 0 -1 -1 -1 -1 -1 -1}";
+  const std::string planePath =
+      "[" + L(doc->mbdView) + ", " + L(plane) + ", " + L(onPlane) + "] {1 0 1 0 0 4 0 0 1 9 1}";
+  struct Case {
+    bool flag4;
+    std::string second, third;
+  };
+  for (const Case& c : {Case{false, "annotation mode 1: " + planePath, "annotation mode 3:"},
+                        Case{true, "annotation mode 1:", "annotation mode 3: " + planePath}}) {
+    SCOPED_TRACE(c.flag4);
+    calls.flag4 = c.flag4;
+    if (!visu->GetRep())
+      ASSERT_TRUE(visu->GiveRep());
+    else
+      visu->ModifyRep(QorModifyFilterChanged(background->GetImpl(), QorIWxnVisuFilterAccess_var(accessHandle)));
+    EXPECT_EQ(Bg()->GetAnnotationFilter(1)->Describe(), productPath);
+    EXPECT_EQ(Bg()->GetAnnotationFilter(2)->Describe(), c.second);
+    EXPECT_EQ(Bg()->GetAnnotationFilter(3)->Describe(), c.third);
+  }
+  // Without visual filter the three filters and the store go, and nothing new comes.
+  g_access = nullptr;
+  visu->ModifyRep(QorModifyFilterChanged(background->GetImpl(), QorIWxnVisuFilterAccess_var()));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Bg()->GetAnnotationFilter(i), nullptr) << i;
+  EXPECT_EQ(QorWxnVisuHashObject::LiveStores(), 0);
+  g_access = accessHandle;
+  calls.listed.clear();
+}
+
+TEST_F(BackgroundRepTest, FilterCallbacksDispatchOnTheBackgroundAndAnAccessWithoutItsInterfaceIsLogged) {
+  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  ASSERT_TRUE(visu->GiveRep());
+  QorIWxnViewVisuFilterListener_var viewListener(background);
+  QorIWxnVisuFilterAccessListener_var accessListener(background);
+  ASSERT_TRUE(viewListener && accessListener);
+  ClearTraces();
+  const int accessListeners = calls.accessListeners;
+  viewListener->OnVisuFilterAttached(nullptr, doc->view2);  // no filter access
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+  EXPECT_TRUE(QorOMRecorder::Texts("notify").empty());
+  EXPECT_EQ(calls.accessListeners, accessListeners);
+  ClearTraces();
+  viewListener->OnVisuFilterAttached(nullptr, accessHandle);
+  EXPECT_EQ(calls.accessListeners, accessListeners + 1);
+  viewListener->OnVisuFilterDetached(nullptr, accessHandle);
+  EXPECT_EQ(calls.accessListeners, accessListeners);
+  viewListener->OnVisuFilterCleared(nullptr, nullptr);
+  viewListener->OnVisuFilterModified(nullptr, accessHandle);
+  accessListener->OnFilterObjectAdded(accessHandle, product);
+  accessListener->OnFilterObjectRemoved(accessHandle, product);
+  accessListener->OnFilterObjectPropertiesChanged(accessHandle, product, QorIWxnVisuFilterAccess::ProductFilter, 1);
+  const std::string on = "DispatchNotification(" + QorOMRecorder::Label(background) + ", ";
+  EXPECT_EQ(QorOMRecorder::Texts("notify"),
+            (Strings{on + "QorModifyFilterChanged)", on + "QorModifyFilterChanged)", on + "QorModifyFilterChanged)",
+                     on + "QorModifyFilterObjectAdded)", on + "QorModifyFilterObjectRemoved)",
+                     on + "QorModifyFilterObjectPropertiesChanged)"}));
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(BackgroundRepTest, OnlyTheBackgroundOfACaptureInstanceCountsAsACapture) {
+  struct Case {
+    const char* name;
+    QorBaseUnknown* placed;
+    bool capture;
+  };
+  for (const Case& c : {Case{"capture instance", doc->captureOnSheet, true}, Case{"capture", doc->capture, false}}) {
+    SCOPED_TRACE(c.name);
+    Open(doc->capture, c.placed);
+    ASSERT_TRUE(visu->GiveRep());
+    EXPECT_EQ(Bg()->GetComputationRep()->IsForCapture(), c.capture);
+    EXPECT_EQ(static_cast<bool>(Bg()->GetInstantiatedView()), c.capture);
+  }
+}
+
+}  // namespace
