@@ -509,6 +509,12 @@ bool VYNE3DVisuLayoutContextForCapture::IsRepComplete() {
   return VYNE3DVisuAdapter::IsRepComplete();
 }
 
+int VYNE3DVisuLayoutContextForCapture::IsRepOK() {
+  return QorExtIVisu::GetRep() && RepOf(m_captureBag) && RepOf(m_3DPartBag) && RepOf(m_2DTo3DRep) && RepOf(m_frameBag)
+             ? 1
+             : 0;
+}
+
 // ---- getters ---------------------------------------------------------------------------------------
 
 QorRep* VYNE3DVisuLayoutContextForCapture::GetLayoutRep() {

@@ -59,6 +59,10 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCapture : public VYNE3DVisu
   virtual HRESULT RemoveFrameRep();
   virtual HRESULT Remove2DContentRep();
 
+ protected:
+  /// The capture bag may be handed out while its parts are alive; a reset one is built again.
+  int IsRepOK() override;
+
  private:
   QorRep* BuildCaptureBag();
   HRESULT Build3DPart();

@@ -359,7 +359,7 @@ TEST_F(CaptureContextTest, AnAnnotationSetThatDoesNotInstantiateTheCaptureIsRefu
   ASSERT_NE(context, nullptr);
   VYNI3DVisuLayoutContext_var capture(doc->capture);
   ASSERT_EQ(capture->SetAnnotationSet(doc->annotationSet), S_OK);
-  context->GetLayoutRep();  // rebuilds what the new set reset
+  capture->GiveRep();  // builds again what the new set reset
   QorRep* part = context->Get3DPartRep();
   ASSERT_NE(part, nullptr);
   part->SetPickMode(77);
@@ -371,6 +371,20 @@ TEST_F(CaptureContextTest, AnAnnotationSetThatDoesNotInstantiateTheCaptureIsRefu
   EXPECT_EQ(capture->SetAnnotationSet(doc->annotationSet), S_OK);
   ASSERT_EQ(context->Get3DPartRep(), part);
   EXPECT_EQ(part->GetPickMode(), 77u);
+}
+
+TEST_F(CaptureContextTest, AResetPictureIsBuiltAgainAtTheNextRequest) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  ASSERT_EQ(context->ResetRep(), S_OK);
+  EXPECT_EQ(context->Get3DPartRep(), nullptr);
+  VYNI3DVisuLayoutContext_var capture(doc->capture);
+  QorRep* bag = capture->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_TRUE(context->IsRepComplete());
+  ASSERT_EQ(bag->GetChildCount(), 2);
+  EXPECT_EQ(bag->GetChild(1), context->Get3DPartRep());
+  EXPECT_EQ(capture->GiveRep(), bag);
 }
 
 TEST_F(CaptureContextTest, ARepeatedBuildGivesUpThePreviousTreeAndKeepsNoReferenceToIt) {
