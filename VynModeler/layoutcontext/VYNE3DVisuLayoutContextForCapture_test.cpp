@@ -387,6 +387,71 @@ TEST_F(CaptureContextTest, AResetPictureIsBuiltAgainAtTheNextRequest) {
   EXPECT_EQ(capture->GiveRep(), bag);
 }
 
+TEST_F(CaptureContextTest, TheFrameIsBuiltOnDemandAndTheWholeTreeWhenItIsIncomplete) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  // A frame weak reference set: that frame, built again by nobody once it is gone.
+  QorRep* frame = context->GetLayoutRep();
+  ASSERT_NE(frame, nullptr);
+  static_cast<Qor2DBagRep*>(context->GetFrameBagRep())->RemoveChild(frame);
+  EXPECT_EQ(context->GetLayoutRep(), frame);  // still held by the extension
+  ASSERT_EQ(context->RemoveFrameRep(), S_OK);
+  EXPECT_EQ(context->GetFrameBagRep()->GetChildCount(), 0);
+  // No frame yet on a complete tree: the frame alone.
+  QorRep* part = context->Get3DPartRep();
+  ASSERT_NE(context->GetLayoutRep(), nullptr);
+  EXPECT_EQ(context->Get3DPartRep(), part);
+  EXPECT_EQ(context->GetFrameBagRep()->GetChildCount(), 1);
+  // No frame on a tree whose 3D part died: everything again.
+  ASSERT_EQ(context->RemoveFrameRep(), S_OK);
+  static_cast<Qor3DBagRep*>(context->GetRep())->RemoveChild(part);
+  ASSERT_EQ(context->Get3DPartRep(), nullptr);
+  ASSERT_NE(context->GetLayoutRep(), nullptr);
+  EXPECT_NE(context->Get3DPartRep(), nullptr);
+  EXPECT_TRUE(context->IsRepComplete());
+}
+
+TEST_F(CaptureContextTest, AContentBagWithoutChildIsNotRemoved) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  auto* contentBag = static_cast<Qor2DBagRep*>(context->Get2DContentRep());
+  ASSERT_NE(contentBag, nullptr);
+  contentBag->RemoveAllChildren();
+  ClearTraces();
+  EXPECT_EQ(context->Remove2DContentRep(), E_UNEXPECTED);
+  EXPECT_EQ(context->Get2DContentRep(), contentBag);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+}
+
+TEST_F(CaptureContextTest, TracesFollowTheirLevel) {
+  struct Case {
+    const char* level;
+    Strings traces;
+  };
+  const Case cases[] = {
+      {nullptr, {}},
+      {"1", {"QorSysBftier(999, VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture)"}},
+      {"4",
+       {"QorSysBftier(999, VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture)",
+        "QorSysBftier(999, VYNE3DVisuLayoutContextForCapture::BuildRep)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level ? c.level : "unset");
+    VynScopedSetting level("VYN_NEW_VISU_TRACES", c.level);
+    VynTestDocument other;
+    QorIVynAnnotatedProductAccess_var(other.annotationSet)->SetAnnotatedProduct(product);
+    ClearTraces();
+    VYNI3DVisuLayoutContext_var capture(other.capture);
+    ASSERT_TRUE(capture);
+    capture->GiveRep();
+    Strings mine;
+    for (const std::string& text : QorOMRecorder::Texts("trace"))
+      if (text.find("VYNE3DVisuLayoutContextForCapture::") != std::string::npos) mine.push_back(text);
+    EXPECT_EQ(mine, c.traces);
+    capture->UnreferenceRep();
+  }
+}
+
 TEST_F(CaptureContextTest, ARepeatedBuildGivesUpThePreviousTreeAndKeepsNoReferenceToIt) {
   VYNE3DVisuLayoutContextForCapture* context = Show();
   ASSERT_NE(context, nullptr);
