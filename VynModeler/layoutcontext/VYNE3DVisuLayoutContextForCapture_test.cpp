@@ -23,6 +23,7 @@
 #include "QorTransientPathElementRep.h"
 #include "QorVisu3DTestSwitches.h"
 #include "QorVyn3DBagReps.h"
+#include "QorWxnBgndEmbeddedCell.h"
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
 #include "QorZebSupportPlanes.h"
@@ -653,6 +654,32 @@ TEST_F(CaptureContextTest, RepPathsByPickedElement) {
   EXPECT_EQ(geometryReps.GetRep(2), context->Get3DPartRep());
   EXPECT_EQ(geometryReps.GetRep(3), context->GetRootRep());
   EXPECT_EQ(geometryReps.GetRep(4), context->GetSupportPlaneRep());
+}
+
+TEST_F(CaptureContextTest, LayoutRepPathsOfPlanesAndGeometryShownByTheCell) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  VYNI3DVisuLayoutContext_var capture(doc->capture);
+  VYNI3DVisuLayoutContext_var instance(doc->captureOnSheet);
+  QorPathElement toGeometry;
+  toGeometry.AddChildElement(doc->capture, doc->supplementalGeometry);
+  // Placed on a sheet: the geometry's rep as the cell shows it.
+  ASSERT_EQ(instance->SetFather(doc->sheet1), S_OK);
+  m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextCaptureCtxSheetContext>("PCCMemVYNSheet");
+  QorRepPath reps;
+  EXPECT_EQ(capture->BuildLayoutRepPath(toGeometry, reps), S_OK);
+  ASSERT_EQ(reps.GetSize(), 1);
+  QorRep* shown = nullptr;
+  ASSERT_EQ(VYNIVisuAccess_var(doc->capture)
+                ->GetBackgroundEmbeddedCell()
+                ->AddSupplementalGeometry(doc->supplementalGeometry, shown),
+            S_OK);
+  EXPECT_EQ(reps.GetRep(1), shown);
+  // An instance placed right under a layout: no path.
+  ASSERT_EQ(instance->SetFather(doc->layout), S_OK);
+  QorRepPath none;
+  EXPECT_EQ(capture->BuildLayoutRepPath(toGeometry, none), E_FAIL);
+  EXPECT_EQ(none.GetSize(), 0);
 }
 
 TEST_F(CaptureContextTest, UnreferencedTheContextUpdatesNoFilter) {
