@@ -453,20 +453,27 @@ TEST_F(CaptureContextTest, TracesFollowTheirLevel) {
   }
 }
 
-TEST_F(CaptureContextTest, ARepeatedBuildGivesUpThePreviousTreeAndKeepsNoReferenceToIt) {
+TEST_F(CaptureContextTest, ARepeatedBuildRefillsTheSameBagAndKeepsNoReferenceToWhatItReplaces) {
   VYNE3DVisuLayoutContextForCapture* context = Show();
   ASSERT_NE(context, nullptr);
+  QorRep* bag = context->GetRep();
+  QorRep* part = context->Get3DPartRep();
+  part->SetPickMode(77);
   const long weakRefs = QorRepWeakRef::LiveWeakRefs();
   const long reps = QorRep::LiveReps();
   VYNI3DVisuLayoutContext_var capture(doc->capture);
   QorRep* again = capture->BuildRep();
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(capture->GetRep(), again);
+  ASSERT_EQ(again, bag);
   again->Release();
+  EXPECT_EQ(capture->GetRep(), bag);
   EXPECT_TRUE(context->IsRepComplete());
+  ASSERT_NE(context->Get3DPartRep(), nullptr);
+  EXPECT_EQ(context->Get3DPartRep()->GetPickMode(), 1u);  // a new 3D part
+  EXPECT_EQ(bag->GetChildCount(), 2);
   EXPECT_EQ(QorRepWeakRef::LiveWeakRefs(), weakRefs);
-  // The old capture bag stays in the instance's bag until it is filled again, emptied.
-  EXPECT_EQ(QorRep::LiveReps(), reps + 1);
+  EXPECT_EQ(QorRep::LiveReps(), reps);
+  // The instance goes on showing the picture.
+  EXPECT_EQ(VYNI3DVisuLayoutContext_var(doc->captureOnSheet)->GetRep()->GetChild(1), bag);
 }
 
 TEST_F(CaptureContextTest, AnInstanceNotDrawnIn2DGivesTheBoxesOfItsCapturesPictureWhereItIsPlaced) {
@@ -571,8 +578,8 @@ TEST_F(CaptureContextTest, EachModificationRedoesItsPart) {
     EXPECT_EQ(SameMatrix(instanceBag->GetMatrix(), instancePlacement), c.instancePlaced);
     EXPECT_EQ(QorOMRecorder::Texts("trace").empty(), c.untraced);
     instanceBag->SetMatrix(instancePlacement);
-    // Everything rebuilt gives a new capture bag, which the instance shows once refilled.
-    if (c.everything) VYNI3DVisuLayoutContext_var(doc->captureOnSheet)->GiveRep();
+    // The instance shows the picture, rebuilt or not.
+    EXPECT_EQ(instanceBag->GetChild(1), context->GetRep());
   }
   // The last case: neither the adapter nor the platform handles it.
   EXPECT_EQ(QorOMRecorder::Texts("trace"),
