@@ -363,6 +363,9 @@ void VYNE3DVisuLayoutContextForSheet::UnreferenceRep() {
 HRESULT VYNE3DVisuLayoutContextForSheet::Rebuild3DPart() {
   Destroy3DPart();
   if (VYN_FALSE(SUCCEEDED(Build3DPart()), "")) return E_UNEXPECTED;
+  // The 2D part stays the sheet bag's last child, after the new 3D part.
+  auto* sheetBag = dynamic_cast<Qor3DBagRep*>(RepOf(m_sheetBag));
+  if (sheetBag && m_2DTo3DRep && sheetBag->RemoveChild(m_2DTo3DRep) == S_OK) sheetBag->AddChild(m_2DTo3DRep);
   if (VYN_FALSE(SUCCEEDED(Place2DPart()), "")) return E_UNEXPECTED;
   return S_OK;
 }

@@ -379,6 +379,9 @@ TEST_F(SheetLayoutContextTest, ModificationsRebuildOnlyThePartsTheyTouch) {
     ASSERT_NE(after.part3D, nullptr);
     EXPECT_EQ(after.part3D->GetChildCount(), c.instancesShown);
     ASSERT_NE(after.frame, nullptr);
+    ASSERT_EQ(bagAfter->GetChildCount(), 2);  // the 3D part first, the 2D part under it last
+    EXPECT_EQ(bagAfter->GetChild(1), after.part3D);
+    EXPECT_EQ(bagAfter->GetChild(2), after.carrier);
     EXPECT_EQ(after.carrier->GetChildCount(), 1);
     EXPECT_EQ(after.bag2D->GetChildCount(), 1);  // one frame, never two
     Strings calls;
