@@ -598,3 +598,34 @@ TEST_F(SheetLayoutContextTest, TheLayoutFollowsTheRealSheetsThroughAddChildAndCu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SheetLayoutContextTest, ASheetWithoutCaptureInstancesStillGetsItsTwoDPart) {
+  VYNI3DVisuLayoutContext_var other(doc->sheet2);  // holds a view instance only
+  QorRep* bag = other->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  const SheetParts parts = PartsOf(bag);
+  ASSERT_NE(parts.part3D, nullptr);
+  EXPECT_EQ(parts.part3D->GetChildCount(), 0);
+  ASSERT_NE(parts.carrier, nullptr);
+  EXPECT_TRUE(parts.carrier->GetMatrix() == QorMathTransformation::Translation(QorMathVector(0, 0, 0)));
+  EXPECT_NE(parts.frame, nullptr);
+}
+
+TEST_F(SheetLayoutContextTest, WithoutTheTraceLevelOnlyThePrintFlavourTracesItsBirthAndAnUnhandledModification) {
+  QorOMRecorder::Clear();
+  ASSERT_NE(sheet->GiveRep(), nullptr);
+  VYNI3DVisuLayoutContextPrint_var printed(doc->sheet1);
+  ASSERT_TRUE(printed);
+  QorDbiModifyCurrentSheet unhandled(doc->sheet1, doc->sheetInstance1);
+  EXPECT_EQ(sheet->ModifyRep(unhandled), 1);
+  Strings traces;
+  for (const std::string& text : QorOMRecorder::Texts("trace"))
+    if (text.find("ForSheet::") != std::string::npos) traces.push_back(text);
+  EXPECT_EQ(traces,
+            (Strings{"QorSysBftier(999, VYNE3DVisuLayoutContextPrintForSheet::VYNE3DVisuLayoutContextPrintForSheet)",
+                     "QorSysBftier(666, VYNE3DVisuLayoutContextForSheet::ModifyRep)"}));
+}
+
+}  // namespace
