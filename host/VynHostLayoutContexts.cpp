@@ -4,6 +4,7 @@
 #include "VynHostSection.h"
 #include "VynHostSessions.h"
 
+#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSheetInstance.h"
 #include "QorKBEObjects.h"
@@ -11,11 +12,17 @@
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
+#include "QorTransientPathElementRep.h"
+#include "QorVisManager.h"
 #include "QorVyn3DBagReps.h"
 #include "QorVynCoreFactories.h"
 #include "QorZebModifications.h"
+#include "QorZebVisuEventsToolbox.h"
 #include "VYNI3DVisu.h"
+#include "factories/QorVynFactories.h"
 #include "interfaces/QorIVynSheetsContainer.h"
+#include "interfaces/QorIVynViewsContainer.h"
+#include "interfaces/VYNIVisuAccess.h"
 
 #include <string>
 
@@ -71,6 +78,151 @@ void RunLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   for (const QorBaseUnknown_var& instance : instances) VYNI3DVisuLayoutContext_var(instance)->UnreferenceRep();
 }
 
+/// The component whose visualisation holds a representation, as the recorder names it.
+std::string RepOwner(const QorRep* iRep) {
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  QorBaseUnknown_var owner = manager ? manager->FindComponentOfRep(iRep) : QorBaseUnknown_var();
+  return owner ? QorOMRecorder::Label(owner) : std::string();
+}
+
+void PrintLabelledTree(std::ostream& oStream, const std::string& iWhen, const QorRep* iRep) {
+  oStream << "  layout tree " << iWhen << ":\n";
+  const std::string dump = iRep ? QorDumpRepTree(iRep, &RepOwner) : std::string("none\n");
+  std::size_t start = 0;
+  while (start < dump.size()) {
+    const std::size_t end = dump.find('\n', start);
+    oStream << "    " << dump.substr(start, end - start) << "\n";
+    start = end == std::string::npos ? dump.size() : end + 1;
+  }
+}
+
+/// The 3D part of a sheet's layout-context bag (its first modeler 3D bag), or null.
+const QorRep* ThreeDPartOf(const QorRep* iSheetBag) {
+  for (int i = 1; iSheetBag && i <= iSheetBag->GetChildCount(); ++i)
+    if (std::string(iSheetBag->GetChild(i)->IsA()) == "QorVyn3DBagRep") return iSheetBag->GetChild(i);
+  return nullptr;
+}
+
+int ChildCount(const QorRep* iRep) { return iRep ? iRep->GetChildCount() : -1; }
+
+QorBaseUnknown_var Place(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX, double iY) {
+  QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(iReference, iParent);
+  if (!factory) return QorBaseUnknown_var();
+  factory->SetParamPosition(iX, iY);
+  return factory->BuildVynViewInstance();
+}
+
+/// The layout of the typical road (built through the library's factories) in its layout context,
+/// and how it follows the road's next steps.
+void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
+  QorBaseUnknown_var layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
+  QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
+  QorBaseUnknown_var sheet1 = sheets->BuildVynSheet();
+  QorBaseUnknown_var sheet2 = sheets->BuildVynSheet();
+  QorIVynSheetInstanceFactory_var first = QorVynFactories::VynSheetInstanceFactory(sheet1, layout);
+  QorBaseUnknown_var sheetInstance1 = first ? first->BuildVynSheetInstance() : QorBaseUnknown_var();
+  QorIVynSheetInstanceFactory_var second = QorVynFactories::VynSheetInstanceFactory(sheet2, layout);
+  QorBaseUnknown_var sheetInstance2 = second ? second->BuildVynSheetInstance() : QorBaseUnknown_var();
+  QorBaseUnknown_var view = QorVynFactories::VynViewFactory()->BuildVynView();
+  QorIVynViewFactory_var captures = QorVynFactories::VynViewFactory();
+  captures->SetParamCreationType(QorKBEType::Make("VYNCapture"));
+  QorBaseUnknown_var capture = captures->BuildVynView();
+  QorBaseUnknown_var viewInstance = Place(view, sheet1, 120.0, 80.0);
+  QorBaseUnknown_var captureInstance = Place(capture, sheet1, 40.0, 30.0);
+  QorIVynLayoutSession_var session(layout);
+  VYNI3DVisuLayoutContext_var context(layout);
+  const bool built =
+      layout && sheetInstance1 && sheetInstance2 && viewInstance && captureInstance && session && context;
+  ioExpect.Check(built, "the road builds its layout, two sheets in it, a view and a capture on the first sheet");
+  if (!built) return;
+  const bool captureShows = bool(VYNI3DVisuLayoutContext_var(capture));
+  oStream << "  the capture's own layout context: "
+          << (captureShows ? "present" : "not built here: its instances show empty bags") << "\n";
+  session->SetCurrentSheet(QorIVynSheetInstance_var(sheetInstance1));
+  QorOMRecorder::Clear();
+
+  QorRep* bag = context->GiveRep();
+  PrintLabelledTree(oStream, "of the road's layout, " + QorOMRecorder::Label(sheetInstance1) + " current", bag);
+  VYNI3DVisuLayoutContext_var sheet1Context(sheet1);
+  ioExpect.Check(bag && ChildCount(bag) == 1 && ChildCount(ThreeDPartOf(sheet1Context->GetRep())) == 1,
+                 "the layout shows the current sheet instance, its sheet the one capture instance");
+
+  // A second capture placed on the first sheet: the factory's add-child reaches the sheet.
+  QorBaseUnknown_var capture2 = captures->BuildVynView();
+  QorBaseUnknown_var capture2Instance = Place(capture2, sheet1, 200.0, 30.0);
+  PrintLabelledTree(oStream, "after " + QorOMRecorder::Label(capture2Instance) + " was added", bag);
+  ioExpect.Check(ChildCount(ThreeDPartOf(sheet1Context->GetRep())) == 2,
+                 "the sheet's 3D part was rebuilt with both capture instances");
+
+  // The second sheet instance current: the session tells the layout.
+  session->SetCurrentSheet(QorIVynSheetInstance_var(sheetInstance2));
+  PrintLabelledTree(oStream, "after the current sheet became " + QorOMRecorder::Label(sheetInstance2), bag);
+  ioExpect.Check(context->GetRep() == bag && ChildCount(bag) == 1 &&
+                     bag->GetChild(1) == VYNI3DVisuLayoutContext_var(sheetInstance2)->GetRootRep(),
+                 "the layout bag is refilled with the second sheet instance");
+
+  // The capture moved in 3D: placed on the current sheet first, then its 3D matrix announced.
+  QorBaseUnknown_var onSecond = Place(capture, sheet2, 60.0, 60.0);
+  // The library's factory takes one instance of a reference per parent; the core factory places
+  // the capture a second time on the same sheet.
+  QorVynCoreViewInstFactory again(capture, sheet2);
+  QorBaseUnknown_var onSecondAgain = again.BuildComponent(nullptr, nullptr);
+  if (onSecondAgain) QorZebVisuEventsToolbox::DispatchModifyAddChild(sheet2, onSecondAgain);
+  VYNI3DVisuLayoutContext_var sheet2Context(sheet2);
+  ioExpect.Check(ChildCount(ThreeDPartOf(sheet2Context->GetRep())) == 2,
+                 "the second sheet shows the capture placed twice on it");
+  QorZebModifyMatrix3D moved(capture);
+  QorZebVisuEventsToolbox::DispatchNotification(capture, moved);
+  PrintLabelledTree(
+      oStream,
+      "after " + QorOMRecorder::Label(capture) + " moved in 3D (placed twice on " + QorOMRecorder::Label(sheet2) + ")",
+      bag);
+
+  // A pick on a product occurrence inside the capture placed twice.
+  QorBaseUnknown_var set = QorVynFactories::VynAnnotationSetFactory()->BuildVynAnnotationSet();
+  QorPLMSession* plm = QorPLMSession::Current();
+  QorBaseUnknown_var product = plm ? plm->CreateReference("PCCMemNMVReference") : QorBaseUnknown_var();
+  if (QorIVynAnnotatedProductAccess_var annotated{set}) annotated->SetAnnotatedProduct(product);
+  VYNIVisuAccess_var access(set);
+  QorBaseUnknown_var occurrence = access ? QorBaseUnknown_var(access->GetRootOccurrence()) : QorBaseUnknown_var();
+  QorPathElement path;
+  path.AddChildElement(layout, sheetInstance2);
+  path.AddChildElement(sheet2, onSecond);
+  path.AddChildElement(capture, occurrence);
+  path.InitToTopElement();
+  QorRepPath reps;
+  const HRESULT picked = context->BuildHighlightLook(path, reps);
+  oStream << "  a pick on " << (occurrence ? QorOMRecorder::Label(occurrence) : std::string("no occurrence")) << " in "
+          << QorOMRecorder::Label(capture) << ": " << VynHostResult(picked) << ", " << reps.GetSize() << " reps\n";
+  int through = 0;
+  for (int i = 1; i <= reps.GetSize(); ++i) {
+    const QorRep* rep = reps.GetRep(i);
+    oStream << "    " << rep->IsA();
+    if (const auto* transient = dynamic_cast<const QorTransientPathElementRep*>(rep)) {
+      ++through;
+      oStream << ":";
+      for (int k = 1; k <= transient->GetPath().GetSize(); ++k) {
+        const QorRep* inner = transient->GetPath().GetRep(k);
+        const std::string owner = RepOwner(inner);
+        oStream << " " << inner->IsA() << (owner.empty() ? "" : " " + owner);
+      }
+    } else if (const std::string owner = RepOwner(rep); !owner.empty()) {
+      oStream << " " << owner;
+    }
+    oStream << "\n";
+  }
+  if (captureShows)
+    ioExpect.Check(SUCCEEDED(picked) && through == 2, "one highlight path through each instance of the capture");
+  else
+    oStream << "  (no highlight path: the capture's layout context, which resolves the occurrence, is not built "
+               "here)\n";
+
+  context->UnreferenceRep();
+  for (const QorBaseUnknown_var& object : {sheetInstance1, sheetInstance2, sheet1, sheet2, captureInstance,
+                                           capture2Instance, onSecond, onSecondAgain, capture, capture2})
+    if (VYNI3DVisuLayoutContext_var shownContext{object}) shownContext->UnreferenceRep();
+}
+
 }  // namespace
 
 int VynHostRunLayoutContexts(std::ostream& oStream) {
@@ -118,10 +270,14 @@ int VynHostRunLayoutContexts(std::ostream& oStream) {
   VynHostPrintStep(oStream);
   RunLayout(oStream, expect);
   VynHostPrintStep(oStream);
+  RunRoadLayout(oStream, expect);
+  VynHostPrintStep(oStream);
   return expect.Failures();
 }
 
 VYN_HOST_SECTION(88, "Layout contexts",
                  "The annotation set and the MBD view with its instance inside a layout, then the document's "
-                 "layout shown through its current sheet instance, before and after a current-sheet change.",
+                 "layout shown through its current sheet instance, before and after a current-sheet change, "
+                 "then the typical road's layout: shown, a capture instance added, a current-sheet change, a "
+                 "capture moved in 3D and a pick inside a capture placed twice.",
                  VynHostRunLayoutContexts);

@@ -146,9 +146,22 @@ HRESULT VYNE3DVisuLayoutContextForLayout::FillLayoutBag() {
     GetAnnotationSet(set);
     if (VYN_FALSE(SUCCEEDED(context->SetAnnotationSet(set)), "")) return E_UNEXPECTED;
     if (VYN_FALSE(SUCCEEDED(context->SetFather(self)), "")) return E_UNEXPECTED;
-    // The print layout behaves as the plain one: its children show in their display flavour.
-    QorRep* rep = manager->BuildRep(QorModelIdentificator(child->GetImpl(), IID_VYNI3DVisuLayoutContext));
-    if (!rep) rep = context->GetRep();
+    // The print layout runs the plain one's code; the manager builds each child in the flavour of
+    // the scene asking, so that a printed layout is made of printed sheet instances.
+    QorRep* rep = nullptr;
+    if (IsPrintContext()) {
+      VYNI3DVisuLayoutContextPrint_var printed(child);
+      if (printed && (VYN_FALSE(SUCCEEDED(printed->SetAnnotationSet(set)), "") ||
+                      VYN_FALSE(SUCCEEDED(printed->SetFather(self)), "")))
+        return E_UNEXPECTED;
+      if (printed) {
+        rep = manager->BuildRep(QorModelIdentificator(child->GetImpl(), IID_VYNI3DVisuLayoutContextPrint));
+        if (!rep) rep = printed->GetRep();
+      }
+    } else {
+      rep = manager->BuildRep(QorModelIdentificator(child->GetImpl(), IID_VYNI3DVisuLayoutContext));
+      if (!rep) rep = context->GetRep();
+    }
     if (VYN_NULL(rep, "")) return E_UNEXPECTED;
     bag->AddChild(rep);
     QorZebVisuEventsToolbox::Connect(GetImpl(), child->GetImpl());

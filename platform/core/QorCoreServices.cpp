@@ -22,6 +22,8 @@ const VynModelerTypeDescription VynModelerDefinitions::VYNAnnotatedProduct("VYNA
                                                                            QorPLMCoreType::Reference);
 const VynModelerTypeDescription VynModelerDefinitions::VYNSupplementalGeometryInstance(
     "VYNSupplementalGeometryInstance", QorPLMCoreType::Instance);
+const VynModelerTypeDescription VynModelerDefinitions::VYNCaptureInstance("VYNCaptureInstance",
+                                                                          QorPLMCoreType::Instance);
 const QorUnicodeString VynModelerDefinitions::VynModeler01Key("VYNModeler01");
 const QorUnicodeString VynModelerDefinitions::VynModeler02Key("VYNModeler02");
 const QorString VynModelerDefinitions::VYNModelerName("VYNModeler");

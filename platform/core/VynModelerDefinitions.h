@@ -31,6 +31,8 @@ class QOR_OM_EXPORT VynModelerDefinitions {
   static const VynModelerTypeDescription VYNAnnotatedProduct;
   /// Core type under which supplemental-geometry instances are aggregated (1, instances).
   static const VynModelerTypeDescription VYNSupplementalGeometryInstance;
+  /// Core type under which capture instances are aggregated (1, instances).
+  static const VynModelerTypeDescription VYNCaptureInstance;
   /// Modeler keys under which the configuration filters clone the modeler's objects.
   static const QorUnicodeString VynModeler01Key;  // "VYNModeler01"
   static const QorUnicodeString VynModeler02Key;  // "VYNModeler02"

@@ -5,6 +5,7 @@
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
 #include "QorDrwRuntimeStandard.h"
+#include "QorDrwStandard.h"
 #include "QorDrwStandardCatalog.h"
 #include "QorDrwStandardRep.h"
 #include "QorDrwTestSwitches.h"
@@ -364,3 +365,18 @@ TEST_F(DraftingPlatformTest, ACaptureFeatureMakesTheAnnotationTextOfItsView) {
 }
 
 }  // namespace
+
+TEST_F(DraftingPlatformTest, AStandardGivesItsNumericParameters) {
+  QorIRyxStandard_var iso = QorDrwStandardCatalog::GetStandard("ISO", 1);
+  ASSERT_TRUE(iso);
+  double ratio = 0.0;
+  EXPECT_EQ(iso->GetParameterValue("General.StrokeFontPrintRatio", ratio, 0), S_OK);
+  EXPECT_EQ(ratio, 0.7);
+  QorDrwStandardParameters::SetValue("ISO", "General.StrokeFontPrintRatio", 0.25);
+  EXPECT_EQ(iso->GetParameterValue("General.StrokeFontPrintRatio", ratio, 0), S_OK);
+  QorDrwStandardParameters::UnsetValue("ISO", "General.StrokeFontPrintRatio");
+  EXPECT_EQ(ratio, 0.25);
+  EXPECT_EQ(iso->GetParameterValue("General.NoSuchParameter", ratio, 0), E_FAIL);
+  EXPECT_EQ(iso->GetParameterValue(nullptr, ratio, 0), E_INVALIDARG);
+  EXPECT_EQ(ratio, 0.25);
+}

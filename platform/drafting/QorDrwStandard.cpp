@@ -4,6 +4,11 @@
 #include "QorIDrwStandard.h"
 #include "QorIRyxStyleManager.h"
 
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorDrwStandard, TypeOfClass_Implementation, QorIRyxStandard, "QorNull")
 QOR_PLATFORM_REGISTER_TIE(QorIDrwStandard, QorDrwStandard)
 QOR_PLATFORM_REGISTER_TIE(QorIRyxStyleManager, QorDrwStandard)
@@ -39,4 +44,48 @@ int QorDrwCountSheetFormats(const QorUnicodeString& name) {
 int QorDrwCountSheetStyles(const QorUnicodeString& name) {
   QorDrwStandardDefinition definition;
   return QorDrwStandardCatalog::Find(name, definition) ? static_cast<int>(definition.SheetStyles.size()) : 0;
+}
+
+HRESULT QorDrwStandard::GetParameterValue(const char* iName, double& oValue, int) {
+  return QorDrwStandardParameters::GetValue(m_name, iName, oValue);
+}
+
+namespace {
+std::mutex& ParametersLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::map<std::pair<std::string, std::string>, double>& SetParameters() {
+  static auto* values = new std::map<std::pair<std::string, std::string>, double>;
+  return *values;
+}
+}  // namespace
+
+HRESULT QorDrwStandardParameters::GetValue(const QorUnicodeString& iStandard, const char* iName, double& oValue) {
+  if (!iName) return E_INVALIDARG;
+  if (FindSetValue(iStandard, iName, oValue)) return S_OK;
+  if (std::string(iName) != "General.StrokeFontPrintRatio") return E_FAIL;
+  oValue = iStandard == QorUnicodeString("ISO") ? 0.7 : 1.0;
+  return S_OK;
+}
+
+void QorDrwStandardParameters::SetValue(const QorUnicodeString& iStandard, const char* iName, double iValue) {
+  if (!iName) return;
+  std::lock_guard<std::mutex> hold(ParametersLock());
+  SetParameters()[{iStandard.ConvertToChar(), iName}] = iValue;
+}
+
+bool QorDrwStandardParameters::FindSetValue(const QorUnicodeString& iStandard, const char* iName, double& oValue) {
+  if (!iName) return false;
+  std::lock_guard<std::mutex> hold(ParametersLock());
+  auto found = SetParameters().find({iStandard.ConvertToChar(), iName});
+  if (found == SetParameters().end()) return false;
+  oValue = found->second;
+  return true;
+}
+
+void QorDrwStandardParameters::UnsetValue(const QorUnicodeString& iStandard, const char* iName) {
+  if (!iName) return;
+  std::lock_guard<std::mutex> hold(ParametersLock());
+  SetParameters().erase({iStandard.ConvertToChar(), iName});
 }

@@ -80,6 +80,11 @@ class QorDrwStandardRepExtIRyxStandard : public QorIRyxStandard {
     oVersion = definition.Version;
     return S_OK;
   }
+  HRESULT GetParameterValue(const char* iName, double& oValue, int) override {
+    QorDrwStandardRep* rep = QorDrwStandardRep::Of(GetImpl());
+    if (!rep) return E_UNEXPECTED;
+    return QorDrwStandardParameters::GetValue(rep->StandardName(), iName, oValue);
+  }
   int GetSheetFormatCount() {
     QorDrwStandardRep* rep = QorDrwStandardRep::Of(GetImpl());
     return rep ? QorDrwCountSheetFormats(rep->StandardName()) : 0;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "QorOMHandle.h"
+#include "QorPrintSettings.h"
 #include "QorUnicodeString.h"
 
 #include <atomic>
@@ -40,7 +41,27 @@ class QOR_OM_EXPORT QorPrintParameters {
   void SetTextBlanking(int iBlanking) { m_textBlanking = iBlanking; }
   int GetTextBlanking() const { return m_textBlanking; }
 
+  /// 1: the drawing is fitted to the paper; 0 (default): printed at the scale.
+  void SetMapToPaper(int iMap) { m_mapToPaper = iMap; }
+  int GetMapToPaper() const { return m_mapToPaper; }
+  /// The print scale (1.0 by default).
+  void SetScale(float iScale) { m_scale = iScale; }
+  float GetScale() const { return m_scale; }
+  void SetMargins(float iLeft, float iTop, float iRight, float iBottom) { m_margins = {iLeft, iTop, iRight, iBottom}; }
+  const QorPrintMargins& GetMargins() const { return m_margins; }
+  /// The paper form printed on (lent; lives as long as the parameters).
+  QorPrintForm* GetCurrentForm() { return &m_form; }
+  const QorPrintForm* GetCurrentForm() const { return &m_form; }
+  /// The visualisation part (lent; lives as long as the parameters).
+  QorPrintVisuParameters* GetVisuParameters() { return &m_visu; }
+  const QorPrintVisuParameters* GetVisuParameters() const { return &m_visu; }
+
  private:
+  int m_mapToPaper = 0;
+  float m_scale = 1.0f;
+  QorPrintMargins m_margins;
+  QorPrintForm m_form;
+  QorPrintVisuParameters m_visu;
   float m_x = 0.0f;
   float m_y = 0.0f;
   int m_imageFormatUse = 0;

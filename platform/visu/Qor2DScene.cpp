@@ -164,6 +164,8 @@ QorZebSheetFrameGradient* QorZebSheetFrameGradient::CreateRep(float iWidth, floa
   if (QorVisuTestSwitches::CreateRep.ShouldFail() || !(iWidth > 0.0f) || !(iHeight > 0.0f)) return nullptr;
   auto* rep = new QorZebSheetFrameGradient;
   if (!rep) return nullptr;
+  rep->m_width = iWidth;
+  rep->m_height = iHeight;
   const float inner = std::min({kInnerBorder, iWidth / 4.0f, iHeight / 4.0f});
   const float shade = inner / 2.0f;
   for (Qor2DLineGP* gp :

@@ -71,7 +71,17 @@ void Qor2DViewpoint::ReframeOn(float iXMin, float iXMax, float iYMin, float iYMa
 }
 
 Qor3DViewpoint::Qor3DViewpoint() = default;
-Qor3DViewpoint::~Qor3DViewpoint() = default;
+Qor3DViewpoint::~Qor3DViewpoint() {
+  if (m_bag) m_bag->Destroy();
+}
+
+Qor3DBagRep* Qor3DViewpoint::GetBag() {
+  if (!m_bag) m_bag = Qor3DBagRep::CreateRep();
+  if (!m_bag) return nullptr;
+  m_bag->RemoveAllChildren();
+  for (int i = 1; i <= GetRepCount(); ++i) m_bag->AddChild(GetRep(i));
+  return m_bag;
+}
 
 Qor3DBoundingBox Qor3DViewpoint::GetBoundingBox() const {
   Qor3DBoundingBox box;

@@ -55,6 +55,23 @@ class QOR_OM_EXPORT QorSupport {
   /// support unit, rounded, from 1 to 64; 1 for an index outside the table.
   int GetThicknessInSupportUnits(int iIndex) const;
 
+  /// How a print support shows 2D layouts (the print engine's mode; -1 until set).
+  void Set2DLayoutPrintMode(int iMode) { m_layoutPrintMode = iMode; }
+  int Get2DLayoutPrintMode() const { return m_layoutPrintMode; }
+  /// The precision below which the print engine culls small elements (-1 until set).
+  void SetCullingPrecision(int iPrecision) { m_cullingPrecision = iPrecision; }
+  int GetCullingPrecision() const { return m_cullingPrecision; }
+  /// What the print toolbox prepared the support for: 2 or 3 (0 until prepared), with the paper
+  /// size in millimetres of the printed object.
+  void SetPrintDimension(int iDimension) { m_printDimension = iDimension; }
+  int GetPrintDimension() const { return m_printDimension; }
+  void SetPrintPaper(double iWidth, double iHeight) {
+    m_paper[0] = iWidth;
+    m_paper[1] = iHeight;
+  }
+  double GetPrintPaperWidth() const { return m_paper[0]; }
+  double GetPrintPaperHeight() const { return m_paper[1]; }
+
  private:
   friend class QorViewpoint;
   int m_width = 0;
@@ -64,6 +81,10 @@ class QOR_OM_EXPORT QorSupport {
   int m_viewMode = QorSupportViewMode_Edges;
   float m_background[3] = {1.0f, 1.0f, 1.0f};
   std::vector<float> m_thicknesses;
+  int m_layoutPrintMode = -1;
+  int m_cullingPrecision = -1;
+  int m_printDimension = 0;
+  double m_paper[2] = {0.0, 0.0};
 };
 
 /// A support drawn into a pixel image of its size. Made by `createSupport`; `Release` frees it.

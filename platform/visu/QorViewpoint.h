@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class Qor3DBagRep;
 class QorSupport;
 
 class QOR_OM_EXPORT QorViewpoint {
@@ -85,7 +86,16 @@ class QOR_OM_EXPORT Qor3DViewpoint : public QorViewpoint {
   /// The box of every representation shown.
   Qor3DBoundingBox GetBoundingBox() const;
 
+  /// 1 makes the viewpoint the main 3D viewpoint of its supports (a flag kept for the print engine).
+  void SetMain3DViewpoint(int iMain) { m_main = iMain; }
+  int IsMain3DViewpoint() const { return m_main; }
+  /// A bag holding what the viewpoint shows at the call, kept by the viewpoint until the next call
+  /// or its end (lent); null when it cannot be made.
+  Qor3DBagRep* GetBag();
+
  private:
+  int m_main = 0;
+  Qor3DBagRep* m_bag = nullptr;
   QorMathPoint m_eye{0.0, 0.0, 1000.0};
   QorMathPoint m_target{0.0, 0.0, 0.0};
   QorMathVector m_up{0.0, 1.0, 0.0};

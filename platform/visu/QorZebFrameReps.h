@@ -40,9 +40,14 @@ class QOR_OM_EXPORT QorZebSheetFrameGradient : public Qor2DCustomRep {
   /// A new frame, or null for a size that is not positive (or the failure switch).
   static QorZebSheetFrameGradient* CreateRep(float iWidth, float iHeight);
   ~QorZebSheetFrameGradient() override;
+  /// The size the frame was made for.
+  float GetWidth() const { return m_width; }
+  float GetHeight() const { return m_height; }
 
  private:
   QorZebSheetFrameGradient();
+  float m_width = 0.0f;
+  float m_height = 0.0f;
 };
 
 /// The frame drawn around a placed view: a rectangle between two corner points, placed by a view-

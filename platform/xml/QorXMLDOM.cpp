@@ -4,6 +4,7 @@
 #include "QorIXMLDOMDocumentBuilder.h"
 #include "QorXMLTestSwitches.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #define QOR_XML_IID(n)                                                                   \
@@ -167,6 +169,122 @@ bool LocateRootTags(const std::string& iText, const std::string& iRoot, std::siz
   return true;
 }
 
+/// Where the content of a direct child of the root stands in the parsed text: [begin, end).
+struct ContentRange {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+using PendingContents = std::unordered_map<xmlNodePtr, ContentRange>;
+
+/// A shallow read builds the root and its direct children with their attributes; the parser still
+/// checks the whole text, but what lies deeper is only located, to be parsed when first needed.
+struct ShallowRead {
+  const std::string* text = nullptr;
+  int depth = 0;             // open elements
+  bool doctype = false;      // a DTD may change how deeper content reads: read whole
+  bool lost = false;         // a place in the text could not be followed: read whole
+  std::size_t openedAt = 0;  // where the start tag of the open direct child ends ('>' or "/>")
+  PendingContents pending;
+};
+thread_local ShallowRead* t_shallow = nullptr;
+
+std::size_t Offset(void* iContext) {
+  const long consumed = xmlByteConsumed(static_cast<xmlParserCtxtPtr>(iContext));
+  return consumed < 0 ? std::string::npos : static_cast<std::size_t>(consumed);
+}
+
+void ShallowStart(void* iContext, const xmlChar* iLocalName, const xmlChar* iPrefix, const xmlChar* iUri,
+                  int iNamespaceCount, const xmlChar** iNamespaces, int iAttributeCount, int iDefaultedCount,
+                  const xmlChar** iAttributes) {
+  ShallowRead& read = *t_shallow;
+  if (++read.depth > 2) return;
+  xmlSAX2StartElementNs(iContext, iLocalName, iPrefix, iUri, iNamespaceCount, iNamespaces, iAttributeCount,
+                        iDefaultedCount, iAttributes);
+  if (read.depth == 2) read.openedAt = Offset(iContext);
+}
+
+void ShallowEnd(void* iContext, const xmlChar* iLocalName, const xmlChar* iPrefix, const xmlChar* iUri) {
+  ShallowRead& read = *t_shallow;
+  if (read.depth-- > 2) return;
+  if (read.depth == 1) {
+    // The text holds "<name ...>content</name>" or "<name .../>"; the parser stands after it.
+    const std::string& text = *read.text;
+    const std::size_t opened = read.openedAt;
+    const std::size_t after = Offset(iContext);
+    xmlNodePtr child = static_cast<xmlParserCtxtPtr>(iContext)->node;
+    if (opened >= text.size() || after > text.size() || after <= opened || text[after - 1] != '>' || !child) {
+      read.lost = true;
+    } else if (text[opened] == '>') {
+      const std::size_t close = text.rfind("</", after - 1);
+      if (close == std::string::npos || close <= opened)
+        read.lost = true;
+      else if (close > opened + 1)
+        read.pending[child] = ContentRange{opened + 1, close};
+    } else if (text.compare(opened, 2, "/>") != 0) {
+      read.lost = true;
+    }
+  }
+  xmlSAX2EndElementNs(iContext, iLocalName, iPrefix, iUri);
+}
+
+void ShallowCharacters(void* iContext, const xmlChar* iText, int iLength) {
+  if (t_shallow->depth <= 1) xmlSAX2Characters(iContext, iText, iLength);
+}
+
+void ShallowCData(void* iContext, const xmlChar* iText, int iLength) {
+  if (t_shallow->depth <= 1) xmlSAX2CDataBlock(iContext, iText, iLength);
+}
+
+void ShallowComment(void* iContext, const xmlChar* iText) {
+  if (t_shallow->depth <= 1) xmlSAX2Comment(iContext, iText);
+}
+
+void ShallowInstruction(void* iContext, const xmlChar* iTarget, const xmlChar* iData) {
+  if (t_shallow->depth <= 1) xmlSAX2ProcessingInstruction(iContext, iTarget, iData);
+}
+
+void ShallowReference(void* iContext, const xmlChar* iName) {
+  if (t_shallow->depth <= 1) xmlSAX2Reference(iContext, iName);
+}
+
+void ShallowInternalSubset(void* iContext, const xmlChar* iName, const xmlChar* iExternalId, const xmlChar* iSystemId) {
+  t_shallow->doctype = true;
+  xmlSAX2InternalSubset(iContext, iName, iExternalId, iSystemId);
+}
+
+/// Reads a well-formed text into a tree, whole or (with oShallow) shallow; null when the text is
+/// not well-formed (or not valid, when validation is asked).
+xmlDocPtr ReadDocument(const std::string& iText, const char* iUrl, int iOptions, bool iRefuseExternal, bool iValidate,
+                       ShallowRead* oShallow) {
+  xmlParserCtxtPtr context = xmlNewParserCtxt();
+  if (!context) return nullptr;
+  if (oShallow) {
+    xmlSAXHandler* sax = context->sax;
+    sax->startElementNs = &ShallowStart;
+    sax->endElementNs = &ShallowEnd;
+    sax->characters = &ShallowCharacters;
+    sax->ignorableWhitespace = &ShallowCharacters;
+    sax->cdataBlock = &ShallowCData;
+    sax->comment = &ShallowComment;
+    sax->processingInstruction = &ShallowInstruction;
+    sax->reference = &ShallowReference;
+    sax->internalSubset = &ShallowInternalSubset;
+    oShallow->text = &iText;
+  }
+  t_shallow = oShallow;
+  t_refuseExternal = iRefuseExternal;
+  xmlDocPtr doc = xmlCtxtReadMemory(context, iText.data(), static_cast<int>(iText.size()), iUrl, nullptr, iOptions);
+  t_refuseExternal = true;
+  t_shallow = nullptr;
+  const bool wellFormed = context->wellFormed && (!iValidate || context->valid);
+  xmlFreeParserCtxt(context);
+  if (doc && !wellFormed) {
+    xmlFreeDoc(doc);
+    doc = nullptr;
+  }
+  return doc;
+}
+
 /// The start tag of an element with its namespaces and attributes, as the serializer writes it.
 bool StartTag(xmlDocPtr iDoc, xmlNodePtr iElement, std::string& oTag) {
   xmlNodePtr shallow = xmlDocCopyNode(iElement, iDoc, 2);
@@ -272,8 +390,9 @@ QOR_IMPLEMENT_CLASS(QorXMLNodeList, TypeOfClass_Implementation, QorIDOMNodeList,
   HRESULT appendChild(QorIDOMNode* iChild, QorIDOMNode_var& oAppended) override {                             \
     return QorXMLAppend(*this, iChild, oAppended);                                                            \
   }                                                                                                           \
-  HRESULT getTextContent(QorUnicodeString& oText) override { return TextContent(m_node, oText); }
+  HRESULT getTextContent(QorUnicodeString& oText) override { return QorXMLTextContent(*this, oText); }
 
+HRESULT QorXMLTextContent(QorXMLNodeRef& iNode, QorUnicodeString& oText);
 HRESULT QorXMLChildren(QorXMLNodeRef& iParent, QorIDOMNodeList_var& oChildren);
 HRESULT QorXMLAppend(QorXMLNodeRef& iParent, QorIDOMNode* iChild, QorIDOMNode_var& oAppended);
 
@@ -312,18 +431,60 @@ class QorXMLDocumentImpl : public QorIDOMDocument, public QorXMLNodeRef {
       if (node == iNode) return true;
     return false;
   }
-  /// Keeps the parsed text when the root's tags can be found in it, and marks the root's children.
-  void KeepSource(std::string&& iText) {
+  /// Keeps the parsed text when the root's tags can be found in it, and marks the root's children;
+  /// false (the text untouched) when they cannot. iPending: the contents a shallow read left in the
+  /// text, parsed with iOptions when first needed.
+  bool KeepSource(std::string& ioText, PendingContents&& iPending = {}, int iOptions = 0) {
     xmlNodePtr root = xmlDocGetRootElement(m_doc);
-    if (!root) return;
-    if (m_doc->encoding && xmlStrcasecmp(m_doc->encoding, BAD_CAST "UTF-8") != 0) return;
-    if (!LocateRootTags(iText, QualifiedName(root), m_rootTagBegin, m_rootTagEnd, m_rootCloseBegin)) return;
+    if (!root) return false;
+    if (m_doc->encoding && xmlStrcasecmp(m_doc->encoding, BAD_CAST "UTF-8") != 0) return false;
+    if (!LocateRootTags(ioText, QualifiedName(root), m_rootTagBegin, m_rootTagEnd, m_rootCloseBegin)) return false;
     for (xmlNodePtr child = root->children; child; child = child->next) {
       child->_private = &s_parsedMark;
       m_lastParsed = child;
     }
     m_root = root;
-    m_source = std::move(iText);
+    m_source = std::move(ioText);
+    m_pending = std::move(iPending);
+    m_options = iOptions;
+    return true;
+  }
+  /// Parses the content that a shallow read left in the text for a direct child of the root, in
+  /// the context of that child (its namespaces); S_OK when there is none left; E_FAIL (the
+  /// content kept as text) when it cannot be parsed.
+  HRESULT Deepen(xmlNodePtr iNode) {
+    if (m_pending.empty()) return S_OK;
+    const auto found = m_pending.find(iNode);
+    if (found == m_pending.end()) return S_OK;
+    const ContentRange range = found->second;
+    xmlNodePtr list = nullptr;
+    const int code = xmlParseInNodeContext(iNode, m_source.data() + range.begin,
+                                           static_cast<int>(range.end - range.begin), m_options, &list);
+    if (code != XML_ERR_OK) {
+      if (list) xmlFreeNodeList(list);
+      return E_FAIL;
+    }
+    m_pending.erase(found);
+    if (list && !xmlAddChildList(iNode, list)) {
+      xmlFreeNodeList(list);
+      return E_FAIL;
+    }
+    return S_OK;
+  }
+  /// Deepen for every direct child of the root, in order.
+  HRESULT DeepenAll() {
+    if (m_pending.empty()) return S_OK;
+    xmlNodePtr root = xmlDocGetRootElement(m_doc);
+    for (xmlNodePtr child = root ? root->children : nullptr; child && !m_pending.empty(); child = child->next)
+      if (FAILED(Deepen(child))) return E_FAIL;
+    return m_pending.empty() ? S_OK : E_FAIL;
+  }
+  /// Told before the children of a node are replaced: what was left in the text for them goes.
+  void DropContent(xmlNodePtr iNode) {
+    if (iNode && iNode == xmlDocGetRootElement(m_doc))
+      m_pending.clear();
+    else
+      m_pending.erase(iNode);
   }
   /// Told before a change of a node: a change inside what was parsed (or of the root's content
   /// other than its attributes and appended children) makes the document be written whole.
@@ -374,6 +535,10 @@ class QorXMLDocumentImpl : public QorIDOMDocument, public QorXMLNodeRef {
   std::size_t m_rootTagBegin = 0;
   std::size_t m_rootTagEnd = 0;
   std::size_t m_rootCloseBegin = 0;
+  // The contents of the root's direct children that a shallow read left in m_source, and the
+  // parser options to read them with.
+  PendingContents m_pending;
+  int m_options = 0;
 };
 QOR_IMPLEMENT_CLASS(QorXMLDocumentImpl, TypeOfClass_Implementation, QorIDOMDocument, "QorNull")
 
@@ -404,6 +569,7 @@ class QorXMLElementImpl : public QorIDOMElement, public QorXMLNodeRef {
   }
   HRESULT setTextContent(const QorUnicodeString& iText) override {
     m_document->NoteChange(m_node, false);
+    m_document->DropContent(m_node);
     while (xmlNodePtr child = m_node->children) {
       xmlUnlinkNode(child);
       xmlFreeNode(child);
@@ -435,9 +601,18 @@ QorIDOMNode_var QorXMLWrap(QorXMLDocumentImpl* iDocument, xmlNodePtr iNode) {
   return QorIDOMNode_var(node);
 }
 
+HRESULT QorXMLTextContent(QorXMLNodeRef& iNode, QorUnicodeString& oText) {
+  if (!iNode.m_node) return E_UNEXPECTED;
+  const bool whole =
+      iNode.m_node->type == XML_DOCUMENT_NODE || iNode.m_node == xmlDocGetRootElement(iNode.m_document->m_doc);
+  if (FAILED(whole ? iNode.m_document->DeepenAll() : iNode.m_document->Deepen(iNode.m_node))) return E_FAIL;
+  return TextContent(iNode.m_node, oText);
+}
+
 HRESULT QorXMLChildren(QorXMLNodeRef& iParent, QorIDOMNodeList_var& oChildren) {
   oChildren = QorIDOMNodeList_var();
   if (!iParent.m_node) return E_UNEXPECTED;
+  if (FAILED(iParent.m_document->Deepen(iParent.m_node))) return E_FAIL;
   QorHandle<QorXMLNodeList> list = Make<QorXMLNodeList>();
   if (!list) return E_OUTOFMEMORY;
   for (xmlNodePtr child = iParent.m_node->children; child; child = child->next)
@@ -454,7 +629,8 @@ HRESULT QorXMLAppend(QorXMLNodeRef& iParent, QorIDOMNode* iChild, QorIDOMNode_va
       child->m_node->type == XML_DOCUMENT_NODE)
     return E_INVALIDARG;
   if (iParent.m_node->type == XML_DOCUMENT_NODE && xmlDocGetRootElement(iParent.m_document->m_doc))
-    return E_INVALIDARG;  // one root element
+    return E_INVALIDARG;                                                  // one root element
+  if (FAILED(iParent.m_document->Deepen(iParent.m_node))) return E_FAIL;  // appended after the parsed content
   iParent.m_document->NoteChange(iParent.m_node, true);
   if (!xmlAddChild(iParent.m_node, child->m_node)) return E_FAIL;
   oAppended = QorIDOMNode_var(iChild);
@@ -490,25 +666,33 @@ class QorXMLDocumentBuilder : public QorIXMLDOMDocumentBuilder {
     std::string text;
     if (!ReadFile(iPath.str(), text)) return E_FAIL;
     if (text.size() > static_cast<std::size_t>(INT32_MAX)) return E_FAIL;
-    xmlParserCtxtPtr context = xmlNewParserCtxt();
-    if (!context) return E_OUTOFMEMORY;
-    t_refuseExternal = !external && !validate;
-    xmlDocPtr doc =
-        xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), iPath.ConvertToChar(), nullptr, options);
-    t_refuseExternal = true;
-    const bool wellFormed = context->wellFormed && (!validate || context->valid);
-    xmlFreeParserCtxt(context);
-    if (!doc || !wellFormed) {
-      if (doc) xmlFreeDoc(doc);
-      return E_FAIL;
+    const bool refuseExternal = !external && !validate;
+    if (refuseExternal) {
+      // Without a DTD to honour, the root's children are enough until something looks deeper:
+      // a large drawing is checked by the parser but not built into a tree for a few additions.
+      ShallowRead shallow;
+      xmlDocPtr doc = ReadDocument(text, iPath.ConvertToChar(), options, true, false, &shallow);
+      if (!doc) return E_FAIL;  // the same verdict as a whole read
+      QorHandle<QorXMLDocumentImpl> document = Make<QorXMLDocumentImpl>();
+      if (!document) {
+        xmlFreeDoc(doc);
+        return E_OUTOFMEMORY;
+      }
+      document->Adopt(doc);
+      if (!shallow.doctype && !shallow.lost && document->KeepSource(text, std::move(shallow.pending), options)) {
+        oDocument = QorIDOMDocument_var(document);
+        return S_OK;
+      }
     }
+    xmlDocPtr doc = ReadDocument(text, iPath.ConvertToChar(), options, refuseExternal, validate, nullptr);
+    if (!doc) return E_FAIL;
     QorHandle<QorXMLDocumentImpl> document = Make<QorXMLDocumentImpl>();
     if (!document) {
       xmlFreeDoc(doc);
       return E_OUTOFMEMORY;
     }
     document->Adopt(doc);
-    document->KeepSource(std::move(text));
+    document->KeepSource(text);
     oDocument = QorIDOMDocument_var(document);
     return S_OK;
   }
@@ -529,6 +713,7 @@ class QorXMLDocumentBuilder : public QorIXMLDOMDocumentBuilder {
       if (FAILED(hr)) return hr;
       if (document->WriteSpliced(file.File(), written)) return written ? file.Commit() : E_FAIL;
     }
+    if (FAILED(document->DeepenAll())) return E_FAIL;
     xmlChar* bytes = nullptr;
     int size = 0;
     xmlDocDumpMemory(document->m_doc, &bytes, &size);

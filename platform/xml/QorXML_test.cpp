@@ -282,3 +282,86 @@ TEST_F(XMLTest, AWriteKeepsTheParsedTextAroundTheRootsEditsAndWritesWholeAfterDe
     EXPECT_TRUE(Others({"doc.xml"}).empty());
   }
 }
+
+// Content below the root's children is read when something first looks at it: what it gives then,
+// and what a whole write holds, are those of the parsed text, namespaces and references included.
+TEST_F(XMLTest, DeeperContentReadsAsParsedWhenFirstReached) {
+  const fs::path path = m_folder / "deep.svg";
+  const std::string source =
+      "<svg xmlns=\"urn:d\" xmlns:k=\"urn:k\">\n<g id=\"a\"><k:p x=\"1\">a&amp;b&#65;<![CDATA[<c>]]><!--n--></k:p>"
+      "<q/></g>\n<g id=\"b\">tail</g>\n</svg>";
+  struct Case {
+    const char* name;
+    int edit;  // 0: read only, 1: append under <k:p>, 2: replace the text of the second <g>
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"read", 0, nullptr},
+      {"deep append", 1,
+       "<?xml version=\"1.0\"?>\n<svg xmlns=\"urn:d\" xmlns:k=\"urn:k\">\n<g id=\"a\"><k:p x=\"1\">a&amp;bA"
+       "<![CDATA[<c>]]><!--n--><Deep/></k:p><q/></g>\n<g id=\"b\">tail</g>\n</svg>\n"},
+      {"replaced text", 2,
+       "<?xml version=\"1.0\"?>\n<svg xmlns=\"urn:d\" xmlns:k=\"urn:k\">\n<g id=\"a\"><k:p x=\"1\">a&amp;bA"
+       "<![CDATA[<c>]]><!--n--></k:p><q/></g>\n<g id=\"b\">new</g>\n</svg>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteAll(path, source);
+    QorIDOMDocument_var document;
+    ASSERT_EQ(Parse(path, document), S_OK);
+    QorIDOMElement_var root;
+    ASSERT_EQ(document->getDocumentElement(root), S_OK);
+    QorIDOMNodeList_var children;
+    ASSERT_EQ(root->getChildNodes(children), S_OK);
+    ASSERT_EQ(children->getLength(), 5);
+    QorIDOMNode_var first, second;
+    children->item(1, first);
+    children->item(3, second);
+    QorUnicodeString text;
+    if (c.edit == 0) {
+      EXPECT_EQ(root->getTextContent(text), S_OK);
+      EXPECT_EQ(text, "\na&bA<c>\ntail\n");
+      QorIDOMNodeList_var inner;
+      ASSERT_EQ(first->getChildNodes(inner), S_OK);
+      ASSERT_EQ(inner->getLength(), 2);
+      QorIDOMNode_var p;
+      inner->item(0, p);
+      QorUnicodeString name;
+      p->getNodeName(name);
+      EXPECT_EQ(name, "k:p");
+      QorIDOMNodeList_var leaves;
+      ASSERT_EQ(p->getChildNodes(leaves), S_OK);
+      EXPECT_EQ(leaves->getLength(), 3) << "text, CDATA, comment";
+      EXPECT_EQ(second->getTextContent(text), S_OK);
+      EXPECT_EQ(text, "tail");
+      continue;
+    }
+    if (c.edit == 1) {
+      QorIDOMNodeList_var inner;
+      ASSERT_EQ(first->getChildNodes(inner), S_OK);
+      QorIDOMNode_var p, appended;
+      inner->item(0, p);
+      QorIDOMElement_var deep;
+      document->createElement("Deep", deep);
+      ASSERT_EQ(p->appendChild(deep, appended), S_OK);
+    } else {
+      QorIDOMElement_var g(second);
+      ASSERT_TRUE(g);
+      ASSERT_EQ(g->setTextContent("new"), S_OK);
+    }
+    ASSERT_EQ(m_builder->write(document, path.string().c_str(), {}, {}), S_OK);
+    EXPECT_EQ(ReadAll(path), c.expected);
+  }
+}
+
+TEST_F(XMLTest, AFaultDeepInsideTheTextIsRefusedLikeOneAtTheTop) {
+  const fs::path path = m_folder / "bad.svg";
+  for (const char* text : {"<svg><g><p><q></p></g></svg>", "<svg><g><p a=\"1\" a=\"2\"/></g></svg>",
+                           "<svg><g><p>&undeclared;</p></g></svg>"}) {
+    SCOPED_TRACE(text);
+    WriteAll(path, text);
+    QorIDOMDocument_var document;
+    EXPECT_EQ(Parse(path, document), E_FAIL);
+    EXPECT_FALSE(document);
+  }
+}

@@ -1,0 +1,631 @@
+#include "VynDoubles.h"
+#include "VynTestKit.h"
+
+#include "Qor2DCustomRep.h"
+#include "Qor2DRep.h"
+#include "QorDelete.h"
+#include "QorExtIVisu.h"
+#include "QorIRyxSheetFormat.h"
+#include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynLayoutSession.h"
+#include "QorIVynSheet.h"
+#include "QorIVynSheetInstance.h"
+#include "QorIZebSheetFormat.h"
+#include "QorModify.h"
+#include "QorOMRecorder.h"
+#include "QorPathElement.h"
+#include "QorRepPath.h"
+#include "QorTransientPathElementRep.h"
+#include "QorVisuTestSwitches.h"
+#include "QorVyn3DBagReps.h"
+#include "QorZebCurrentContextServices.h"
+#include "QorZebFrameReps.h"
+#include "QorZebModifications.h"
+#include "QorZebVisuEventsToolbox.h"
+#include "VYNI3DVisu.h"
+#include "interfaces/QorIVynSheetActivateBackground.h"
+#include "interfaces/VYNIVisuAccess.h"
+#include "visu3d/VYNE3DVisuAdapter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+using Strings = std::vector<std::string>;
+Strings& CaptureCalls() {
+  static Strings calls;
+  return calls;
+}
+std::string Name(const QorBaseUnknown* iObject) {
+  return iObject ? QorOMRecorder::Label(QorBaseUnknown_var(const_cast<QorBaseUnknown*>(iObject))) : "null";
+}
+std::string Name(const QorBaseUnknown_var& iObject) { return Name(static_cast<const QorBaseUnknown*>(iObject)); }
+}  // namespace
+
+// A capture's layout context standing in for the one of captures: a bag holding a line below the
+// sheet's plane, a record of what it is handed, and paths it resolves unless told not to.
+class SheetTestCaptureContext : public QorExtIVisu {
+  QOR_DECLARE_CLASS(SheetTestCaptureContext)
+ public:
+  QorRep* BuildRep() override {
+    Qor3DBagRep* bag = Qor3DBagRep::CreateRep();
+    Qor3DPolylineRep* line = Qor3DPolylineRep::CreateRep({QorMathPoint(0, 0, -5), QorMathPoint(10, 10, -5)}, false);
+    bag->AddChild(line);
+    line->Release();
+    return bag;
+  }
+  HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override {
+    return Resolve("BuildRepPath", iPath, oRepPath);
+  }
+  HRESULT BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) override {
+    return Resolve("BuildHighlightLook", iPath, oRepPath);
+  }
+  HRESULT Resolve(const char* iOperation, const QorPathElement& iPath, QorRepPath& oRepPath) {
+    std::string text = Flavour() + " " + iOperation + "(";
+    for (int i = 1; i <= iPath.GetSize(); ++i) text += (i > 1 ? " " : "") + Name(iPath.GetElement(i));
+    CaptureCalls().push_back(text + ")");
+    if (!s_resolves) return E_FAIL;
+    if (GetRep()) oRepPath.AddRep(GetRep());
+    return S_OK;
+  }
+  HRESULT SetAnnotationSet(const QorBaseUnknown_var& iSet) {
+    CaptureCalls().push_back(Flavour() + " SetAnnotationSet(" + Name(iSet) + ")");
+    return S_OK;
+  }
+  HRESULT SetFather(const QorBaseUnknown_var& iFather) {
+    CaptureCalls().push_back(Flavour() + " SetFather(" + Name(iFather) + ")");
+    return S_OK;
+  }
+  QorRep* GetLayoutRep() { return nullptr; }
+  QorRep* GetAnnotatedProductRep() { return nullptr; }
+  QorRep* GetSectionedRep() { return nullptr; }
+  QorRep* GetClippedRep() { return nullptr; }
+  QorRep* GetRootRep() { return nullptr; }
+  QorRep* GetSupportPlaneRep() { return nullptr; }
+  HRESULT GetFather(QorBaseUnknown_var&) { return S_OK; }
+  HRESULT GetAnnotationSet(QorBaseUnknown_var& oSet) {
+    oSet = QorBaseUnknown_var();
+    return S_OK;
+  }
+  HRESULT BuildLayoutRepPath(const QorPathElement&, QorRepPath&) { return S_OK; }
+  HRESULT UpdateFilters() {
+    CaptureCalls().push_back(Flavour() + " UpdateFilters");
+    return S_OK;
+  }
+  virtual std::string Flavour() const { return "display"; }
+  static bool s_resolves;
+};
+bool SheetTestCaptureContext::s_resolves = true;
+QOR_IMPLEMENT_CLASS(SheetTestCaptureContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCapture")
+QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, SheetTestCaptureContext, TypeOfClass_LinkedTie)
+
+class SheetTestCapturePrintContext : public SheetTestCaptureContext {
+  QOR_DECLARE_CLASS(SheetTestCapturePrintContext)
+ public:
+  std::string Flavour() const override { return "print"; }
+};
+QOR_IMPLEMENT_CLASS(SheetTestCapturePrintContext, TypeOfClass_DataExtension, SheetTestCaptureContext,
+                    "PCCMemVYNCapture")
+QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContextPrint, SheetTestCapturePrintContext, TypeOfClass_LinkedTie)
+
+// A sheet format that says whether the frame is shown, whatever the sheet's own frame mode.
+class SheetTestFormat : public QorBaseUnknown {
+  QOR_DECLARE_CLASS(SheetTestFormat)
+ public:
+  HRESULT GetSheetFormat(const IID&, void**) { return E_FAIL; }
+  HRESULT SetSheetFormat(QorIZebFormat*) { return E_FAIL; }
+  HRESULT SetSheetFormatByName(const QorUnicodeString&) { return E_FAIL; }
+  HRESULT GetOrientation(int&) { return E_FAIL; }
+  HRESULT SetOrientation(int) { return E_FAIL; }
+  HRESULT GetFrameMode(unsigned char& oFrameMode) {
+    oFrameMode = s_shown;
+    return S_OK;
+  }
+  HRESULT SetFrameMode(unsigned char) { return E_FAIL; }
+  HRESULT GetSheetSize(double&, double&) { return E_FAIL; }
+  QorIZebFormatsManager_var GetFormatsManager() { return QorIZebFormatsManager_var(); }
+  static unsigned char s_shown;
+};
+unsigned char SheetTestFormat::s_shown = 1;
+QOR_IMPLEMENT_CLASS(SheetTestFormat, TypeOfClass_DataExtension, QorBaseUnknown, "PCCMemVYNSheet")
+QOR_OM_DEFINE_TIE(QorIZebSheetFormat, SheetTestFormat, TypeOfClass_LinkedTie)
+
+namespace {
+
+/// The two parts of a sheet bag.
+struct SheetParts {
+  Qor3DFilterBagRep* part3D = nullptr;
+  Qor2DTo3DRep* carrier = nullptr;
+  Qor2DBagRep* bag2D = nullptr;
+  QorZebSheetFrameGradient* frame = nullptr;
+};
+
+SheetParts PartsOf(QorRep* iSheetBag) {
+  SheetParts parts;
+  for (int i = 1; iSheetBag && i <= iSheetBag->GetChildCount(); ++i) {
+    QorRep* child = iSheetBag->GetChild(i);
+    if (auto* carrier = dynamic_cast<Qor2DTo3DRep*>(child))
+      parts.carrier = carrier;
+    else if (auto* part = dynamic_cast<QorVyn3DBagRep*>(child))
+      parts.part3D = part;
+  }
+  if (parts.carrier && parts.carrier->GetChildCount() == 1)
+    parts.bag2D = dynamic_cast<Qor2DBagRep*>(parts.carrier->GetChild(1));
+  for (int i = 1; parts.bag2D && i <= parts.bag2D->GetChildCount(); ++i)
+    if (auto* frame = dynamic_cast<QorZebSheetFrameGradient*>(parts.bag2D->GetChild(i))) parts.frame = frame;
+  return parts;
+}
+
+/// The colour index of every primitive of the frame.
+std::vector<unsigned int> FrameColors(const QorZebSheetFrameGradient* iFrame) {
+  std::vector<unsigned int> colors;
+  for (int i = 1; iFrame && i <= iFrame->GetGPSize(); ++i) {
+    QorGraphicAttributeSet set;
+    iFrame->GetAttribut(i, set);
+    colors.push_back(set.GetColorIndex());
+  }
+  return colors;
+}
+
+class SheetLayoutContextTest : public VynKitTest {
+ protected:
+  void SetUp() override {
+    VynKitTest::SetUp();
+    CaptureCalls().clear();
+    SheetTestCaptureContext::s_resolves = true;
+    SheetTestFormat::s_shown = 1;
+    m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextSheetTestCaptureContext>(
+        "PCCMemVYNCapture");
+    m_doubles.AddTie<VYNI3DVisuLayoutContextPrint, &CreateTIEVYNI3DVisuLayoutContextPrintSheetTestCapturePrintContext>(
+        "PCCMemVYNCapture");
+    doc = std::make_unique<VynTestDocument>();
+    for (const QorBaseUnknown_var& paper : {doc->sheet1, doc->sheet2})
+      ASSERT_EQ(QorIRyxSheetFormat_var(paper)->SetSheetFormatByName("ISO A4 Landscape"), S_OK);
+    sheet = VYNI3DVisuLayoutContext_var(doc->sheet1);
+  }
+  void TearDown() override {
+    // Every layout context of the document forgets what it shows before the document goes.
+    {
+      const std::vector<QorBaseUnknown_var> components = doc->Session().Components();
+      for (const QorBaseUnknown_var& object : components) {
+        if (VYNI3DVisuLayoutContext_var display{object}) display->UnreferenceRep();
+        if (VYNI3DVisuLayoutContextPrint_var printed{object}) printed->UnreferenceRep();
+      }
+    }
+    sheet = VYNI3DVisuLayoutContext_var();
+    doc.reset();
+    m_doubles.Clear();
+    VynKitTest::TearDown();
+  }
+  VynKit::Doubles m_doubles;
+  std::unique_ptr<VynTestDocument> doc;
+  VYNI3DVisuLayoutContext_var sheet;
+};
+
+TEST_F(SheetLayoutContextTest, TheSheetBagHoldsTheCaptureInstancesAndTheFramedTwoDPartBelowThem) {
+  ASSERT_TRUE(sheet);
+  ASSERT_EQ(sheet->SetAnnotationSet(doc->annotationSet), S_OK);
+  QorRep* bag = sheet->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_STREQ(bag->IsA(), "QorVynSheetBagRep");
+  EXPECT_EQ(sheet->GetLayoutRep(), nullptr);
+  const SheetParts parts = PartsOf(bag);
+  ASSERT_EQ(bag->GetChildCount(), 2);
+  EXPECT_EQ(bag->GetChild(1), parts.part3D);
+  EXPECT_EQ(bag->GetChild(2), parts.carrier);
+  // The 3D part: the one capture instance of the sheet (the plain view instance is left out).
+  VYNI3DVisuLayoutContext_var instance(doc->captureOnSheet);
+  ASSERT_NE(parts.part3D, nullptr);
+  ASSERT_EQ(parts.part3D->GetChildCount(), 1);
+  EXPECT_EQ(parts.part3D->GetChild(1), instance->GetRep());
+  // The capture instance got the sheet's context, the set first; the capture got it from the instance.
+  EXPECT_EQ(CaptureCalls(), (Strings{"display SetAnnotationSet(" + Name(doc->annotationSet) + ")",
+                                     "display SetFather(" + Name(doc->captureOnSheet) + ")"}));
+  QorBaseUnknown_var father;
+  instance->GetFather(father);
+  EXPECT_EQ(Name(father), Name(doc->sheet1));
+  // The 2D part lies at the bottom of the 3D content (the capture's line at z = -5, scaled).
+  ASSERT_NE(parts.carrier, nullptr);
+  EXPECT_EQ(parts.carrier->Get2DPriorityAsZ(), 1);
+  EXPECT_EQ(parts.carrier->Get2DAdvancedPriority(), 1);
+  QorMathPointf lower, upper;
+  VYNE3DVisuAdapter::ComputeBoundingBox(parts.part3D, lower, upper);
+  EXPECT_LT(lower.z, 0.0f);
+  EXPECT_TRUE(parts.carrier->GetMatrix() == QorMathTransformation::Translation(QorMathVector(0, 0, lower.z)));
+  ASSERT_NE(parts.bag2D, nullptr);
+  EXPECT_EQ(parts.bag2D->GetVisualPriority(), 21);
+  EXPECT_EQ(QorZebCurrentContextServices::GetDepth(), 0);  // the sheet left the drawing context
+  EXPECT_NE(parts.frame, nullptr);
+}
+
+TEST_F(SheetLayoutContextTest, TheFrameHasTheSheetsSizeAfterTheOrientationSwapAndShowsOnlyWhenBothModesSayShown) {
+  QorIVynSheet_var vynSheet(doc->sheet1);
+  ASSERT_TRUE(vynSheet);
+  ASSERT_EQ(vynSheet->SetOrientation(QorIVynSheet::Landscape), S_OK);
+  const QorVynSheetSize landscape = vynSheet->GetSheetSize();
+  ASSERT_NE(landscape.width, landscape.height);
+  struct Case {
+    const char* what;
+    QorIVynSheet::Orientation orientation;
+    QorIVynSheet::FrameMode frameMode;
+    bool formatDouble;  // the format says hidden
+    bool shown;
+    double width, height;
+  };
+  const Case cases[] = {
+      {"landscape", QorIVynSheet::Landscape, QorIVynSheet::FrameShown, false, true, landscape.width, landscape.height},
+      {"portrait swaps the sides", QorIVynSheet::Portrait, QorIVynSheet::FrameShown, false, true, landscape.height,
+       landscape.width},
+      {"the sheet's frame mode hides it", QorIVynSheet::Landscape, QorIVynSheet::FrameHidden, false, false, 0, 0},
+      {"the format hides it", QorIVynSheet::Landscape, QorIVynSheet::FrameShown, true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(vynSheet->SetOrientation(c.orientation), S_OK);
+    ASSERT_EQ(vynSheet->SetFrameMode(c.frameMode), S_OK);
+    VynKit::Doubles format;
+    if (c.formatDouble) {
+      SheetTestFormat::s_shown = 0;
+      format.AddTie<QorIZebSheetFormat, &CreateTIEQorIZebSheetFormatSheetTestFormat>("PCCMemVYNSheet");
+    }
+    sheet->UnreferenceRep();
+    QorRep* bag = sheet->GiveRep();
+    ASSERT_NE(bag, nullptr);
+    const SheetParts parts = PartsOf(bag);
+    ASSERT_NE(parts.bag2D, nullptr);
+    EXPECT_EQ(parts.frame != nullptr, c.shown);
+    if (parts.frame) {
+      EXPECT_EQ(parts.frame->GetWidth(), static_cast<float>(c.width));
+      EXPECT_EQ(parts.frame->GetHeight(), static_cast<float>(c.height));
+    }
+    SheetTestFormat::s_shown = 1;
+  }
+}
+
+TEST_F(SheetLayoutContextTest, BackgroundActivationSwapsThePickModesAndColoursTheFrame) {
+  QorRep* bag = sheet->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  SheetParts parts = PartsOf(bag);
+  ASSERT_TRUE(parts.part3D && parts.bag2D && parts.frame);
+  EXPECT_EQ(parts.bag2D->GetPickMode(), 1u);
+  EXPECT_EQ(parts.part3D->GetPickMode(), 0);
+  EXPECT_EQ(FrameColors(parts.frame), std::vector<unsigned int>(parts.frame->GetGPSize(), 253));
+
+  QorIVynSheetActivateBackground_var background(doc->sheet1);
+  ASSERT_TRUE(background);
+  struct Case {
+    const char* what;
+    bool active;
+    int viewMode;
+    unsigned int pick2D;
+    int pick3D;
+    unsigned int color;
+  };
+  const Case cases[] = {
+      {"activated: the view mode", true, 7, 0, 1, 7},
+      {"a view mode of 255 is kept", true, 255, 0, 1, 255},
+      {"a view mode above 255 gives 253", true, 300, 0, 1, 253},
+      {"deactivated: 253 again", false, 7, 1, 0, 253},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(background->SetViewMode(c.viewMode), S_OK);
+    // The change is announced on the sheet and reaches its layout context.
+    if (background->IsActive() == c.active)
+      QorZebVisuEventsToolbox::DispatchModify(doc->sheet1, IID_QorIVynSheetActivateBackground);
+    else
+      ASSERT_EQ(background->SetActive(c.active, true), S_OK);
+    EXPECT_EQ(sheet->GetRep(), bag);
+    EXPECT_EQ(parts.bag2D->GetPickMode(), c.pick2D);
+    EXPECT_EQ(parts.part3D->GetPickMode(), c.pick3D);
+    EXPECT_EQ(FrameColors(parts.frame), std::vector<unsigned int>(parts.frame->GetGPSize(), c.color));
+  }
+}
+
+TEST_F(SheetLayoutContextTest, ModificationsRebuildOnlyThePartsTheyTouch) {
+  QorModify early(doc->sheet1);
+  EXPECT_EQ(sheet->ModifyRep(early), 0);  // nothing built yet
+  QorRep* bag = sheet->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  // A second capture on the sheet, not yet shown.
+  QorBaseUnknown_var second = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var secondInstance = VynKit::PlaceViewDegrees(second, doc->sheet1, 50, 0);
+  ASSERT_TRUE(secondInstance);
+
+  QorDbiModifyAddChild addedView(doc->sheet1, doc->viewInstance1);
+  QorDbiModifyAddChild addedCapture(doc->sheet1, secondInstance);
+  QorDbiModifyRemoveChild removed(doc->sheet1, doc->viewInstance1);
+  QorZebModifyFrame frame(doc->sheet1);
+  QorModify generic(doc->sheet1);
+  QorDelete deleted(doc->sheet1);
+  struct Case {
+    const char* what;
+    const QorNotification* notification;
+    int answer;
+    bool newBag, new3DPart, newFrame;
+    int instancesShown;
+    Strings toCaptures;  // beyond the context handed down
+  };
+  const Case cases[] = {
+      {"an added view instance changes nothing", &addedView, 1, false, false, false, 1, {}},
+      {"an added capture instance rebuilds the 3D part", &addedCapture, 1, false, true, false, 2, {}},
+      {"a removed child rebuilds the 3D part", &removed, 1, false, true, false, 2, {}},
+      {"a frame change replaces only the frame", &frame, 1, false, false, true, 2, {}},
+      {"a generic modification rebuilds the 3D part and re-applies the filters",
+       &generic,
+       1,
+       false,
+       true,
+       false,
+       2,
+       {"display UpdateFilters", "display UpdateFilters"}},
+      {"a deletion rebuilds everything", &deleted, 1, true, true, true, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SheetParts before = PartsOf(sheet->GetRep());
+    QorRep* bagBefore = sheet->GetRep();
+    bagBefore->AddRef();
+    before.part3D->AddRef();  // kept alive, so that a new part cannot take its address
+    before.frame->AddRef();
+    CaptureCalls().clear();
+    EXPECT_EQ(sheet->ModifyRep(*c.notification), c.answer);
+    QorRep* bagAfter = sheet->GetRep();
+    const SheetParts after = PartsOf(bagAfter);
+    EXPECT_EQ(bagAfter != bagBefore, c.newBag);
+    EXPECT_EQ(after.part3D != before.part3D, c.new3DPart);
+    EXPECT_EQ(after.frame != before.frame, c.newFrame);
+    ASSERT_NE(after.part3D, nullptr);
+    EXPECT_EQ(after.part3D->GetChildCount(), c.instancesShown);
+    ASSERT_NE(after.frame, nullptr);
+    ASSERT_EQ(bagAfter->GetChildCount(), 2);  // the 3D part first, the 2D part under it last
+    EXPECT_EQ(bagAfter->GetChild(1), after.part3D);
+    EXPECT_EQ(bagAfter->GetChild(2), after.carrier);
+    EXPECT_EQ(after.carrier->GetChildCount(), 1);
+    EXPECT_EQ(after.bag2D->GetChildCount(), 1);  // one frame, never two
+    Strings calls;
+    for (const std::string& call : CaptureCalls())
+      if (call.find("Set") == std::string::npos) calls.push_back(call);
+    EXPECT_EQ(calls, c.toCaptures);
+    before.frame->Release();
+    before.part3D->Release();
+    bagBefore->Release();
+  }
+}
+
+TEST_F(SheetLayoutContextTest, AFailedOrRepeatedBuildLeavesNothingBehind) {
+  VYNI3DVisuLayoutContext_var instance(doc->captureOnSheet);
+  VYNI3DVisuLayoutContext_var capture(doc->capture);
+  auto forgetBelow = [&] {
+    instance->UnreferenceRep();
+    capture->UnreferenceRep();
+  };
+  const long reps = QorRep::LiveReps();
+  const long weakRefs = QorRepWeakRef::LiveWeakRefs();
+  struct Case {
+    const char* what;
+    QorFailureSwitch* failing;
+  };
+  const Case cases[] = {
+      {"the sheet cannot enter the drawing context", &QorVisuTestSwitches::PushObjectInContext},
+      {"the sheet cannot leave the drawing context", &QorVisuTestSwitches::PopObjectInContext},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.failing->FailNext();
+    EXPECT_EQ(sheet->GiveRep(), nullptr);
+    EXPECT_EQ(sheet->GetRep(), nullptr);
+    EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 2);
+    // A sheet the platform could not take out of its drawing context stays there.
+    while (QorZebCurrentContextServices::GetDepth() > 0) QorZebCurrentContextServices::PopObjectInContext();
+    forgetBelow();
+    EXPECT_EQ(QorRep::LiveReps(), reps);
+    EXPECT_EQ(QorRepWeakRef::LiveWeakRefs(), weakRefs);
+    // The next build makes a whole sheet bag.
+    QorRep* bag = sheet->GiveRep();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_NE(PartsOf(bag).frame, nullptr);
+    sheet->UnreferenceRep();
+    forgetBelow();
+    EXPECT_EQ(QorRep::LiveReps(), reps);
+    VynKitTest::ClearTraces();
+  }
+  // Two builds in a row, each bag handed out: once both are given back nothing is left.
+  QorRep* first = sheet->BuildRep();
+  QorRep* second = sheet->BuildRep();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(sheet->GetRep(), second);
+  first->Release();
+  second->Release();
+  sheet->UnreferenceRep();
+  forgetBelow();
+  EXPECT_EQ(QorRep::LiveReps(), reps);
+  EXPECT_EQ(QorRepWeakRef::LiveWeakRefs(), weakRefs);
+}
+
+TEST_F(SheetLayoutContextTest, APickedOccurrenceGivesOnePathPerCaptureInstanceThatShowsIt) {
+  QorBaseUnknown_var product = doc->Session().CreateReference("PCCMemNMVReference");
+  QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+  // The capture placed a second time on the sheet.
+  QorBaseUnknown_var again = VynKit::PlaceViewDegrees(doc->capture, doc->sheet1, 100, 0);
+  ASSERT_TRUE(again);
+  QorRep* bag = sheet->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  QorRep* part = PartsOf(bag).part3D;
+  QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
+  ASSERT_TRUE(occurrence);
+  QorPathElement path;
+  path.AddChildElement(doc->sheet1, doc->captureOnSheet);
+  path.AddChildElement(doc->capture, occurrence);
+  path.InitToTopElement();
+
+  QorRepPath reps;
+  CaptureCalls().clear();
+  EXPECT_EQ(sheet->BuildHighlightLook(path, reps), S_OK);
+  ASSERT_EQ(reps.GetSize(), 2);
+  const QorBaseUnknown_var instances[] = {doc->captureOnSheet, again};
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    auto* through = dynamic_cast<QorTransientPathElementRep*>(reps.GetRep(i));
+    ASSERT_NE(through, nullptr);
+    const QorRepPath& inner = through->GetPath();
+    ASSERT_EQ(inner.GetSize(), 4);
+    EXPECT_EQ(inner.GetRep(1), bag);
+    EXPECT_EQ(inner.GetRep(2), part);
+    EXPECT_EQ(inner.GetRep(3), VYNI3DVisuLayoutContext_var(instances[i - 1])->GetRep());
+    EXPECT_EQ(inner.GetRep(4), VYNI3DVisuLayoutContext_var(doc->capture)->GetRep());
+  }
+  EXPECT_EQ(CaptureCalls(), Strings(2, "display BuildHighlightLook(" + Name(occurrence) + ")"));
+
+  // No instance resolves it: nothing to highlight, and that is no failure.
+  SheetTestCaptureContext::s_resolves = false;
+  QorRepPath none;
+  EXPECT_EQ(sheet->BuildHighlightLook(path, none), S_OK);
+  EXPECT_EQ(none.GetSize(), 0);
+}
+
+TEST_F(SheetLayoutContextTest, APickedCaptureInstanceOfElsewhereGoesThroughThisSheetsInstanceOfItsCapture) {
+  QorRepPath early;
+  QorPathElement any;
+  any.AddChildElement(doc->sheet1);
+  EXPECT_EQ(sheet->BuildRepPath(any, early), E_FAIL);  // nothing built yet
+
+  QorRep* bag = sheet->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  // The capture's instance in the annotation set, picked: the sheet's own instance of the capture.
+  QorPathElement elsewhere;
+  elsewhere.AddChildElement(doc->captureInstance, doc->capture);
+  elsewhere.InitToTopElement();
+  QorRepPath reps;
+  CaptureCalls().clear();
+  EXPECT_EQ(sheet->BuildRepPath(elsewhere, reps), S_OK);
+  ASSERT_EQ(reps.GetSize(), 4);
+  EXPECT_EQ(reps.GetRep(1), bag);
+  EXPECT_EQ(reps.GetRep(2), PartsOf(bag).part3D);
+  EXPECT_EQ(reps.GetRep(3), VYNI3DVisuLayoutContext_var(doc->captureOnSheet)->GetRep());
+  EXPECT_EQ(CaptureCalls(), Strings{"display BuildRepPath(" + Name(doc->capture) + ")"});
+
+  // A capture that is not placed on this sheet.
+  QorBaseUnknown_var other = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var otherInstance = VynKit::PlaceViewDegrees(other, doc->sheet2);
+  QorPathElement foreign;
+  foreign.AddChildElement(otherInstance, other);
+  QorRepPath none;
+  EXPECT_EQ(sheet->BuildRepPath(foreign, none), E_FAIL);
+}
+
+TEST_F(SheetLayoutContextTest, ThePrintChainRunsThroughThePrintFlavoursDownToTheCaptureInstances) {
+  VYNI3DVisuLayoutContextPrint_var layout(doc->layout);
+  VYNI3DVisuLayoutContextPrint_var instance(doc->sheetInstance1);
+  VYNI3DVisuLayoutContextPrint_var printedSheet(doc->sheet1);
+  VYNI3DVisuLayoutContextPrint_var printedCapture(doc->captureOnSheet);
+  ASSERT_TRUE(layout && instance && printedSheet && printedCapture);
+  QorIVynLayoutSession_var(doc->layout)->SetCurrentSheet(QorIVynSheetInstance_var(doc->sheetInstance1));
+  // The sheet has its own context annotation set (from its display in the layout); the instance
+  // has none.
+  ASSERT_EQ(sheet->SetAnnotationSet(doc->annotationSet), S_OK);
+
+  QorRep* layoutBag = layout->GiveRep();
+  ASSERT_NE(layoutBag, nullptr);
+  ASSERT_EQ(layoutBag->GetChildCount(), 1);
+  EXPECT_EQ(layoutBag->GetChild(1), instance->GetRootRep());
+  QorRep* instanceBag = instance->GetRootRep();
+  ASSERT_EQ(instanceBag->GetChildCount(), 1);
+  EXPECT_EQ(instanceBag->GetChild(1), printedSheet->GetRep());
+  const SheetParts parts = PartsOf(printedSheet->GetRep());
+  ASSERT_NE(parts.part3D, nullptr);
+  ASSERT_EQ(parts.part3D->GetChildCount(), 1);
+  EXPECT_EQ(parts.part3D->GetChild(1), printedCapture->GetRep());
+  // Nothing of the display flavours was built.
+  EXPECT_EQ(VYNI3DVisuLayoutContext_var(doc->sheet1)->GetRep(), nullptr);
+  EXPECT_EQ(VYNI3DVisuLayoutContext_var(doc->captureOnSheet)->GetRep(), nullptr);
+  // The sheet's own set reached the capture through the printed instance.
+  QorBaseUnknown_var set;
+  printedCapture->GetAnnotationSet(set);
+  EXPECT_EQ(Name(set), Name(doc->annotationSet));
+  EXPECT_EQ(CaptureCalls(), (Strings{"print SetAnnotationSet(" + Name(doc->annotationSet) + ")",
+                                     "print SetFather(" + Name(doc->captureOnSheet) + ")"}));
+}
+
+TEST_F(SheetLayoutContextTest, InPrintWithoutASetOfItsOwnTheSheetGivesEachCaptureInstanceItsOwn) {
+  VYNI3DVisuLayoutContextPrint_var printedSheet(doc->sheet1);
+  VYNI3DVisuLayoutContextPrint_var printedCapture(doc->captureOnSheet);
+  QorBaseUnknown_var own;
+  ASSERT_EQ(printedCapture->GetAnnotationSet(own), S_OK);
+  ASSERT_NE(printedSheet->GiveRep(), nullptr);
+  QorBaseUnknown_var set;
+  printedCapture->GetAnnotationSet(set);
+  EXPECT_EQ(Name(set), Name(own));
+  // A capture instance without print flavour makes the print build fail, and nothing stays.
+  VynKit::Doubles refusal;
+  refusal.Refuse("PCCMemVYNCaptureInstance", IID_VYNI3DVisuLayoutContextPrint);
+  printedSheet->UnreferenceRep();
+  printedCapture->UnreferenceRep();
+  QorBaseUnknown_var third = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var thirdInstance = VynKit::PlaceViewDegrees(third, doc->sheet1);
+  EXPECT_EQ(printedSheet->GiveRep(), nullptr);
+  EXPECT_EQ(printedSheet->GetRep(), nullptr);
+}
+
+TEST_F(SheetLayoutContextTest, TheLayoutFollowsTheRealSheetsThroughAddChildAndCurrentSheet) {
+  QorIVynLayoutSession_var session(doc->layout);
+  session->SetCurrentSheet(QorIVynSheetInstance_var(doc->sheetInstance1));
+  VYNI3DVisuLayoutContext_var layout(doc->layout);
+  QorRep* layoutBag = layout->GiveRep();
+  ASSERT_NE(layoutBag, nullptr);
+  ASSERT_EQ(layoutBag->GetChildCount(), 1);
+  VYNI3DVisuLayoutContext_var first(doc->sheetInstance1);
+  EXPECT_EQ(layoutBag->GetChild(1), first->GetRootRep());
+  EXPECT_EQ(first->GetRootRep()->GetChild(1), sheet->GetRep());
+  QorBaseUnknown_var father;
+  sheet->GetFather(father);
+  EXPECT_EQ(Name(father), Name(doc->sheetInstance1));
+
+  QorDbiModifyAddChild notAnInstance(doc->layout, doc->viewInstance1);
+  EXPECT_EQ(layout->ModifyRep(notAnInstance), 0);
+  EXPECT_EQ(layoutBag->GetChild(1), first->GetRootRep());
+
+  session->SetCurrentSheet(QorIVynSheetInstance_var(doc->sheetInstance2));
+  QorDbiModifyCurrentSheet changed(doc->layout, doc->sheetInstance2);
+  EXPECT_EQ(layout->ModifyRep(changed), 1);
+  EXPECT_EQ(layout->GetRep(), layoutBag);
+  ASSERT_EQ(layoutBag->GetChildCount(), 1);
+  VYNI3DVisuLayoutContext_var second(doc->sheetInstance2);
+  EXPECT_EQ(layoutBag->GetChild(1), second->GetRootRep());
+  EXPECT_EQ(second->GetRootRep()->GetChild(1), VYNI3DVisuLayoutContext_var(doc->sheet2)->GetRep());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SheetLayoutContextTest, ASheetWithoutCaptureInstancesStillGetsItsTwoDPart) {
+  VYNI3DVisuLayoutContext_var other(doc->sheet2);  // holds a view instance only
+  QorRep* bag = other->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  const SheetParts parts = PartsOf(bag);
+  ASSERT_NE(parts.part3D, nullptr);
+  EXPECT_EQ(parts.part3D->GetChildCount(), 0);
+  ASSERT_NE(parts.carrier, nullptr);
+  EXPECT_TRUE(parts.carrier->GetMatrix() == QorMathTransformation::Translation(QorMathVector(0, 0, 0)));
+  EXPECT_NE(parts.frame, nullptr);
+}
+
+TEST_F(SheetLayoutContextTest, WithoutTheTraceLevelOnlyThePrintFlavourTracesItsBirthAndAnUnhandledModification) {
+  QorOMRecorder::Clear();
+  ASSERT_NE(sheet->GiveRep(), nullptr);
+  VYNI3DVisuLayoutContextPrint_var printed(doc->sheet1);
+  ASSERT_TRUE(printed);
+  QorDbiModifyCurrentSheet unhandled(doc->sheet1, doc->sheetInstance1);
+  EXPECT_EQ(sheet->ModifyRep(unhandled), 1);
+  Strings traces;
+  for (const std::string& text : QorOMRecorder::Texts("trace"))
+    if (text.find("ForSheet::") != std::string::npos) traces.push_back(text);
+  EXPECT_EQ(traces,
+            (Strings{"QorSysBftier(999, VYNE3DVisuLayoutContextPrintForSheet::VYNE3DVisuLayoutContextPrintForSheet)",
+                     "QorSysBftier(666, VYNE3DVisuLayoutContextForSheet::ModifyRep)"}));
+}
+
+}  // namespace
