@@ -220,10 +220,14 @@ TEST_F(PrintablesTest, ATemplateGivesOneImageOfIndexOneAndAFixedArea) {
 TEST_F(PrintablesTest, ATemplateIsNamedByItsAliasAndWithoutOneTheNameFails) {
   QorBaseUnknown_var component = QorVynCoreTemplates::CreateTemplate("PCCMemVYNTableTemplate");
   QorUnicodeString name("untouched");
-  EXPECT_EQ(QorIPrintableDrafting_var(component)->GetImageName(name), E_UNEXPECTED);
-  EXPECT_EQ(QorIPrintables_var(component)->GetImageName(1, name), E_UNEXPECTED);
-  EXPECT_EQ(name, "untouched");
-  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 2);
+  {
+    // Modeler components have an alias; a template that answers none cannot be named.
+    auto noAlias = VynKit::Refusal("PCCMemVYNTableTemplate", IID_QorIAlias);
+    EXPECT_EQ(QorIPrintableDrafting_var(component)->GetImageName(name), E_UNEXPECTED);
+    EXPECT_EQ(QorIPrintables_var(component)->GetImageName(1, name), E_UNEXPECTED);
+    EXPECT_EQ(name, "untouched");
+    EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 2);
+  }
 
   m_doubles.Add<QorIAlias, PrintablesAlias>("PCCMemVYNTableTemplate");
   EXPECT_EQ(QorIPrintableDrafting_var(component)->GetImageName(name), S_OK);
