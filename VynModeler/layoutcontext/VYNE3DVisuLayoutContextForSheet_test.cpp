@@ -494,6 +494,11 @@ TEST_F(SheetLayoutContextTest, APickedCaptureInstanceOfElsewhereGoesThroughThisS
 
   QorRep* bag = sheet->GiveRep();
   ASSERT_NE(bag, nullptr);
+  // The sheet itself picked: its bag, once.
+  QorRepPath own;
+  EXPECT_EQ(sheet->BuildRepPath(any, own), S_OK);
+  ASSERT_EQ(own.GetSize(), 1);
+  EXPECT_EQ(own.GetRep(1), bag);
   // The capture's instance in the annotation set, picked: the sheet's own instance of the capture.
   QorPathElement elsewhere;
   elsewhere.AddChildElement(doc->captureInstance, doc->capture);
