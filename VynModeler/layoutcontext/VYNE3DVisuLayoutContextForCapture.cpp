@@ -154,13 +154,25 @@ QorRep* VYNE3DVisuLayoutContextForCapture::BuildCaptureBag() {
   if (VYN_NULL(position, "NULL handler")) return nullptr;
   QorMathTransformation matrix;
   if (FAILED(position->Get3DMatrix(matrix))) return nullptr;
-  // A repeated build gives the previous tree up first: its parts go, and no reference to them stays.
-  if (m_captureBag) ResetRep();
-  QorVynCaptureBagRep* bag = QorVynCaptureBagRep::CreateRep();
-  if (VYN_NULL(bag, "")) return nullptr;
-  if (VYN_NULL(Replace(m_captureBag, bag), "")) {
-    bag->Release();
-    return nullptr;
+  // A repeated build gives the previous parts up first and fills the same capture bag again, so that
+  // the bags that show the picture go on showing it; no reference to what it replaces stays.
+  QorVynCaptureBagRep* bag = nullptr;
+  if (m_captureBag) {
+    ResetRep();
+    QorRep* previous = RepOf(m_captureBag);
+    if (previous && previous->IsAKindOf("QorVynCaptureBagRep")) {
+      bag = static_cast<QorVynCaptureBagRep*>(previous);
+      bag->RemoveAllChildren();
+      bag->AddRef();  // the caller's
+    }
+  }
+  if (!bag) {
+    bag = QorVynCaptureBagRep::CreateRep();
+    if (VYN_NULL(bag, "")) return nullptr;
+    if (VYN_NULL(Replace(m_captureBag, bag), "")) {
+      bag->Release();
+      return nullptr;
+    }
   }
   SetVisuRep(bag);
   if (VYN_FAILED_HR(Build3DPart(), "") || VYN_FAILED_HR(UpdatePlacementMatrix(), "") ||
@@ -507,6 +519,12 @@ bool VYNE3DVisuLayoutContextForCapture::IsRepComplete() {
     return part->GetChildCount() == 1 && part->GetChild(1);
   }
   return VYNE3DVisuAdapter::IsRepComplete();
+}
+
+int VYNE3DVisuLayoutContextForCapture::IsRepOK() {
+  return QorExtIVisu::GetRep() && RepOf(m_captureBag) && RepOf(m_3DPartBag) && RepOf(m_2DTo3DRep) && RepOf(m_frameBag)
+             ? 1
+             : 0;
 }
 
 // ---- getters ---------------------------------------------------------------------------------------

@@ -27,7 +27,7 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCapture : public VYNE3DVisu
   ~VYNE3DVisuLayoutContextForCapture() override;
 
   /// The capture bag (null when none was made), with a reference for the caller; a repeated build
-  /// first gives up the previous tree.
+  /// gives up the previous parts and fills the same bag again.
   QorRep* BuildRep() override;
   /// 1 handled, 0 not handled or nothing built, else the adapter's answer or E_UNEXPECTED.
   int ModifyRep(const QorNotification& iNotification) override;
@@ -58,6 +58,10 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCapture : public VYNE3DVisu
   virtual QorRep* GetFrameBagRep();
   virtual HRESULT RemoveFrameRep();
   virtual HRESULT Remove2DContentRep();
+
+ protected:
+  /// The capture bag may be handed out while its parts are alive; a reset one is built again.
+  int IsRepOK() override;
 
  private:
   QorRep* BuildCaptureBag();

@@ -23,6 +23,7 @@
 #include "QorTransientPathElementRep.h"
 #include "QorVisu3DTestSwitches.h"
 #include "QorVyn3DBagReps.h"
+#include "QorWxnBgndEmbeddedCell.h"
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
 #include "QorZebSupportPlanes.h"
@@ -359,7 +360,7 @@ TEST_F(CaptureContextTest, AnAnnotationSetThatDoesNotInstantiateTheCaptureIsRefu
   ASSERT_NE(context, nullptr);
   VYNI3DVisuLayoutContext_var capture(doc->capture);
   ASSERT_EQ(capture->SetAnnotationSet(doc->annotationSet), S_OK);
-  context->GetLayoutRep();  // rebuilds what the new set reset
+  capture->GiveRep();  // builds again what the new set reset
   QorRep* part = context->Get3DPartRep();
   ASSERT_NE(part, nullptr);
   part->SetPickMode(77);
@@ -373,20 +374,106 @@ TEST_F(CaptureContextTest, AnAnnotationSetThatDoesNotInstantiateTheCaptureIsRefu
   EXPECT_EQ(part->GetPickMode(), 77u);
 }
 
-TEST_F(CaptureContextTest, ARepeatedBuildGivesUpThePreviousTreeAndKeepsNoReferenceToIt) {
+TEST_F(CaptureContextTest, AResetPictureIsBuiltAgainAtTheNextRequest) {
   VYNE3DVisuLayoutContextForCapture* context = Show();
   ASSERT_NE(context, nullptr);
+  ASSERT_EQ(context->ResetRep(), S_OK);
+  EXPECT_EQ(context->Get3DPartRep(), nullptr);
+  VYNI3DVisuLayoutContext_var capture(doc->capture);
+  QorRep* bag = capture->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_TRUE(context->IsRepComplete());
+  ASSERT_EQ(bag->GetChildCount(), 2);
+  EXPECT_EQ(bag->GetChild(1), context->Get3DPartRep());
+  EXPECT_EQ(capture->GiveRep(), bag);
+}
+
+TEST_F(CaptureContextTest, TheFrameIsBuiltOnDemandAndTheWholeTreeWhenItIsIncomplete) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  // A frame weak reference set: that frame, built again by nobody once it is gone.
+  QorRep* frame = context->GetLayoutRep();
+  ASSERT_NE(frame, nullptr);
+  static_cast<Qor2DBagRep*>(context->GetFrameBagRep())->RemoveChild(frame);
+  EXPECT_EQ(context->GetLayoutRep(), frame);  // still held by the extension
+  ASSERT_EQ(context->RemoveFrameRep(), S_OK);
+  EXPECT_EQ(context->GetFrameBagRep()->GetChildCount(), 0);
+  // No frame yet on a complete tree: the frame alone.
+  QorRep* part = context->Get3DPartRep();
+  ASSERT_NE(context->GetLayoutRep(), nullptr);
+  EXPECT_EQ(context->Get3DPartRep(), part);
+  EXPECT_EQ(context->GetFrameBagRep()->GetChildCount(), 1);
+  // No frame on a tree whose 3D part died: everything again.
+  ASSERT_EQ(context->RemoveFrameRep(), S_OK);
+  static_cast<Qor3DBagRep*>(context->GetRep())->RemoveChild(part);
+  ASSERT_EQ(context->Get3DPartRep(), nullptr);
+  ASSERT_NE(context->GetLayoutRep(), nullptr);
+  EXPECT_NE(context->Get3DPartRep(), nullptr);
+  EXPECT_TRUE(context->IsRepComplete());
+}
+
+TEST_F(CaptureContextTest, AContentBagWithoutChildIsNotRemoved) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  auto* contentBag = static_cast<Qor2DBagRep*>(context->Get2DContentRep());
+  ASSERT_NE(contentBag, nullptr);
+  contentBag->RemoveAllChildren();
+  ClearTraces();
+  EXPECT_EQ(context->Remove2DContentRep(), E_UNEXPECTED);
+  EXPECT_EQ(context->Get2DContentRep(), contentBag);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+}
+
+TEST_F(CaptureContextTest, TracesFollowTheirLevel) {
+  struct Case {
+    const char* level;
+    Strings traces;
+  };
+  const Case cases[] = {
+      {nullptr, {}},
+      {"1", {"QorSysBftier(999, VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture)"}},
+      {"4",
+       {"QorSysBftier(999, VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture)",
+        "QorSysBftier(999, VYNE3DVisuLayoutContextForCapture::BuildRep)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level ? c.level : "unset");
+    VynScopedSetting level("VYN_NEW_VISU_TRACES", c.level);
+    VynTestDocument other;
+    QorIVynAnnotatedProductAccess_var(other.annotationSet)->SetAnnotatedProduct(product);
+    ClearTraces();
+    VYNI3DVisuLayoutContext_var capture(other.capture);
+    ASSERT_TRUE(capture);
+    capture->GiveRep();
+    Strings mine;
+    for (const std::string& text : QorOMRecorder::Texts("trace"))
+      if (text.find("VYNE3DVisuLayoutContextForCapture::") != std::string::npos) mine.push_back(text);
+    EXPECT_EQ(mine, c.traces);
+    capture->UnreferenceRep();
+  }
+}
+
+TEST_F(CaptureContextTest, ARepeatedBuildRefillsTheSameBagAndKeepsNoReferenceToWhatItReplaces) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  QorRep* bag = context->GetRep();
+  QorRep* part = context->Get3DPartRep();
+  part->SetPickMode(77);
   const long weakRefs = QorRepWeakRef::LiveWeakRefs();
   const long reps = QorRep::LiveReps();
   VYNI3DVisuLayoutContext_var capture(doc->capture);
   QorRep* again = capture->BuildRep();
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(capture->GetRep(), again);
+  ASSERT_EQ(again, bag);
   again->Release();
+  EXPECT_EQ(capture->GetRep(), bag);
   EXPECT_TRUE(context->IsRepComplete());
+  ASSERT_NE(context->Get3DPartRep(), nullptr);
+  EXPECT_EQ(context->Get3DPartRep()->GetPickMode(), 1u);  // a new 3D part
+  EXPECT_EQ(bag->GetChildCount(), 2);
   EXPECT_EQ(QorRepWeakRef::LiveWeakRefs(), weakRefs);
-  // The old capture bag stays in the instance's bag until it is filled again, emptied.
-  EXPECT_EQ(QorRep::LiveReps(), reps + 1);
+  EXPECT_EQ(QorRep::LiveReps(), reps);
+  // The instance goes on showing the picture.
+  EXPECT_EQ(VYNI3DVisuLayoutContext_var(doc->captureOnSheet)->GetRep()->GetChild(1), bag);
 }
 
 TEST_F(CaptureContextTest, AnInstanceNotDrawnIn2DGivesTheBoxesOfItsCapturesPictureWhereItIsPlaced) {
@@ -491,8 +578,8 @@ TEST_F(CaptureContextTest, EachModificationRedoesItsPart) {
     EXPECT_EQ(SameMatrix(instanceBag->GetMatrix(), instancePlacement), c.instancePlaced);
     EXPECT_EQ(QorOMRecorder::Texts("trace").empty(), c.untraced);
     instanceBag->SetMatrix(instancePlacement);
-    // Everything rebuilt gives a new capture bag, which the instance shows once refilled.
-    if (c.everything) VYNI3DVisuLayoutContext_var(doc->captureOnSheet)->GiveRep();
+    // The instance shows the picture, rebuilt or not.
+    EXPECT_EQ(instanceBag->GetChild(1), context->GetRep());
   }
   // The last case: neither the adapter nor the platform handles it.
   EXPECT_EQ(QorOMRecorder::Texts("trace"),
@@ -574,6 +661,32 @@ TEST_F(CaptureContextTest, RepPathsByPickedElement) {
   EXPECT_EQ(geometryReps.GetRep(2), context->Get3DPartRep());
   EXPECT_EQ(geometryReps.GetRep(3), context->GetRootRep());
   EXPECT_EQ(geometryReps.GetRep(4), context->GetSupportPlaneRep());
+}
+
+TEST_F(CaptureContextTest, LayoutRepPathsOfPlanesAndGeometryShownByTheCell) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  VYNI3DVisuLayoutContext_var capture(doc->capture);
+  VYNI3DVisuLayoutContext_var instance(doc->captureOnSheet);
+  QorPathElement toGeometry;
+  toGeometry.AddChildElement(doc->capture, doc->supplementalGeometry);
+  // Placed on a sheet: the geometry's rep as the cell shows it.
+  ASSERT_EQ(instance->SetFather(doc->sheet1), S_OK);
+  m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextCaptureCtxSheetContext>("PCCMemVYNSheet");
+  QorRepPath reps;
+  EXPECT_EQ(capture->BuildLayoutRepPath(toGeometry, reps), S_OK);
+  ASSERT_EQ(reps.GetSize(), 1);
+  QorRep* shown = nullptr;
+  ASSERT_EQ(VYNIVisuAccess_var(doc->capture)
+                ->GetBackgroundEmbeddedCell()
+                ->AddSupplementalGeometry(doc->supplementalGeometry, shown),
+            S_OK);
+  EXPECT_EQ(reps.GetRep(1), shown);
+  // An instance placed right under a layout: no path.
+  ASSERT_EQ(instance->SetFather(doc->layout), S_OK);
+  QorRepPath none;
+  EXPECT_EQ(capture->BuildLayoutRepPath(toGeometry, none), E_FAIL);
+  EXPECT_EQ(none.GetSize(), 0);
 }
 
 TEST_F(CaptureContextTest, UnreferencedTheContextUpdatesNoFilter) {
