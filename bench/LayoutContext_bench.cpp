@@ -1,6 +1,7 @@
 // Cost per placed capture of building a layout's layout context: S displayed sheet instances of S
-// sheets, each sheet holding V capture instances of V captures. The cost per placed capture must
-// stay flat as S x V grows: no build may walk every sibling of what it adds.
+// sheets, each sheet holding V capture instances of V captures of its own, each capture's picture
+// built through its own layout context. The cost per placed capture must stay flat as S x V grows:
+// no build may walk every sibling of what it adds.
 #include "QorIVynLayoutSession.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
@@ -29,8 +30,6 @@ struct Document {
     QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
     QorIVynViewFactory_var captures = QorVynFactories::VynViewFactory();
     captures->SetParamCreationType(QorKBEType::Make("VYNCapture"));
-    std::vector<QorBaseUnknown_var> references;
-    for (int v = 0; v < iCaptures; ++v) references.push_back(captures->BuildVynView());
     QorListValQorBaseUnknown_var displayed;
     for (int s = 0; s < iSheets; ++s) {
       QorBaseUnknown_var sheet = sheets->BuildVynSheet();
@@ -39,14 +38,16 @@ struct Document {
       displayed.Append(instance);
       shown.push_back(sheet);
       shown.push_back(instance);
+      // Each sheet places captures of its own.
       for (int v = 0; v < iCaptures; ++v) {
-        QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(references[v], sheet);
+        QorBaseUnknown_var capture = captures->BuildVynView();
+        shown.push_back(capture);
+        QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(capture, sheet);
         if (!factory) continue;
         factory->SetParamPosition(10.0 * v, 0.0);
         shown.push_back(factory->BuildVynViewInstance());
       }
     }
-    for (const QorBaseUnknown_var& reference : references) shown.push_back(reference);
     QorIVynLayoutSession_var(layout)->SetDisplayedSheets(displayed);
     QorOMRecorder::Clear();
     QorOMLog::Clear();
