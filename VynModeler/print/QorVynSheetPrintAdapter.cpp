@@ -389,7 +389,7 @@ QorVynSheetCompositionImage::QorVynSheetCompositionImage(const QorBaseUnknown_va
   if (!SetUpScene(iObject, iViewMode, false)) return;
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) {
-    Stop("visualisation manager");
+    Stop("manager");
     return;
   }
   m_interfaces = List3D(true);
@@ -438,7 +438,7 @@ QorVynSheetMixedImage::QorVynSheetMixedImage(const QorBaseUnknown_var& iObject) 
     answered = instances[i] && VYNI3DVisuLayoutContextPrint_var(instances[i]);
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) {
-    Stop("visualisation manager");
+    Stop("manager");
     return;
   }
   m_interfaces = List3D(answered);

@@ -9,8 +9,11 @@
 #include "QorCoreComponent.h"
 #include "QorCoreViewDrawing.h"
 #include "QorDrwStandard.h"
+#include "QorExtIVisu.h"
+#include "QorI2DGeoVisu.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIZebPrintGeoVisu.h"
+#include "QorIZebSheetFormat.h"
 #include "QorKsr.h"
 #include "QorOMSystem.h"
 #include "QorPrintRender.h"
@@ -29,6 +32,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -344,4 +348,191 @@ TEST_F(SheetPrintTest, ALayoutRequestLeavesTheStrokeFontRatioItFound) {
   QorPrintDeleteImageArray(images);
   EXPECT_EQ(QorPrintPropertiesManager::GetStrokeFontPrintRatio(), 0.9);
   DeactivateBackgrounds({doc.sheet1, doc.sheet2});
+}
+
+namespace {
+
+/// The RGB pixels of a PNG file, read back with libpng's reader.
+bool ReadPNG(const std::string& iPath, int& oWidth, int& oHeight, std::vector<unsigned char>& oPixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, iPath.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  oPixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, oPixels.data(), 0, nullptr)) return false;
+  oWidth = static_cast<int>(image.width);
+  oHeight = static_cast<int>(image.height);
+  return true;
+}
+
+/// A filled square of the side, at the origin of the view's own drawing, in the colour.
+void DrawSquare(const QorBaseUnknown_var& iView, double iSide, int iRed, int iGreen, int iBlue) {
+  QorIVynCoreViewFeatAccess_var access(iView);
+  QorICoreViewDrawing_var drawing(access ? access->GetCoreViewFeature() : QorBaseUnknown_var());
+  Qor2DBagRep* bag = drawing ? drawing->GetDrawing() : nullptr;
+  ASSERT_NE(bag, nullptr);
+  Qor2DPolylineRep* square = Qor2DPolylineRep::CreateRectangle(0, 0, iSide, iSide, true);
+  square->SetColor(iRed, iGreen, iBlue);
+  bag->AddChild(square);
+  square->Release();
+}
+
+}  // namespace
+
+/// Shows a core view feature's drawing in 2D, as the views of a document show their geometry.
+class PrintTestDrawingVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(PrintTestDrawingVisu)
+ public:
+  QorRep* BuildRep() override {
+    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
+    QorICoreViewDrawing_var drawing(GetImpl());
+    if (Qor2DBagRep* content = drawing ? drawing->GetDrawing() : nullptr) bag->AddChild(content);
+    return bag;
+  }
+};
+QOR_IMPLEMENT_CLASS(PrintTestDrawingVisu, TypeOfClass_DataExtension, QorExtIVisu, "QorVynCoreViewFeature")
+QOR_OM_DEFINE_TIE(QorI2DGeoVisu, PrintTestDrawingVisu, TypeOfClass_LinkedTie)
+
+namespace {
+
+/// A temporary folder, the working directory while it lives.
+class ScopedWorkingFolder {
+ public:
+  ScopedWorkingFolder() {
+    char pattern[] = "/tmp/vynprint.XXXXXX";
+    if (::mkdtemp(pattern)) m_folder = pattern;
+    m_previous = fs::current_path();
+    fs::current_path(m_folder);
+  }
+  ~ScopedWorkingFolder() {
+    fs::current_path(m_previous);
+    fs::remove_all(m_folder);
+  }
+  const fs::path& Path() const { return m_folder; }
+
+ private:
+  fs::path m_folder, m_previous;
+};
+
+}  // namespace
+
+TEST_F(SheetPrintTest, ThePNGOfAPrintedSheetShowsTheViewsWhereTheirMakeUpPutsThem) {
+  VynKit::Doubles drawings;
+  drawings.AddTie<QorI2DGeoVisu, &CreateTIEQorI2DGeoVisuPrintTestDrawingVisu>("QorVynCoreViewFeature");
+  VynTestSession session;
+  QorBaseUnknown_var sheet = VynKit::NewSheet();
+  ASSERT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormatByName("ISO A4 Portrait"), S_OK);
+  double width = 0.0, height = 0.0;
+  ASSERT_EQ(QorIZebSheetFormat_var(sheet)->GetSheetSize(width, height), S_OK);
+  ASSERT_EQ(width * height, 210.0 * 297.0);
+  QorBaseUnknown_var view1 = VynKit::NewView(), view2 = VynKit::NewView();
+  DrawSquare(view1, 20, 255, 0, 0);
+  DrawSquare(view2, 10, 0, 0, 255);
+  QorBaseUnknown_var at1 = VynKit::PlaceViewDegrees(view1, sheet, 60, 50, 0, 1);
+  QorBaseUnknown_var at2 = VynKit::PlaceViewDegrees(view2, sheet, 200, 120, 90, 2);
+  ASSERT_TRUE(at1 && at2);
+  std::unique_ptr<QorPrintImage> image = Print(sheet);
+  ASSERT_NE(image, nullptr);
+  ScopedWorkingFolder folder;
+  const std::string path = (folder.Path() / "sheet.png").string();
+  int w = 0, h = 0;
+  ASSERT_EQ(QorPrintWriteImagePNG(image.get(), path, 2.0, &w, &h), S_OK);
+  image.reset();
+  DeactivateBackgrounds({sheet});
+
+  int pw = 0, ph = 0;
+  std::vector<unsigned char> pixels;
+  ASSERT_TRUE(ReadPNG(path, pw, ph, pixels));
+  EXPECT_EQ(pw, w);
+  EXPECT_EQ(ph, h);
+  EXPECT_EQ(pw, static_cast<int>(std::lround(width * 2.0)));  // the sheet's proportions, 2 pixels a millimetre
+  EXPECT_EQ(ph, static_cast<int>(std::lround(height * 2.0)));
+  // Millimetres on the sheet (y up) to the colour of the pixel there.
+  auto at = [&](double x, double y) {
+    const int px = static_cast<int>(x * 2.0), py = static_cast<int>(ph - y * 2.0);
+    const unsigned char* p = &pixels[3 * (static_cast<std::size_t>(py) * static_cast<std::size_t>(pw) + px)];
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  const std::vector<int> red{255, 0, 0}, blue{0, 0, 255}, white{255, 255, 255};
+  EXPECT_EQ(at(70, 60), red);  // view 1: (60, 50) to (80, 70)
+  EXPECT_EQ(at(85, 60), white);
+  EXPECT_EQ(at(190, 130), blue);  // view 2 turned a quarter and doubled: (180, 120) to (200, 140)
+  EXPECT_EQ(at(210, 130), white);
+  EXPECT_EQ(at(width - 5, height - 5), white);
+}
+
+TEST_F(SheetPrintTest, TheKsrDumpIsWrittenWholeUnderItsNameAndNeverThroughALink) {
+  VynTestDocument doc;
+  QorBaseUnknown_var captures = VynKit::NewSheet();
+  QorBaseUnknown_var placed = VynKit::PlaceViewDegrees(doc.capture, captures, 10, 10, 0, 1);
+  VynScopedSetting newVisu("QOR_PRINT_VYN_NEW_VISU", "1");
+  VynScopedSetting dump("VYN_VIEW_PRINT_KSR", "any value");
+  QorVynSettings::ResetForTests();
+  ScopedWorkingFolder folder;
+  const fs::path file = folder.Path() / "print_sheet.ksr";
+  std::unique_ptr<QorPrintImage> image = Print(captures);
+  ASSERT_NE(image, nullptr) << ::testing::PrintToString(VynKit::CheckLineTexts());
+  EXPECT_EQ(image->GetVariant(), "support");
+  ASSERT_TRUE(fs::is_regular_file(file));
+  QorRep* read = nullptr;
+  EXPECT_EQ(QorReadKsrFile(file.string().c_str(), read), 0) << std::ifstream(file).rdbuf();
+  if (read) read->Release();
+  image.reset();
+
+  // A link standing under the name is left alone, and so is what it points to.
+  fs::remove(file);
+  const fs::path target = folder.Path() / "elsewhere.txt";
+  std::ofstream(target) << "keep";
+  fs::create_symlink(target, file);
+  QorOMLog::Clear();
+  image = Print(captures);
+  ASSERT_NE(image, nullptr);
+  image.reset();
+  EXPECT_TRUE(fs::is_symlink(file));
+  std::ifstream kept(target);
+  std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "keep");
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", "print_sheet.ksr not written"), 1);
+  VynName_PrintKsrDumpPath = QorUnicodeString();
+  DeactivateBackgrounds({captures});
+}
+
+TEST_F(SheetPrintTest, AnImageStoppedEarlyIsReturnedSaysWhyAndReleasesWhatItMade) {
+  VynTestDocument doc;
+  QorBaseUnknown_var captures = VynKit::NewSheet();
+  QorBaseUnknown_var placed = VynKit::PlaceViewDegrees(doc.capture, captures, 10, 10, 0, 1);
+  struct Case {
+    QorFailureSwitch& fails;
+    QorBaseUnknown* sheet;
+    const char* reason;
+  } cases[] = {
+      {QorPrintTestSwitches::Init2DSupport, doc.sheet1, "2D support"},
+      {QorPrintTestSwitches::Init3DSupport, doc.sheet1, "3D support"},
+      {QorPrintTestSwitches::Init3DSupport, captures, "3D support"},
+      {QorPrintTestSwitches::ReframeViewpointOnPrintArea, doc.sheet2, "framing viewpoint"},
+      {QorPrintTestSwitches::Setup3DVptEquivalent2DVpt, captures, "3D viewpoint"},
+      {QorPrintTestSwitches::CreateLight, doc.sheet2, "light"},
+      {QorVisuTestSwitches::GetVisManager, captures, "manager"},
+  };
+  for (const Case& c : cases) {
+    const long reps = QorRep::LiveReps();
+    QorOMLog::Clear();
+    c.fails.FailAlways();
+    std::unique_ptr<QorPrintImage> image = Print(QorBaseUnknown_var(c.sheet));
+    c.fails.Reset();
+    ASSERT_NE(image, nullptr) << c.reason;
+    const QorVynSheetPrintScene* scene = SceneOf(image.get());
+    ASSERT_NE(scene, nullptr) << c.reason;
+    EXPECT_FALSE(scene->IsComplete()) << c.reason;
+    EXPECT_EQ(scene->GetImageCount(), 0) << c.reason;
+    EXPECT_EQ(image->GetTitle(), "Title") << c.reason;
+    EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", std::string("Print image stopped: ") + c.reason), 1)
+        << c.reason << ::testing::PrintToString(VynKit::CheckLineTexts());
+    image.reset();
+    EXPECT_EQ(QorRep::LiveReps(), reps) << c.reason;
+  }
+  // Only a failed allocation of the image itself gives none.
+  QorPrintTestSwitches::ImageAllocation.FailNext(1);
+  EXPECT_EQ(Print(doc.sheet1), nullptr);
+  DeactivateBackgrounds({doc.sheet1, doc.sheet2, captures});
 }
