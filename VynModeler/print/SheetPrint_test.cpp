@@ -14,6 +14,7 @@
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIZebPrintGeoVisu.h"
 #include "QorIZebSheetFormat.h"
+#include "QorIZebTolvarOwnerPriv.h"
 #include "QorKsr.h"
 #include "QorOMSystem.h"
 #include "QorPrintRender.h"
@@ -535,4 +536,22 @@ TEST_F(SheetPrintTest, AnImageStoppedEarlyIsReturnedSaysWhyAndReleasesWhatItMade
   QorPrintTestSwitches::ImageAllocation.FailNext(1);
   EXPECT_EQ(Print(doc.sheet1), nullptr);
   DeactivateBackgrounds({doc.sheet1, doc.sheet2, captures});
+}
+
+TEST_F(SheetPrintTest, AViewInstancesTolvarIsPreparedForItsOwnerAndAttached) {
+  // Without a background on an associative plane, the Tolvar is the view instance's 3D content.
+  auto noBackground = VynKit::Refusal("PCCMemVYNViewInstance", IID_QorIVynViewAssocPlane3DBackgroundContextPriv);
+  VynTestDocument doc;
+  QorIZebTolvarOwnerPriv_var owner(doc.viewInstance2);
+  ASSERT_TRUE(owner);
+  QorBaseUnknown_var tolvar;
+  ASSERT_TRUE(SUCCEEDED(owner->CreateAndStoreTolvar(tolvar)) && tolvar);
+  QorBaseUnknown_var display;
+  EXPECT_EQ(QorIZebTolvarPriv_var(tolvar)->GetDisplayObject(display), S_FALSE);
+  std::unique_ptr<QorPrintImage> image = Print(doc.sheet2);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(QorIZebTolvarPriv_var(tolvar)->GetDisplayObject(display), S_OK);
+  EXPECT_TRUE(display);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", "Tolvar not attached"), 0);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "No Tolvar display object"), 0);
 }
