@@ -41,19 +41,19 @@ bool ReadPNG(const std::string& iPath, int& oWidth, int& oHeight, std::vector<un
 class PrintAreaObject : public QorIZebPrintArea {
   QOR_DECLARE_CLASS(PrintAreaObject)
  public:
-  HRESULT GetPrintArea(double* oXMin, double* oYMin, double* oXMax, double* oYMax) override {
-    *oXMin = 0.0;
-    *oYMin = 0.0;
-    *oXMax = 100.0;
-    *oYMax = 50.0;
+  HRESULT GetPrintArea(double* ioArea) override {
+    ioArea[0] = 0.0;
+    ioArea[1] = 0.0;
+    ioArea[2] = 100.0;
+    ioArea[3] = 50.0;
     return S_OK;
   }
-  HRESULT UpdatePrintArea() override { return S_OK; }
-  HRESULT IsPrintAreaDefined(unsigned char* oDefined) override {
-    *oDefined = 1;
+  HRESULT SetPrintArea(double*) override { return S_OK; }
+  HRESULT GetPrintAreaActivation(bool* oActive) override {
+    *oActive = true;
     return S_OK;
   }
-  HRESULT ResetPrintArea() override { return S_OK; }
+  HRESULT SetPrintAreaActivation(bool) override { return S_OK; }
 };
 
 class PrintImagesTest : public ::testing::Test {

@@ -137,10 +137,10 @@ void QorZebPrintToolbox::GetPaper(const QorBaseUnknown_var& iObject, double& oWi
   }
   QorIZebPrintArea_var area(iObject);
   if (area) {
-    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
-    if (SUCCEEDED(area->GetPrintArea(&x0, &y0, &x1, &y1)) && x1 > x0 && y1 > y0) {
-      oWidth = x1 - x0;
-      oHeight = y1 - y0;
+    double box[4] = {};  // x min, y min, x max, y max
+    if (area->GetPrintArea(box) == S_OK && box[2] > box[0] && box[3] > box[1]) {
+      oWidth = box[2] - box[0];
+      oHeight = box[3] - box[1];
     }
   }
 }

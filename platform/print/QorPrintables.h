@@ -2,6 +2,7 @@
 // adapter base of printable extensions, and the Tolvar's private side used when printing.
 #pragma once
 
+#include "QorIZebPrintArea.h"
 #include "QorIZebTolvarOwnerPriv.h"
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
@@ -53,17 +54,6 @@ QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIPrintDraftingInformations, QorBaseUnkno
   X(HRESULT, GetImageCount, (int& oCount), (oCount))                                               \
   X(HRESULT, GetImageName, (int iIndex, QorUnicodeString& oName), (iIndex, oName))
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIBatchPrintable, QorBaseUnknown, QorIBatchPrintable_OPS)
-
-#define QorIZebPrintArea_OPS(X)                                                                                        \
-  /** position 1: the printed area (x min, y min, x max, y max) in millimetres. */                                     \
-  X(HRESULT, GetPrintArea, (double* oXMin, double* oYMin, double* oXMax, double* oYMax), (oXMin, oYMin, oXMax, oYMax)) \
-  /** position 2: computes the area again. */                                                                          \
-  X(HRESULT, UpdatePrintArea, (), ())                                                                                  \
-  /** position 3: 1 when the area is given by the object. */                                                           \
-  X(HRESULT, IsPrintAreaDefined, (unsigned char* oDefined), (oDefined))                                                \
-  /** position 4: forgets what was computed. */                                                                        \
-  X(HRESULT, ResetPrintArea, (), ())
-QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIZebPrintArea, QorBaseUnknown, QorIZebPrintArea_OPS)
 
 /// The Tolvar's private side, answered by Tolvar features ("QorZebTolvar").
 #define QorIZebTolvarPriv_OPS(X)                                                                     \
