@@ -4,10 +4,13 @@
 #include "VynHostSection.h"
 #include "VynHostSessions.h"
 
+#include "QorExtIVisu.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSheetInstance.h"
+#include "QorIVynView3DPosition.h"
 #include "QorKBEObjects.h"
+#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
@@ -24,6 +27,7 @@
 #include "interfaces/QorIVynViewsContainer.h"
 #include "interfaces/VYNIVisuAccess.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -78,6 +82,18 @@ void RunLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   for (const QorBaseUnknown_var& instance : instances) VYNI3DVisuLayoutContext_var(instance)->UnreferenceRep();
 }
 
+}  // namespace
+
+// The platform's display of a product occurrence, which the host plays: it holds the representation
+// it is given.
+class VynHostProductDisplay : public QorExtIVisu {
+  QOR_DECLARE_CLASS(VynHostProductDisplay)
+};
+QOR_IMPLEMENT_CLASS(VynHostProductDisplay, TypeOfClass_DataExtension, QorExtIVisu, "VynHostProductDisplay")
+QOR_OM_DEFINE_TIE(QorIVisu, VynHostProductDisplay, TypeOfClass_LinkedTie)
+
+namespace {
+
 /// The component whose visualisation holds a representation, as the recorder names it.
 std::string RepOwner(const QorRep* iRep) {
   QorVisManager* manager = QorVisManager::GetVisManager();
@@ -127,6 +143,15 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   QorIVynViewFactory_var captures = QorVynFactories::VynViewFactory();
   captures->SetParamCreationType(QorKBEType::Make("VYNCapture"));
   QorBaseUnknown_var capture = captures->BuildVynView();
+  // The capture belongs to an annotation set that annotates a product.
+  QorIVynAnnotationSetFactory_var sets = QorVynFactories::VynAnnotationSetFactory();
+  QorBaseUnknown_var set = sets->BuildVynAnnotationSet();
+  QorPLMSession* plm = QorPLMSession::Current();
+  QorBaseUnknown_var product = plm ? plm->CreateReference("PCCMemNMVReference") : QorBaseUnknown_var();
+  if (QorIVynAnnotatedProductAccess_var annotated{set}) annotated->SetAnnotatedProduct(product);
+  // The capture joins the annotation set through the core factory, as a capture made in a set is.
+  QorVynCoreViewInstFactory joining(capture, set);
+  QorBaseUnknown_var inSet = joining.BuildComponent(nullptr, nullptr);
   QorBaseUnknown_var viewInstance = Place(view, sheet1, 120.0, 80.0);
   QorBaseUnknown_var captureInstance = Place(capture, sheet1, 40.0, 30.0);
   QorIVynLayoutSession_var session(layout);
@@ -171,6 +196,9 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   VYNI3DVisuLayoutContext_var sheet2Context(sheet2);
   ioExpect.Check(ChildCount(ThreeDPartOf(sheet2Context->GetRep())) == 2,
                  "the second sheet shows the capture placed twice on it");
+  // The capture's new place in 3D, then the modification that announces it.
+  if (QorIVynView3DPosition_var position{capture})
+    position->Set3DMatrix(QorMathTransformation::Translation(QorMathVector(0.0, 0.0, 25.0)));
   QorZebModifyMatrix3D moved(capture);
   QorZebVisuEventsToolbox::DispatchNotification(capture, moved);
   PrintLabelledTree(
@@ -178,13 +206,20 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
       "after " + QorOMRecorder::Label(capture) + " moved in 3D (placed twice on " + QorOMRecorder::Label(sheet2) + ")",
       bag);
 
-  // A pick on a product occurrence inside the capture placed twice.
-  QorBaseUnknown_var set = QorVynFactories::VynAnnotationSetFactory()->BuildVynAnnotationSet();
-  QorPLMSession* plm = QorPLMSession::Current();
-  QorBaseUnknown_var product = plm ? plm->CreateReference("PCCMemNMVReference") : QorBaseUnknown_var();
-  if (QorIVynAnnotatedProductAccess_var annotated{set}) annotated->SetAnnotatedProduct(product);
-  VYNIVisuAccess_var access(set);
+  // A pick on a product occurrence inside the capture placed twice: the capture shows the product
+  // its annotation set annotates, whose occurrence has a display of its own (the platform's product
+  // visualisation, played here by the host) inside the capture's picture.
+  VYNIVisuAccess_var access(capture);
   QorBaseUnknown_var occurrence = access ? QorBaseUnknown_var(access->GetRootOccurrence()) : QorBaseUnknown_var();
+  std::unique_ptr<QorOMScopedDouble> productDisplay;
+  if (occurrence) {
+    productDisplay = std::make_unique<QorOMScopedDouble>(QorOMRuntime::LateTypeOf(occurrence), IID_QorIVisu,
+                                                         &CreateTIEQorIVisuVynHostProductDisplay);
+    // The occurrence is drawn by the annotated-product bag of the capture's picture.
+    QorIVisu_var display(occurrence);
+    VYNI3DVisuLayoutContext_var captureContext(capture);
+    if (display && captureContext) display->SetVisuRep(captureContext->GetAnnotatedProductRep());
+  }
   QorPathElement path;
   path.AddChildElement(layout, sheetInstance2);
   path.AddChildElement(sheet2, onSecond);
@@ -216,10 +251,11 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   else
     oStream << "  (no highlight path: the capture's layout context, which resolves the occurrence, is not built "
                "here)\n";
+  if (QorIVisu_var display{occurrence}) display->UnreferenceRep();
 
   context->UnreferenceRep();
   for (const QorBaseUnknown_var& object : {sheetInstance1, sheetInstance2, sheet1, sheet2, captureInstance,
-                                           capture2Instance, onSecond, onSecondAgain, capture, capture2})
+                                           capture2Instance, onSecond, onSecondAgain, inSet, capture, capture2})
     if (VYNI3DVisuLayoutContext_var shownContext{object}) shownContext->UnreferenceRep();
 }
 

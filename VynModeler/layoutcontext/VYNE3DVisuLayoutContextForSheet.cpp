@@ -441,14 +441,18 @@ HRESULT VYNE3DVisuLayoutContextForSheet::BuildHighlightLook(const QorPathElement
 HRESULT VYNE3DVisuLayoutContextForSheet::ComputeRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& oRepPath) {
   QorRep* sheetBag = RepOf(m_sheetBag);
   if (!sheetBag) return E_FAIL;
-  oRepPath.AddRep(sheetBag);
   QorPathElement* first = nullptr;
   QorBaseUnknown_var firstObject;
-  if (VYN_FALSE(SUCCEEDED(FindPickedSubPath(iPath, 1, first, firstObject)), "")) return E_UNEXPECTED;
+  if (VYN_FALSE(SUCCEEDED(FindPickedSubPath(iPath, 1, first, firstObject)), "")) {
+    oRepPath.AddRep(sheetBag);
+    return E_UNEXPECTED;
+  }
   std::unique_ptr<QorPathElement> firstPath(first);
+  // Nothing picked inside a capture: the adapter's path, which starts with the sheet bag itself.
   if (!firstPath)
     return iFlag == 1 ? VYNE3DVisuAdapter::BuildRepPath(iPath, oRepPath)
                       : VYNE3DVisuAdapter::BuildHighlightLook(iPath, oRepPath);
+  oRepPath.AddRep(sheetBag);
   if (QorRep* part = RepOf(m_3DPart)) oRepPath.AddRep(part);
   QorPathElement* inner = nullptr;
   QorBaseUnknown_var innerObject;

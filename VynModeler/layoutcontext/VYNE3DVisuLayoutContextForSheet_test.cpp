@@ -12,6 +12,7 @@
 #include "QorIVynSheetInstance.h"
 #include "QorIZebSheetFormat.h"
 #include "QorModify.h"
+#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
@@ -494,6 +495,11 @@ TEST_F(SheetLayoutContextTest, APickedCaptureInstanceOfElsewhereGoesThroughThisS
 
   QorRep* bag = sheet->GiveRep();
   ASSERT_NE(bag, nullptr);
+  // The sheet itself picked: its bag, once.
+  QorRepPath own;
+  EXPECT_EQ(sheet->BuildRepPath(any, own), S_OK);
+  ASSERT_EQ(own.GetSize(), 1);
+  EXPECT_EQ(own.GetRep(1), bag);
   // The capture's instance in the annotation set, picked: the sheet's own instance of the capture.
   QorPathElement elsewhere;
   elsewhere.AddChildElement(doc->captureInstance, doc->capture);
@@ -626,6 +632,85 @@ TEST_F(SheetLayoutContextTest, WithoutTheTraceLevelOnlyThePrintFlavourTracesItsB
   EXPECT_EQ(traces,
             (Strings{"QorSysBftier(999, VYNE3DVisuLayoutContextPrintForSheet::VYNE3DVisuLayoutContextPrintForSheet)",
                      "QorSysBftier(666, VYNE3DVisuLayoutContextForSheet::ModifyRep)"}));
+}
+
+}  // namespace
+
+// A product occurrence drawn by a visualisation of its own, holding the representation it is given
+// (the platform's display of the product).
+class SheetTestOccurrenceVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(SheetTestOccurrenceVisu)
+};
+QOR_IMPLEMENT_CLASS(SheetTestOccurrenceVisu, TypeOfClass_DataExtension, QorExtIVisu, "SheetTestNone")
+QOR_OM_DEFINE_TIE(QorIVisu, SheetTestOccurrenceVisu, TypeOfClass_LinkedTie)
+
+namespace {
+
+/// The document's sheet with the real layout contexts all the way down: its capture's annotation
+/// set annotates a product.
+class SheetWithCapturesTest : public VynKitTest {
+ protected:
+  void SetUp() override {
+    VynKitTest::SetUp();
+    doc = std::make_unique<VynTestDocument>();
+    product = doc->Session().CreateReference("PCCMemNMVReference");
+    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+    ASSERT_EQ(QorIRyxSheetFormat_var(doc->sheet1)->SetSheetFormatByName("ISO A4 Landscape"), S_OK);
+  }
+  void TearDown() override {
+    {
+      const std::vector<QorBaseUnknown_var> components = doc->Session().Components();
+      for (const QorBaseUnknown_var& object : components) {
+        if (VYNI3DVisuLayoutContext_var display{object}) display->UnreferenceRep();
+        if (VYNI3DVisuLayoutContextPrint_var printed{object}) printed->UnreferenceRep();
+      }
+    }
+    product = QorBaseUnknown_var();
+    doc.reset();
+    m_doubles.Clear();
+    VynKitTest::TearDown();
+  }
+  VynKit::Doubles m_doubles;
+  std::unique_ptr<VynTestDocument> doc;
+  QorBaseUnknown_var product;
+};
+
+TEST_F(SheetWithCapturesTest, AnOccurrenceOfACapturePlacedTwiceIsHighlightedThroughBothInstances) {
+  QorBaseUnknown_var again = VynKit::PlaceViewDegrees(doc->capture, doc->sheet1, 100, 0);
+  ASSERT_TRUE(again);
+  VYNI3DVisuLayoutContext_var sheet(doc->sheet1);
+  QorRep* bag = sheet->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  VYNI3DVisuLayoutContext_var capture(doc->capture);
+  QorRep* productRep = capture->GetAnnotatedProductRep();
+  ASSERT_NE(productRep, nullptr);
+  QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->capture)->GetRootOccurrence());
+  ASSERT_TRUE(occurrence);
+  m_doubles.AddTie<QorIVisu, &CreateTIEQorIVisuSheetTestOccurrenceVisu>(QorOMRuntime::LateTypeOf(occurrence));
+  QorIVisu_var occurrenceVisu(occurrence);
+  ASSERT_TRUE(occurrenceVisu);
+  occurrenceVisu->SetVisuRep(productRep);
+
+  QorPathElement path;
+  path.AddChildElement(doc->sheet1, doc->captureOnSheet);
+  path.AddChildElement(doc->capture, occurrence);
+  path.InitToTopElement();
+  QorRepPath reps;
+  EXPECT_EQ(sheet->BuildHighlightLook(path, reps), S_OK);
+  ASSERT_EQ(reps.GetSize(), 2);
+  const QorBaseUnknown_var instances[] = {doc->captureOnSheet, again};
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    auto* through = dynamic_cast<QorTransientPathElementRep*>(reps.GetRep(i));
+    ASSERT_NE(through, nullptr);
+    const QorRepPath& inner = through->GetPath();
+    ASSERT_GE(inner.GetSize(), 4);
+    EXPECT_EQ(inner.GetRep(1), bag);
+    EXPECT_EQ(inner.GetRep(3), VYNI3DVisuLayoutContext_var(instances[i - 1])->GetRep());
+    EXPECT_EQ(inner.GetRep(4), capture->GetRep());
+    EXPECT_EQ(inner.GetLeaf(), productRep);
+  }
+  occurrenceVisu->UnreferenceRep();
 }
 
 }  // namespace

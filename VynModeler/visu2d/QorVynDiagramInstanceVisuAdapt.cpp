@@ -4,11 +4,13 @@
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 
 #include "Qor2DCustomRep.h"
+#include "Qor3DBoundingBoxRender.h"
 #include "QorIModelEvents.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynView.h"
+#include "QorIVynView3DPosition.h"
 #include "QorIVynView3DViewFrameComputation.h"
 #include "QorIZeb2DBoxAuto.h"
 #include "QorIZebPosition2D.h"
@@ -17,6 +19,7 @@
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
 #include "QorZebPositioningToolbox.h"
+#include "VYNI3DVisu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -364,6 +367,36 @@ void QorVynDiagramInstanceVisuAdapt::UnreferenceRep() {
   m_built = nullptr;
 }
 
+namespace {
+
+/// The box placed as the object sits on its sheet (scaled, turned, moved); the box as it is when the
+/// placement cannot be read. Both new, for the caller.
+Qor2DBoundingBox* NewPlacedBox(const QorBaseUnknown_var& iObject, const Qor2DBoundingBox& iBox) {
+  QorIZebPosition2D_var position(iObject);
+  double x = 0.0, y = 0.0, angle = 0.0, scale = 1.0;
+  if (VYN_FAILED_HR(position->Get2DObjectPosition(x, y), "") ||
+      VYN_FAILED_HR(position->Get2DObjectRotation(angle), "") || VYN_FAILED_HR(position->Get2DObjectScale(scale), ""))
+    return new (std::nothrow) Qor2DBoundingBox(iBox);
+  const double c = scale * std::cos(angle), s = scale * std::sin(angle);
+  return new (std::nothrow) Qor2DBoundingBox(iBox.Transformed(QorMathTransformation2D(c, s, -s, c, x, y)));
+}
+
+/// The 3D extent of a representation as the object's 3D position places it: S_FALSE (points
+/// untouched) without representation or when nothing is drawn.
+HRESULT Compute3DExtent(const QorBaseUnknown_var& iObject, QorRep* iRep, QorMathPointf& oMin, QorMathPointf& oMax) {
+  if (!iRep) return S_FALSE;
+  QorMathTransformation placement;
+  if (QorIVynView3DPosition_var position{iObject}) {
+    if (VYN_FAILED_HR(position->Get3DMatrix(placement), "")) return E_UNEXPECTED;
+  }
+  if (iRep->GetDimension() != 3) return E_FAIL;
+  Qor3DBoundingBoxRender render(placement);
+  render.Draw(static_cast<Qor3DRep*>(iRep));
+  return render.GetBoundingBox(oMin, oMax);
+}
+
+}  // namespace
+
 Qor2DBoundingBox* QorVynDiagramInstanceVisuAdapt::GetFrameBoundingBox() {
   if (auto* bag = dynamic_cast<MyBagRep*>(m_built)) {
     MyFrameRep* frame = bag->GetFrameRep();
@@ -371,15 +404,28 @@ Qor2DBoundingBox* QorVynDiagramInstanceVisuAdapt::GetFrameBoundingBox() {
     const float* b = frame->GetFrameBox();
     return new (std::nothrow) Qor2DBoundingBox(b[0], b[2], b[1], b[3]);
   }
-  // The layout-context representation of the instance is not built by this library yet.
-  VYN_FAILED_POINTER("");
-  return nullptr;
+  // Not drawn in 2D: the frame of the instance's picture in its layout.
+  const QorBaseUnknown_var self(GetImpl());
+  VYNI3DVisuLayoutContext_var context(self);
+  if (VYN_NULL(context, "")) return nullptr;
+  auto* frame = dynamic_cast<Qor2DRep*>(context->GetLayoutRep());
+  if (VYN_NULL(frame, "")) return nullptr;
+  if (!QorIZebPosition2D_var(self)) return nullptr;
+  return NewPlacedBox(self, frame->GetBoundingElement());
 }
 
 Qor2DBoundingBox* QorVynDiagramInstanceVisuAdapt::GetCaptureBoundingBox() {
-  // The capture's content is measured by its layout context, which this library does not build
-  // yet: there is no capture box.
-  return nullptr;
+  // The annotated product of the capture's layout picture, as the instance places it.
+  VYNI3DVisuLayoutContext_var reference(GetInstanceReference());
+  if (!reference) return nullptr;
+  QorRep* product = reference->GetAnnotatedProductRep();
+  if (!product || !product->IsAKindOf("Qor3DBagRep")) return nullptr;
+  const QorBaseUnknown_var self(GetImpl());
+  QorMathPointf low(0, 0, 0), high(0, 0, 0);
+  Compute3DExtent(self, product, low, high);
+  const Qor2DBoundingBox box(low.x, low.y, high.x, high.y);
+  if (!QorIZebPosition2D_var(self)) return new (std::nothrow) Qor2DBoundingBox(box);
+  return NewPlacedBox(self, box);
 }
 
 Qor2DBoundingBox* QorVynDiagramInstanceVisuAdapt::GetTotalBoundingBox() {

@@ -84,6 +84,11 @@ class QOR_OM_EXPORT Qor2DCustomRep : public Qor2DRep {
 
   /// The RGB colour given to the representation wins over the sets' indexes from now on.
   void UseRGBColor(bool iUse) { m_useRGB = iUse; }
+  /// A colour given with its opacity wins over the sets' indexes as well.
+  void SetColorRGBA(int iRed, int iGreen, int iBlue, int iAlpha) override {
+    Qor2DRep::SetColorRGBA(iRed, iGreen, iBlue, iAlpha);
+    m_useRGB = true;
+  }
 
  protected:
   Qor2DCustomRep();

@@ -30,6 +30,8 @@ class QOR_OM_EXPORT Qor2DRep : public QorRep {
   /// (empty until then), in the parent's coordinates.
   const Qor2DBoundingBox& GetBoundingElement() const { return m_boundingElement; }
   void SetBoundingElement(const Qor2DBoundingBox& iBox) { m_boundingElement = iBox; }
+  /// Widens the bounding element by a box (an empty box adds nothing).
+  void AddBoundingElement(const Qor2DBoundingBox& iBox) { m_boundingElement.Add(iBox); }
   /// Computes the bounding element again from what the representation draws (a bag computes its
   /// children's first). The flag is not used.
   virtual void ComputeBoundingElement(int iForce);

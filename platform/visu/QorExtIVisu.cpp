@@ -38,7 +38,7 @@ void QorExtIVisu::Hold(QorRep* iRep) {
 QorRep* QorExtIVisu::BuildRep() { return nullptr; }
 
 QorRep* QorExtIVisu::GiveRep() {
-  if (m_rep) return m_rep;
+  if (m_rep && IsRepOK()) return m_rep;
   PreProcess();
   QorRep* built = BuildRep();
   if (!built) return nullptr;

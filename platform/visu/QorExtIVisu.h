@@ -26,8 +26,8 @@ class QOR_OM_EXPORT QorExtIVisu : public QorBaseUnknown {
 
   /// Builds a new representation; the caller owns it. None by default.
   virtual QorRep* BuildRep();
-  /// The representation held, built (PreProcess, BuildRep, PropagateAttribut) when there is none;
-  /// lent.
+  /// The representation held while it may be used (IsRepOK), else one built (PreProcess, BuildRep,
+  /// PropagateAttribut); lent.
   virtual QorRep* GiveRep();
   /// Reacts to a modification delivered for the component: 1 when handled. The base handles only
   /// what ModifyAttribute takes (nothing by default) and answers 0 otherwise.

@@ -34,6 +34,18 @@ void QorRep::SetColor(int iRed, int iGreen, int iBlue) {
   m_attributes.blue = std::clamp(iBlue, 0, 255);
 }
 
+void QorRep::SetColorRGBA(int iRed, int iGreen, int iBlue, int iAlpha) {
+  m_rgba[0] = iRed, m_rgba[1] = iGreen, m_rgba[2] = iBlue, m_rgba[3] = iAlpha;
+  m_rgbaGiven = true;
+  SetColor(iRed, iGreen, iBlue);
+}
+
+bool QorRep::GetColorRGBA(int& oRed, int& oGreen, int& oBlue, int& oAlpha) const {
+  if (!m_rgbaGiven) return false;
+  oRed = m_rgba[0], oGreen = m_rgba[1], oBlue = m_rgba[2], oAlpha = m_rgba[3];
+  return true;
+}
+
 void QorColorOfIndex(unsigned int iIndex, int& oRed, int& oGreen, int& oBlue) {
   static const int kBasic[8][3] = {{0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
                                    {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {255, 255, 255}};

@@ -44,6 +44,11 @@ class QOR_OM_EXPORT QorRep : public QorBaseUnknown {
   void SetGraphicAttributes(const QorGraphicAttributes& iAttributes) { m_attributes = iAttributes; }
   /// Channels are clamped to 0..255.
   void SetColor(int iRed, int iGreen, int iBlue);
+  /// The colour with its opacity as given (kept unclamped for GetColorRGBA); the drawn colour takes
+  /// the channels clamped to 0..255.
+  virtual void SetColorRGBA(int iRed, int iGreen, int iBlue, int iAlpha);
+  /// The last values given to SetColorRGBA, false (untouched) when none was given.
+  bool GetColorRGBA(int& oRed, int& oGreen, int& oBlue, int& oAlpha) const;
   /// Indexes are clamped to 1..8.
   void SetThickness(int iThickness);
   /// The colour of a palette index (QorColorOfIndex); the index is kept as given.
@@ -80,6 +85,8 @@ class QOR_OM_EXPORT QorRep : public QorBaseUnknown {
  private:
   friend class QorRepChildren;
   QorGraphicAttributes m_attributes;
+  int m_rgba[4] = {0, 0, 0, 0};
+  bool m_rgbaGiven = false;
   unsigned int m_pickMode = 1;
   int m_priority = 0;
   std::vector<QorRep*> m_parents;

@@ -10,6 +10,7 @@ QorFailureSwitch QorVisu3DTestSwitches::CreateAnnotation("QorVisAnnotation::Crea
 QorFailureSwitch QorVisu3DTestSwitches::CreateCell("QorWxnBgndEmbeddedCell::Create");
 QorFailureSwitch QorVisu3DTestSwitches::GetFilterStrategy("QorWxnBgndEmbeddedCell::GetFilterStrategy");
 QorFailureSwitch QorVisu3DTestSwitches::CellRep("QorWxnBgndEmbeddedCell::CellRep");
+QorFailureSwitch QorVisu3DTestSwitches::UnrepresentedGeometry("QorWxnBgndEmbeddedCell::UnrepresentedGeometry");
 
 namespace {
 std::atomic<long> g_liveFilters{0};

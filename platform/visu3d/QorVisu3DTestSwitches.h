@@ -12,4 +12,7 @@ struct QOR_OM_EXPORT QorVisu3DTestSwitches {
   static QorFailureSwitch GetFilterStrategy;
   /// The cell makes no representation (context, MBD view, supplemental geometry).
   static QorFailureSwitch CellRep;
+  /// QorWxnBgndEmbeddedCell::AddSupplementalGeometry answers S_OK with no representation (a
+  /// geometry the cell does not show).
+  static QorFailureSwitch UnrepresentedGeometry;
 };

@@ -57,6 +57,7 @@ HRESULT QorWxnBgndEmbeddedCell::AddSupplementalGeometry(QorBaseUnknown* iGeometr
   if (!iGeometry) return E_INVALIDARG;
   if (QorVisu3DTestSwitches::CellRep.ShouldFail()) return E_FAIL;
   AddOnce(m_geometries, iGeometry);
+  if (QorVisu3DTestSwitches::UnrepresentedGeometry.ShouldFail()) return S_OK;
   oRep = RepFor(iGeometry->GetImpl());
   return oRep ? S_OK : E_FAIL;
 }

@@ -24,6 +24,12 @@ class QOR_OM_EXPORT QorWxnBgndEmbeddedCell {
 
   /// The occurrence the cell shows (null once gone: the cell holds it weakly).
   QorBaseUnknown_var GetOccurrence() const { return m_occurrence.Get(); }
+  /// Shows another occurrence from now on (after a reroute); E_INVALIDARG (unchanged) for null.
+  HRESULT ResetContext(QorBaseUnknown* iOccurrence) {
+    if (!iOccurrence) return E_INVALIDARG;
+    m_occurrence = QorBaseUnknown_WR(iOccurrence->GetImpl());
+    return S_OK;
+  }
   /// The strategy of its annotation filters: a new reference for the caller; null under the failure
   /// switch QorVisu3DTestSwitches::GetFilterStrategy.
   QorVisAnnotationStrategy* GetFilterStrategy();

@@ -1,0 +1,173 @@
+// How a capture's layout picture follows the model: each kind of modification redoes the least it
+// can (placement, frame, 2D content, or the whole tree for a new current layout or view type).
+#include "layoutcontext/VYNE3DVisuLayoutContextForCapture.h"
+
+#include "frame/QorVynCheck.h"
+#include "frame/QorVynSettings.h"
+#include "interfaces/VYNIVisuAccess.h"
+
+#include "QorIPLMNavInstance.h"
+#include "QorIPLMNavReference.h"
+#include "QorIVynCapture.h"
+#include "QorIVynCaptureInstance.h"
+#include "QorIVynDisplayedSupportPlaneSet.h"
+#include "QorIVynSheet.h"
+#include "QorIZebSupportPlane.h"
+#include "QorModify.h"
+#include "QorNotification.h"
+#include "QorSysBftier.h"
+#include "QorWxnBgndEmbeddedCell.h"
+#include "QorZebModifications.h"
+#include "QorZebModifyMatrix.h"
+
+#include <string>
+
+namespace {
+
+int TraceLevel() {
+  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
+  return s_traces.Value();
+}
+
+bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
+  return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
+}
+
+bool IsDisplayed(const QorBaseUnknown_var& iCapture, const QorBaseUnknown_var& iPlane) {
+  QorIVynDisplayedSupportPlaneSet_var displayed(iCapture);
+  if (!displayed || !iPlane) return false;
+  for (const QorBaseUnknown_var& plane : displayed->ListDisplayedSupportPlanes())
+    if (Same(plane, iPlane->GetImpl())) return true;
+  return false;
+}
+
+/// Gives the modification to the layout contexts of the capture's instances on sheets.
+void RedispatchToSheetInstances(const QorBaseUnknown_var& iCapture, const QorNotification& iNotification,
+                                bool& oFailed) {
+  oFailed = false;
+  QorIPLMNavReference_var reference(iCapture);
+  if (!reference) return;
+  QorListPtrQorIPLMNavInstance instances;
+  const HRESULT listed = reference->ListNavInstances(instances);
+  bool stop = VYN_FAILED_HR(listed, "");
+  oFailed = stop;
+  for (QorIPLMNavInstance* instance : instances) {
+    if (!instance) continue;
+    if (!stop) {
+      QorIPLMNavReference* father = nullptr;
+      const HRESULT asked = instance->GetAggregatingReference(&father);
+      const QorBaseUnknown_var fatherObject(father);
+      if (father) father->Release();
+      if (VYN_FAILED_HR(asked, "")) {
+        stop = oFailed = true;
+      } else if (QorIVynSheet_var(fatherObject)) {
+        if (VYNI3DVisuLayoutContext_var context{QorBaseUnknown_var(instance->GetImpl())})
+          context->ModifyRep(iNotification);
+      }
+    }
+    instance->Release();  // every entry belongs to the caller
+  }
+}
+
+}  // namespace
+
+int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotification) {
+  if (TraceLevel() > 3) QorSysBftier(999, "VYNE3DVisuLayoutContextForCapture::ModifyRep");
+  if (!QorExtIVisu::GetRep() || !RepOf(m_captureBag) || !RepOf(m_3DPartBag) || !RepOf(m_2DTo3DRep) ||
+      !RepOf(m_frameBag))
+    return 0;
+  QorBaseUnknown* self = GetImpl();
+  const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
+  bool handled = false;
+  // A reaction step that fails answers 1 at once; what it redid before stays.
+  auto failed = [](HRESULT iResult) { return VYN_FAILED_HR(iResult, ""); };
+  auto rebuildAll = [&]() -> HRESULT {
+    if (FAILED(ResetRep())) return E_UNEXPECTED;
+    if (QorRep* built = BuildRep()) built->Release();  // the extension holds it as its visu rep
+    return S_OK;
+  };
+
+  if (iNotification.IsAKindOf("QorZebModifyMatrix3D")) {
+    VYNE3DVisuAdapter::ModifyRep(iNotification);
+    if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
+    handled = true;
+  }
+  if (dynamic_cast<const QorDbiModifyCurrentCapture*>(&iNotification)) {
+    if (failed(RebuildFrame())) return 1;  // the frame's colour follows the current capture
+    handled = true;
+  }
+  if (dynamic_cast<const QorDbiModifyCurrentLayout*>(&iNotification)) {
+    if (failed(rebuildAll())) return 1;
+    handled = true;
+  }
+  if (dynamic_cast<const QorZebModifyViewType*>(&iNotification)) {
+    if (failed(rebuildAll())) return 1;
+    handled = true;
+  }
+  if (iNotification.GetMetaObject() == QorDbiModifyAddChild::MetaObject()) {
+    const QorBaseUnknown_var child = static_cast<const QorDbiModifyAddChild&>(iNotification).GetChild();
+    if (VYN_NULL(child, "NULL handler") || VYN_NULL(object, "NULL handler")) return 0;
+    QorIVynCaptureInstance_var instance(child);
+    if (instance && Same(QorBaseUnknown_var(instance->GetCapture()), self)) {
+      handled = true;  // an instance of this capture was added somewhere: nothing to redo here
+    } else if (QorIZebSupportPlane_var(child) && QorIVynCapture_var(object) && Same(object, self)) {
+      UpdateFilters();  // and the fallback below, the modification not being handled
+    }
+  }
+  if (dynamic_cast<const QorZebModifyMatrix*>(&iNotification)) {
+    bool redispatchFailed = false;
+    RedispatchToSheetInstances(QorBaseUnknown_var(self), iNotification, redispatchFailed);
+    if (redispatchFailed) return 1;
+    handled = true;
+  }
+  if (iNotification.IsAKindOf("QorDbiModifyInSupportPlane")) {
+    const auto* inPlane = dynamic_cast<const QorDbiModifyInSupportPlane*>(&iNotification);
+    if (!inPlane) return 1;
+    if (IsDisplayed(QorBaseUnknown_var(self), inPlane->GetSupportPlane()))
+      if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
+    handled = true;
+  }
+  if (iNotification.IsAKindOf("QorDbiModifyAddDisplayedSupportPlane")) {
+    const auto* added = dynamic_cast<const QorDbiModifyAddDisplayedSupportPlane*>(&iNotification);
+    if (!added) return 1;
+    const QorBaseUnknown_var plane(QorIZebSupportPlane_var(added->GetChild()));
+    if (IsDisplayed(QorBaseUnknown_var(self), plane) && VYNE3DVisuAdapter::ModifyRep(iNotification) != 0)
+      if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
+    handled = true;
+  }
+  if (iNotification.IsAKindOf("QorZebModifyFrame")) {
+    if (!dynamic_cast<const QorZebModifyFrame*>(&iNotification)) return 1;
+    if (Same(object, self))
+      if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
+    handled = true;
+  }
+  if (iNotification.IsAKindOf("QorDbiModifyAddViewText")) {
+    if (!dynamic_cast<const QorDbiModifyAddViewText*>(&iNotification)) return 1;
+    if (Same(object, self))
+      if (failed(Build2DContent()) || failed(RebuildFrame())) return 1;
+    handled = true;
+  }
+  if (dynamic_cast<const QorDbiModifyReroute*>(&iNotification)) {
+    VYNIVisuAccess_var access(self);
+    if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
+    QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
+    if (!cell) return 0;
+    QorBaseUnknown_var set;
+    GetAnnotationSet(set);
+    if (!set) {
+      access->ResetRootOccurrence();
+      const QorBaseUnknown_var root(access->GetRootOccurrence());
+      cell->ResetContext(root ? root->GetImpl() : nullptr);
+    }
+    const int answer = VYNE3DVisuAdapter::ModifyRep(iNotification);
+    if (failed(RebuildFrame())) return 1;
+    if (answer != 0) handled = true;
+  }
+  if (handled) return 1;
+
+  const int answer = VYNE3DVisuAdapter::ModifyRep(iNotification);
+  if (failed(UpdatePlacementMatrix()) || failed(Build2DContent()) || failed(RemoveFrameRep()) || failed(BuildFrame()))
+    return 1;
+  if (answer == 0) QorSysBftier(666, "VYNE3DVisuLayoutContextForCapture::ModifyRep");
+  return answer;
+}
