@@ -101,6 +101,26 @@ foreach(line IN LISTS written)
   endif()
 endforeach()
 
+# The pages the host prints lie in print/ of the same folder, each decoded at its size by the reader
+# (a page may be blank: a sheet with nothing printable on it).
+string(REGEX MATCHALL "\n  print/[^\n]+\\.png: [0-9]+ x [0-9]+ pixels" printed "${out}")
+list(LENGTH printed printed_count)
+file(GLOB printed_files "${THUMBNAILS}/print/*.png")
+list(LENGTH printed_files printed_file_count)
+if(printed_count EQUAL 0 OR NOT printed_count EQUAL printed_file_count)
+  fail("vynhost tells of ${printed_count} printed pages, ${THUMBNAILS}/print holds ${printed_file_count}")
+endif()
+foreach(line IN LISTS printed)
+  string(REGEX MATCH "\n  (print/[^\n]+\\.png): ([0-9]+ x [0-9]+) pixels" _ "${line}")
+  set(path "${THUMBNAILS}/${CMAKE_MATCH_1}")
+  set(size "${CMAKE_MATCH_2}")
+  execute_process(COMMAND "${PNG_READER}" "${path}" OUTPUT_VARIABLE read ERROR_VARIABLE read)
+  message("${read}")
+  if(NOT read MATCHES ": ${size} pixels, [0-9]+ colours")
+    fail("${path} is not read back as a PNG image of ${size} pixels: ${read}")
+  endif()
+endforeach()
+
 # The view streams the host writes (SVG) lie in streams/ of the same folder, each well formed for xmllint.
 if(NOT XMLLINT)
   fail("xmllint was not found: the host's SVG files cannot be checked")

@@ -9,6 +9,7 @@
 #include "Qor2DMarkRep.h"
 #include "Qor2DRep.h"
 #include "Qor3DRep.h"
+#include "QorVyn3DBagReps.h"
 
 #include <charconv>
 #include <cstdio>
@@ -69,6 +70,17 @@ class KsrWriter {
       Word("matrix");
       for (int i = 1; i <= 6; ++i) Number(bag2->GetMatrix().GetCoefficient(i));
       Children(*bag2);
+    } else if (auto* carrier = dynamic_cast<const Qor2DTo3DRep*>(iRep)) {
+      Word("to3d");
+      Attributes(*carrier);
+      Word("matrix");
+      double c[12] = {};
+      carrier->GetMatrix().GetCoefficients(c, 12);
+      for (double v : c) Number(v);
+      Word("priorities");
+      Int(carrier->Get2DPriorityAsZ());
+      Int(carrier->Get2DAdvancedPriority());
+      Children(*carrier);
     } else if (auto* bag3 = dynamic_cast<const Qor3DBagRep*>(iRep)) {
       Word("bag3");
       Attributes(*bag3);
@@ -269,6 +281,7 @@ class KsrReader {
 
  public:
   QorRep* Leaf(const std::string& iKind, int iDimension);
+  QorRep* Carrier(int iDimension, int iDepth);
   QorRep* Any(int iDimension, int iDepth);
 };
 
@@ -277,6 +290,7 @@ QorRep* KsrReader::Any(int iDimension, int iDepth) {
   if (iDepth > kMaxDepth) return nullptr;
   std::string kind;
   if (!Word(kind)) return nullptr;
+  if (kind == "to3d") return Carrier(iDimension, iDepth);
   if (kind != "bag2" && kind != "bag3") return Leaf(kind, iDimension);
   const bool is2D = kind == "bag2";
   if (iDimension != 0 && iDimension != (is2D ? 2 : 3)) return nullptr;
@@ -311,6 +325,36 @@ QorRep* KsrReader::Any(int iDimension, int iDepth) {
     return nullptr;
   }
   return bag;
+}
+
+// A 2D-to-3D representation: its 2D children in space.
+QorRep* KsrReader::Carrier(int iDimension, int iDepth) {
+  if (iDimension != 0 && iDimension != 3) return nullptr;
+  Qor2DTo3DRep* carrier = Qor2DTo3DRep::CreateRep();
+  if (!carrier) return nullptr;
+  double c[12] = {};
+  long long asZ = 0, advanced = 0, count = 0;
+  bool ok = Attributes(*carrier) && Expect("matrix");
+  for (int i = 0; ok && i < 12; ++i) ok = Number(c[i]);
+  ok = ok && Expect("priorities") && Integer(asZ) && Integer(advanced);
+  ok = ok && Expect("children") && Integer(count) && count >= 0 && count <= Remaining();
+  QorMathTransformation m;
+  ok = ok && SUCCEEDED(m.SetCoefficients(c, 12));
+  if (ok) {
+    carrier->SetMatrix(m);
+    carrier->Set2DPriorityAsZ(static_cast<int>(asZ));
+    carrier->Set2DAdvancedPriority(static_cast<int>(advanced));
+  }
+  for (long long i = 0; ok && i < count; ++i) {
+    QorRep* child = Any(2, iDepth + 1);
+    ok = child && SUCCEEDED(carrier->AddChild(child));
+    if (child) child->Release();
+  }
+  if (!ok) {
+    carrier->Destroy();
+    return nullptr;
+  }
+  return carrier;
 }
 
 QorRep* KsrReader::Leaf(const std::string& iKind, int iDimension) {

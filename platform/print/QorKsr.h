@@ -9,6 +9,8 @@
 // where a representation is one of
 //   bag2 <attributes> matrix <6 numbers> children <n> <n representations>
 //   bag3 <attributes> matrix <12 numbers> children <n> <n representations>
+//   to3d <attributes> matrix <12 numbers> priorities <as z> <advanced> children <n> <n 2D representations>
+//        (2D drawings carried into space, Qor2DTo3DRep)
 //   poly2 <attributes> <closed> <filled> points <n> <2n numbers>
 //   poly3 <attributes> <closed> points <n> <3n numbers>
 //   custom2 <attributes> <rgb> gps <n> then n times: line <type> <closed> <word1> <word2> points <k> <2k numbers>

@@ -5,6 +5,7 @@
 #include "Qor2DRep.h"
 #include "Qor3DRep.h"
 #include "QorIZebPrintArea.h"
+#include "QorKsr.h"
 #include "QorPrintEngine.h"
 #include "QorPrintRender.h"
 #include "QorPrintScene.h"
@@ -303,4 +304,23 @@ TEST_F(PrintImagesTest, PrintParametersStartFromTheirDefaults) {
   QorPrintParameters copy = parameters;
   EXPECT_EQ(copy.GetCurrentForm()->GetWidth(), 420.0f);
   EXPECT_EQ(copy.GetMargins(), (QorPrintMargins{0, 0, 0, 0}));
+}
+
+TEST_F(PrintImagesTest, TwoDDrawingsCarriedIntoSpaceReadBackFromKsr) {
+  Qor2DTo3DRep* carrier = Qor2DTo3DRep::CreateRep();
+  Qor2DPolylineRep* box = Qor2DPolylineRep::CreateRectangle(0, 0, 20, 10, true);
+  carrier->AddChild(box);
+  box->Release();
+  carrier->Set2DPriorityAsZ(1);
+  carrier->SetMatrix(Qor4x4Matrix(QorMathVectorf(0.0f, 0.0f, -2.5f)));
+  const std::string text = QorKsrText(carrier, 575);
+  QorRep* read = nullptr;
+  ASSERT_EQ(QorReadKsr(text.data(), text.size(), read), 0) << text;
+  auto* back = dynamic_cast<Qor2DTo3DRep*>(read);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetChildCount(), 1);
+  EXPECT_EQ(back->Get2DPriorityAsZ(), 1);
+  EXPECT_EQ(QorKsrText(back, 575), text);
+  read->Release();
+  carrier->Release();
 }

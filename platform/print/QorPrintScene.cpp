@@ -138,8 +138,8 @@ void QorZebPrintToolbox::GetPaper(const QorBaseUnknown_var& iObject, double& oWi
   }
   QorIZebPrintArea_var area(iObject);
   if (area) {
-    double box[4] = {0.0, 0.0, 0.0, 0.0};  // x min, y min, x max, y max
-    if (SUCCEEDED(area->GetPrintArea(box)) && box[2] > box[0] && box[3] > box[1]) {
+    double box[4] = {};  // x min, y min, x max, y max
+    if (area->GetPrintArea(box) == S_OK && box[2] > box[0] && box[3] > box[1]) {
       oWidth = box[2] - box[0];
       oHeight = box[3] - box[1];
     }

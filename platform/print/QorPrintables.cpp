@@ -3,6 +3,7 @@
 #include "Qor3DRep.h"
 #include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
+#include "QorIZebX2DGeoVisu.h"
 #include "QorPLMComponent.h"
 #include "QorPrintScene.h"
 #include "QorPrintTestSwitches.h"
@@ -17,12 +18,14 @@ QOR_DEFINE_INTERFACE(QorIPrintableDrafting, QorBaseUnknown, QOR_OM_LIBRARY_NAME,
 QOR_DEFINE_INTERFACE(QorIPrintDraftingInformations, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_PRINTABLE_IID(4))
 QOR_DEFINE_INTERFACE(QorIBatchPrintable, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_PRINTABLE_IID(5))
 QOR_DEFINE_INTERFACE(QorIZebTolvarPriv, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_PRINTABLE_IID(7))
+QOR_DEFINE_INTERFACE(QorIZebX2DGeoVisu, QorIVisu, QOR_OM_LIBRARY_NAME, QOR_PRINTABLE_IID(8))
 QOR_PLATFORM_REGISTER_INTERFACE(QorIPrintables)
 QOR_PLATFORM_REGISTER_INTERFACE(QorIPrintable)
 QOR_PLATFORM_REGISTER_INTERFACE(QorIPrintableDrafting)
 QOR_PLATFORM_REGISTER_INTERFACE(QorIPrintDraftingInformations)
 QOR_PLATFORM_REGISTER_INTERFACE(QorIBatchPrintable)
 QOR_PLATFORM_REGISTER_INTERFACE(QorIZebTolvarPriv)
+QOR_PLATFORM_REGISTER_INTERFACE(QorIZebX2DGeoVisu)
 
 QorFailureSwitch QorPrintTestSwitches::GetImageName("QorZebPrintableAdapter::GetImageName");
 

@@ -2,6 +2,7 @@
 // adapter base of printable extensions, and the Tolvar's private side used when printing.
 #pragma once
 
+#include "QorIZebPrintArea.h"
 #include "QorIZebTolvarOwnerPriv.h"
 #include "QorOMClassKit.h"
 #include "QorUnicodeString.h"
