@@ -555,6 +555,8 @@ TEST_F(BackgroundRepTest, APickOnACaptureInstanceBackgroundIsDecodedFromTheLayou
     ASSERT_EQ(decoded.GetBrotherElements().Size(), 1);
     QorIZebLayoutViewBackground_var beside(decoded.GetBrotherElements()[1]);
     ASSERT_TRUE(beside);
+    // The 2D display's own layout view background is handed out, not a look-alike.
+    EXPECT_TRUE(beside->IsAKindOf("QorEZebLayoutViewBackground"));
     QorPathElement* viewPath = nullptr;
     ASSERT_EQ(beside->GetBackgroundPath(viewPath), S_OK);
     std::unique_ptr<QorPathElement> owned(viewPath);
