@@ -8,6 +8,7 @@
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
+#include "QorIVynAnnotationSetFeat.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
@@ -123,7 +124,14 @@ int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotific
   if (iNotification.IsAKindOf("QorDbiModifyInSupportPlane")) {
     const auto* inPlane = dynamic_cast<const QorDbiModifyInSupportPlane*>(&iNotification);
     if (!inPlane) return 1;
-    if (IsDisplayed(QorBaseUnknown_var(self), inPlane->GetSupportPlane()))
+    // An annotation put in a plane stands for the plane it is placed on.
+    QorBaseUnknown_var plane = inPlane->GetSupportPlane();
+    if (QorIAnn3DPosition_var positioned{plane}) {
+      QorBaseUnknown_var support;
+      positioned->GetSupportPlane(support);
+      plane = support;
+    }
+    if (IsDisplayed(QorBaseUnknown_var(self), plane))
       if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
     handled = true;
   }

@@ -16,6 +16,7 @@
 #include "QorIPLMNavRepInstance.h"
 #include "QorIPLMNavRepReference.h"
 #include "QorIPrtContainer.h"
+#include "QorISpecObject.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
@@ -36,6 +37,7 @@
 #include "QorWxnVisuHashObject.h"
 #include "QorZebFilterToolbox.h"
 #include "QorZebVisuEventsToolbox.h"
+#include "VYNIUnfoldedPatternRecognition.h"
 
 #include <memory>
 #include <utility>
@@ -68,6 +70,29 @@ void AddPath(QorVisAnnotation* iFilter, std::initializer_list<QorBaseUnknown*> i
 }
 
 QorBaseUnknown* ComponentOf(const QorBaseUnknown_var& iObject) { return iObject ? iObject->GetImpl() : nullptr; }
+
+/// The first child feature of the object that recognises an unfolded pattern (first level only), else
+/// the first such child of that one: 0 with the feature, 1 when there is none.
+int FindUnfoldedPattern(const QorBaseUnknown_var& iObject, QorBaseUnknown_var& oFeature, bool iFirstLevelOnly) {
+  if (!QorISpecObject_var(iObject)) return 1;
+  QorISpecObjectChildren_var lister(iObject);
+  QorListValQorBaseUnknown_var children;
+  if (!lister || FAILED(lister->ListChildren(children))) return 1;
+  for (const QorBaseUnknown_var& child : children) {
+    if (!VYNIUnfoldedPatternRecognition_var(child)) continue;
+    QorISpecObject_var feature(child);
+    if (!feature) return 1;
+    if (iFirstLevelOnly) {
+      oFeature = QorBaseUnknown_var(feature->GetImpl());
+      return 0;
+    }
+    QorBaseUnknown_var below;
+    if (FindUnfoldedPattern(QorBaseUnknown_var(feature->GetImpl()), below, true) != 0) return 1;
+    oFeature = below;
+    return 0;
+  }
+  return 1;
+}
 
 }  // namespace
 
@@ -520,10 +545,13 @@ HRESULT VYNEFilterAccessForCapture::AddUnfoldedPatternPath(QorVisAnnotation*& io
     GiveUp(ioFilter);
     return S_OK;
   }
-  // The feature stand-in gives no child lists, so no unfolded-pattern feature can be found below the
-  // container's root.
-  VYN_FAILED_POINTER("NULL handler");
-  return E_UNEXPECTED;
+  QorBaseUnknown_var pattern;
+  if (FindUnfoldedPattern(root, pattern, true) != 0) {
+    VYN_FAILED_POINTER("NULL handler");
+    return E_UNEXPECTED;
+  }
+  AddPath(ioFilter, {capture, occurrence.Get(), first.Get(), root.Get(), pattern.Get()});
+  return S_OK;
 }
 
 // ---- listeners -------------------------------------------------------------------------------------

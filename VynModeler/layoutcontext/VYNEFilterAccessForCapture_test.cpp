@@ -1,10 +1,14 @@
+#include "VynDoubles.h"
 #include "VynTestKit.h"
 
 #include "interfaces/VYNIVisuAccess.h"
 
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
+#include "QorFeatObject.h"
+#include "QorFeatTestSwitches.h"
 #include "QorFilterModifications.h"
+#include "QorIPLMNavRepReference.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
@@ -20,6 +24,7 @@
 #include "QorVisFilter.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "VYNIFilterAccess.h"
+#include "VYNIUnfoldedPatternRecognition.h"
 
 #include <string>
 #include <vector>
@@ -56,6 +61,30 @@ class FilterTestAccess : public QorIWxnVisuFilterAccess {
   Strings listeners;
 };
 QOR_IMPLEMENT_CLASS(FilterTestAccess, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
+
+/// The part representation of the tests: its "QorPrtCont" container is the one the test gives.
+class FilterTestPartRep : public QorIPLMNavRepReference {
+  QOR_DECLARE_CLASS(FilterTestPartRep)
+ public:
+  HRESULT ListRepInstances(QorListPtrQorIPLMNavRepInstance&) override { return S_OK; }
+  HRESULT GetFeatContainerInterface(const VynFeatContInfo& iContainer, const IID& iIID, void** oObject) override {
+    *oObject = nullptr;
+    if (!s_container || iContainer.ContainerType != "QorPrtCont") return E_FAIL;
+    return s_container->QueryInterface(iIID, oObject);
+  }
+  HRESULT PrepareRepresentation(int) override { return S_OK; }
+  int IsShapeRepresentation() override { return 0; }
+  static QorBaseUnknown* s_container;
+};
+QorBaseUnknown* FilterTestPartRep::s_container = nullptr;
+QOR_IMPLEMENT_CLASS(FilterTestPartRep, TypeOfClass_DataExtension, QorIPLMNavRepReference, "PCCMemVYNViewStream")
+
+/// The feature that recognises the unfolded pattern of a sheet-metal part.
+class FilterTestUnfolded : public VYNIUnfoldedPatternRecognition {
+  QOR_DECLARE_CLASS(FilterTestUnfolded)
+};
+QOR_IMPLEMENT_CLASS(FilterTestUnfolded, TypeOfClass_DataExtension, VYNIUnfoldedPatternRecognition,
+                    "FilterTestUnfoldedPattern")
 
 /// The document's capture, at version 2, annotating a product, showing the MBD view with two planes
 /// (the first displayed) and the supplemental geometry under it.
@@ -136,6 +165,108 @@ TEST_F(FilterAccessTest, AProductWithoutPartContainerGivesNoProductFilterAndNoLe
   EXPECT_EQ(access->GetProductFilter(), nullptr);
   // Only the plane-objects filter made beside the product filter stays held.
   EXPECT_EQ(QorVisFilter::LiveFilters(), live + 1);
+}
+
+/// The capture of FilterAccessTest with its view-filter flag clear, annotating a part whose
+/// "QorPrtCont" container has a root feature with the children each test gives.
+class UnfoldedPatternTest : public FilterAccessTest {
+ protected:
+  void SetUp() override {
+    FilterAccessTest::SetUp();
+    m_doubles.Add<QorIPLMNavRepReference, FilterTestPartRep>("PCCMemVYNViewStream");
+    m_doubles.Add<VYNIUnfoldedPatternRecognition, FilterTestUnfolded>("FilterTestUnfoldedPattern");
+    Feature()->productDisplay = false;  // the view-filter flag is clear
+    rep = doc->Session().CreateRepReference("PCCMemVYNViewStream");
+    repInstance = doc->Session().CreateRepInstance("PCCMemVYNViewStreamInstance", rep, product);
+    container = QorFeatObject::CreateContainer("QorVynFeatCont", rep);
+    root = QorFeatObject::CreateFeature("FilterTestPartBody");
+    QorFeatObject::Of(container)->SetSlot("AuthView", root);
+    FilterTestPartRep::s_container = container;
+  }
+  void TearDown() override {
+    FilterTestPartRep::s_container = nullptr;
+    children.clear();
+    root = container = repInstance = rep = nullptr;
+    m_doubles.Clear();
+    FilterAccessTest::TearDown();
+  }
+  /// Gives the root feature a child of the late type.
+  QorBaseUnknown_var AddChild(const char* iLateType) {
+    QorBaseUnknown_var child = QorFeatObject::CreateFeature(iLateType);
+    EXPECT_EQ(QorFeatObject::Of(root)->AddChildFeature(child), S_OK);
+    children.push_back(child);
+    return child;
+  }
+  /// The path the filters must hold: from the capture through the product down to the feature.
+  std::string PathEndingAt(const QorBaseUnknown_var& iFeature) { return ", " + L(root) + ", " + L(iFeature) + "]"; }
+
+  /// The check lines of the filter access (the view filters the capture has not also log theirs).
+  static int AccessCheckLines(const std::string& iText = "") {
+    int count = 0;
+    for (const VynCheckLine& line : VynKit::ReadCheckLines())
+      if (line.file.find("VYNEFilterAccessForCapture.cpp") != std::string::npos &&
+          (iText.empty() || line.text == iText))
+        ++count;
+    return count;
+  }
+
+  VynKit::Doubles m_doubles;
+  QorBaseUnknown_var rep, repInstance, container, root;
+  std::vector<QorBaseUnknown_var> children;
+};
+
+TEST_F(UnfoldedPatternTest, TheFirstChildOfThePartRootThatRecognisesThePatternEndsTheProductPaths) {
+  AddChild("FilterTestPartPad");
+  const QorBaseUnknown_var first = AddChild("FilterTestUnfoldedPattern");
+  AddChild("FilterTestUnfoldedPattern");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "product filter" : "product-occurrence filter");
+    QorVisAnnotation* filter = pass == 0 ? access->GetProductFilter() : access->GetProductOccurrenceFilter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->GetMode(), pass == 0 ? 1 : 3);  // the view-filter flag is clear
+    const Strings paths = Paths(filter);
+    ASSERT_EQ(paths.size(), 1u);
+    const std::string start = "[" + L(doc->capture) + ", ";
+    const std::string end = PathEndingAt(first);
+    EXPECT_EQ(paths[0].rfind(start, 0), 0u) << paths[0];
+    ASSERT_GE(paths[0].size(), end.size());
+    EXPECT_EQ(paths[0].substr(paths[0].size() - end.size()), end) << paths[0];
+    // capture, root occurrence, part root, pattern feature: the representation occurrence between
+    // the root occurrence and the part root is a transient object of the navigation, which the
+    // filter holds weakly.
+    EXPECT_EQ(filter->GetPath(1).GetSize(), 4);
+  }
+  EXPECT_EQ(AccessCheckLines(), 0);
+}
+
+TEST_F(UnfoldedPatternTest, APartRootWithoutPatternChildFailsTheProductFilter) {
+  struct Case {
+    const char* what;
+    bool grandchild;    // the pattern lies one level further down
+    bool listingFails;  // the root's children cannot be listed
+  };
+  const Case cases[] = {
+      {"no child recognises the pattern", false, false},
+      {"only a child of a child recognises it", true, false},
+      {"the children cannot be listed", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    children.clear();
+    for (const QorBaseUnknown_var& child : QorListValQorBaseUnknown_var(QorFeatObject::Of(root)->ChildFeatures()))
+      QorFeatObject::Of(root)->RemoveChildFeature(child);
+    const QorBaseUnknown_var pad = AddChild("FilterTestPartPad");
+    if (c.grandchild) {
+      QorBaseUnknown_var below = QorFeatObject::CreateFeature("FilterTestUnfoldedPattern");
+      EXPECT_EQ(QorFeatObject::Of(pad)->AddChildFeature(below), S_OK);
+    }
+    if (c.listingFails) QorFeatTestSwitches::ListChildren.FailAlways();
+    QorOMLog::Clear();
+    EXPECT_EQ(access->BuildProductFilter(), E_UNEXPECTED);
+    // One "NULL handler" for each of the two product filters the build makes.
+    EXPECT_EQ(AccessCheckLines("NULL handler"), 2);
+    QorFeatTestSwitches::ListChildren.Reset();
+  }
 }
 
 TEST_F(FilterAccessTest, ResetsCascadeFromTheProductFilterToThePlaneObjectsFilters) {

@@ -8,6 +8,7 @@
 #include "interfaces/QorIVynViewAssocPlaneListener.h"
 #include "interfaces/QorIVynViewVisuBackground.h"
 #include "interfaces/QorIVynViewsContainer.h"
+#include "visu2d/QorEZebLayoutViewBackground.h"
 #include "visu3d/QorEAnnotationSet3DGeoVisu.h"
 #include "visu3d/QorVynSectionToolsBox.h"
 #include "visu3d/QorVynVisuFilterWalk.h"
@@ -876,27 +877,6 @@ void QorVynAssocPlaneBackground::UpdateVisuFilters() {
 
 // ---- picking --------------------------------------------------------------------------------------
 
-/// The object beside a decoded product path from which the platform reads the path (layout, sheet
-/// instance, capture instance) of the view the product was shown in. It keeps its own copy of the path.
-class QorVynBackgroundLayoutViewPath : public QorIZebLayoutViewBackground {
-  QOR_DECLARE_CLASS(QorVynBackgroundLayoutViewPath)
- public:
-  explicit QorVynBackgroundLayoutViewPath(const QorPathElement& iPath) : m_path(iPath) {}
-  ~QorVynBackgroundLayoutViewPath() override = default;
-  QorVynBackgroundLayoutViewPath(const QorVynBackgroundLayoutViewPath&) = delete;
-  QorVynBackgroundLayoutViewPath& operator=(const QorVynBackgroundLayoutViewPath&) = delete;
-  /// A new copy of the path, deleted by the caller.
-  HRESULT GetBackgroundPath(QorPathElement*& oPath) override {
-    oPath = m_path.Clone();
-    return S_OK;
-  }
-
- private:
-  QorPathElement m_path;
-};
-QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorVynBackgroundLayoutViewPath, TypeOfClass_Implementation,
-                                 QorIZebLayoutViewBackground, "QorNull")
-
 HRESULT QorVynAssocPlaneBackground::BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) {
   return BuildBackgroundRepPath(1, iPath, oRepPath);
 }
@@ -1081,7 +1061,9 @@ HRESULT QorVynAssocPlaneBackground::DecodeCaptureInstanceGraphic(const QorPickPa
     if (roles.layout) viewPath->AddChildElement(roles.layout, first);
     if (roles.sheetInstance) viewPath->AddChildElement(roles.sheetInstance);
     viewPath->AddChildElement(roles.captureInstance);
-    auto* background = new QorVynBackgroundLayoutViewPath(*viewPath);
+    // Beside the product path: the object from which the platform reads the path of the view the
+    // product was shown in.
+    auto* background = new QorEZebLayoutViewBackground(viewPath.get());
     oPath.AddBrotherElement(background);
     background->Release();  // the out path holds it; it keeps its own clone of the path
   }

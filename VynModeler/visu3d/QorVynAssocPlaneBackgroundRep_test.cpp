@@ -8,9 +8,13 @@
 #include "interfaces/QorIVynViewsContainer.h"
 #include "visu3d/QorVynAssocPlaneBackground.h"
 
+#include "QorCoreComponent.h"
+#include "QorCoreTestSwitches.h"
 #include "QorExtIVisu.h"
+#include "QorFeatObject.h"
 #include "QorFilterModifications.h"
 #include "QorI3DGeoVisu.h"
+#include "QorIPLMNavRepReference.h"
 #include "QorIRyxFrameMiniBox.h"
 #include "QorIRyxViewPositioning.h"
 #include "QorIRyxViewPositioningObserver.h"
@@ -23,6 +27,7 @@
 #include "QorIWxnVisuFilterAccess.h"
 #include "QorIZeb3DClipping.h"
 #include "QorIZebLayoutViewBackground.h"
+#include "QorIZebSupportPlaneManager.h"
 #include "QorIZebVersion.h"
 #include "QorOMRecorder.h"
 #include "QorPathElement.h"
@@ -200,6 +205,29 @@ QOR_IMPLEMENT_CLASS(BgRepVersion, TypeOfClass_StatelessExtension, QorIZebVersion
 QOR_IMPLEMENT_CLASS(BgRepGeometries, TypeOfClass_StatelessExtension, QorIVynSupplementalGeometriesContainer,
                     "BgRepNone")
 QOR_IMPLEMENT_CLASS(BgRepDisplay, TypeOfClass_StatelessExtension, QorIWxnBckgndVisuGet, "BgRepNone")
+
+// The representation of the test's support plane: it lists the representation instances the test
+// gives.
+class BgRepPlaneRepresentation : public QorIPLMNavRepReference {
+  QOR_DECLARE_CLASS(BgRepPlaneRepresentation)
+ public:
+  HRESULT ListRepInstances(QorListPtrQorIPLMNavRepInstance& oInstances) override {
+    for (const QorBaseUnknown_var& instance : Instances())
+      if (auto* navigation = QorQueryInterface<QorIPLMNavRepInstance>(instance.Get())) oInstances.Append(navigation);
+    return S_OK;
+  }
+  HRESULT GetFeatContainerInterface(const VynFeatContInfo&, const IID&, void** oObject) override {
+    *oObject = nullptr;
+    return E_FAIL;
+  }
+  HRESULT PrepareRepresentation(int) override { return S_OK; }
+  int IsShapeRepresentation() override { return 0; }
+  static std::vector<QorBaseUnknown_var>& Instances() {
+    static std::vector<QorBaseUnknown_var> instances;
+    return instances;
+  }
+};
+QOR_IMPLEMENT_CLASS(BgRepPlaneRepresentation, TypeOfClass_DataExtension, QorIPLMNavRepReference, "BgRepPlaneRep")
 
 namespace {
 
@@ -555,6 +583,8 @@ TEST_F(BackgroundRepTest, APickOnACaptureInstanceBackgroundIsDecodedFromTheLayou
     ASSERT_EQ(decoded.GetBrotherElements().Size(), 1);
     QorIZebLayoutViewBackground_var beside(decoded.GetBrotherElements()[1]);
     ASSERT_TRUE(beside);
+    // The 2D display's own layout view background is handed out, not a look-alike.
+    EXPECT_TRUE(beside->IsAKindOf("QorEZebLayoutViewBackground"));
     QorPathElement* viewPath = nullptr;
     ASSERT_EQ(beside->GetBackgroundPath(viewPath), S_OK);
     std::unique_ptr<QorPathElement> owned(viewPath);
@@ -653,6 +683,72 @@ TEST_F(BackgroundRepTest, FilterCallbacksDispatchOnTheBackgroundAndAnAccessWitho
                      on + "QorModifyFilterObjectAdded)", on + "QorModifyFilterObjectRemoved)",
                      on + "QorModifyFilterObjectPropertiesChanged)"}));
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(BackgroundRepTest, ANoteViewShowsNoProductOnlyItsSupplementalGeometry) {
+  struct Case {
+    const char* name;
+    int viewType;
+    bool product;
+  };
+  for (const Case& c : {Case{"a note view", 20, false}, Case{"another view type", 12, true}}) {
+    SCOPED_TRACE(c.name);
+    QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture))->viewType = c.viewType;
+    Open(doc->capture, doc->captureOnSheet);
+    ASSERT_TRUE(visu->GiveRep());
+    EXPECT_TRUE(Bg()->IsBuilt());
+    Qor3DBagRep* content = Bg()->GetContentBag();
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->GetChildCount(), c.product ? 2 : 1);
+    EXPECT_EQ(content->GetChild(content->GetChildCount()), Bg()->GetSupplementalGeometryBag());
+    if (c.product) EXPECT_EQ(QorOMRecorder::Label(content->GetChild(1)).rfind("context rep of ", 0), 0u);
+    EXPECT_EQ(Bg()->GetComputationRep()->GetChild(2), Bg()->GetSupportPlaneBag());
+  }
+}
+
+TEST_F(BackgroundRepTest, APickedSupportPlaneNeedsExactlyOneRepresentationInstanceToFindItsMBDView) {
+  doubles.Add<QorIPLMNavRepReference, BgRepPlaneRepresentation>("BgRepPlaneRep");
+  const QorBaseUnknown_var mbdInstance = VynKit::PlaceViewRadians(doc->mbdView, doc->capture);
+  QorIZebSupportPlaneManager_var planes(doc->mbdView);
+  ASSERT_TRUE(planes);
+  const QorBaseUnknown_var plane(planes->AddSupportPlane(nullptr)->GetImpl());
+  const QorBaseUnknown_var representation = doc->Session().CreateRepReference("BgRepPlaneRep");
+  QorFeatObject::Of(plane)->SetRepresentation(representation);
+  Open(doc->capture, doc->captureOnSheet);
+  ASSERT_TRUE(visu->GiveRep());
+  Qor3DPolylineRep* planeRep = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
+  QorRepIdentificators::Set(planeRep, plane);
+  struct Case {
+    const char* name;
+    int instances;
+    HRESULT answer;
+  };
+  // The platform's own decoding knows no component of the test's plane rep: E_FAIL, the answer kept
+  // while the MBD view instance is still found.
+  for (const Case& c : {Case{"one instance", 1, E_FAIL}, Case{"two instances", 2, E_UNEXPECTED}}) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < c.instances; ++i)
+      BgRepPlaneRepresentation::Instances().push_back(
+          doc->Session().CreateRepInstance("PCCMemVYNViewStreamInstance", representation, doc->mbdView));
+    ClearTraces();
+    QorPickPath pick;
+    for (QorRep* rep : std::vector<QorRep*>{Bg()->GetRootBag(), Bg()->GetPlacementBag(), Bg()->GetComputationRep(),
+                                            Bg()->GetSupportPlaneBag(), planeRep})
+      pick.AddRep(rep);
+    QorPathElement decoded;
+    EXPECT_EQ(visu->DecodeGraphic(pick, decoded), c.answer);
+    if (c.answer == E_FAIL) {
+      // capture instance, then the instance of the MBD view that carries the plane
+      ASSERT_GE(decoded.GetSize(), 2);
+      EXPECT_TRUE(decoded.GetElement(1)->IsEqual(doc->captureOnSheet));
+      EXPECT_TRUE(decoded.GetElement(2)->IsEqual(mbdInstance));
+      EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+    } else {
+      EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+    }
+    BgRepPlaneRepresentation::Instances().clear();
+  }
+  planeRep->Release();
 }
 
 TEST_F(BackgroundRepTest, OnlyTheBackgroundOfACaptureInstanceCountsAsACapture) {

@@ -331,11 +331,27 @@ HRESULT VYNE3DVisuAdapter::BuildRootRep() {
   return S_OK;
 }
 
+namespace {
+/// The clipped or sectioned bag of the capture's display layout context (lent), or null.
+QorRep* DisplayBagOf(const QorBaseUnknown_var& iCapture, bool iSectioned) {
+  VYNI3DVisuLayoutContext_var context(iCapture);
+  if (!context) return nullptr;
+  return iSectioned ? context->GetSectionedRep() : context->GetClippedRep();
+}
+}  // namespace
+
 HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   Forget(m_clippedRep);
-  if (FAILED(MakeBag<QorRyxFMB3DBagRep>(root, m_clippedRep))) return E_UNEXPECTED;
+  // A print picture shows the bag the capture's display has built; it stays the display's.
+  QorRep* bag = m_inLayoutContext && m_print ? DisplayBagOf(GetCurrentCapture(), false) : nullptr;
+  if (bag) {
+    AddTo(root, bag);
+    if (!AsBag(bag) || bag->GetChildCount() > 0) return S_OK;
+  } else if (FAILED(MakeBag<QorRyxFMB3DBagRep>(root, m_clippedRep))) {
+    return E_UNEXPECTED;
+  }
   if (VYN_NULL(GetClippedRep(), "")) return E_UNEXPECTED;
   return BuildSectionedRep();
 }
@@ -344,7 +360,13 @@ HRESULT VYNE3DVisuAdapter::BuildSectionedRep() {
   QorRep* clipped = RepOf(m_clippedRep);
   if (VYN_NULL(clipped, "")) return E_UNEXPECTED;
   Forget(m_sectionedRep);
-  if (FAILED(MakeBag<QorVyn3DBagRep>(clipped, m_sectionedRep))) return E_UNEXPECTED;
+  QorRep* bag = m_inLayoutContext && m_print ? DisplayBagOf(GetCurrentCapture(), true) : nullptr;
+  if (bag) {
+    AddTo(clipped, bag);
+    if (!AsBag(bag) || bag->GetChildCount() > 0) return S_OK;
+  } else if (FAILED(MakeBag<QorVyn3DBagRep>(clipped, m_sectionedRep))) {
+    return E_UNEXPECTED;
+  }
   QorRep* sectioned = GetSectionedRep();
   if (VYN_NULL(sectioned, "")) return E_UNEXPECTED;
   if (FAILED(BuildAnnotatedProductRep())) return E_UNEXPECTED;

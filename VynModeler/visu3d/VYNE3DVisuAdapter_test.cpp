@@ -61,6 +61,30 @@ class AdapterTestGeoVisu : public QorExtIVisu {
 QOR_IMPLEMENT_CLASS(AdapterTestGeoVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNSupplementalGeometry")
 QOR_OM_DEFINE_TIE(QorI3DGeoVisu, AdapterTestGeoVisu, TypeOfClass_LinkedTie)
 
+// The capture's display layout context reduced to the two bags a print picture borrows.
+class AdapterTestDisplayContext : public QorExtIVisu {
+  QOR_DECLARE_CLASS(AdapterTestDisplayContext)
+ public:
+  HRESULT SetAnnotationSet(const QorBaseUnknown_var&) { return S_OK; }
+  HRESULT SetFather(const QorBaseUnknown_var&) { return S_OK; }
+  QorRep* GetLayoutRep() { return nullptr; }
+  QorRep* GetAnnotatedProductRep() { return nullptr; }
+  QorRep* GetSectionedRep() { return s_sectioned; }
+  QorRep* GetClippedRep() { return s_clipped; }
+  QorRep* GetRootRep() { return nullptr; }
+  QorRep* GetSupportPlaneRep() { return nullptr; }
+  HRESULT GetFather(QorBaseUnknown_var&) { return S_OK; }
+  HRESULT GetAnnotationSet(QorBaseUnknown_var&) { return S_OK; }
+  HRESULT BuildLayoutRepPath(const QorPathElement&, QorRepPath&) { return S_OK; }
+  HRESULT UpdateFilters() { return S_OK; }
+  static QorRep* s_clipped;
+  static QorRep* s_sectioned;
+};
+QorRep* AdapterTestDisplayContext::s_clipped = nullptr;
+QorRep* AdapterTestDisplayContext::s_sectioned = nullptr;
+QOR_IMPLEMENT_CLASS(AdapterTestDisplayContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCapture")
+QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, AdapterTestDisplayContext, TypeOfClass_LinkedTie)
+
 // A clipping profile for the captures of the placement tests.
 class PlacementTestClipping : public QorIVynCaptureClipping {
   QOR_DECLARE_CLASS(PlacementTestClipping)
@@ -248,6 +272,73 @@ TEST_F(AdapterTest, ASecondBuildWithoutResetFailsAndAResetGivesANewCompleteTree)
   ASSERT_NE(root, nullptr);
   EXPECT_TRUE(adapter->IsRepComplete());
   EXPECT_EQ(root->GetChildCount(), 4);
+}
+
+TEST_F(AdapterTest, APrintPictureShowsTheBagsItsCapturesDisplayHasFilled) {
+  VynKit::Doubles display;
+  display.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextAdapterTestDisplayContext>(
+      "PCCMemVYNCapture");
+  // The display's bags, each holding what the display put in it (kept here too, to refill them).
+  QorVyn3DBagRep* clipped = QorVyn3DBagRep::CreateRep();
+  QorVyn3DBagRep* sectioned = QorVyn3DBagRep::CreateRep();
+  QorVyn3DBagRep* empty = QorVyn3DBagRep::CreateRep();
+  QorVyn3DBagRep* clippedContent = QorVyn3DBagRep::CreateRep();
+  QorVyn3DBagRep* sectionedContent = QorVyn3DBagRep::CreateRep();
+  const auto refill = [&] {
+    for (QorVyn3DBagRep* bag : {clipped, sectioned, empty}) bag->RemoveAllChildren();
+    clipped->AddChild(clippedContent);
+    sectioned->AddChild(sectionedContent);
+  };
+  struct Case {
+    const char* what;
+    bool print;
+    QorRep* displayClipped;
+    QorRep* displaySectioned;
+    bool clippedBorrowed, sectionedBorrowed;
+  };
+  const Case cases[] = {
+      {"the display's filled clipped bag", true, clipped, sectioned, true, false},
+      {"no clipped bag: the display's filled sectioned bag in an own clipped bag", true, nullptr, sectioned, false,
+       true},
+      {"an empty sectioned bag is filled with the product", true, nullptr, empty, false, true},
+      {"nothing to borrow", true, nullptr, nullptr, false, false},
+      {"not printing", false, clipped, sectioned, false, false},
+  };
+  adapter->SetInLayoutContext(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    refill();
+    adapter->SetPrintContext(c.print);
+    AdapterTestDisplayContext::s_clipped = c.displayClipped;
+    AdapterTestDisplayContext::s_sectioned = c.displaySectioned;
+    root = visu->BuildRep();
+    ASSERT_NE(root, nullptr);
+    QorRep* ownClipped = adapter->GetClippedRep();
+    EXPECT_EQ(root->GetChild(1), c.clippedBorrowed ? c.displayClipped : ownClipped);
+    EXPECT_EQ(ownClipped == nullptr, c.clippedBorrowed);
+    if (ownClipped) {
+      ASSERT_EQ(ownClipped->GetChildCount(), 1);
+      QorRep* inClipped = ownClipped->GetChild(1);
+      EXPECT_EQ(inClipped == c.displaySectioned, c.sectionedBorrowed);
+    }
+    // A borrowed bag stays the display's: what the display put in it stays, an empty one gets the
+    // product, and a filled clipped bag gets no sectioned bag of the print's.
+    EXPECT_EQ(clipped->GetChildCount(), 1);
+    EXPECT_EQ(sectioned->GetChild(1), sectionedContent);
+    EXPECT_EQ(empty->GetChildCount() > 0, c.displaySectioned == empty);
+    root->Release();
+    root = nullptr;
+    EXPECT_EQ(adapter->ResetRep(), S_OK);
+    EXPECT_EQ(clipped->GetChild(1), clippedContent);
+    EXPECT_EQ(sectioned->GetChild(1), sectionedContent);
+  }
+  AdapterTestDisplayContext::s_clipped = AdapterTestDisplayContext::s_sectioned = nullptr;
+  adapter->SetInLayoutContext(false);
+  adapter->SetPrintContext(false);
+  for (QorVyn3DBagRep* bag : {clipped, sectioned, empty, clippedContent, sectionedContent}) {
+    bag->RemoveAllChildren();
+    bag->Release();
+  }
 }
 
 TEST_F(AdapterTest, UnreferencingTwiceIsHarmlessAndGivesTheContextRepBack) {
