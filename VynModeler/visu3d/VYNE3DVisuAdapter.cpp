@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include "QorFilterModifications.h"
 #include "QorIMBDViewInstance.h"
 #include "QorIVynAnnotationSet.h"
@@ -325,6 +326,14 @@ HRESULT VYNE3DVisuAdapter::BuildRootRep() {
   m_parking = Qor3DBagRep::CreateRep();
   if (VYN_NULL(m_parking, "")) return E_UNEXPECTED;
   if (VYN_FAILED_HR(BuildClippedRep(), "")) return E_UNEXPECTED;
+  // A print picture that stopped at a bag its display has filled shows the display's product: the
+  // product bag made for the print went nowhere, so it goes now and the context rep is given back.
+  if (m_unplacedProduct) {
+    if (Qor3DBagRep* product = AsBag(RepOf(m_annotatedProductRep))) product->RemoveAllChildren();
+    PlaceProduct();
+    Forget(m_annotatedProductRep);
+    ReleaseContextRep();
+  }
   if (VYN_FAILED_HR(BuildSupportPlaneRep(), "")) return E_UNEXPECTED;
   if (VYN_FAILED_HR(BuildGhostBag(), "")) return E_UNEXPECTED;
   if (VYN_FAILED_HR(RefreshRep(), "")) return E_UNEXPECTED;
@@ -471,24 +480,31 @@ HRESULT VYNE3DVisuAdapter::RefreshRep() {
   if (VYN_FAILED_HR(ReapplyProductFilters(), "")) return E_UNEXPECTED;
   if (VYN_FAILED_HR(ReapplyClippedBagFilters(), "")) return E_UNEXPECTED;
   if (VYN_FAILED_HR(ReleaseSectionDressUpReps(), "")) return E_UNEXPECTED;
+  // A print picture showing the bags its display has filled has no product of its own; the display's
+  // product stays where the display put it.
+  const bool ownProduct = !(m_inLayoutContext && m_print) || RepOf(m_annotatedProductRep);
   QorRep* sectioned = GetSectionedRep();
-  QorRep* product = GetAnnotatedProductRep();
-  if (VYN_NULL(sectioned, "") || VYN_NULL(product, "") || VYN_NULL(m_parking, "")) return E_UNEXPECTED;
+  QorRep* product = ownProduct ? GetAnnotatedProductRep() : nullptr;
+  if (VYN_NULL(sectioned, "") || (ownProduct && VYN_NULL(product, "")) || VYN_NULL(m_parking, "")) return E_UNEXPECTED;
   UpdateGhostBag(true);
   UpdateGhostBag(false);
   const QorBaseUnknown_var capture = GetCurrentCapture();
   const bool shown = QorIVynCapture_var(capture) ? true : false;
   const int viewType = shown ? ViewTypeOf(capture) : -1;
   if (viewType == kNoteView) {
-    m_parking->AddChild(product);  // parked before it leaves the sectioned bag, so it stays alive
-    RemoveFrom(sectioned, product);
+    if (product) {
+      m_parking->AddChild(product);  // parked before it leaves the sectioned bag, so it stays alive
+      RemoveFrom(sectioned, product);
+    }
     return S_OK;
   }
-  AddTo(sectioned, product);
-  m_parking->RemoveChild(product);
+  if (product) {
+    AddTo(sectioned, product);
+    m_parking->RemoveChild(product);
+  }
   if (shown) {
     if (VYN_FAILED_HR(BuildSectionDressUpRep(), "")) return E_UNEXPECTED;
-    if (viewType == kCutView) {
+    if (viewType == kCutView && product) {
       m_parking->AddChild(product);
       RemoveFrom(sectioned, product);
     }
@@ -694,6 +710,16 @@ HRESULT VYNE3DVisuAdapter::ReleaseSubReps() {
       if (m_appliedProductFilter) bag->RemoveFilter(m_appliedProductFilter);
       if (m_appliedProductOccurrenceFilter) bag->RemoveFilter(m_appliedProductOccurrenceFilter);
       bag->RemoveAllChildren();
+    }
+    // A print picture may have filled an empty bag it borrowed from its display: the product leaves
+    // the bags that are not its own, so the display's tree is as it was before the print.
+    if (m_inLayoutContext && m_print) {
+      product->AddRef();  // alive until the last bag is left
+      const std::vector<QorRep*> parents = product->GetParents();
+      for (QorRep* parent : parents)
+        if (parent != RepOf(m_sectionedRep) && parent != RepOf(m_ghostBag) && parent != m_parking)
+          RemoveFrom(parent, product);
+      product->Release();
     }
   }
   m_appliedProductFilter = m_appliedProductOccurrenceFilter = nullptr;

@@ -68,7 +68,7 @@ class AdapterTestDisplayContext : public QorExtIVisu {
   HRESULT SetAnnotationSet(const QorBaseUnknown_var&) { return S_OK; }
   HRESULT SetFather(const QorBaseUnknown_var&) { return S_OK; }
   QorRep* GetLayoutRep() { return nullptr; }
-  QorRep* GetAnnotatedProductRep() { return nullptr; }
+  QorRep* GetAnnotatedProductRep() { return s_product; }
   QorRep* GetSectionedRep() { return s_sectioned; }
   QorRep* GetClippedRep() { return s_clipped; }
   QorRep* GetRootRep() { return nullptr; }
@@ -79,9 +79,11 @@ class AdapterTestDisplayContext : public QorExtIVisu {
   HRESULT UpdateFilters() { return S_OK; }
   static QorRep* s_clipped;
   static QorRep* s_sectioned;
+  static QorRep* s_product;
 };
 QorRep* AdapterTestDisplayContext::s_clipped = nullptr;
 QorRep* AdapterTestDisplayContext::s_sectioned = nullptr;
+QorRep* AdapterTestDisplayContext::s_product = nullptr;
 QOR_IMPLEMENT_CLASS(AdapterTestDisplayContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCapture")
 QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, AdapterTestDisplayContext, TypeOfClass_LinkedTie)
 
@@ -336,6 +338,86 @@ TEST_F(AdapterTest, APrintPictureShowsTheBagsItsCapturesDisplayHasFilled) {
   adapter->SetInLayoutContext(false);
   adapter->SetPrintContext(false);
   for (QorVyn3DBagRep* bag : {clipped, sectioned, empty, clippedContent, sectionedContent}) {
+    bag->RemoveAllChildren();
+    bag->Release();
+  }
+}
+
+TEST_F(AdapterTest, APrintPictureLeavesTheDisplaysSectionedBagAsItFoundIt) {
+  VynKit::Doubles display;
+  display.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextAdapterTestDisplayContext>(
+      "PCCMemVYNCapture");
+  ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);  // the session of the ghost mode
+  QorWxnBgndEmbeddedCell* cell = VYNIVisuAccess_var(doc->capture)->GetBackgroundEmbeddedCell();
+  ASSERT_NE(cell, nullptr);
+  // The display's tree: its clipped bag holds its sectioned bag, which holds its product.
+  QorVyn3DBagRep* clipped = QorVyn3DBagRep::CreateRep();
+  QorVyn3DBagRep* sectioned = QorVyn3DBagRep::CreateRep();
+  QorVyn3DBagRep* displayProduct = QorVyn3DBagRep::CreateRep();
+  const auto children = [](const QorRep* iBag) {
+    std::vector<QorRep*> list;
+    for (int i = 1; i <= iBag->GetChildCount(); ++i) list.push_back(iBag->GetChild(i));
+    return list;
+  };
+  struct Case {
+    const char* what;
+    bool clippedBorrowed;  // else only the sectioned bag is
+    bool filled;           // the display has put its product into its sectioned bag
+    int viewType;
+    int ghostMode;
+  } const cases[] = {
+      {"the display's filled clipped bag", true, true, 12, 0},
+      {"the display's filled sectioned bag", false, true, 12, 0},
+      {"the filled sectioned bag of a cut view", false, true, 10, 0},
+      {"the filled sectioned bag of a note view", false, true, 20, 0},
+      {"the filled sectioned bag in ghost mode", false, true, 12, 1},
+      {"an empty sectioned bag, which the print fills", false, false, 12, 0},
+  };
+  adapter->SetInLayoutContext(true);
+  adapter->SetPrintContext(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetViewType(c.viewType);
+    QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(c.ghostMode);
+    clipped->RemoveAllChildren();
+    sectioned->RemoveAllChildren();
+    clipped->AddChild(sectioned);
+    if (c.filled) sectioned->AddChild(displayProduct);
+    AdapterTestDisplayContext::s_clipped = c.clippedBorrowed ? clipped : nullptr;
+    AdapterTestDisplayContext::s_sectioned = sectioned;
+    AdapterTestDisplayContext::s_product = c.filled ? displayProduct : nullptr;
+    const std::vector<QorRep*> before = children(sectioned);
+    const long loans = cell->GetContextRepLoans();
+
+    root = visu->BuildRep();
+    ASSERT_NE(root, nullptr);
+    if (c.filled) {
+      // Nothing of the print's own goes into the display's bags, and no product bag of its own is
+      // kept: the print shows the display's product, and gives the context rep back.
+      EXPECT_EQ(children(sectioned), before);
+      EXPECT_EQ(clipped->GetChildCount(), 1);
+      EXPECT_EQ(adapter->GetAnnotatedProductRep(), displayProduct);
+      EXPECT_EQ(cell->GetContextRepLoans(), loans);
+      EXPECT_FALSE(adapter->GetParkingBag()->Contains(displayProduct));
+      EXPECT_EQ(adapter->GetGhostRep()->Contains(displayProduct), c.ghostMode == 1);
+    } else {
+      ASSERT_EQ(sectioned->GetChildCount(), 1);
+      EXPECT_EQ(sectioned->GetChild(1), adapter->GetAnnotatedProductRep());
+    }
+    root->Release();
+    root = nullptr;
+    EXPECT_EQ(adapter->ResetRep(), S_OK);
+    EXPECT_EQ(children(sectioned), before);
+    EXPECT_EQ(clipped->GetChildCount(), 1);
+    EXPECT_EQ(displayProduct->GetParents().size(), c.filled ? 1u : 0u);
+  }
+  SetViewType(12);
+  QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(0);
+  AdapterTestDisplayContext::s_clipped = AdapterTestDisplayContext::s_sectioned = nullptr;
+  AdapterTestDisplayContext::s_product = nullptr;
+  adapter->SetInLayoutContext(false);
+  adapter->SetPrintContext(false);
+  for (QorVyn3DBagRep* bag : {clipped, sectioned, displayProduct}) {
     bag->RemoveAllChildren();
     bag->Release();
   }
