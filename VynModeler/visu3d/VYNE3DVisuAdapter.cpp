@@ -991,7 +991,11 @@ HRESULT VYNE3DVisuAdapter::UpdateFilters() {
   access->ResetProductOccurrenceFilter();
   if (!IsRepComplete()) {
     ResetRep();
-    BuildRep();
+    // The rebuilt tree becomes the display's own representation, as one GiveRep builds would.
+    if (QorRep* rebuilt = BuildRep()) {
+      SetVisuRep(rebuilt);
+      rebuilt->Release();
+    }
   }
   return RefreshRep();
 }

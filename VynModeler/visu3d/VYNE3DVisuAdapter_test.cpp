@@ -447,6 +447,24 @@ TEST_F(AdapterTest, ASectionViewIsCompleteOnlyWithItsCappingWhileSectioningIsOn)
   unsetenv("QOR_NTOQ_SECTIONING");
 }
 
+TEST_F(AdapterTest, ATreeRebuiltByUpdateFiltersIsHeldByTheDisplay) {
+  SetViewType(9);  // a section view without capping: never complete while sectioning is on
+  root = visu->BuildRep();
+  ASSERT_NE(root, nullptr);
+  ASSERT_FALSE(adapter->IsRepComplete());
+  const long reps = QorRep::LiveReps();
+  ASSERT_EQ(adapter->UpdateFilters(), S_OK);
+  QorRep* rebuilt = adapter->GetRootRep();
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt, root);
+  // The new tree is the display's own: given while it may be used, gone at UnreferenceRep.
+  EXPECT_EQ(visu->GetRep(), rebuilt);
+  visu->UnreferenceRep();
+  root->Release();
+  root = nullptr;
+  EXPECT_LT(QorRep::LiveReps(), reps);
+}
+
 // A plane section of every capture of the capping tests.
 class AdapterTestSection : public QorIVynCaptureSection {
   QOR_DECLARE_CLASS(AdapterTestSection)
