@@ -46,7 +46,7 @@ VYN_HOST_SECTION(92, "Printing",
                  "Each view gets a shape and its two diagonals and each view instance its place, a view added to "
                  "the sheet without one; the layout is printed in batch, every sheet instance then the list (2, 1); "
                  "each image is described and rendered to a PNG on its sheet's paper, followed by where each view "
-                 "instance shows its view there and the frame drawn around it",
+                 "instance shows its view there and any frame drawn around it",
                  VynHostRunPrinting);
 
 // A view instance shows its view in 2D, and the view its core view feature, which the platform's
@@ -180,21 +180,21 @@ std::vector<Arranged> Arrange(std::ostream& oStream, VynHostExpectations& ioExpe
   QorListValQorBaseUnknown_var instances = firstViews ? firstViews->GetViewInstances() : QorListValQorBaseUnknown_var();
   ioExpect.Check(instances.Size() == static_cast<int>(std::size(kFirstSheet)),
                  "the first sheet places " + std::to_string(std::size(kFirstSheet)) + " view instances");
-  std::vector<QorBaseUnknown*> drawn;
-  std::size_t nextContent = 0;
+  std::vector<QorBaseUnknown*> drawn;  // the views drawn, the k-th with the k-th content
   for (int i = 1; i <= instances.Size() && i <= static_cast<int>(std::size(kFirstSheet)); ++i) {
     QorIVynPLMInstance_var instance(instances[i]);
     QorBaseUnknown_var view = instance ? instance->GetReference() : QorBaseUnknown_var();
     if (!view) continue;
     auto known = std::find(drawn.begin(), drawn.end(), view->GetImpl());
-    const std::size_t rank = static_cast<std::size_t>(known - drawn.begin());
     if (known == drawn.end()) {
-      drawn.push_back(view->GetImpl());
-      ioExpect.Check(nextContent < std::size(kContents) && Draw(oStream, view, kContents[nextContent]),
-                     "every view of the first sheet is drawn");
-      ++nextContent;
+      if (drawn.size() == std::size(kContents)) {
+        ioExpect.Check(false, "the first sheet places " + std::to_string(std::size(kContents)) + " views");
+        continue;
+      }
+      ioExpect.Check(Draw(oStream, view, kContents[drawn.size()]), "every view of the first sheet is drawn");
+      known = drawn.insert(drawn.end(), view->GetImpl());
     }
-    const Content& content = kContents[std::min(rank, std::size(kContents) - 1)];
+    const Content& content = kContents[static_cast<std::size_t>(known - drawn.begin())];
     const Place& place = kFirstSheet[i - 1];
     ioExpect.Check(PlaceInstance(oStream, instances[i], place), "every view instance is placed");
     arranged.push_back({instances[i], content, place});
