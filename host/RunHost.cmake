@@ -5,7 +5,7 @@
 #   WORK_DIR      the working directory it runs in: made empty first, and it must stay empty
 #   MESSAGE       (exit other than 0) a regular expression its error output must match
 #   THUMBNAILS    (exit 0) the folder the thumbnails must be written into; emptied first
-#   PNG_READER    (exit 0) the program that decodes each thumbnail apart from the host
+#   PNG_READER    (exit 0) the program that decodes each thumbnail and printed page apart from the host
 #   XMLLINT       (exit 0) xmllint, which reads each SVG of the view streams apart from the host
 #   LIBRARY       (exit 0, optional) the library the host must report as loaded
 #   COPY_FROM, COPY_TO  (optional) a file copied before the run (a library of another folder)
@@ -101,23 +101,45 @@ foreach(line IN LISTS written)
   endif()
 endforeach()
 
-# The pages the host prints lie in print/ of the same folder, each decoded at its size by the reader
-# (a page may be blank: a sheet with nothing printable on it).
-string(REGEX MATCHALL "\n  print/[^\n]+\\.png: [0-9]+ x [0-9]+ pixels" printed "${out}")
+# The pages the host prints lie in print/ of the same folder, each decoded at its size by the reader.
+# After each page the host tells where each view instance of the printed sheet shows its view on the
+# paper: every page shows one view at least, and the reader finds ink inside each of those boxes
+# (the paper's y grows upwards, the image's rows downwards), so that a blank page, a view without
+# content, or one drawn elsewhere (upside down) fails.
+set(number "-?[0-9.]+(e[-+][0-9]+)?")
+string(REGEX MATCHALL
+  "\n  print/[^\n]+\\.png: [0-9]+ x [0-9]+ pixels, paper [^\n]+(\n    [^\n]+ shows its view at [^\n]+)*"
+  printed "${out}")
 list(LENGTH printed printed_count)
 file(GLOB printed_files "${THUMBNAILS}/print/*.png")
 list(LENGTH printed_files printed_file_count)
 if(printed_count EQUAL 0 OR NOT printed_count EQUAL printed_file_count)
   fail("vynhost tells of ${printed_count} printed pages, ${THUMBNAILS}/print holds ${printed_file_count}")
 endif()
-foreach(line IN LISTS printed)
-  string(REGEX MATCH "\n  (print/[^\n]+\\.png): ([0-9]+ x [0-9]+) pixels" _ "${line}")
+foreach(page IN LISTS printed)
+  string(REGEX MATCH "\n  (print/[^\n]+\\.png): ([0-9]+ x [0-9]+) pixels, paper (${number}) x (${number}) mm\n" _
+    "${page}")
   set(path "${THUMBNAILS}/${CMAKE_MATCH_1}")
   set(size "${CMAKE_MATCH_2}")
-  execute_process(COMMAND "${PNG_READER}" "${path}" OUTPUT_VARIABLE read ERROR_VARIABLE read)
+  set(paper --paper "${CMAKE_MATCH_3}" "${CMAKE_MATCH_5}")
+  if(NOT CMAKE_MATCH_5)
+    fail("${path}: the host does not tell its paper")
+  endif()
+  string(REGEX MATCHALL "\n    [^\n]+ shows its view at x ${number} to ${number}, y ${number} to ${number} mm" views
+    "${page}")
+  if(NOT views)
+    fail("${path}: the host tells of no view on the page")
+  endif()
+  set(inked "")
+  foreach(view IN LISTS views)
+    string(REGEX MATCH "at x (${number}) to (${number}), y (${number}) to (${number}) mm" _ "${view}")
+    list(APPEND inked --inked "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}" "${CMAKE_MATCH_5}" "${CMAKE_MATCH_7}")
+  endforeach()
+  execute_process(COMMAND "${PNG_READER}" ${paper} ${inked} "${path}" RESULT_VARIABLE read_rc OUTPUT_VARIABLE read
+                  ERROR_VARIABLE read)
   message("${read}")
-  if(NOT read MATCHES ": ${size} pixels, [0-9]+ colours")
-    fail("${path} is not read back as a PNG image of ${size} pixels: ${read}")
+  if(NOT read_rc EQUAL 0 OR NOT read MATCHES ": ${size} pixels, [0-9]+ colours")
+    fail("${path} is not read back as a PNG image of ${size} pixels showing its views where they were placed: ${read}")
   endif()
 endforeach()
 

@@ -4,8 +4,21 @@
 #include "VynHostSection.h"
 #include "VynHostSessions.h"
 
+#include "Qor2DRep.h"
+#include "QorExtIVisu.h"
+#include "QorI2DGeoVisu.h"
+#include "QorIVyn2DShapeFactory.h"
+#include "QorIVynCaptureBoundingBoxes.h"
+#include "QorIVynCaptureInstance.h"
+#include "QorIVynCoreViewInstance.h"
+#include "QorIVynPLMInstance.h"
+#include "QorIVynSheet.h"
 #include "QorIVynSheetInstance.h"
+#include "QorIZebPrintGeoVisu.h"
 #include "QorIZebViewMakeUp.h"
+#include "QorKBEObjects.h"
+#include "QorMathConstants.h"
+#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
@@ -13,19 +26,45 @@
 #include "QorPrintRender.h"
 #include "QorPrintSettings.h"
 #include "QorPrintables.h"
+#include "QorVynCoreFactories.h"
 #include "interfaces/QorIVynSheetsContainer.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 #include "interfaces/QorIVynViewsContainer.h"
+#include "interfaces/QorIVynWorkingViewInstance.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 VYN_HOST_SECTION(92, "Printing",
-                 "The layout is printed in batch, every sheet instance then the list (2, 1); each image is "
-                 "described and rendered to a PNG on its sheet's paper",
+                 "Each view gets a shape and its two diagonals and each view instance its place, a view added to "
+                 "the sheet without one; the layout is printed in batch, every sheet instance then the list (2, 1); "
+                 "each image is described and rendered to a PNG on its sheet's paper, followed by where each view "
+                 "instance shows its view there and any frame drawn around it",
                  VynHostRunPrinting);
+
+// A view instance shows its view in 2D, and the view its core view feature, which the platform's
+// core shows in 2D. The core stand-in shows its features in print only: while the host prints, this
+// one shows each core view feature in 2D as its print drawing does (the drawing and 2D shapes).
+class VynHostCoreFeature2DVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(VynHostCoreFeature2DVisu)
+ public:
+  QorRep* BuildRep() override {
+    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
+    QorIZebPrintGeoVisu_var print(GetImpl());
+    if (QorRep* drawing = bag && print ? print->GiveRep() : nullptr) bag->AddChild(drawing);
+    return bag;
+  }
+};
+QOR_IMPLEMENT_CLASS(VynHostCoreFeature2DVisu, TypeOfClass_DataExtension, QorExtIVisu, "QorVynCoreViewFeature",
+                    "QorVynCoreCaptureFeature")
+QOR_OM_DEFINE_TIE(QorI2DGeoVisu, VynHostCoreFeature2DVisu, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -52,6 +91,175 @@ QorListValQorBaseUnknown_var PlacedViews(const QorListValQorBaseUnknown_var& iSh
   return placed;
 }
 
+/// A number as the report writes it: up to six significant digits, no negative zero.
+std::string Num(double iValue) {
+  if (std::fabs(iValue) < 5e-13) iValue = 0.0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", iValue);
+  return text;
+}
+
+/// What a view shows: a shape of its width and height at its origin, with the two diagonals.
+struct Content {
+  double width, height;
+};
+
+/// Where a view instance goes on its sheet (millimetres, y up from the bottom edge; degrees).
+struct Place {
+  double x, y, angle, scale;
+};
+
+/// The views of the first sheet in the order of their instances there (the front view is placed
+/// twice), then the view added to the second sheet; near the top left of each sheet lies the
+/// first view, so that the page shows which way up it is printed.
+const Content kContents[] = {{60, 35}, {30, 50}, {40, 25}};
+const Place kFirstSheet[] = {{20, 150, 0, 1}, {200, 120, 0, 1}, {130, 20, 90, 0.5}, {230, 20, 0, 1}};
+const Content kAddedContent{80, 50};
+const Place kAddedPlace{25, 330, 0, 1};
+
+/// Draws a view's content through the view's 2D shape factory.
+bool Draw(std::ostream& oStream, const QorBaseUnknown_var& iView, const Content& iContent) {
+  QorIVyn2DShapeFactory_var shapes(iView);
+  const double corner[2] = {0, 0}, opposite[2] = {iContent.width, iContent.height};
+  const double left[2] = {0, iContent.height}, right[2] = {iContent.width, 0};
+  const bool drawn = shapes && shapes->Create2DShape(QorMathTransformation2D(), iContent.width, iContent.height) &&
+                     shapes->CreateLine(corner, opposite) && shapes->CreateLine(left, right);
+  oStream << "  " << QorOMRecorder::Label(iView) << ": a shape of " << Num(iContent.width) << " x "
+          << Num(iContent.height) << " mm and its two diagonals" << (drawn ? "" : " NOT drawn") << "\n";
+  return drawn;
+}
+
+/// Places a view or capture instance through its make-up; a capture instance, which its make-up
+/// refuses (its node of a group capture places it), is placed in its core as the platform does.
+bool PlaceInstance(std::ostream& oStream, const QorBaseUnknown_var& iInstance, const Place& iPlace) {
+  QorVynMakeup makeup(iPlace.x, iPlace.y, iPlace.scale, iPlace.angle);
+  QorIVynWorkingViewInstance_var working(iInstance);
+  bool placed = working && SUCCEEDED(working->SetMakeup(makeup));
+  if (!placed) {
+    if (QorIVynCoreViewInstance_var core{iInstance}) {
+      core->SetX(iPlace.x);
+      core->SetY(iPlace.y);
+      core->SetAngle(iPlace.angle * QorDegToRad);
+      core->SetScale(iPlace.scale);
+      placed = true;
+    }
+  }
+  oStream << "  " << QorOMRecorder::Label(iInstance) << " placed at (" << Num(iPlace.x) << ", " << Num(iPlace.y)
+          << "), angle " << Num(iPlace.angle) << ", scale " << Num(iPlace.scale) << (placed ? "" : " NOT placed")
+          << "\n";
+  return placed;
+}
+
+/// The box of a view's content as its place puts it on the sheet.
+Qor2DBoundingBox PlacedContent(const Content& iContent, const Place& iPlace) {
+  const double a = iPlace.angle * QorDegToRad, c = iPlace.scale * std::cos(a), s = iPlace.scale * std::sin(a);
+  const QorMathTransformation2D placement(c, s, -s, c, iPlace.x, iPlace.y);
+  Qor2DBoundingBox box;
+  for (double x : {0.0, iContent.width})
+    for (double y : {0.0, iContent.height}) {
+      const QorMathPoint2D p = placement * QorMathPoint2D(x, y);
+      box.Add(Qor2DBoundingBox(p.GetX(), p.GetY(), p.GetX(), p.GetY()));
+    }
+  return box;
+}
+
+/// The content and place given to each view instance, by the instance's component.
+struct Arranged {
+  QorBaseUnknown_var instance;
+  Content content;
+  Place place;
+};
+
+/// Gives every view of the sheets its content and every instance its place, adding a view to the
+/// sheet that has none; answers what was placed.
+std::vector<Arranged> Arrange(std::ostream& oStream, VynHostExpectations& ioExpect,
+                              const QorListValQorBaseUnknown_var& iSheetInstances) {
+  std::vector<Arranged> arranged;
+  QorIVynSheetInstance_var first(iSheetInstances[1]), second(iSheetInstances[2]);
+  QorIVynViewsContainer_var firstViews(first ? QorBaseUnknown_var(first->GetSheet()) : QorBaseUnknown_var());
+  QorListValQorBaseUnknown_var instances = firstViews ? firstViews->GetViewInstances() : QorListValQorBaseUnknown_var();
+  ioExpect.Check(instances.Size() == static_cast<int>(std::size(kFirstSheet)),
+                 "the first sheet places " + std::to_string(std::size(kFirstSheet)) + " view instances");
+  std::vector<QorBaseUnknown*> drawn;  // the views drawn, the k-th with the k-th content
+  for (int i = 1; i <= instances.Size() && i <= static_cast<int>(std::size(kFirstSheet)); ++i) {
+    QorIVynPLMInstance_var instance(instances[i]);
+    QorBaseUnknown_var view = instance ? instance->GetReference() : QorBaseUnknown_var();
+    if (!view) continue;
+    auto known = std::find(drawn.begin(), drawn.end(), view->GetImpl());
+    if (known == drawn.end()) {
+      if (drawn.size() == std::size(kContents)) {
+        ioExpect.Check(false, "the first sheet places " + std::to_string(std::size(kContents)) + " views");
+        continue;
+      }
+      ioExpect.Check(Draw(oStream, view, kContents[drawn.size()]), "every view of the first sheet is drawn");
+      known = drawn.insert(drawn.end(), view->GetImpl());
+    }
+    const Content& content = kContents[static_cast<std::size_t>(known - drawn.begin())];
+    const Place& place = kFirstSheet[i - 1];
+    ioExpect.Check(PlaceInstance(oStream, instances[i], place), "every view instance is placed");
+    arranged.push_back({instances[i], content, place});
+  }
+
+  // The second sheet has no view: one is added, drawn and placed.
+  QorBaseUnknown_var sheet = second ? QorBaseUnknown_var(second->GetSheet()) : QorBaseUnknown_var();
+  QorVynCoreViewFactory views;
+  QorBaseUnknown_var view = views.BuildComponent(QorKBEType::Make("VYNView"), nullptr);
+  QorVynCoreViewInstFactory placing(view, sheet);
+  QorBaseUnknown_var added = view && sheet ? placing.BuildComponent(nullptr, nullptr) : QorBaseUnknown_var();
+  oStream << "  " << QorOMRecorder::Label(sheet) << " gets " << QorOMRecorder::Label(view) << " through "
+          << QorOMRecorder::Label(added) << "\n";
+  ioExpect.Check(added && Draw(oStream, view, kAddedContent) && PlaceInstance(oStream, added, kAddedPlace),
+                 "the view added to the second sheet is drawn and placed");
+  if (added) arranged.push_back({added, kAddedContent, kAddedPlace});
+  return arranged;
+}
+
+std::string Box(const Qor2DBoundingBox& iBox) {
+  return "x " + Num(iBox.GetXMin()) + " to " + Num(iBox.GetXMax()) + ", y " + Num(iBox.GetYMin()) + " to " +
+         Num(iBox.GetYMax()) + " mm";
+}
+
+/// Prints a page written with its paper, then, for each view instance of the printed sheet, where
+/// its place puts its content and the frame its print drew. Checks that every frame drawn lies on
+/// the paper around that content (the frame of a capture instance is not sized by its 2D
+/// visualisation, and is left out).
+void PrintPage(std::ostream& oStream, VynHostExpectations& ioExpect, const std::string& iFile, int iWidth, int iHeight,
+               const QorBaseUnknown_var& iSheet, const std::vector<Arranged>& iArranged) {
+  QorIVynSheet_var sheet(iSheet);
+  QorIVynViewsContainer_var views(iSheet);
+  const QorVynSheetSize paper = sheet ? sheet->GetSheetSize() : QorVynSheetSize{};
+  oStream << "  " << iFile << ": " << iWidth << " x " << iHeight << " pixels, paper " << Num(paper.width) << " x "
+          << Num(paper.height) << " mm\n";
+  const QorListValQorBaseUnknown_var instances = views ? views->GetViewInstances() : QorListValQorBaseUnknown_var();
+  ioExpect.Check(instances.Size() > 0, "the sheet of " + iFile + " places views");
+  for (const QorBaseUnknown_var& instance : instances) {
+    const std::string label = QorOMRecorder::Label(instance);
+    auto arranged = std::find_if(iArranged.begin(), iArranged.end(), [&](const Arranged& a) {
+      return instance && a.instance->GetImpl() == instance->GetImpl();
+    });
+    if (arranged == iArranged.end()) {
+      ioExpect.Check(false, label + " of " + iFile + " was placed");
+      continue;
+    }
+    const Qor2DBoundingBox content = PlacedContent(arranged->content, arranged->place);
+    oStream << "    " << label << " shows its view at " << Box(content);
+    QorIVynCaptureInstanceFrameBoundingBox_var framed(instance);
+    std::unique_ptr<Qor2DBoundingBox> frame(framed ? framed->GetFrameBoundingBox() : nullptr);
+    const bool drawn = frame && !frame->IsEmpty() && frame->GetWidth() > 0.0 && frame->GetHeight() > 0.0;
+    oStream << (drawn ? ", framed at " + Box(*frame) : std::string(", without frame")) << "\n";
+    if (QorIVynCaptureInstance_var(instance)) continue;
+    ioExpect.Check(drawn, "the frame of " + label + " is drawn on " + iFile);
+    if (!drawn) continue;
+    const double e = 1e-6;
+    ioExpect.Check(frame->GetXMin() >= -e && frame->GetYMin() >= -e && frame->GetXMax() <= paper.width + e &&
+                       frame->GetYMax() <= paper.height + e,
+                   "the frame of " + label + " lies on the paper of " + iFile);
+    ioExpect.Check(frame->GetXMin() < content.GetXMin() && frame->GetYMin() < content.GetYMin() &&
+                       frame->GetXMax() > content.GetXMax() && frame->GetYMax() > content.GetYMax(),
+                   "the frame of " + label + " surrounds its content where it was placed");
+  }
+}
+
 /// The views' backgrounds on their associative planes, made for the print, hold their views until
 /// they are deactivated.
 void DeactivateBackgrounds(const QorListValQorBaseUnknown_var& iPlaced) {
@@ -65,6 +273,10 @@ int VynHostRunPrinting(std::ostream& oStream) {
   VynHostExpectations expect(oStream);
   const std::string folder = VynHostOutputFolder() + "/print";
   ::mkdir(folder.c_str(), 0777);
+  QorOMScopedDouble views2D("QorVynCoreViewFeature", IID_QorI2DGeoVisu,
+                            &CreateTIEQorI2DGeoVisuVynHostCoreFeature2DVisu);
+  QorOMScopedDouble captures2D("QorVynCoreCaptureFeature", IID_QorI2DGeoVisu,
+                               &CreateTIEQorI2DGeoVisuVynHostCoreFeature2DVisu);
   QorPLMSession session;
   QorBaseUnknown_var layout = VynHostBuildDocument();
   QorIBatchPrintable_var batch(layout);
@@ -72,6 +284,9 @@ int VynHostRunPrinting(std::ostream& oStream) {
   expect.Check(batch && sheets, "the layout answers its batch print and its sheets");
   if (!batch || !sheets) return expect.Failures();
   QorListValQorBaseUnknown_var instances = sheets->GetSheetInstances();
+  expect.Check(instances.Size() >= 2, "the layout has two sheet instances at least");
+  if (instances.Size() < 2) return expect.Failures();
+  const std::vector<Arranged> arranged = Arrange(oStream, expect, instances);
   // The views show their frames on paper.
   QorListValQorBaseUnknown_var placed = PlacedViews(instances);
   for (int k = 1; k <= placed.Size(); ++k)
@@ -118,7 +333,10 @@ int VynHostRunPrinting(std::ostream& oStream) {
       int width = 0, height = 0;
       const HRESULT written = QorPrintWriteImagePNG(image, folder + "/" + file, kPixelsPerMM, &width, &height);
       expect.Check(SUCCEEDED(written), "the image " + file + " is rendered");
-      if (SUCCEEDED(written)) oStream << "  print/" << file << ": " << width << " x " << height << " pixels\n";
+      QorIVynSheetInstance_var printed(instances[request.printed[static_cast<std::size_t>(i)]]);
+      if (SUCCEEDED(written))
+        PrintPage(oStream, expect, "print/" + file, width, height,
+                  printed ? QorBaseUnknown_var(printed->GetSheet()) : QorBaseUnknown_var(), arranged);
     }
     QorPrintDeleteImageArray(images);
   }
