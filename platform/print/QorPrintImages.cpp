@@ -196,6 +196,8 @@ void QorPrintFreeImageArray(QorPrintImage** iArray) {
 }
 
 void QorPrintDeleteImageArray(QorPrintImage** iArray) {
-  for (int i = 0; i < QorPrintImageArraySize(iArray); ++i) delete iArray[i];
+  // The newest image goes first: what an image registered on its way in is then the latest of its
+  // kind, and its removal moves nothing that older images registered.
+  for (int i = QorPrintImageArraySize(iArray) - 1; i >= 0; --i) delete iArray[i];
   QorPrintFreeImageArray(iArray);
 }

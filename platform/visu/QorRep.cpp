@@ -103,9 +103,16 @@ void QorRepChildren::ForgetParent(QorRep* iChild) {
 
 HRESULT QorRepChildren::Add(QorRep* iBag, QorRep* iChild, int iDimension) {
   if (!iChild || iChild->GetDimension() != iDimension) return E_INVALIDARG;
-  // A bag below its own child would make the graph a cycle.
-  if (iChild->Contains(iBag)) return E_INVALIDARG;
-  if (std::find(m_children.begin(), m_children.end(), iChild) != m_children.end()) return S_FALSE;
+  // A bag below its own child would make the graph a cycle. A bag no other bag holds lies below
+  // nothing but itself: the walk down the child is needed only when the bag has parents (a bag
+  // filled before it is placed, the usual order, has none).
+  if (iChild == iBag || (iBag && !iBag->m_parents.empty() && iChild->Contains(iBag))) return E_INVALIDARG;
+  // Each child lists this bag among its parents: a child that does not is not here yet, which its
+  // parents, mostly fewer than the bag's children, tell first.
+  const std::vector<QorRep*>& parents = iChild->m_parents;
+  const bool maybeHere =
+      parents.size() >= m_children.size() || std::find(parents.begin(), parents.end(), iBag) != parents.end();
+  if (maybeHere && std::find(m_children.begin(), m_children.end(), iChild) != m_children.end()) return S_FALSE;
   m_bag = iBag;
   iChild->AddRef();
   m_children.push_back(iChild);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 struct QorVisManager::State {
@@ -31,15 +32,45 @@ struct QorVisManager::State {
     IID iid;
     QorRep* rep;  // one reference, released when detached
   };
+  /// Registered extensions sharing a key, in the order they registered (ascending serials).
+  using Visus = std::vector<Visu*>;
   mutable std::mutex lock;
-  std::vector<Visu> visus;
+  // The register, by extension (the records stay in place while registered), and two indexes of the
+  // same records: by component and by representation. A lookup costs the same however many
+  // extensions are registered.
+  std::unordered_map<const QorExtIVisu*, Visu> visus;
+  std::unordered_map<const QorBaseUnknown*, Visus> byImpl;
+  std::unordered_map<const QorRep*, Visus> byRep;
   std::vector<Attachment> attachments;
   QorListOfIID interfaces2D;
   QorListOfIID interfaces3D;
   long nextSerial = 1;
 
-  bool IsRegistered(long iSerial) const {
-    return std::any_of(visus.begin(), visus.end(), [&](const Visu& v) { return v.serial == iSerial; });
+  bool IsRegistered(const QorExtIVisu* iVisu, long iSerial) const {
+    auto known = visus.find(iVisu);
+    return known != visus.end() && known->second.serial == iSerial;
+  }
+  const Visus* OfImpl(const QorBaseUnknown* iImpl) const {
+    auto found = byImpl.find(iImpl);
+    return found == byImpl.end() ? nullptr : &found->second;
+  }
+  const Visus* OfRep(const QorRep* iRep) const {
+    auto found = byRep.find(iRep);
+    return found == byRep.end() ? nullptr : &found->second;
+  }
+  /// Puts the record in the list at the place of its serial (mostly the end).
+  static void Insert(Visus& ioList, Visu* iVisu) {
+    auto at = std::upper_bound(ioList.begin(), ioList.end(), iVisu->serial,
+                               [](long serial, const Visu* v) { return serial < v->serial; });
+    ioList.insert(at, iVisu);
+  }
+  template <class Key>
+  static void Erase(std::unordered_map<Key, Visus>& ioIndex, Key iKey, const Visu* iVisu) {
+    auto found = ioIndex.find(iKey);
+    if (found == ioIndex.end()) return;
+    Visus& list = found->second;
+    list.erase(std::remove(list.begin(), list.end(), iVisu), list.end());
+    if (list.empty()) ioIndex.erase(found);
   }
 };
 
@@ -168,11 +199,20 @@ void QorVisManager::Register(QorExtIVisu* iVisu, QorRep* iRep) {
   State& s = *Instance().m_state;
   {
     std::lock_guard guard(s.lock);
-    auto known = std::find_if(s.visus.begin(), s.visus.end(), [&](const State::Visu& v) { return v.visu == iVisu; });
-    if (known != s.visus.end())
-      known->rep = iRep;
-    else
-      s.visus.push_back({QorBaseUnknown_WR(impl), impl, iVisu, iRep, s.nextSerial++});
+    auto known = s.visus.find(iVisu);
+    if (known != s.visus.end()) {
+      State::Visu& v = known->second;
+      if (v.rep != iRep) {
+        State::Erase(s.byRep, static_cast<const QorRep*>(v.rep), &v);
+        v.rep = iRep;
+        State::Insert(s.byRep[iRep], &v);
+      }
+    } else {
+      State::Visu& v =
+          s.visus.emplace(iVisu, State::Visu{QorBaseUnknown_WR(impl), impl, iVisu, iRep, s.nextSerial++}).first->second;
+      s.byImpl[impl].push_back(&v);
+      State::Insert(s.byRep[iRep], &v);
+    }
   }
   InstallDelivery();
 }
@@ -180,15 +220,20 @@ void QorVisManager::Register(QorExtIVisu* iVisu, QorRep* iRep) {
 void QorVisManager::Unregister(QorExtIVisu* iVisu) {
   State& s = *Instance().m_state;
   std::lock_guard guard(s.lock);
-  s.visus.erase(std::remove_if(s.visus.begin(), s.visus.end(), [&](const State::Visu& v) { return v.visu == iVisu; }),
-                s.visus.end());
+  auto known = s.visus.find(iVisu);
+  if (known == s.visus.end()) return;
+  const State::Visu& v = known->second;
+  State::Erase(s.byImpl, v.impl, &v);
+  State::Erase(s.byRep, static_cast<const QorRep*>(v.rep), &v);
+  s.visus.erase(known);
 }
 
 QorExtIVisu* QorVisManager::FindVisuOfRep(const QorRep* iRep) const {
   if (!iRep) return nullptr;
   std::lock_guard guard(m_state->lock);
-  for (const State::Visu& v : m_state->visus)
-    if (v.rep == iRep && !v.component.IsNull()) return v.visu;
+  if (const State::Visus* visus = m_state->OfRep(iRep))
+    for (const State::Visu* v : *visus)
+      if (!v->component.IsNull()) return v->visu;
   return nullptr;
 }
 
@@ -196,11 +241,13 @@ QorExtIVisu* QorVisManager::FindVisuOf(QorBaseUnknown* iComponent, int iDimensio
   QorBaseUnknown* impl = ImplOf(iComponent);
   if (!impl) return nullptr;
   std::lock_guard guard(m_state->lock);
-  for (const State::Visu& v : m_state->visus) {
-    if (v.impl != impl || v.component.IsNull()) continue;
-    if (iDimension != 0 && v.rep->GetDimension() != iDimension) continue;
-    if (iUnder && !iUnder->Contains(v.rep)) continue;
-    return v.visu;
+  const State::Visus* visus = m_state->OfImpl(impl);
+  if (!visus) return nullptr;
+  for (const State::Visu* v : *visus) {
+    if (v->component.IsNull()) continue;
+    if (iDimension != 0 && v->rep->GetDimension() != iDimension) continue;
+    if (iUnder && !iUnder->Contains(v->rep)) continue;
+    return v->visu;
   }
   return nullptr;
 }
@@ -208,9 +255,9 @@ QorExtIVisu* QorVisManager::FindVisuOf(QorBaseUnknown* iComponent, int iDimensio
 QorBaseUnknown_var QorVisManager::FindComponentOfRep(const QorRep* iRep) const {
   if (!iRep) return nullptr;
   std::lock_guard guard(m_state->lock);
-  for (const State::Visu& v : m_state->visus)
-    if (v.rep == iRep)
-      if (QorBaseUnknown_var component = v.component.Get()) return component;
+  if (const State::Visus* visus = m_state->OfRep(iRep))
+    for (const State::Visu* v : *visus)
+      if (QorBaseUnknown_var component = v->component.Get()) return component;
   return nullptr;
 }
 
@@ -234,8 +281,9 @@ void QorVisManager::Deliver(QorBaseUnknown* iReceiver, const QorNotification& iN
   std::vector<State::Visu> receivers;
   {
     std::lock_guard guard(s.lock);
-    for (const State::Visu& v : s.visus)
-      if (v.impl == impl && !v.component.IsNull()) receivers.push_back(v);
+    if (const State::Visus* visus = s.OfImpl(impl))
+      for (const State::Visu* v : *visus)
+        if (!v->component.IsNull()) receivers.push_back(*v);
   }
   for (const State::Visu& v : receivers) {
     // The component is held while its extension handles the modification; an extension that left
@@ -244,7 +292,7 @@ void QorVisManager::Deliver(QorBaseUnknown* iReceiver, const QorNotification& iN
     if (!alive) continue;
     {
       std::lock_guard guard(s.lock);
-      if (!s.IsRegistered(v.serial)) continue;
+      if (!s.IsRegistered(v.visu, v.serial)) continue;
     }
     v.visu->ModifyRep(iNotification);
   }
@@ -262,9 +310,11 @@ HRESULT QorVisManager::FindNextRep(const QorPathElement& iPath, int iPosition, Q
   QorBaseUnknown* element = iPath.GetElement(iPosition + 1);
   QorBaseUnknown* impl = ImplOf(element);
   std::lock_guard guard(m_state->lock);
-  for (const State::Visu& v : m_state->visus) {
-    if (v.impl != impl || v.component.IsNull() || (iFrom && !iFrom->Contains(v.rep))) continue;
-    oNext = v.rep;
+  const State::Visus* visus = m_state->OfImpl(impl);
+  if (!visus) return S_OK;
+  for (const State::Visu* v : *visus) {
+    if (v->component.IsNull() || (iFrom && !iFrom->Contains(v->rep))) continue;
+    oNext = v->rep;
     oFound = 1;
     break;
   }

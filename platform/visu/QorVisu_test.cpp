@@ -163,6 +163,8 @@ TEST_F(SceneGraphTest, BagsHoldEachChildOnceWithAReferenceAndRefuseWhatWouldBrea
   Owned<Qor3DBagRep> root(Qor3DBagRep::CreateRep());
   Owned<Qor3DBagRep> inner(Qor3DBagRep::CreateRep());
   Owned<Qor2DBagRep> flat(Qor2DBagRep::CreateRep());
+  Owned<Qor3DBagRep> deep(Qor3DBagRep::CreateRep());
+  Owned<Qor3DBagRep> leaf(Qor3DBagRep::CreateRep());
   struct Case {
     const char* what;
     Qor3DBagRep* bag;
@@ -175,9 +177,15 @@ TEST_F(SceneGraphTest, BagsHoldEachChildOnceWithAReferenceAndRefuseWhatWouldBrea
       {"a 2D representation", root, flat, E_INVALIDARG},
       {"the bag itself", root, root, E_INVALIDARG},
       {"a bag that holds it", inner, root, E_INVALIDARG},
+      {"a second child", root, deep, S_OK},
+      {"the first child again, beside another", root, inner, S_FALSE},
+      {"a child held by another bag too", inner, deep, S_OK},
+      {"a bag that holds it two levels up", deep, root, E_INVALIDARG},
+      {"a third child", root, leaf, S_OK},
   };
   for (const Case& c : cases) EXPECT_EQ(c.bag->AddChild(c.child), c.expected) << c.what;
-  EXPECT_EQ(root->GetChildCount(), 1);
+  EXPECT_EQ(root->GetChildCount(), 3);
+  EXPECT_EQ(inner->GetChildCount(), 1);
   EXPECT_TRUE(root->Contains(inner));
   EXPECT_FALSE(inner->Contains(root));
 
