@@ -27,7 +27,6 @@ struct QorVisManager::State {
     long serial;
   };
   struct Attachment {
-    QorViewpoint* viewpoint;
     QorBaseUnknown_WR component;
     IID iid;
     QorRep* rep;  // one reference, released when detached
@@ -41,7 +40,9 @@ struct QorVisManager::State {
   std::unordered_map<const QorExtIVisu*, Visu> visus;
   std::unordered_map<const QorBaseUnknown*, Visus> byImpl;
   std::unordered_map<const QorRep*, Visus> byRep;
-  std::vector<Attachment> attachments;
+  // The attachments by viewpoint, each viewpoint's in the order they were made: detaching one
+  // viewpoint costs the same however many others are attached.
+  std::unordered_map<const QorViewpoint*, std::vector<Attachment>> attachments;
   QorListOfIID interfaces2D;
   QorListOfIID interfaces3D;
   long nextSerial = 1;
@@ -132,7 +133,7 @@ HRESULT QorVisManager::AttachTo(QorPathElement* iPath, QorViewpoint* iViewpoint,
     if (!rep || FAILED(iViewpoint->AddRep(rep))) continue;
     rep->AddRef();
     std::lock_guard guard(m_state->lock);
-    m_state->attachments.push_back({iViewpoint, QorBaseUnknown_WR(ImplOf(leaf)), iid, rep});
+    m_state->attachments[iViewpoint].push_back({QorBaseUnknown_WR(ImplOf(leaf)), iid, rep});
     return S_OK;
   }
   return E_FAIL;
@@ -143,14 +144,10 @@ HRESULT QorVisManager::DetachFrom(QorViewpoint* iViewpoint, int iFlag) {
   std::vector<State::Attachment> detached;
   {
     std::lock_guard guard(m_state->lock);
-    auto& all = m_state->attachments;
-    for (auto it = all.begin(); it != all.end();) {
-      if (it->viewpoint == iViewpoint) {
-        detached.push_back(*it);
-        it = all.erase(it);
-      } else {
-        ++it;
-      }
+    auto found = m_state->attachments.find(iViewpoint);
+    if (found != m_state->attachments.end()) {
+      detached.swap(found->second);
+      m_state->attachments.erase(found);
     }
   }
   if (detached.empty()) return E_FAIL;
@@ -170,25 +167,22 @@ HRESULT QorVisManager::DetachFrom(QorViewpoint* iViewpoint, int iFlag) {
 
 int QorVisManager::GetAttachmentCount(const QorViewpoint* iViewpoint) const {
   std::lock_guard guard(m_state->lock);
-  return static_cast<int>(std::count_if(m_state->attachments.begin(), m_state->attachments.end(),
-                                        [&](const State::Attachment& a) { return a.viewpoint == iViewpoint; }));
+  auto found = m_state->attachments.find(iViewpoint);
+  return found == m_state->attachments.end() ? 0 : static_cast<int>(found->second.size());
 }
 
 void QorVisManager::ForgetViewpoint(QorViewpoint* iViewpoint) {
   State& s = *Instance().m_state;
-  std::vector<QorRep*> reps;
+  std::vector<State::Attachment> dropped;
   {
     std::lock_guard guard(s.lock);
-    for (auto it = s.attachments.begin(); it != s.attachments.end();) {
-      if (it->viewpoint == iViewpoint) {
-        reps.push_back(it->rep);
-        it = s.attachments.erase(it);
-      } else {
-        ++it;
-      }
+    auto found = s.attachments.find(iViewpoint);
+    if (found != s.attachments.end()) {
+      dropped.swap(found->second);
+      s.attachments.erase(found);
     }
   }
-  for (QorRep* rep : reps) rep->Release();
+  for (State::Attachment& a : dropped) a.rep->Release();
 }
 
 // ---- register of visualisation extensions -------------------------------------------------------
