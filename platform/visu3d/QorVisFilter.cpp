@@ -62,8 +62,10 @@ std::string QorVisAnnotation::Describe() const {
     text += " " + QorDescribePath(GetPath(i)) + (IsUncut(i) ? " uncut" : "");
     if (!GetProperties(i).empty()) {
       text += " {";
-      for (std::size_t k = 0; k < GetProperties(i).size(); ++k)
-        text += (k ? " " : "") + std::to_string(GetProperties(i)[k]);
+      for (std::size_t k = 0; k < GetProperties(i).size(); ++k) {
+        if (k) text += ' ';
+        text += std::to_string(GetProperties(i)[k]);
+      }
       text += "}";
     }
   }

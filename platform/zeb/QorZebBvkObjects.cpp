@@ -168,13 +168,19 @@ std::string QorZebBvkObject::Json() const {
                      "," + std::to_string(m_options[1]) + "],\"transformation\":";
   if (m_hasTransformation) {
     json += '[';
-    for (int i = 0; i < 6; ++i) json += (i ? "," : "") + JsonNumber(m_transformation[i]);
+    for (int i = 0; i < 6; ++i) {
+      if (i) json += ',';
+      json += JsonNumber(m_transformation[i]);
+    }
     json += ']';
   } else {
     json += "null";
   }
   json += m_rep ? ",\"rep\":true,\"contents\":[" : ",\"rep\":false,\"contents\":[";
-  for (std::size_t i = 0; i < m_contents.size(); ++i) json += (i ? "," : "") + JsonText(m_contents[i]);
+  for (std::size_t i = 0; i < m_contents.size(); ++i) {
+    if (i) json += ',';
+    json += JsonText(m_contents[i]);
+  }
   json += "],\"objects\":[";
   for (int i = 1; i <= m_objects.Size(); ++i) {
     if (i > 1) json += ',';
