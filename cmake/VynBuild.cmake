@@ -6,6 +6,12 @@ function(vyn_target_defaults target)
   if(VYN_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # GCC 12 at -O3 reports impossible overlaps inside the standard library's string concatenation
+  # ("literal" + std::string): a known false positive of that release, so its overlap check stays a
+  # warning there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
   # Source paths in check lines and assertion reports are relative to the project's root.
   target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
 endfunction()
