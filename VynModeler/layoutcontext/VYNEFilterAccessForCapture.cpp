@@ -8,6 +8,7 @@
 #include "interfaces/VYNIVisuAccess.h"
 #include "visu3d/QorVynClippingToolsBox.h"
 #include "visu3d/QorVynSectionToolsBox.h"
+#include "visu3d/QorVynVisuFilterWalk.h"
 
 #include "QorFilterModifications.h"
 #include "QorIMBDView.h"
@@ -223,11 +224,7 @@ QorIWxnVisuFilterAccess_var VYNEFilterAccessForCapture::GetViewFilterAccess() {
   QorIWxnFilterStrategy_var strategy(governing);
   QorIWxnViewVisuFilter_var viewFilter(governing);
   if (VYN_NULL(strategy, "NULL handler") || VYN_NULL(viewFilter, "NULL handler")) return QorIWxnVisuFilterAccess_var();
-  QorBaseUnknown* filter = nullptr;
-  viewFilter->GetVisuFilter(IID_QorBaseUnknown, reinterpret_cast<void**>(&filter));
-  QorIWxnVisuFilterAccess_var access(filter);
-  if (filter) filter->Release();
-  return access;
+  return QorIWxnVisuFilterAccess_var(QorVynVisuFilterOf(viewFilter.Get()));
 }
 
 // ---- builds ----------------------------------------------------------------------------------------

@@ -500,11 +500,7 @@ QorBaseUnknown_var QorEAnnotationSet3DGeoVisu::GetCaptureVisuFilter() {
   if (!strategy) return QorBaseUnknown_var();
   QorIWxnViewVisuFilter_var viewFilter(strategy);
   if (VYN_NULL(viewFilter, "NULL handler")) return QorBaseUnknown_var();
-  QorBaseUnknown* raw = nullptr;
-  viewFilter->GetVisuFilter(IID_QorBaseUnknown, reinterpret_cast<void**>(&raw));
-  QorBaseUnknown_var filter(raw);
-  if (raw) raw->Release();
-  return filter;
+  return QorVynVisuFilterOf(viewFilter.Get());
 }
 
 bool QorEAnnotationSet3DGeoVisu::RebuildSupportPlaneBag(Qor3DBagRep* iRoot, bool& oPlanesFailed) {

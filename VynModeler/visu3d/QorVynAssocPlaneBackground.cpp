@@ -816,12 +816,7 @@ void QorVynAssocPlaneBackground::OnFilterObjectPropertiesChanged(QorBaseUnknown*
 QorBaseUnknown_var QorVynAssocPlaneBackground::GetViewVisuFilter() {
   QorIWxnViewVisuFilter_var filter(m_context);
   if (VYN_NULL(filter, "NULL handler")) return QorBaseUnknown_var();
-  void* answer = nullptr;
-  if (FAILED(filter->GetVisuFilter(IID_QorBaseUnknown, &answer)) || !answer) return QorBaseUnknown_var();
-  auto* object = static_cast<QorBaseUnknown*>(answer);
-  QorBaseUnknown_var held(object);
-  object->Release();  // the handle keeps the reference the answer gave
-  return held;
+  return QorVynVisuFilterOf(filter.Get());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "interfaces/QorIVynViewVisuBackground.h"
 #include "interfaces/QorIVynWorkingViewInstance.h"
 #include "visu3d/QorVynAssocPlaneBackground.h"
+#include "visu3d/QorVynVisuFilterWalk.h"
 
 #include "QorIRYXResultView.h"
 #include "QorIRyxViewPositioning.h"
@@ -154,12 +155,7 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ConnectListeners() {
   QorIWxnViewVisuFilterListener_var filterListener(m_visuBackground);
   if (VYN_NULL(filter, "NULL handler") || VYN_NULL(filterListener, "NULL handler")) return E_UNEXPECTED;
   filter->AddListener(filterListener->GetImpl());
-  void* answer = nullptr;
-  if (SUCCEEDED(filter->GetVisuFilter(IID_QorBaseUnknown, &answer)) && answer) {
-    QorBaseUnknown_var visuFilter(static_cast<QorBaseUnknown*>(answer));
-    static_cast<QorBaseUnknown*>(answer)->Release();
-    if (QorIWxnVisuFilterAccess_var access{visuFilter}) access->AddListener(m_visuBackground);
-  }
+  if (QorIWxnVisuFilterAccess_var access{QorVynVisuFilterOf(filter.Get())}) access->AddListener(m_visuBackground);
   return S_OK;
 }
 
@@ -190,12 +186,7 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::DisconnectListeners(
   QorIWxnViewVisuFilter_var filter(object);
   if (VYN_NULL(filter, "NULL handler")) return E_UNEXPECTED;
   filter->RemoveListener(m_visuBackground);
-  void* answer = nullptr;
-  if (SUCCEEDED(filter->GetVisuFilter(IID_QorBaseUnknown, &answer)) && answer) {
-    QorBaseUnknown_var visuFilter(static_cast<QorBaseUnknown*>(answer));
-    static_cast<QorBaseUnknown*>(answer)->Release();
-    if (QorIWxnVisuFilterAccess_var access{visuFilter}) access->RemoveListener(m_visuBackground);
-  }
+  if (QorIWxnVisuFilterAccess_var access{QorVynVisuFilterOf(filter.Get())}) access->RemoveListener(m_visuBackground);
   return S_OK;
 }
 

@@ -4,6 +4,7 @@
 
 #include "QorIPLMNavOccurrence.h"
 #include "QorIPLMNavReference.h"
+#include "QorIWxnViewVisuFilter.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorListVal.h"
@@ -222,4 +223,15 @@ void QorVynVisuFilterWalk::ResolveFilterPath(QorPathElement& ioPath, bool& oOnSu
   rewritten.AddChildElement(occurrence);
   for (int i = 2; i <= ioPath.GetSize(); ++i) rewritten.AddChildElement(ioPath.GetElement(i));
   ioPath = rewritten;
+}
+
+QorBaseUnknown_var QorVynVisuFilterOf(QorBaseUnknown* iView) {
+  QorIWxnViewVisuFilter_var view(iView);
+  if (!view) return QorBaseUnknown_var();
+  void* answer = nullptr;
+  if (FAILED(view->GetVisuFilter(IID_QorBaseUnknown, &answer)) || !answer) return QorBaseUnknown_var();
+  auto* filter = static_cast<QorBaseUnknown*>(answer);
+  QorBaseUnknown_var held(filter);
+  filter->Release();  // the handle keeps the reference the answer gave
+  return held;
 }

@@ -73,3 +73,7 @@ class ExportedByVynModeler QorVynVisuFilterWalk {
   QorBaseUnknown_var m_rootOccurrence;
   QorWxnVisuHashObject* m_store = nullptr;  // deleted, not released
 };
+
+/// The 2D-layout visual filter a view gives (QorIWxnViewVisuFilter::GetVisuFilter, held by the
+/// handle); null when the view gives none or is null.
+ExportedByVynModeler QorBaseUnknown_var QorVynVisuFilterOf(QorBaseUnknown* iView);
