@@ -107,7 +107,7 @@ QorRep* VYNE3DVisuLayoutContextForCaptureInstance::BuildInstanceBag() {
   };
   if (VYN_NULL(m_rootRep, "")) return giveUp();
   FillInstanceBag();
-  if (VYN_FALSE(SUCCEEDED(UpdateInstanceMatrix()), "")) return giveUp();
+  if (VYN_FALSE(SUCCEEDED(PlaceRootBy2DPosition()), "")) return giveUp();
   QorIVynPLMInstance_var instance(GetImpl());
   if (VYN_NULL(instance, "NULL handler")) return giveUp();
   if (VYN_NULL(QorIModelEvents_var(GetImpl()), "NULL handler")) return giveUp();
@@ -166,16 +166,6 @@ HRESULT VYNE3DVisuLayoutContextForCaptureInstance::FillInstanceBag() {
   return S_OK;
 }
 
-HRESULT VYNE3DVisuLayoutContextForCaptureInstance::UpdateInstanceMatrix() {
-  auto* bag = dynamic_cast<Qor3DBagRep*>(RepOf(m_rootRep));
-  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  QorMathTransformation transformation;
-  if (VYN_FALSE(SUCCEEDED(ComputePosition2DTransformation(QorBaseUnknown_var(GetImpl()), transformation)), ""))
-    return E_UNEXPECTED;
-  SetBagMatrix(bag, transformation, false);
-  return S_OK;
-}
-
 int VYNE3DVisuLayoutContextForCaptureInstance::ModifyRep(const QorNotification& iNotification) {
   Trace(3, "ModifyRep");
   if (!QorExtIVisu::GetRep()) return 1;
@@ -183,7 +173,7 @@ int VYNE3DVisuLayoutContextForCaptureInstance::ModifyRep(const QorNotification& 
   if (!kind) return 0;
   bool handled = false;
   if (iNotification.IsAKindOf("QorModifyPositionMatrix") || iNotification.IsAKindOf("QorZebModifyMatrix")) {
-    if (VYN_FALSE(SUCCEEDED(UpdateInstanceMatrix()), "")) return 1;
+    if (VYN_FALSE(SUCCEEDED(PlaceRootBy2DPosition()), "")) return 1;
     handled = true;
   }
   static const char* const kCaptureKinds[] = {"QorDbiModifyAddDisplayedSupportPlane",
@@ -209,7 +199,7 @@ int VYNE3DVisuLayoutContextForCaptureInstance::ModifyRep(const QorNotification& 
   if (kind == QorModify::MetaObject()) {
     if (auto* bag = dynamic_cast<Qor3DBagRep*>(RepOf(m_rootRep))) bag->RemoveAllChildren();
     if (VYN_FALSE(SUCCEEDED(FillInstanceBag()), "")) return 1;
-    VYN_FALSE(SUCCEEDED(UpdateInstanceMatrix()), "");
+    VYN_FALSE(SUCCEEDED(PlaceRootBy2DPosition()), "");
     return 1;
   }
   if (handled) return 1;

@@ -34,7 +34,6 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCaptureInstance : public VY
  private:
   QorRep* BuildInstanceBag();
   HRESULT FillInstanceBag();
-  HRESULT UpdateInstanceMatrix();
   HRESULT ConstructRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& oRepPath);
   QorBaseUnknown_var GetReferenceCapture();
 

@@ -106,7 +106,7 @@ QorRep* VYNE3DVisuLayoutContextForSheetInstance::BuildInstanceBag() {
     Forget(m_rootRep);
     return nullptr;
   }
-  if (VYN_FALSE(SUCCEEDED(PlaceInstanceBag()), "")) {
+  if (VYN_FALSE(SUCCEEDED(PlaceRootBy2DPosition()), "")) {
     bag->Destroy();
     Forget(m_rootRep);
     return nullptr;
@@ -152,16 +152,6 @@ HRESULT VYNE3DVisuLayoutContextForSheetInstance::FillInstanceBag() {
   auto* instanceBag = dynamic_cast<Qor3DBagRep*>(bag);
   if (VYN_NULL(instanceBag, "")) return E_UNEXPECTED;
   return SUCCEEDED(instanceBag->AddChild(sheetRep)) ? S_OK : E_UNEXPECTED;
-}
-
-HRESULT VYNE3DVisuLayoutContextForSheetInstance::PlaceInstanceBag() {
-  auto* bag = dynamic_cast<Qor3DBagRep*>(RepOf(m_rootRep));
-  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  QorMathTransformation transformation;
-  if (VYN_FALSE(SUCCEEDED(ComputePosition2DTransformation(QorBaseUnknown_var(GetImpl()), transformation)), ""))
-    return E_UNEXPECTED;
-  SetBagMatrix(bag, transformation, false);
-  return S_OK;
 }
 
 int VYNE3DVisuLayoutContextForSheetInstance::ModifyRep(const QorNotification& iNotification) {

@@ -33,7 +33,6 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForSheetInstance : public VYNE
  private:
   QorRep* BuildInstanceBag();
   HRESULT FillInstanceBag();
-  HRESULT PlaceInstanceBag();
   HRESULT ComputeRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& oRepPath);
   /// The reference sheet, null when the instance is no PLM instance.
   QorBaseUnknown_var GetReferenceSheet();

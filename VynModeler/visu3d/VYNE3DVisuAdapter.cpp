@@ -1002,6 +1002,16 @@ HRESULT VYNE3DVisuAdapter::UpdateFilters() {
 
 // ---- placement and measure -------------------------------------------------------------------------
 
+HRESULT VYNE3DVisuAdapter::PlaceRootBy2DPosition() {
+  auto* bag = dynamic_cast<Qor3DBagRep*>(RepOf(m_rootRep));
+  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
+  QorMathTransformation transformation;
+  if (VYN_FALSE(SUCCEEDED(ComputePosition2DTransformation(QorBaseUnknown_var(GetImpl()), transformation)), ""))
+    return E_UNEXPECTED;
+  SetBagMatrix(bag, transformation, false);
+  return S_OK;
+}
+
 HRESULT VYNE3DVisuAdapter::ComputePosition2DTransformation(const QorBaseUnknown_var& iObject,
                                                            QorMathTransformation& oTransformation) {
   if (!iObject) return E_FAIL;

@@ -99,6 +99,9 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
                                                  QorMathTransformation& oTransformation);
   /// Sets the bag's matrix to the transformation or its inverse; a singular inverse leaves it as it was.
   static void SetBagMatrix(Qor3DBagRep* iBag, const QorMathTransformation& iTransformation, bool iInvert);
+  /// Places the root bag by the 2D placement of the extension's own object (not inverted); a failed
+  /// check and E_UNEXPECTED without a root bag or a placement.
+  HRESULT PlaceRootBy2DPosition();
   /// The box of a representation as the viewer draws it; S_FALSE for null (points untouched), E_FAIL
   /// for a representation of the plane.
   static HRESULT ComputeBoundingBox(QorRep* iRep, QorMathPointf& oMin, QorMathPointf& oMax);
