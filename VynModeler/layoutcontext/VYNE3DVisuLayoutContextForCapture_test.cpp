@@ -18,6 +18,7 @@
 #include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynView3DPosition.h"
+#include "QorIZeb2DBoxAuto.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -76,22 +77,6 @@ class CaptureCtxPlacedAnnotation : public QorIAnn3DPosition {
 QorBaseUnknown* CaptureCtxPlacedAnnotation::s_plane = nullptr;
 QOR_IMPLEMENT_CLASS(CaptureCtxPlacedAnnotation, TypeOfClass_DataExtension, QorIAnn3DPosition,
                     "CaptureCtxPlacedAnnotation")
-
-// The frame mini-box controller of a capture instance: records the provider it is given.
-class CaptureCtxMiniBox : public QorIRyxFrameMiniBoxController {
-  QOR_DECLARE_CLASS(CaptureCtxMiniBox)
- public:
-  HRESULT AddMiniBoxProvider(const QorBaseUnknown_var&) override { return S_OK; }
-  HRESULT RemoveMiniBoxProvider(const QorBaseUnknown_var&) override { return S_OK; }
-  HRESULT SetProvider(const QorBaseUnknown_var& iProvider) override {
-    s_provider = iProvider ? iProvider->GetImpl() : nullptr;
-    return S_OK;
-  }
-  static QorBaseUnknown* s_provider;
-};
-QorBaseUnknown* CaptureCtxMiniBox::s_provider = nullptr;
-QOR_IMPLEMENT_CLASS(CaptureCtxMiniBox, TypeOfClass_DataExtension, QorIRyxFrameMiniBoxController,
-                    "PCCMemVYNCaptureInstance")
 
 // A sheet's layout context reduced to its father (the sheet instance that shows it).
 class CaptureCtxSheetContext : public QorExtIVisu {
@@ -177,7 +162,6 @@ class CaptureContextTest : public VynKitTest {
       if (VYNI3DVisuLayoutContextPrint_var print{object}) print->UnreferenceRep();
     }
     QorZebColorToolbox::ResetForTests();
-    CaptureCtxMiniBox::s_provider = nullptr;
     CaptureCtxPlacedAnnotation::s_plane = nullptr;
     CaptureCtxSheetContext::s_father = nullptr;
     held.clear();
@@ -263,10 +247,32 @@ TEST_F(CaptureContextTest, TheTreeHoldsThePlacedThreeDPartThenTheTwoDPartWithFra
   EXPECT_EQ(father->GetImpl(), doc->captureOnSheet->GetImpl());
 }
 
-TEST_F(CaptureContextTest, TheFatherFrameControllerIsGivenTheCapture) {
-  m_doubles.Add<QorIRyxFrameMiniBoxController, CaptureCtxMiniBox>("PCCMemVYNCaptureInstance");
-  ASSERT_NE(Show(), nullptr);
-  EXPECT_EQ(CaptureCtxMiniBox::s_provider, doc->capture->GetImpl());
+TEST_F(CaptureContextTest, TheFatherFrameControllerIsGivenTheCaptureWhoseContentFramesTheInstance) {
+  VYNE3DVisuLayoutContextForCapture* context = Show();
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(QorRyxFrameMiniBoxProviders::MeasuredOf(doc->captureOnSheet).Get(), doc->capture->GetImpl());
+
+  // The instance's mini-box is the capture's framed content in the capture's own axes (the capture
+  // sits at (3, 4, 5)): first the product's context point at the model's origin, then with a line
+  // from (13, 24) to (43, 64) in the model.
+  QorIRyxFrameMiniBoxProvider_var miniBox(doc->captureOnSheet);
+  ASSERT_TRUE(miniBox);
+  std::unique_ptr<Qor2DBoundingBox> box(miniBox->GetFrameMiniBoxInMatrix(Position()));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(*box == Qor2DBoundingBox(-3, -4, -3, -4));
+  auto* framed = dynamic_cast<Qor3DBagRep*>(context->GetClippedRep());
+  ASSERT_NE(framed, nullptr);
+  Qor3DPolylineRep* line = Qor3DPolylineRep::CreateRep({QorMathPoint(13, 24, 5), QorMathPoint(43, 64, 9)}, false);
+  framed->AddChild(line);
+  line->Release();  // the framed bag's now
+  box.reset(miniBox->GetFrameMiniBoxInMatrix(Position()));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(*box == Qor2DBoundingBox(-3, -4, 40, 60));
+  box.reset(miniBox->GetFrameMiniBox());
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(*box == Qor2DBoundingBox(0, 0, 43, 64));
+  for (const VynCheckLine& checked : VynKit::ReadCheckLines())
+    EXPECT_EQ(checked.file.find("VYNE3DVisuLayoutContextForCapture.cpp"), std::string::npos) << checked.line;
 }
 
 TEST_F(CaptureContextTest, TheFrameLiesAroundTheContentWithItsMargins) {

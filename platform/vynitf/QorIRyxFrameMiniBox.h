@@ -42,9 +42,12 @@ class QorTieFwd_QorIRyxFrameMiniBoxController : public QorTieFwd_QorBaseUnknown<
 };
 
 /// The frame mini-box controller that views, captures and their instances answer: it keeps its
-/// providers weakly, each once, in the order they came.
+/// providers weakly, each once, in the order they came, and the one object whose framed content it
+/// measures (SetProvider: S_OK, the last given replaces the one before; E_INVALIDARG for null).
 class QOR_OM_EXPORT QorRyxFrameMiniBoxProviders {
  public:
   /// The providers registered with the object's controller, in order (none for an object without).
   static QorListValQorBaseUnknown_var Of(QorBaseUnknown* iObject);
+  /// The object SetProvider gave the object's controller, while it lives; null otherwise.
+  static QorBaseUnknown_var MeasuredOf(QorBaseUnknown* iObject);
 };

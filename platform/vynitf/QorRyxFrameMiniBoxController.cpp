@@ -19,6 +19,13 @@ class QorRyxFrameMiniBoxControllerExt : public QorIRyxFrameMiniBoxController {
     m_providers.erase(found);
     return S_OK;
   }
+  HRESULT SetProvider(const QorBaseUnknown_var& iProvider) override {
+    if (!iProvider) return E_INVALIDARG;
+    // Weakly: the measured object (a capture) outlives neither its instance nor its own views.
+    m_measured = QorBaseUnknown_WR(iProvider->GetImpl());
+    return S_OK;
+  }
+  QorBaseUnknown_var Measured() const { return m_measured.Get(); }
   QorListValQorBaseUnknown_var Providers() const {
     QorListValQorBaseUnknown_var list;
     for (const QorBaseUnknown_WR& provider : m_providers)
@@ -34,6 +41,7 @@ class QorRyxFrameMiniBoxControllerExt : public QorIRyxFrameMiniBoxController {
     return m_providers.end();
   }
   std::vector<QorBaseUnknown_WR> m_providers;
+  QorBaseUnknown_WR m_measured;
 };
 QOR_IMPLEMENT_CLASS(QorRyxFrameMiniBoxControllerExt, TypeOfClass_DataExtension, QorIRyxFrameMiniBoxController,
                     "PCCMemVYNViewInstance", "PCCMemLocationPlanViewInstance", "PCCMemMBDViewInstance",
@@ -44,5 +52,13 @@ QOR_PLATFORM_REGISTER_BOA(QorIRyxFrameMiniBoxController, QorRyxFrameMiniBoxContr
 QorListValQorBaseUnknown_var QorRyxFrameMiniBoxProviders::Of(QorBaseUnknown* iObject) {
   QorIRyxFrameMiniBoxController_var controller(iObject);
   if (!controller) return QorListValQorBaseUnknown_var();
-  return static_cast<QorRyxFrameMiniBoxControllerExt*>(controller.Get())->Providers();
+  auto* own = dynamic_cast<QorRyxFrameMiniBoxControllerExt*>(controller.Get());
+  return own ? own->Providers() : QorListValQorBaseUnknown_var();
+}
+
+QorBaseUnknown_var QorRyxFrameMiniBoxProviders::MeasuredOf(QorBaseUnknown* iObject) {
+  QorIRyxFrameMiniBoxController_var controller(iObject);
+  if (!controller) return QorBaseUnknown_var();
+  auto* own = dynamic_cast<QorRyxFrameMiniBoxControllerExt*>(controller.Get());
+  return own ? own->Measured() : QorBaseUnknown_var();
 }
