@@ -1,6 +1,6 @@
 # Runs the demo host once and checks how it ended, for the host's tests.
 #   HOST          the host program
-#   ARGS          its arguments, separated by "|"
+#   ARGS          its arguments, separated by "|" (the last one may be empty: "--out|")
 #   EXPECT_EXIT   the exit code it must end with: 0 (every scenario as expected), 1 (refused), 2 (usage)
 #   WORK_DIR      the working directory it runs in: made empty first, and it must stay empty
 #   MESSAGE       (exit other than 0) a regular expression its error output must match
@@ -9,6 +9,7 @@
 #   XMLLINT       (exit 0) xmllint, which reads each SVG of the view streams apart from the host
 #   LIBRARY       (exit 0, optional) the library the host must report as loaded
 #   COPY_FROM, COPY_TO  (optional) a file copied before the run (a library of another folder)
+#   TRUNCATE_TO         (optional) the number of bytes the copy keeps (a truncated copy)
 cmake_minimum_required(VERSION 3.25)
 
 function(fail message)
@@ -25,10 +26,26 @@ if(COPY_FROM)
   get_filename_component(copy_dir "${COPY_TO}" DIRECTORY)
   file(MAKE_DIRECTORY "${copy_dir}")
   file(COPY_FILE "${COPY_FROM}" "${COPY_TO}")
+  if(TRUNCATE_TO)
+    execute_process(COMMAND truncate -s ${TRUNCATE_TO} "${COPY_TO}" RESULT_VARIABLE truncate_rc)
+    if(NOT truncate_rc EQUAL 0)
+      message(FATAL_ERROR "cannot truncate ${COPY_TO}")
+    endif()
+  endif()
 endif()
 
-execute_process(COMMAND "${HOST}" ${args} WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
+# A list expansion drops empty items: an empty last argument ("--out|") is passed on its own.
+set(empty_last "")
+if(ARGS MATCHES "\\|$")
+  set(empty_last EMPTY)
+endif()
+if(empty_last)
+  execute_process(COMMAND "${HOST}" ${args} "" WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+else()
+  execute_process(COMMAND "${HOST}" ${args} WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+endif()
 message("${out}")
 if(NOT rc STREQUAL "${EXPECT_EXIT}")
   fail("vynhost ended with \"${rc}\", not with exit code ${EXPECT_EXIT}")
