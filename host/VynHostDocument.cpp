@@ -1,6 +1,7 @@
 // The host's document and its printing. The walk reaches the library's own interfaces by name, as
 // the platform does, so that the host needs nothing of the library but what it loads.
 #include "VynHostDocument.h"
+#include "VynHostReportText.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynCoreSheet.h"
@@ -45,8 +46,6 @@ class ByName {
   I* m_p = nullptr;
 };
 
-std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
-
 QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationType = nullptr) {
   QorIType_var type;
   if (iCreationType) type = QorKBEType::Make(iCreationType);
@@ -76,13 +75,14 @@ void PrintViews(std::ostream& oStream, QorBaseUnknown* iContainerOwner, const st
 void PrintView(std::ostream& oStream, QorBaseUnknown* iView, const std::string& iIndent) {
   QorIVynCoreViewFeatAccess_var access(iView);
   QorBaseUnknown_var feature = access ? access->GetCoreViewFeature() : QorBaseUnknown_var();
-  oStream << " -> " << Label(iView) << "  (core view feature " << Label(feature) << ")\n";
+  oStream << " -> " << VynHostLabel(iView) << "  (core view feature " << VynHostLabel(feature) << ")\n";
   ByName<QorIVynSupplementalGeometriesContainer> geometries(iView, "QorIVynSupplementalGeometriesContainer");
   if (geometries) {
     QorListValQorBaseUnknown_var instances = geometries->ListSupplementalGeometryInstances();
     QorListValQorBaseUnknown_var references = geometries->ListSupplementalGeometries();
     for (int i = 1; i <= instances.Size() && i <= references.Size(); ++i)
-      oStream << iIndent << "  supplemental geometry " << Label(instances[i]) << " -> " << Label(references[i]) << "\n";
+      oStream << iIndent << "  supplemental geometry " << VynHostLabel(instances[i]) << " -> "
+              << VynHostLabel(references[i]) << "\n";
   }
   PrintViews(oStream, iView, iIndent + "  ");
 }
@@ -92,10 +92,10 @@ void PrintViews(std::ostream& oStream, QorBaseUnknown* iContainerOwner, const st
   if (!container) return;
   QorListValQorBaseUnknown_var instances = container->GetViewInstances();
   QorListValQorBaseUnknown_var views = container->GetViews();
-  oStream << iIndent << "views container of " << Label(iContainerOwner) << ": " << instances.Size()
+  oStream << iIndent << "views container of " << VynHostLabel(iContainerOwner) << ": " << instances.Size()
           << " view instance(s), " << views.Size() << " view(s)\n";
   for (const QorBaseUnknown_var& element : instances) {
-    oStream << iIndent << "  " << Label(element);
+    oStream << iIndent << "  " << VynHostLabel(element);
     // MBD view instances are no view instances: they answer their view as instances of a father.
     QorIVynView_var view;
     if (QorIVynViewInstance_var instance{element})
@@ -152,7 +152,7 @@ QorBaseUnknown_var VynHostBuildDocument() {
 void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& iLayout) {
   ByName<QorIVynSheetsContainer> sheets(iLayout, "QorIVynSheetsContainer");
   if (!sheets) {
-    oStream << Label(iLayout) << ": no layout\n";
+    oStream << VynHostLabel(iLayout) << ": no layout\n";
     return;
   }
   QorListValQorBaseUnknown_var sheetInstances = sheets->GetSheetInstances();
@@ -164,12 +164,12 @@ void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& i
     if (impl && std::find(distinctSheets.begin(), distinctSheets.end(), impl) == distinctSheets.end())
       distinctSheets.push_back(impl);
   }
-  oStream << "layout " << Label(iLayout) << ": " << sheetInstances.Size() << " sheet instance(s) of "
+  oStream << "layout " << VynHostLabel(iLayout) << ": " << sheetInstances.Size() << " sheet instance(s) of "
           << distinctSheets.size() << " sheet(s)\n";
   for (const QorBaseUnknown_var& element : sheetInstances) {
     int number = 0;
     if (!numbering || numbering->GetSheetNumber(element, number) != S_OK) number = 0;
-    oStream << "  sheet instance " << Label(element) << "  number " << number;
+    oStream << "  sheet instance " << VynHostLabel(element) << "  number " << number;
     QorIVynSheetInstance_var sheetInstance(element);
     QorIVynSheet_var sheet = sheetInstance ? sheetInstance->GetSheet() : QorIVynSheet_var();
     if (!sheet) {
@@ -177,7 +177,7 @@ void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& i
       continue;
     }
     QorVynSheetSize size = sheet->GetSheetSize();
-    oStream << " -> sheet " << Label(sheet) << "  " << size.width << " x " << size.height
+    oStream << " -> sheet " << VynHostLabel(sheet) << "  " << size.width << " x " << size.height
             << (sheet->GetOrientation() == QorIVynSheet::Portrait ? " portrait" : " landscape") << "\n";
     PrintViews(oStream, sheet, "    ");
   }

@@ -1,5 +1,6 @@
 // The host's sheet formats, through the platform's interfaces only.
 #include "VynHostFormats.h"
+#include "VynHostReportText.h"
 
 #include "QorDrwStdSheetFormat.h"
 #include "QorIRyxElementWithStandard.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-std::string Label(QorBaseUnknown* object) { return QorOMRecorder::Label(object); }
-
 /// An observer of the sheets' formats: each call goes to the recorder.
 class VynHostFormatObserver : public QorIRyxSheetFormatObserver {
   QOR_DECLARE_CLASS(VynHostFormatObserver)
@@ -34,7 +33,7 @@ class VynHostFormatObserver : public QorIRyxSheetFormatObserver {
 
  private:
   HRESULT Note(const char* what, QorBaseUnknown* sheet) {
-    QorOMRecorder::Record("notify", "observer: " + std::string(what) + " of " + Label(sheet) + " changed");
+    QorOMRecorder::Record("notify", "observer: " + std::string(what) + " of " + VynHostLabel(sheet) + " changed");
     return S_OK;
   }
 };
@@ -204,7 +203,8 @@ void VynHostApplyAndPrintFormats(std::ostream& out, const QorBaseUnknown_var& iL
     const std::string wanted = FormatFor(standardName, static_cast<int>(i));
     QorIZebFormat_var format = Offered(manager, wanted);
     HRESULT hr = format ? sheetFormat->SetSheetFormat(format) : E_FAIL;
-    out << "sheet " << Label(sheet) << ": \"" << wanted << "\" applied: " << (SUCCEEDED(hr) ? "yes" : "no") << "\n";
+    out << "sheet " << VynHostLabel(sheet) << ": \"" << wanted << "\" applied: " << (SUCCEEDED(hr) ? "yes" : "no")
+        << "\n";
     if (i == 1 && manager) {
       // A custom format made from the sheet's standard one, kept by the manager and not applied.
       QorIZebCustomFormat* custom = nullptr;
@@ -221,8 +221,8 @@ void VynHostApplyAndPrintFormats(std::ostream& out, const QorBaseUnknown_var& iL
     if (instanceFormat) instanceFormat->GetSheetFormat(IID_QorIZebFormat, &raw);
     QorBaseUnknown_var read(static_cast<QorBaseUnknown*>(raw));
     if (raw) static_cast<QorBaseUnknown*>(raw)->Release();
-    out << "sheet instance " << Label(firstInstances[i]) << " reads the format of its sheet: \"" << Read(read).name
-        << "\"\n";
+    out << "sheet instance " << VynHostLabel(firstInstances[i]) << " reads the format of its sheet: \""
+        << Read(read).name << "\"\n";
   }
   out << "-- format events\n";
   for (const QorOMEvent& e : QorOMRecorder::Events())

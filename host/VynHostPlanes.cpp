@@ -1,4 +1,5 @@
 #include "VynHostPlanes.h"
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 
 #include "QorBRepFace.h"
@@ -53,16 +54,6 @@ std::string Matrix(const QorMathTransformation& iMatrix) {
   return text.str();
 }
 
-std::string Code(HRESULT iResult) {
-  std::ostringstream text;
-  if (iResult == S_OK)
-    text << "S_OK";
-  else if (iResult == S_FALSE)
-    text << "S_FALSE";
-  else
-    text << iResult;
-  return text.str();
-}
 }  // namespace
 
 QOR_IMPLEMENT_CLASS(VynHostPositionListener, TypeOfClass_StatelessExtension, QorIVynView3DPositionListener,
@@ -91,7 +82,7 @@ int VynHostRunPlanes(std::ostream& oStream) {
         QorMathTransformation::Rotation(QorMathPoint(), QorMathVector(0.0, 0.0, 1.0), M_PI / 2);
     oStream << "  Set3DMatrix\n";
     const HRESULT written = position->Set3DMatrix(placed);
-    oStream << "  -> " << Code(written) << "\n";
+    oStream << "  -> " << VynHostResult(written) << "\n";
     if (written != S_OK) ++failures;
     QorMathTransformation read;
     position->Get3DMatrix(read);
@@ -118,14 +109,14 @@ int VynHostRunPlanes(std::ostream& oStream) {
     QorIVynViewAssocPlane_var plane(starter);
     if (!plane) return failures + 1;
     const HRESULT tied = plane->SetPlane(QorPLMVirtualObjectDescriptor::Create(path));
-    oStream << "  SetPlane " << Code(tied) << "\n";
+    oStream << "  SetPlane " << VynHostResult(tied) << "\n";
     position->Get3DMatrix(read);
     oStream << "  view matrix " << Matrix(read) << "\n";
     if (tied != S_OK || std::fabs(read.GetTranslation().GetZ() - 15.0) > 1e-9) ++failures;
     const HRESULT refused = position->Set3DMatrix(QorMathTransformation());
-    oStream << "  a public Set3DMatrix while tied " << Code(refused) << "\n";
+    oStream << "  a public Set3DMatrix while tied " << VynHostResult(refused) << "\n";
     if (refused != S_FALSE) ++failures;
-    oStream << "  SetPlaneInversion(1) " << Code(plane->SetPlaneInversion(1)) << "\n";
+    oStream << "  SetPlaneInversion(1) " << VynHostResult(plane->SetPlaneInversion(1)) << "\n";
     position->Get3DMatrix(read);
     oStream << "  view matrix " << Matrix(read) << "\n";
 
@@ -137,12 +128,12 @@ int VynHostRunPlanes(std::ostream& oStream) {
     context->GetHideShowMode(hideShow);
     oStream << "  modes cut " << int(cut) << ", selection " << int(selection) << ", hide/show " << int(hideShow)
             << "\n";
-    oStream << "  SetCutMode(0) " << Code(context->SetCutMode(0)) << "\n";
+    oStream << "  SetCutMode(0) " << VynHostResult(context->SetCutMode(0)) << "\n";
     context->GetCutMode(cut);
     oStream << "  cut mode now " << int(cut) << "\n";
     if (cut != 0) ++failures;
 
-    oStream << "  RemovePlane " << Code(plane->RemovePlane()) << "\n";
+    oStream << "  RemovePlane " << VynHostResult(plane->RemovePlane()) << "\n";
     position->Get3DMatrix(read);
     oStream << "  view matrix " << Matrix(read) << "\n";
     if (!read.IsIdentity()) ++failures;

@@ -1,4 +1,5 @@
 #include "VynHostPrinting.h"
+#include "VynHostReportText.h"
 
 #include "VynHostDocument.h"
 #include "VynHostSection.h"
@@ -91,14 +92,6 @@ QorListValQorBaseUnknown_var PlacedViews(const QorListValQorBaseUnknown_var& iSh
   return placed;
 }
 
-/// A number as the report writes it: up to six significant digits, no negative zero.
-std::string Num(double iValue) {
-  if (std::fabs(iValue) < 5e-13) iValue = 0.0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", iValue);
-  return text;
-}
-
 /// What a view shows: a shape of its width and height at its origin, with the two diagonals.
 struct Content {
   double width, height;
@@ -124,8 +117,8 @@ bool Draw(std::ostream& oStream, const QorBaseUnknown_var& iView, const Content&
   const double left[2] = {0, iContent.height}, right[2] = {iContent.width, 0};
   const bool drawn = shapes && shapes->Create2DShape(QorMathTransformation2D(), iContent.width, iContent.height) &&
                      shapes->CreateLine(corner, opposite) && shapes->CreateLine(left, right);
-  oStream << "  " << QorOMRecorder::Label(iView) << ": a shape of " << Num(iContent.width) << " x "
-          << Num(iContent.height) << " mm and its two diagonals" << (drawn ? "" : " NOT drawn") << "\n";
+  oStream << "  " << VynHostLabel(iView) << ": a shape of " << VynHostNumber(iContent.width) << " x "
+          << VynHostNumber(iContent.height) << " mm and its two diagonals" << (drawn ? "" : " NOT drawn") << "\n";
   return drawn;
 }
 
@@ -144,9 +137,9 @@ bool PlaceInstance(std::ostream& oStream, const QorBaseUnknown_var& iInstance, c
       placed = true;
     }
   }
-  oStream << "  " << QorOMRecorder::Label(iInstance) << " placed at (" << Num(iPlace.x) << ", " << Num(iPlace.y)
-          << "), angle " << Num(iPlace.angle) << ", scale " << Num(iPlace.scale) << (placed ? "" : " NOT placed")
-          << "\n";
+  oStream << "  " << VynHostLabel(iInstance) << " placed at (" << VynHostNumber(iPlace.x) << ", "
+          << VynHostNumber(iPlace.y) << "), angle " << VynHostNumber(iPlace.angle) << ", scale "
+          << VynHostNumber(iPlace.scale) << (placed ? "" : " NOT placed") << "\n";
   return placed;
 }
 
@@ -206,8 +199,8 @@ std::vector<Arranged> Arrange(std::ostream& oStream, VynHostExpectations& ioExpe
   QorBaseUnknown_var view = views.BuildComponent(QorKBEType::Make("VYNView"), nullptr);
   QorVynCoreViewInstFactory placing(view, sheet);
   QorBaseUnknown_var added = view && sheet ? placing.BuildComponent(nullptr, nullptr) : QorBaseUnknown_var();
-  oStream << "  " << QorOMRecorder::Label(sheet) << " gets " << QorOMRecorder::Label(view) << " through "
-          << QorOMRecorder::Label(added) << "\n";
+  oStream << "  " << VynHostLabel(sheet) << " gets " << VynHostLabel(view) << " through " << VynHostLabel(added)
+          << "\n";
   ioExpect.Check(added && Draw(oStream, view, kAddedContent) && PlaceInstance(oStream, added, kAddedPlace),
                  "the view added to the second sheet is drawn and placed");
   if (added) arranged.push_back({added, kAddedContent, kAddedPlace});
@@ -215,8 +208,8 @@ std::vector<Arranged> Arrange(std::ostream& oStream, VynHostExpectations& ioExpe
 }
 
 std::string Box(const Qor2DBoundingBox& iBox) {
-  return "x " + Num(iBox.GetXMin()) + " to " + Num(iBox.GetXMax()) + ", y " + Num(iBox.GetYMin()) + " to " +
-         Num(iBox.GetYMax()) + " mm";
+  return "x " + VynHostNumber(iBox.GetXMin()) + " to " + VynHostNumber(iBox.GetXMax()) + ", y " +
+         VynHostNumber(iBox.GetYMin()) + " to " + VynHostNumber(iBox.GetYMax()) + " mm";
 }
 
 /// Prints a page written with its paper, then, for each view instance of the printed sheet, where
@@ -228,12 +221,12 @@ void PrintPage(std::ostream& oStream, VynHostExpectations& ioExpect, const std::
   QorIVynSheet_var sheet(iSheet);
   QorIVynViewsContainer_var views(iSheet);
   const QorVynSheetSize paper = sheet ? sheet->GetSheetSize() : QorVynSheetSize{};
-  oStream << "  " << iFile << ": " << iWidth << " x " << iHeight << " pixels, paper " << Num(paper.width) << " x "
-          << Num(paper.height) << " mm\n";
+  oStream << "  " << iFile << ": " << iWidth << " x " << iHeight << " pixels, paper " << VynHostNumber(paper.width)
+          << " x " << VynHostNumber(paper.height) << " mm\n";
   const QorListValQorBaseUnknown_var instances = views ? views->GetViewInstances() : QorListValQorBaseUnknown_var();
   ioExpect.Check(instances.Size() > 0, "the sheet of " + iFile + " places views");
   for (const QorBaseUnknown_var& instance : instances) {
-    const std::string label = QorOMRecorder::Label(instance);
+    const std::string label = VynHostLabel(instance);
     auto arranged = std::find_if(iArranged.begin(), iArranged.end(), [&](const Arranged& a) {
       return instance && a.instance->GetImpl() == instance->GetImpl();
     });

@@ -1,5 +1,6 @@
 // The host's thumbnails, through the platform's interfaces only.
 #include "VynHostThumbnails.h"
+#include "VynHostReportText.h"
 
 #include "Qor2DRep.h"
 #include "QorExtIVisu.h"
@@ -120,7 +121,7 @@ int VynHostWriteThumbnails(std::ostream& oStream, const QorBaseUnknown_var& iLay
     if (seen) continue;
     drawnSheets.push_back(impl);
     QorISheetThumbnail_var thumbnail(sheet);
-    std::string name = QorOMRecorder::Label(sheet) + ".png";
+    std::string name = VynHostLabel(sheet) + ".png";
     failures += Write(oStream, thumbnail ? thumbnail->GetSheetThumbnail("") : nullptr, folder / name) ? 0 : 1;
   }
   return failures;
