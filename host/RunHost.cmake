@@ -8,6 +8,8 @@
 #   PNG_READER    (exit 0) the program that decodes each thumbnail and printed page apart from the host
 #   XMLLINT       (exit 0) xmllint, which reads each SVG of the view streams apart from the host
 #   LIBRARY       (exit 0, optional) the library the host must report as loaded
+#   LABELLED_CHECKS_ONLY (exit 0, optional) every check line of the run must be labelled as the
+#                 expected one of a refusal: "expected refusal: ..." then "    expected check line: ..."
 #   COPY_FROM, COPY_TO  (optional) a file copied before the run (a library of another folder)
 #   TRUNCATE_TO         (optional) the number of bytes the copy keeps (a truncated copy)
 cmake_minimum_required(VERSION 3.25)
@@ -80,6 +82,30 @@ if(LIBRARY AND NOT out MATCHES "\n  library     ([^\n]*)\n")
 endif()
 if(LIBRARY AND NOT CMAKE_MATCH_1 STREQUAL "${LIBRARY}")
   fail("vynhost loaded ${CMAKE_MATCH_1}, not ${LIBRARY}")
+endif()
+
+# A check line the scenarios print is the expected one of a refusal they mean to show, labelled so
+# right after the refusal's line; any other tells of a fault.
+if(LABELLED_CHECKS_ONLY)
+  string(REPLACE ";" "\\;" lines "${out}")
+  string(REPLACE "\n" ";" lines "${lines}")
+  set(in_refusal OFF)
+  set(unlabelled "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^expected refusal: ")
+      set(in_refusal ON)
+    elseif(in_refusal AND line MATCHES "^    expected check line: >> ASSERTION FAILED")
+      # one of the refusal's expected lines
+    else()
+      set(in_refusal OFF)
+      if(line MATCHES "ASSERTION FAILED")
+        string(APPEND unlabelled "\n${line}")
+      endif()
+    endif()
+  endforeach()
+  if(unlabelled)
+    fail("vynhost printed check lines it does not label as expected refusals:${unlabelled}")
+  endif()
 endif()
 
 # The full table of registrations only with --registrations: a header, then one line per entry.

@@ -106,7 +106,7 @@ int VynHostRunAnnotationSets(std::ostream& oStream) {
     QorPLMTypedComponent::CreateConnection("PCCMemVYNIsAPresentationOf", layout);
   }
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
 
   oStream << "-- " << VynHostLabel(layout) << " presents " << VynHostLabel(annotationSet) << " and makes it current\n";
   const HRESULT current = layoutSession->SetCurrentAnnotationSet(set);
@@ -170,7 +170,7 @@ int VynHostRunAnnotationSets(std::ostream& oStream) {
   QorBaseUnknown_var product2 = session.CreateReference("PCCMemNMVReference", "Product.2");
   if (QorIVynAnnotatedProductAccess_var access{annotationSet}) access->SetAnnotatedProduct(product1);
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
   oStream << "-- reroute " << VynHostLabel(annotationSet) << " from " << VynHostLabel(AnnotatedProductOf(annotationSet))
           << " onto " << VynHostLabel(product2) << "\n";
   QorIVynReroute_var reroute(annotationSet);

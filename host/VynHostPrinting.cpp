@@ -285,7 +285,7 @@ int VynHostRunPrinting(std::ostream& oStream) {
   for (int k = 1; k <= placed.Size(); ++k)
     if (QorIZebViewMakeUp_var makeUp{placed[k]}) makeUp->SetFrameVisibility(1);
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
   int count = 0;
   batch->GetImageCount(count);
   oStream << "  the layout has " << count << " images to print\n";

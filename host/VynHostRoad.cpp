@@ -129,7 +129,7 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
   oStream << "The modeler's factories as a platform command uses them: builds, placements, then four expected "
              "refusals.\n";
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
   {
     QorPLMSession session;
 
@@ -225,7 +225,7 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
     oStream << "-- the document tree at the end of the road\n";
     VynHostPrintDocumentTree(oStream, layout);
     QorOMRecorder::Clear();
-    QorOMLog::Clear();
+    VynHostPrintChecks(oStream, "    ");
   }
   oStream << "-- end of the road: " << (road.missed == 0 ? "every step as expected" : "some steps not as expected")
           << "\n";

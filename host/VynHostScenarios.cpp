@@ -4,6 +4,7 @@
 #include "VynHostDocument.h"
 #include "VynHostFormats.h"
 #include "VynHostPlacement.h"
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 #include "VynHostThumbnails.h"
 #include "VynHostVisu2D.h"
@@ -97,6 +98,8 @@ extern "C" __attribute__((visibility("default"))) int VynHostRunScenarios(const 
     if (section.description) std::cout << section.description << "\n";
     QorOMRecorder::Clear();
     failures += section.run(std::cout) != 0 ? 1 : 0;
+    // A check line the section did not print is shown here, never dropped.
+    VynHostPrintChecks(std::cout);
   }
   return failures;
 }

@@ -106,7 +106,7 @@ int VynHostRunSessions(std::ostream& oStream) {
   }
   QorCoreContentLoading::UnloadContent(secondSheet);
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
 
   oStream << "-- open the layout " << VynHostLabel(layout) << " from its PLM identifier (structure, authoring)\n";
   QorIAdpPLMIdentificator_var layoutId = QorZebPLMComponentsToolbox::GetAdpId(layout);

@@ -65,7 +65,6 @@ int TellPositionObservers(const QorBaseUnknown_var& iInstance) {
 
 int VynHostRunViewBackground(std::ostream& oStream) {
   VynHostExpectations expect(oStream);
-  QorOMLog::Clear();  // what the sections before left
   QorPLMSession session;
   QorBaseUnknown_var layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
   QorBaseUnknown_var sheet = QorVynFactories::VynSheetFactory()->BuildVynSheet();
@@ -137,7 +136,7 @@ int VynHostRunViewBackground(std::ostream& oStream) {
   visu = nullptr;
   background = nullptr;
   expect.Check(context->DeactivateVisuBackground() == S_OK, "the background is deactivated");
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
   return expect.Failures();
 }
 
