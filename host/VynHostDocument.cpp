@@ -1,6 +1,9 @@
 // The host's document and its printing. The walk reaches the library's own interfaces by name, as
 // the platform does, so that the host needs nothing of the library but what it loads.
 #include "VynHostDocument.h"
+#include "VynHostSection.h"
+
+#include "QorPLMSession.h"
 #include "VynHostReportText.h"
 
 #include "QorIModelEvents.h"
@@ -20,6 +23,7 @@
 #include "interfaces/QorIVynViewsContainer.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,3 +190,48 @@ void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& i
 void VynHostPrintRecordedEvents(std::ostream& oStream) {
   for (const QorOMEvent& event : QorOMRecorder::Events()) oStream << event.ToString() << "\n";
 }
+
+namespace {
+
+struct Story {
+  std::unique_ptr<QorPLMSession> session;
+  QorBaseUnknown_var layout;
+};
+
+Story& TheStory() {
+  static Story story;
+  return story;
+}
+
+int RunDocument(std::ostream& oStream) {
+  QorBaseUnknown_var layout = VynHostStoryLayout();
+  if (!layout) {
+    oStream << "no document\n";
+    return 1;
+  }
+  VynHostPrintDocumentTree(oStream, layout);
+  oStream << "-- events of the two changes made after the build (a frame change, a modification of a view)\n";
+  VynHostPrintRecordedEvents(oStream);
+  return 0;
+}
+
+}  // namespace
+
+QorBaseUnknown_var VynHostStoryLayout() {
+  Story& story = TheStory();
+  if (!story.session) {
+    story.session = std::make_unique<QorPLMSession>();
+    story.layout = VynHostBuildDocument();
+  }
+  return story.layout;
+}
+
+void VynHostEndStory() {
+  Story& story = TheStory();
+  story.layout = QorBaseUnknown_var();
+  story.session.reset();
+}
+
+VYN_HOST_SECTION(10, "Document",
+                 "The host's document, built through the core library and walked through the modeler's interfaces.",
+                 RunDocument)

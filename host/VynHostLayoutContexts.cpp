@@ -13,6 +13,7 @@
 #include "QorKBEObjects.h"
 #include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
+#include "QorOMSystem.h"
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
@@ -258,6 +259,12 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
     if (VYNI3DVisuLayoutContext_var shownContext{object}) shownContext->UnreferenceRep();
 }
 
+/// Prints the events and check lines recorded since the last step under their heading, if any.
+void PrintRecorded(std::ostream& oStream, const char* iHeading) {
+  if (!QorOMRecorder::Events().empty() || !QorOMLog::Errors().empty()) oStream << "-- " << iHeading << "\n";
+  VynHostPrintStep(oStream);
+}
+
 }  // namespace
 
 int VynHostRunLayoutContexts(std::ostream& oStream) {
@@ -302,11 +309,11 @@ int VynHostRunLayoutContexts(std::ostream& oStream) {
     expect.Check(rep && rep == display->GetRep(), "the " + name + " shows its 3D display's representation");
     context->UnreferenceRep();
   }
-  VynHostPrintStep(oStream);
+  PrintRecorded(oStream, "what the annotation set and the MBD view recorded");
   RunLayout(oStream, expect);
-  VynHostPrintStep(oStream);
+  PrintRecorded(oStream, "what the document's layout recorded: connections, notifications, traces");
   RunRoadLayout(oStream, expect);
-  VynHostPrintStep(oStream);
+  PrintRecorded(oStream, "what the road's layout recorded: connections, notifications, traces");
   return expect.Failures();
 }
 

@@ -1,6 +1,8 @@
 // The placement part of the host.
 #include "VynHostPlacement.h"
+#include "VynHostDocument.h"
 #include "VynHostReportText.h"
+#include "VynHostSection.h"
 
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCoreContainers.h"
@@ -28,7 +30,8 @@ std::string Transformation(const QorMathTransformation2D& iTransformation) {
     text += VynHostNumber(c[i]);
   }
   QorMathPoint2D image = iTransformation * QorMathPoint2D(1, 0);
-  return text + "), (1, 0) -> (" + VynHostNumber(image.GetX()) + ", " + VynHostNumber(image.GetY()) + ")";
+  return text + "), the point (1, 0) goes to (" + VynHostNumber(image.GetX()) + ", " + VynHostNumber(image.GetY()) +
+         ")";
 }
 
 void PrintPosition2D(std::ostream& oOut, QorBaseUnknown* iObject) {
@@ -159,3 +162,14 @@ void VynHostPrintPlacements(std::ostream& oOut, const QorBaseUnknown_var& iLayou
     PlaceAndPrintViews(oOut, annotated->ListViewInstances(), viewRank);
   }
 }
+
+namespace {
+
+int RunPlacement(std::ostream& oStream) {
+  VynHostPrintPlacements(oStream, VynHostStoryLayout());
+  return 0;
+}
+
+}  // namespace
+
+VYN_HOST_SECTION(13, "Placement", nullptr, RunPlacement)

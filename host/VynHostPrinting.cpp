@@ -72,11 +72,21 @@ namespace {
 /// Pixels a millimetre of the rendered pages.
 constexpr double kPixelsPerMM = 2.0;
 
+/// The print engine's description of an image, indented, its bare codes told what they are: the
+/// render code is the rendering the sheet's print chose for its view mode, and a culling precision
+/// of -1 culls nothing.
 void PrintIndented(std::ostream& oStream, const std::string& iText) {
   std::size_t start = 0;
   while (start < iText.size()) {
     const std::size_t end = iText.find('\n', start);
-    oStream << "    " << iText.substr(start, end - start) << "\n";
+    std::string line = iText.substr(start, end - start);
+    if (const std::size_t at = line.find("render code "); at != std::string::npos)
+      line += " (the rendering chosen for the view mode)";
+    if (const std::size_t at = line.find(" culling -1 "); at != std::string::npos)
+      line.replace(at, 12, " culling precision -1 (none) ");
+    else if (const std::size_t other = line.find(" culling "); other != std::string::npos)
+      line.replace(other, 9, " culling precision ");
+    oStream << "    " << line << "\n";
     start = end == std::string::npos ? iText.size() : end + 1;
   }
 }
@@ -270,8 +280,11 @@ int VynHostRunPrinting(std::ostream& oStream) {
                             &CreateTIEQorI2DGeoVisuVynHostCoreFeature2DVisu);
   QorOMScopedDouble captures2D("QorVynCoreCaptureFeature", IID_QorI2DGeoVisu,
                                &CreateTIEQorI2DGeoVisuVynHostCoreFeature2DVisu);
-  QorPLMSession session;
-  QorBaseUnknown_var layout = VynHostBuildDocument();
+  // The print and the thumbnails after it tell the end of the story on a document of their own: the
+  // frames of a view instance keep the size they had when its sheet was first shown, so the sheets
+  // are drawn before anything shows them.
+  VynHostEndStory();
+  QorBaseUnknown_var layout = VynHostStoryLayout();
   QorIBatchPrintable_var batch(layout);
   QorIVynSheetsContainer_var sheets(layout);
   expect.Check(batch && sheets, "the layout answers its batch print and its sheets");

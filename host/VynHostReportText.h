@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 class QorBaseUnknown;
 
@@ -26,3 +27,20 @@ void VynHostPrintChecks(std::ostream& oStream, const std::string& iIndent = "  "
 /// Prints the check lines logged since the last print as the expected ones of a refusal the
 /// scenario means to show ("    expected check line: ..."), then forgets them; answers their number.
 int VynHostPrintExpectedChecks(std::ostream& oStream, const std::string& iIndent = "    ");
+
+/// The display properties kept with a path of a visualisation filter, each told what it is:
+/// " (options 0 0 0 0 0, sub-elements none)" for a path's five options and six sub-element indexes,
+/// " (flags ..., uncut ..., option ..., triple ..., value ...)" for a view filter's path; empty for none.
+std::string VynHostFilterProperties(const std::vector<int>& iProperties);
+
+/// A line of a representation tree with the properties of each filter path ("{0 0 ... -1}") told
+/// what they are, as VynHostFilterProperties does.
+std::string VynHostFilterText(const std::string& iLine);
+
+/// The longest line of the host's report.
+constexpr std::size_t kVynHostLineWidth = 160;
+
+/// Writes the text with each line kept within the report's width: a longer line is broken at its
+/// last ", " or space that fits, and goes on in the next line, indented four more. A check line of
+/// the modeler (its own fixed format) is written whole.
+void VynHostWriteWrapped(std::ostream& oStream, const std::string& iText);

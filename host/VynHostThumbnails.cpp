@@ -1,6 +1,8 @@
 // The host's thumbnails, through the platform's interfaces only.
 #include "VynHostThumbnails.h"
+#include "VynHostDocument.h"
 #include "VynHostReportText.h"
+#include "VynHostSection.h"
 
 #include "Qor2DRep.h"
 #include "QorExtIVisu.h"
@@ -126,3 +128,17 @@ int VynHostWriteThumbnails(std::ostream& oStream, const QorBaseUnknown_var& iLay
   }
   return failures;
 }
+
+namespace {
+
+int RunThumbnails(std::ostream& oStream) {
+  const std::string folder = VynHostOutputFolder();
+  oStream << "The finished sheets' images as PNG files, one per sheet instance and one per sheet, written into "
+          << folder << ".\n";
+  return VynHostWriteThumbnails(oStream, VynHostStoryLayout(), folder);
+}
+
+}  // namespace
+
+// After the print: the story's sheets are finished.
+VYN_HOST_SECTION(95, "Thumbnails", nullptr, RunThumbnails)

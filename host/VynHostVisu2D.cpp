@@ -1,6 +1,8 @@
 // The host's print of the sheets' 2D representations, through the platform's interfaces only.
 #include "VynHostVisu2D.h"
+#include "VynHostDocument.h"
 #include "VynHostReportText.h"
+#include "VynHostSection.h"
 
 #include "Qor2DCustomRep.h"
 #include "Qor2DRep.h"
@@ -86,3 +88,13 @@ int VynHostPrint2DVisualisation(std::ostream& out, const QorBaseUnknown_var& iLa
   }
   return failures;
 }
+
+namespace {
+
+int RunVisualisation(std::ostream& oStream) { return VynHostPrint2DVisualisation(oStream, VynHostStoryLayout()); }
+
+}  // namespace
+
+VYN_HOST_SECTION(12, "2D visualisation",
+                 "Each sheet's 2D representation as the modeler builds it: bags, matrices, frames, colours.",
+                 RunVisualisation)

@@ -41,7 +41,7 @@ void PrintTree(std::ostream& oStream, const char* iWhen, const QorRep* iRep) {
   std::size_t start = 0;
   while (start < dump.size()) {
     const std::size_t end = dump.find('\n', start);
-    oStream << "    " << dump.substr(start, end - start) << "\n";
+    oStream << "    " << VynHostFilterText(dump.substr(start, end - start)) << "\n";
     start = end + 1;
   }
 }
@@ -82,7 +82,10 @@ void PrintFilter(std::ostream& oStream, const char* iName, const QorVisAnnotatio
     oStream << "none\n";
     return;
   }
-  oStream << iFilter->Describe() << "\n";
+  oStream << "annotation mode " << iFilter->GetMode() << ", " << iFilter->GetPathCount() << " path(s)\n";
+  for (int i = 1; i <= iFilter->GetPathCount(); ++i)
+    oStream << "    " << QorDescribePath(iFilter->GetPath(i)) << (iFilter->IsUncut(i) ? " uncut" : "")
+            << VynHostFilterProperties(iFilter->GetProperties(i)) << "\n";
 }
 
 void PrintFilters(std::ostream& oStream, const VYNIFilterAccess_var& iAccess) {
