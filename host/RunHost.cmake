@@ -7,6 +7,7 @@
 #   THUMBNAILS    (exit 0) the folder the thumbnails must be written into; emptied first
 #   PNG_READER    (exit 0) the program that decodes each thumbnail and printed page apart from the host
 #   XMLLINT       (exit 0) xmllint, which reads each SVG of the view streams apart from the host
+#   FRAMES_REQUIRED (exit 0, optional) every view instance of a printed page shows its frame
 #   LIBRARY       (exit 0, optional) the library the host must report as loaded
 #   LABELLED_CHECKS_ONLY (exit 0, optional) every check line of the run must be labelled as the
 #                 expected one of a refusal: "expected refusal: ..." then "    expected check line: ..."
@@ -151,7 +152,7 @@ endforeach()
 # content, or one drawn elsewhere (upside down) fails.
 set(number "-?[0-9.]+(e[-+][0-9]+)?")
 string(REGEX MATCHALL
-  "\n  print/[^\n]+\\.png: [0-9]+ x [0-9]+ pixels, paper [^\n]+(\n    [^\n]+ shows its view at [^\n]+)*"
+  "\n  print/[^\n]+\\.png: [0-9]+ x [0-9]+ pixels, paper [^\n]+(\n    (the border|the title block|[^\n]+ shows its view) [^\n]+)*"
   printed "${out}")
 list(LENGTH printed printed_count)
 file(GLOB printed_files "${THUMBNAILS}/print/*.png")
@@ -168,7 +169,7 @@ foreach(page IN LISTS printed)
   if(NOT CMAKE_MATCH_5)
     fail("${path}: the host does not tell its paper")
   endif()
-  string(REGEX MATCHALL "\n    [^\n]+ shows its view at x ${number} to ${number}, y ${number} to ${number} mm" views
+  string(REGEX MATCHALL "\n    [^\n]+ shows its view at x ${number} to ${number}, y ${number} to ${number} mm[^\n]*" views
     "${page}")
   if(NOT views)
     fail("${path}: the host tells of no view on the page")
@@ -177,6 +178,23 @@ foreach(page IN LISTS printed)
   foreach(view IN LISTS views)
     string(REGEX MATCH "at x (${number}) to (${number}), y (${number}) to (${number}) mm" _ "${view}")
     list(APPEND inked --inked "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}" "${CMAKE_MATCH_5}" "${CMAKE_MATCH_7}")
+  endforeach()
+  # The sheet's background shows its border (ink on each of its four lines) and its title block.
+  if(NOT page MATCHES "\n    the border lies at x (${number}) to (${number}), y (${number}) to (${number}) mm")
+    fail("${path}: the host does not tell where the sheet's border lies")
+  endif()
+  list(APPEND inked --outlined "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}" "${CMAKE_MATCH_5}" "${CMAKE_MATCH_7}")
+  if(NOT page MATCHES "\n    the title block lies at x (${number}) to (${number}), y (${number}) to (${number}) mm")
+    fail("${path}: the host does not tell where the sheet's title block lies")
+  endif()
+  list(APPEND inked --inked "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}" "${CMAKE_MATCH_5}" "${CMAKE_MATCH_7}")
+  # Each frame told is drawn: ink on each of its lines. With FRAMES_REQUIRED every view has one.
+  foreach(view IN LISTS views)
+    if(view MATCHES "framed at x (${number}) to (${number}), y (${number}) to (${number}) mm")
+      list(APPEND inked --outlined "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}" "${CMAKE_MATCH_5}" "${CMAKE_MATCH_7}")
+    elseif(FRAMES_REQUIRED)
+      fail("${path}: a view is printed without its frame: ${view}")
+    endif()
   endforeach()
   execute_process(COMMAND "${PNG_READER}" ${paper} ${inked} "${path}" RESULT_VARIABLE read_rc OUTPUT_VARIABLE read
                   ERROR_VARIABLE read)
