@@ -87,7 +87,7 @@ void RunLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
 }  // namespace
 
 // The platform's display of a product occurrence, which the host plays: it holds the representation
-// it is given.
+// it is given. To be removed once the platform's stand-ins display product occurrences.
 class VynHostProductDisplay : public QorExtIVisu {
   QOR_DECLARE_CLASS(VynHostProductDisplay)
 };

@@ -45,38 +45,33 @@ class VynHostPositionListener : public QorIVynView3DPositionListener {
 std::string Matrix(const QorMathTransformation& iMatrix) {
   double c[12];
   iMatrix.GetCoefficients(c, 12);
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(3);
-  for (int i = 0; i < 12; ++i) {
-    const double value = std::fabs(c[i]) < 5e-4 ? 0.0 : c[i];
-    text << (i == 0 ? "" : i % 3 == 0 ? " | " : " ") << value;
-  }
-  return text.str();
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += (i == 0 ? "" : i % 3 == 0 ? " | " : " ") + VynHostNumber(c[i], 3);
+  return text;
 }
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(VynHostPositionListener, TypeOfClass_StatelessExtension, QorIVynView3DPositionListener,
-                    "VynHostPositionListener")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynView3DPositionListener, VynHostPositionListener)
+// The listener is an object of the host's command, not an extension of a platform type.
+QOR_IMPLEMENT_CLASS(VynHostPositionListener, TypeOfClass_Implementation, QorIVynView3DPositionListener, "QorNull")
 
 int VynHostRunPlanes(std::ostream& oStream) {
   g_out = &oStream;
   int failures = 0;
   QorPLMSession session;
-  QorOMScopedDouble listenerRole("VynHostPositionListener", IID_QorIVynView3DPositionListener,
-                                 &CreateBOAQorIVynView3DPositionListenerVynHostPositionListener);
   {
     QorVynCoreViewFactory viewFactory;
     QorBaseUnknown_var view = viewFactory.BuildComponent(QorIType_var(), nullptr);
-    QorBaseUnknown_var listenerObject = session.CreateForeign("VynHostPositionListener", "Listener");
+    auto* heard = new VynHostPositionListener;
+    QorIVynView3DPositionListener_var listener(heard);
+    heard->Release();  // the handle holds it
     QorIVynView3DPosition_var position(view);
     QorIVynCoreViewFeatAccess_var access(view);
     QorIVynView3DPositionPrivate_var featureSide(access ? access->GetCoreViewFeature() : QorBaseUnknown_var());
     if (!position || !featureSide) return 1;
 
     oStream << "3D position of a view (a listener registered with its core view feature)\n";
-    featureSide->AddPositionListener(QorIVynView3DPositionListener_var(listenerObject));
+    featureSide->AddPositionListener(listener);
     const QorMathTransformation placed =
         QorMathTransformation::Translation(QorMathVector(100.0, 20.0, 0.0)) *
         QorMathTransformation::Rotation(QorMathPoint(), QorMathVector(0.0, 0.0, 1.0), M_PI / 2);
@@ -88,7 +83,7 @@ int VynHostRunPlanes(std::ostream& oStream) {
     position->Get3DMatrix(read);
     oStream << "  Get3DMatrix " << Matrix(read) << "\n";
     if (!read.IsEqualTo(placed, 1e-9)) ++failures;
-    featureSide->RemovePositionListener(QorIVynView3DPositionListener_var(listenerObject));
+    featureSide->RemovePositionListener(listener);
 
     oStream << "A view tied to a face of a product (Product -> I1 -> Part -> face z = 5)\n";
     QorBaseUnknown_var product = session.CreateReference("PCCMemNMVReference", "Product");

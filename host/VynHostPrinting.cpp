@@ -61,6 +61,7 @@ VYN_HOST_SECTION(
 // A view instance shows its view in 2D, and the view its core view feature, which the platform's
 // core shows in 2D. The core stand-in shows its features in print only: while the host prints, this
 // one shows each core view feature in 2D as its print drawing does (the drawing and 2D shapes).
+// To be removed once the core stand-in shows its features on screen too.
 class VynHostCoreFeature2DVisu : public QorExtIVisu {
   QOR_DECLARE_CLASS(VynHostCoreFeature2DVisu)
  public:
