@@ -85,14 +85,27 @@ if(LIBRARY AND NOT CMAKE_MATCH_1 STREQUAL "${LIBRARY}")
   fail("vynhost loaded ${CMAKE_MATCH_1}, not ${LIBRARY}")
 endif()
 
+# The report keeps its lines within 160 characters (a check line of the modeler, its own fixed
+# format, and a row of the tab-separated registration table are printed whole).
+# (A list item with an unbalanced bracket would swallow the separators after it: brackets are
+# taken out first, each for one character.)
+string(REPLACE ";" "," report_lines "${out}")
+string(REPLACE "[" "(" report_lines "${report_lines}")
+string(REPLACE "]" ")" report_lines "${report_lines}")
+string(REPLACE "\n" ";" report_lines "${report_lines}")
+foreach(line IN LISTS report_lines)
+  string(LENGTH "${line}" length)
+  if(length GREATER 160 AND NOT line MATCHES "ASSERTION FAILED" AND NOT line MATCHES "^[0-9]+\t")
+    fail("vynhost printed a line of ${length} characters: ${line}")
+  endif()
+endforeach()
+
 # A check line the scenarios print is the expected one of a refusal they mean to show, labelled so
 # right after the refusal's line; any other tells of a fault.
 if(LABELLED_CHECKS_ONLY)
-  string(REPLACE ";" "\\;" lines "${out}")
-  string(REPLACE "\n" ";" lines "${lines}")
   set(in_refusal OFF)
   set(unlabelled "")
-  foreach(line IN LISTS lines)
+  foreach(line IN LISTS report_lines)
     if(line MATCHES "^expected refusal: ")
       set(in_refusal ON)
     elseif(in_refusal AND line MATCHES "^    expected check line: >> ASSERTION FAILED")
