@@ -3,6 +3,7 @@
 // while the library has no visu access of its own, the layout context's visu access of annotation sets
 // and captures.
 #include "VynHostAnnotationSets.h"
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 
 #include "VynHostDocument.h"
@@ -33,9 +34,7 @@
 
 #include <string>
 
-namespace {
-std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
-}  // namespace
+namespace {}  // namespace
 
 /// An update-status atom of a view stream whose representation is stale until it is applied; applying
 /// it hands the view's core view feature, which it refreshes, to the notification manager it was given.
@@ -47,7 +46,7 @@ class VynHostStaleAtom : public QorIZebUpdateStatusAtom {
   bool NeedsUpdate(unsigned char) override { return m_stale; }
   HRESULT ApplyUpdate(unsigned char) override {
     m_stale = false;
-    QorOMRecorder::Record("host", "ApplyUpdate(" + Label(refreshed.Get()) + ")");
+    QorOMRecorder::Record("host", "ApplyUpdate(" + VynHostLabel(refreshed.Get()) + ")");
     if (QorIVynNotifManager_var manager{m_manager.Get()}) manager->AddObjectToNotify(refreshed.Get());
     return S_OK;
   }
@@ -107,27 +106,27 @@ int VynHostRunAnnotationSets(std::ostream& oStream) {
     QorPLMTypedComponent::CreateConnection("PCCMemVYNIsAPresentationOf", layout);
   }
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
 
-  oStream << "-- " << Label(layout) << " presents " << Label(annotationSet) << " and makes it current\n";
+  oStream << "-- " << VynHostLabel(layout) << " presents " << VynHostLabel(annotationSet) << " and makes it current\n";
   const HRESULT current = layoutSession->SetCurrentAnnotationSet(set);
   oStream << "  SetCurrentAnnotationSet -> " << VynHostResult(current) << ", current annotation set "
-          << Label(layoutSession->GetCurrentAnnotationSet()) << "\n";
+          << VynHostLabel(layoutSession->GetCurrentAnnotationSet()) << "\n";
   const HRESULT currentLayout = setSession->SetCurrentLayout(QorIVynLayout_var());
   oStream << "  SetCurrentLayout(null: the first presenting layout) -> " << VynHostResult(currentLayout)
-          << ", current layout " << Label(setSession->GetCurrentLayout()) << "\n";
+          << ", current layout " << VynHostLabel(setSession->GetCurrentLayout()) << "\n";
   VynHostPrintStep(oStream);
   expect.Check(current == S_OK && layoutSession->GetCurrentAnnotationSet() == set,
                "the layout takes the annotation set it presents as current");
   expect.Check(currentLayout == S_OK && setSession->GetCurrentLayout() == QorIVynLayout_var(layout),
                "the annotation set takes its presenting layout as current");
 
-  oStream << "-- make " << Label(capture) << " the current capture (VYN_VIEW_CONNECT_QMV = " << GetViewConnectSetting()
-          << ")\n";
+  oStream << "-- make " << VynHostLabel(capture)
+          << " the current capture (VYN_VIEW_CONNECT_QMV = " << GetViewConnectSetting() << ")\n";
   const HRESULT currentCapture = setSession->SetCurrentCapture(QorIVynCapture_var(capture));
   const std::size_t captureNotifications = QorOMRecorder::Texts("notify").size();
   oStream << "  SetCurrentCapture -> " << VynHostResult(currentCapture) << ", current capture "
-          << Label(setSession->GetCurrentCapture()) << "\n";
+          << VynHostLabel(setSession->GetCurrentCapture()) << "\n";
   VynHostPrintStep(oStream);
   expect.Check(currentCapture == S_OK && setSession->GetCurrentCapture() == QorIVynCapture_var(capture),
                "the capture is current");
@@ -143,7 +142,8 @@ int VynHostRunAnnotationSets(std::ostream& oStream) {
   expect.Check(visuMode == S_OK && setSession->GetVisuMode() == 2 && modeNotifications == 1,
                "the mode is kept and notified");
 
-  oStream << "-- the view stream of " << Label(capture) << " goes stale; update " << Label(annotationSet) << "\n";
+  oStream << "-- the view stream of " << VynHostLabel(capture) << " goes stale; update " << VynHostLabel(annotationSet)
+          << "\n";
   QorBaseUnknown_var atom;
   {
     auto* stale = new VynHostStaleAtom;
@@ -170,18 +170,18 @@ int VynHostRunAnnotationSets(std::ostream& oStream) {
   QorBaseUnknown_var product2 = session.CreateReference("PCCMemNMVReference", "Product.2");
   if (QorIVynAnnotatedProductAccess_var access{annotationSet}) access->SetAnnotatedProduct(product1);
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
-  oStream << "-- reroute " << Label(annotationSet) << " from " << Label(AnnotatedProductOf(annotationSet)) << " onto "
-          << Label(product2) << "\n";
+  VynHostPrintChecks(oStream);
+  oStream << "-- reroute " << VynHostLabel(annotationSet) << " from " << VynHostLabel(AnnotatedProductOf(annotationSet))
+          << " onto " << VynHostLabel(product2) << "\n";
   QorIVynReroute_var reroute(annotationSet);
   const HRESULT rerouted = reroute ? reroute->Reroute(product2) : E_UNEXPECTED;
   oStream << "  Reroute -> " << VynHostResult(rerouted) << ", annotated product "
-          << Label(AnnotatedProductOf(annotationSet)) << "\n";
+          << VynHostLabel(AnnotatedProductOf(annotationSet)) << "\n";
   VynHostPrintStep(oStream);
   expect.Check(rerouted == S_OK && AnnotatedProductOf(annotationSet) == product2,
                "the annotation set annotates the second product");
 
-  oStream << "-- the version of " << Label(annotationSet) << "\n";
+  oStream << "-- the version of " << VynHostLabel(annotationSet) << "\n";
   QorIZebVersion_var version(annotationSet);
   int before = 0, after = 0;
   const HRESULT read = version ? version->GetVersion(before) : E_UNEXPECTED;

@@ -1,6 +1,10 @@
 // The host's document and its printing. The walk reaches the library's own interfaces by name, as
 // the platform does, so that the host needs nothing of the library but what it loads.
 #include "VynHostDocument.h"
+#include "VynHostSection.h"
+
+#include "QorPLMSession.h"
+#include "VynHostReportText.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynCoreSheet.h"
@@ -19,6 +23,7 @@
 #include "interfaces/QorIVynViewsContainer.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,8 +49,6 @@ class ByName {
  private:
   I* m_p = nullptr;
 };
-
-std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 
 QorBaseUnknown_var BuildReference(QorZebCoreFactory& ioFactory, const char* iCreationType = nullptr) {
   QorIType_var type;
@@ -76,13 +79,14 @@ void PrintViews(std::ostream& oStream, QorBaseUnknown* iContainerOwner, const st
 void PrintView(std::ostream& oStream, QorBaseUnknown* iView, const std::string& iIndent) {
   QorIVynCoreViewFeatAccess_var access(iView);
   QorBaseUnknown_var feature = access ? access->GetCoreViewFeature() : QorBaseUnknown_var();
-  oStream << " -> " << Label(iView) << "  (core view feature " << Label(feature) << ")\n";
+  oStream << " -> " << VynHostLabel(iView) << "  (core view feature " << VynHostLabel(feature) << ")\n";
   ByName<QorIVynSupplementalGeometriesContainer> geometries(iView, "QorIVynSupplementalGeometriesContainer");
   if (geometries) {
     QorListValQorBaseUnknown_var instances = geometries->ListSupplementalGeometryInstances();
     QorListValQorBaseUnknown_var references = geometries->ListSupplementalGeometries();
     for (int i = 1; i <= instances.Size() && i <= references.Size(); ++i)
-      oStream << iIndent << "  supplemental geometry " << Label(instances[i]) << " -> " << Label(references[i]) << "\n";
+      oStream << iIndent << "  supplemental geometry " << VynHostLabel(instances[i]) << " -> "
+              << VynHostLabel(references[i]) << "\n";
   }
   PrintViews(oStream, iView, iIndent + "  ");
 }
@@ -92,10 +96,10 @@ void PrintViews(std::ostream& oStream, QorBaseUnknown* iContainerOwner, const st
   if (!container) return;
   QorListValQorBaseUnknown_var instances = container->GetViewInstances();
   QorListValQorBaseUnknown_var views = container->GetViews();
-  oStream << iIndent << "views container of " << Label(iContainerOwner) << ": " << instances.Size()
+  oStream << iIndent << "views container of " << VynHostLabel(iContainerOwner) << ": " << instances.Size()
           << " view instance(s), " << views.Size() << " view(s)\n";
   for (const QorBaseUnknown_var& element : instances) {
-    oStream << iIndent << "  " << Label(element);
+    oStream << iIndent << "  " << VynHostLabel(element);
     // MBD view instances are no view instances: they answer their view as instances of a father.
     QorIVynView_var view;
     if (QorIVynViewInstance_var instance{element})
@@ -152,7 +156,7 @@ QorBaseUnknown_var VynHostBuildDocument() {
 void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& iLayout) {
   ByName<QorIVynSheetsContainer> sheets(iLayout, "QorIVynSheetsContainer");
   if (!sheets) {
-    oStream << Label(iLayout) << ": no layout\n";
+    oStream << VynHostLabel(iLayout) << ": no layout\n";
     return;
   }
   QorListValQorBaseUnknown_var sheetInstances = sheets->GetSheetInstances();
@@ -164,12 +168,12 @@ void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& i
     if (impl && std::find(distinctSheets.begin(), distinctSheets.end(), impl) == distinctSheets.end())
       distinctSheets.push_back(impl);
   }
-  oStream << "layout " << Label(iLayout) << ": " << sheetInstances.Size() << " sheet instance(s) of "
+  oStream << "layout " << VynHostLabel(iLayout) << ": " << sheetInstances.Size() << " sheet instance(s) of "
           << distinctSheets.size() << " sheet(s)\n";
   for (const QorBaseUnknown_var& element : sheetInstances) {
     int number = 0;
     if (!numbering || numbering->GetSheetNumber(element, number) != S_OK) number = 0;
-    oStream << "  sheet instance " << Label(element) << "  number " << number;
+    oStream << "  sheet instance " << VynHostLabel(element) << "  number " << number;
     QorIVynSheetInstance_var sheetInstance(element);
     QorIVynSheet_var sheet = sheetInstance ? sheetInstance->GetSheet() : QorIVynSheet_var();
     if (!sheet) {
@@ -177,7 +181,7 @@ void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& i
       continue;
     }
     QorVynSheetSize size = sheet->GetSheetSize();
-    oStream << " -> sheet " << Label(sheet) << "  " << size.width << " x " << size.height
+    oStream << " -> sheet " << VynHostLabel(sheet) << "  " << size.width << " x " << size.height
             << (sheet->GetOrientation() == QorIVynSheet::Portrait ? " portrait" : " landscape") << "\n";
     PrintViews(oStream, sheet, "    ");
   }
@@ -186,3 +190,48 @@ void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& i
 void VynHostPrintRecordedEvents(std::ostream& oStream) {
   for (const QorOMEvent& event : QorOMRecorder::Events()) oStream << event.ToString() << "\n";
 }
+
+namespace {
+
+struct Story {
+  std::unique_ptr<QorPLMSession> session;
+  QorBaseUnknown_var layout;
+};
+
+Story& TheStory() {
+  static Story story;
+  return story;
+}
+
+int RunDocument(std::ostream& oStream) {
+  QorBaseUnknown_var layout = VynHostStoryLayout();
+  if (!layout) {
+    oStream << "no document\n";
+    return 1;
+  }
+  VynHostPrintDocumentTree(oStream, layout);
+  oStream << "-- events of the two changes made after the build (a frame change, a modification of a view)\n";
+  VynHostPrintRecordedEvents(oStream);
+  return 0;
+}
+
+}  // namespace
+
+QorBaseUnknown_var VynHostStoryLayout() {
+  Story& story = TheStory();
+  if (!story.session) {
+    story.session = std::make_unique<QorPLMSession>();
+    story.layout = VynHostBuildDocument();
+  }
+  return story.layout;
+}
+
+void VynHostEndStory() {
+  Story& story = TheStory();
+  story.layout = QorBaseUnknown_var();
+  story.session.reset();
+}
+
+VYN_HOST_SECTION(10, "Document",
+                 "The host's document, built through the core library and walked through the modeler's interfaces.",
+                 RunDocument)

@@ -22,3 +22,11 @@ void VynHostPrintDocumentTree(std::ostream& oStream, const QorBaseUnknown_var& i
 
 /// Prints the recorder's events in order, one "<kind> <text>" per line.
 void VynHostPrintRecordedEvents(std::ostream& oStream);
+
+/// The document whose story the host tells over several sections (its tree, formats, 2D
+/// visualisation, placements, print and thumbnails): built on first use in a PLM session of its
+/// own, which stays until VynHostEndStory.
+QorBaseUnknown_var VynHostStoryLayout();
+
+/// Drops the story's document and its session.
+void VynHostEndStory();

@@ -1,5 +1,8 @@
 // The host's sheet formats, through the platform's interfaces only.
 #include "VynHostFormats.h"
+#include "VynHostDocument.h"
+#include "VynHostReportText.h"
+#include "VynHostSection.h"
 
 #include "QorDrwStdSheetFormat.h"
 #include "QorIRyxElementWithStandard.h"
@@ -22,8 +25,6 @@
 
 namespace {
 
-std::string Label(QorBaseUnknown* object) { return QorOMRecorder::Label(object); }
-
 /// An observer of the sheets' formats: each call goes to the recorder.
 class VynHostFormatObserver : public QorIRyxSheetFormatObserver {
   QOR_DECLARE_CLASS(VynHostFormatObserver)
@@ -34,7 +35,7 @@ class VynHostFormatObserver : public QorIRyxSheetFormatObserver {
 
  private:
   HRESULT Note(const char* what, QorBaseUnknown* sheet) {
-    QorOMRecorder::Record("notify", "observer: " + std::string(what) + " of " + Label(sheet) + " changed");
+    QorOMRecorder::Record("notify", "observer: " + std::string(what) + " of " + VynHostLabel(sheet) + " changed");
     return S_OK;
   }
 };
@@ -60,9 +61,7 @@ FormatValues Read(QorBaseUnknown* object) {
 }
 
 std::string Millimetres(double width, double height) {
-  std::ostringstream text;
-  text << std::setprecision(6) << width << " x " << height << " mm";
-  return text.str();
+  return VynHostNumber(width) + " x " + VynHostNumber(height) + " mm";
 }
 
 // The two orientation codes: a format's (QorIZebFormat) and a sheet's (QorIZebSheetFormat).
@@ -74,11 +73,15 @@ const char* FormatCodeText(int code) {
 const char* SheetCodeText(int code) { return code == QorRyxPortrait ? "portrait" : "landscape"; }
 
 /// A format's size as a sheet lies with it: portrait upright, landscape on its side; a format of
-/// either orientation as it is given.
-std::string AsItLies(const FormatValues& v) {
+/// either orientation as the sheet that has it lies (its sheet code), or as it is given.
+std::string AsItLies(const FormatValues& v, int iSheetCode = -1) {
   double shorter = std::min(v.width, v.height), longer = std::max(v.width, v.height);
-  if (v.code == QorDrwOrientationCode::Portrait) return Millimetres(shorter, longer);
-  if (v.code == QorDrwOrientationCode::Landscape) return Millimetres(longer, shorter);
+  const bool portrait = v.code == QorDrwOrientationCode::Portrait ||
+                        (v.code != QorDrwOrientationCode::Landscape && iSheetCode == QorRyxPortrait);
+  const bool landscape = v.code == QorDrwOrientationCode::Landscape ||
+                         (v.code != QorDrwOrientationCode::Portrait && iSheetCode == QorRyxLandscape);
+  if (portrait) return Millimetres(shorter, longer);
+  if (landscape) return Millimetres(longer, shorter);
   return Millimetres(v.width, v.height);
 }
 
@@ -136,8 +139,8 @@ void PrintSheet(std::ostream& out, QorBaseUnknown* sheet) {
   sheetFormat->GetOrientation(orientation);
   sheetFormat->GetSheetSize(width, height);
   if (current)
-    out << "    format       " << v.name << ", " << (v.custom ? "custom" : "standard") << ", " << AsItLies(v) << ", "
-        << Orientation(v) << "\n";
+    out << "    format       " << v.name << ", " << (v.custom ? "custom" : "standard") << ", "
+        << AsItLies(v, orientation) << ", " << Orientation(v) << "\n";
   else
     out << "    format       none\n";
   out << "    sheet        " << SheetCodeText(orientation) << " (sheet code " << orientation << "), lies "
@@ -204,7 +207,8 @@ void VynHostApplyAndPrintFormats(std::ostream& out, const QorBaseUnknown_var& iL
     const std::string wanted = FormatFor(standardName, static_cast<int>(i));
     QorIZebFormat_var format = Offered(manager, wanted);
     HRESULT hr = format ? sheetFormat->SetSheetFormat(format) : E_FAIL;
-    out << "sheet " << Label(sheet) << ": \"" << wanted << "\" applied: " << (SUCCEEDED(hr) ? "yes" : "no") << "\n";
+    out << "sheet " << VynHostLabel(sheet) << ": \"" << wanted << "\" applied: " << (SUCCEEDED(hr) ? "yes" : "no")
+        << "\n";
     if (i == 1 && manager) {
       // A custom format made from the sheet's standard one, kept by the manager and not applied.
       QorIZebCustomFormat* custom = nullptr;
@@ -221,8 +225,8 @@ void VynHostApplyAndPrintFormats(std::ostream& out, const QorBaseUnknown_var& iL
     if (instanceFormat) instanceFormat->GetSheetFormat(IID_QorIZebFormat, &raw);
     QorBaseUnknown_var read(static_cast<QorBaseUnknown*>(raw));
     if (raw) static_cast<QorBaseUnknown*>(raw)->Release();
-    out << "sheet instance " << Label(firstInstances[i]) << " reads the format of its sheet: \"" << Read(read).name
-        << "\"\n";
+    out << "sheet instance " << VynHostLabel(firstInstances[i]) << " reads the format of its sheet: \""
+        << Read(read).name << "\"\n";
   }
   out << "-- format events\n";
   for (const QorOMEvent& e : QorOMRecorder::Events())
@@ -230,3 +234,14 @@ void VynHostApplyAndPrintFormats(std::ostream& out, const QorBaseUnknown_var& iL
   for (std::size_t i = 0; i < sheets.size(); ++i)
     if (QorIRyxSheetFormatObservable_var observable(sheets[i]); observable) observable->RemoveObserver(observer);
 }
+
+namespace {
+
+int RunFormats(std::ostream& oStream) {
+  VynHostApplyAndPrintFormats(oStream, VynHostStoryLayout());
+  return 0;
+}
+
+}  // namespace
+
+VYN_HOST_SECTION(11, "Sheet formats", nullptr, RunFormats)

@@ -1,5 +1,6 @@
 // The capture-group road in the host, walked only through the modeler's interfaces.
 #include "VynHostGroups.h"
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 
 #include "QorIRyxViewPositioning.h"
@@ -32,14 +33,6 @@ QorBaseUnknown_var PlaceCapture(QorBaseUnknown* iSheet, VynViewType iType, doubl
   if (!instances) return QorBaseUnknown_var();
   instances->SetParamPosition(iX, iY);
   return instances->BuildVynViewInstance();
-}
-
-/// A number printed with three decimals, without a negative zero.
-std::string Number(double iValue) {
-  if (std::fabs(iValue) < 5e-4) iValue = 0.0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", iValue);
-  return text;
 }
 
 const char* ViewTypeName(QorBaseUnknown* iInstance) {
@@ -75,9 +68,9 @@ void PrintTree(std::ostream& oStream, const QorIVynGroupCapture_var& iGroup) {
     }
     QorIRyxViewPositioning_var positioning(instance);
     const QorMathPoint2D origin = positioning ? positioning->GetOrigin() : QorMathPoint2D();
-    oStream << "  " << QorOMRecorder::Label(instance) << " (" << ViewTypeName(instance) << ")"
-            << (father ? " under " + QorOMRecorder::Label(father) : std::string(" root")) << ", positioning type "
-            << type << ", origin (" << Number(origin.GetX()) << ", " << Number(origin.GetY()) << ")\n";
+    oStream << "  " << VynHostLabel(instance) << " (" << ViewTypeName(instance) << ")"
+            << (father ? " under " + VynHostLabel(father) : std::string(" root")) << ", positioning type " << type
+            << ", origin (" << VynHostNumber(origin.GetX(), 3) << ", " << VynHostNumber(origin.GetY(), 3) << ")\n";
   }
 }
 
@@ -108,7 +101,7 @@ int VynHostRunGroups(std::ostream& oStream) {
   QorIVynGroupCapture_var group;
   expect("GroupCaptureInstances (front, top, right; spacing 20)", manager->GroupCaptureInstances(objects, 20.0, group));
   if (!group) return failures + 1;
-  oStream << "  " << QorOMRecorder::Label(group) << " of " << QorOMRecorder::Label(sheet) << ":\n";
+  oStream << "  " << VynHostLabel(group) << " of " << VynHostLabel(sheet) << ":\n";
   PrintTree(oStream, group);
 
   QorIRyxViewPositioning_var rootPositioning(front);
@@ -117,7 +110,7 @@ int VynHostRunGroups(std::ostream& oStream) {
   PrintTree(oStream, group);
 
   expect("RemoveCaptureInstance of the root", group->RemoveCaptureInstance(front));
-  oStream << "  " << QorOMRecorder::Label(front)
+  oStream << "  " << VynHostLabel(front)
           << (QorIVynNodeCapture_var(front)->IsInGroupCapture() ? " is still grouped\n" : " is in no group\n");
   PrintTree(oStream, group);
   return failures;

@@ -79,9 +79,10 @@ int VynHostRunKnowledge(std::ostream& out) {
     QorInstanciationContext context;
     QorIInstance_var proxy = QorKBEInstance::Make("Proxy", nullptr);
     context.SetProxy(proxy);
-    // The sheet is made in a standard with an orientation; the view made on it takes the sheet's
-    // runtime standard.
+    // The sheet is made in a standard with a sheet style of it and an orientation, as a knowledge
+    // script gives them; the view made on it takes the sheet's runtime standard.
     context.SetTextArgument(QorZebKBENewAttributes::ZEB_STANDARD, "ISO");
+    context.SetTextArgument(QorZebKBENewAttributes::ZEB_SHEETSTYLE, "ISO A4 Landscape");
     context.SetTextArgument(QorZebKBENewAttributes::ZEB_SHEETORIENT, "Landscape");
 
     QorIHvlObject_var layout, sheetInstance, viewInstance, set, captureInstance;

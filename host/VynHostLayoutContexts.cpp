@@ -1,4 +1,5 @@
 #include "VynHostLayoutContexts.h"
+#include "VynHostReportText.h"
 
 #include "VynHostDocument.h"
 #include "VynHostSection.h"
@@ -12,6 +13,7 @@
 #include "QorKBEObjects.h"
 #include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
+#include "QorOMSystem.h"
 #include "QorPLMSession.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
@@ -85,7 +87,7 @@ void RunLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
 }  // namespace
 
 // The platform's display of a product occurrence, which the host plays: it holds the representation
-// it is given.
+// it is given. To be removed once the platform's stand-ins display product occurrences.
 class VynHostProductDisplay : public QorExtIVisu {
   QOR_DECLARE_CLASS(VynHostProductDisplay)
 };
@@ -98,7 +100,7 @@ namespace {
 std::string RepOwner(const QorRep* iRep) {
   QorVisManager* manager = QorVisManager::GetVisManager();
   QorBaseUnknown_var owner = manager ? manager->FindComponentOfRep(iRep) : QorBaseUnknown_var();
-  return owner ? QorOMRecorder::Label(owner) : std::string();
+  return owner ? VynHostLabel(owner) : std::string();
 }
 
 void PrintLabelledTree(std::ostream& oStream, const std::string& iWhen, const QorRep* iRep) {
@@ -167,7 +169,7 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   QorOMRecorder::Clear();
 
   QorRep* bag = context->GiveRep();
-  PrintLabelledTree(oStream, "of the road's layout, " + QorOMRecorder::Label(sheetInstance1) + " current", bag);
+  PrintLabelledTree(oStream, "of the road's layout, " + VynHostLabel(sheetInstance1) + " current", bag);
   VYNI3DVisuLayoutContext_var sheet1Context(sheet1);
   ioExpect.Check(bag && ChildCount(bag) == 1 && ChildCount(ThreeDPartOf(sheet1Context->GetRep())) == 1,
                  "the layout shows the current sheet instance, its sheet the one capture instance");
@@ -175,13 +177,13 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   // A second capture placed on the first sheet: the factory's add-child reaches the sheet.
   QorBaseUnknown_var capture2 = captures->BuildVynView();
   QorBaseUnknown_var capture2Instance = Place(capture2, sheet1, 200.0, 30.0);
-  PrintLabelledTree(oStream, "after " + QorOMRecorder::Label(capture2Instance) + " was added", bag);
+  PrintLabelledTree(oStream, "after " + VynHostLabel(capture2Instance) + " was added", bag);
   ioExpect.Check(ChildCount(ThreeDPartOf(sheet1Context->GetRep())) == 2,
                  "the sheet's 3D part was rebuilt with both capture instances");
 
   // The second sheet instance current: the session tells the layout.
   session->SetCurrentSheet(QorIVynSheetInstance_var(sheetInstance2));
-  PrintLabelledTree(oStream, "after the current sheet became " + QorOMRecorder::Label(sheetInstance2), bag);
+  PrintLabelledTree(oStream, "after the current sheet became " + VynHostLabel(sheetInstance2), bag);
   ioExpect.Check(context->GetRep() == bag && ChildCount(bag) == 1 &&
                      bag->GetChild(1) == VYNI3DVisuLayoutContext_var(sheetInstance2)->GetRootRep(),
                  "the layout bag is refilled with the second sheet instance");
@@ -202,9 +204,7 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   QorZebModifyMatrix3D moved(capture);
   QorZebVisuEventsToolbox::DispatchNotification(capture, moved);
   PrintLabelledTree(
-      oStream,
-      "after " + QorOMRecorder::Label(capture) + " moved in 3D (placed twice on " + QorOMRecorder::Label(sheet2) + ")",
-      bag);
+      oStream, "after " + VynHostLabel(capture) + " moved in 3D (placed twice on " + VynHostLabel(sheet2) + ")", bag);
 
   // A pick on a product occurrence inside the capture placed twice: the capture shows the product
   // its annotation set annotates, whose occurrence has a display of its own (the platform's product
@@ -227,8 +227,8 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   path.InitToTopElement();
   QorRepPath reps;
   const HRESULT picked = context->BuildHighlightLook(path, reps);
-  oStream << "  a pick on " << (occurrence ? QorOMRecorder::Label(occurrence) : std::string("no occurrence")) << " in "
-          << QorOMRecorder::Label(capture) << ": " << VynHostResult(picked) << ", " << reps.GetSize() << " reps\n";
+  oStream << "  a pick on " << (occurrence ? VynHostLabel(occurrence) : std::string("no occurrence")) << " in "
+          << VynHostLabel(capture) << ": " << VynHostResult(picked) << ", " << reps.GetSize() << " reps\n";
   int through = 0;
   for (int i = 1; i <= reps.GetSize(); ++i) {
     const QorRep* rep = reps.GetRep(i);
@@ -257,6 +257,12 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   for (const QorBaseUnknown_var& object : {sheetInstance1, sheetInstance2, sheet1, sheet2, captureInstance,
                                            capture2Instance, onSecond, onSecondAgain, inSet, capture, capture2})
     if (VYNI3DVisuLayoutContext_var shownContext{object}) shownContext->UnreferenceRep();
+}
+
+/// Prints the events and check lines recorded since the last step under their heading, if any.
+void PrintRecorded(std::ostream& oStream, const char* iHeading) {
+  if (!QorOMRecorder::Events().empty() || !QorOMLog::Errors().empty()) oStream << "-- " << iHeading << "\n";
+  VynHostPrintStep(oStream);
 }
 
 }  // namespace
@@ -303,11 +309,11 @@ int VynHostRunLayoutContexts(std::ostream& oStream) {
     expect.Check(rep && rep == display->GetRep(), "the " + name + " shows its 3D display's representation");
     context->UnreferenceRep();
   }
-  VynHostPrintStep(oStream);
+  PrintRecorded(oStream, "what the annotation set and the MBD view recorded");
   RunLayout(oStream, expect);
-  VynHostPrintStep(oStream);
+  PrintRecorded(oStream, "what the document's layout recorded: connections, notifications, traces");
   RunRoadLayout(oStream, expect);
-  VynHostPrintStep(oStream);
+  PrintRecorded(oStream, "what the road's layout recorded: connections, notifications, traces");
   return expect.Failures();
 }
 

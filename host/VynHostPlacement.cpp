@@ -1,5 +1,8 @@
 // The placement part of the host.
 #include "VynHostPlacement.h"
+#include "VynHostDocument.h"
+#include "VynHostReportText.h"
+#include "VynHostSection.h"
 
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCoreContainers.h"
@@ -18,46 +21,17 @@
 
 namespace {
 
-// A number as the report writes it: up to six significant digits, no negative zero.
-std::string Num(double iValue) {
-  if (std::fabs(iValue) < 5e-13) iValue = 0.0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", iValue);
-  return text;
-}
-
-std::string Code(HRESULT iResult) {
-  switch (iResult) {
-    case S_OK:
-      return "S_OK";
-    case S_FALSE:
-      return "S_FALSE";
-    case E_FAIL:
-      return "E_FAIL";
-    case E_UNEXPECTED:
-      return "E_UNEXPECTED";
-    case E_NOTIMPL:
-      return "E_NOTIMPL";
-    case E_INVALIDARG:
-      return "E_INVALIDARG";
-    case E_NOINTERFACE:
-      return "E_NOINTERFACE";
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(iResult));
-  return text;
-}
-
 std::string Transformation(const QorMathTransformation2D& iTransformation) {
   double c[6];
   iTransformation.GetCoef(c);
   std::string text = "(";
   for (int i = 0; i < 6; ++i) {
     if (i) text += ", ";
-    text += Num(c[i]);
+    text += VynHostNumber(c[i]);
   }
   QorMathPoint2D image = iTransformation * QorMathPoint2D(1, 0);
-  return text + "), (1, 0) -> (" + Num(image.GetX()) + ", " + Num(image.GetY()) + ")";
+  return text + "), the point (1, 0) goes to (" + VynHostNumber(image.GetX()) + ", " + VynHostNumber(image.GetY()) +
+         ")";
 }
 
 void PrintPosition2D(std::ostream& oOut, QorBaseUnknown* iObject) {
@@ -68,7 +42,7 @@ void PrintPosition2D(std::ostream& oOut, QorBaseUnknown* iObject) {
   }
   double radians = 0.0;
   HRESULT rotation = position->Get2DObjectRotation(radians);
-  oOut << "    2D position: rotation " << (rotation == S_OK ? Num(radians) + " rad" : Code(rotation))
+  oOut << "    2D position: rotation " << (rotation == S_OK ? VynHostNumber(radians) + " rad" : VynHostResult(rotation))
        << ", transformation " << Transformation(position->Get2DObjectTransfo()) << "\n";
 }
 
@@ -79,15 +53,15 @@ void PrintPlaced(std::ostream& oOut, QorBaseUnknown* iObject) {
     oOut << "    positioning: none\n";
   } else {
     QorMathPoint2D origin = positioning->GetOrigin();
-    oOut << "    origin (" << Num(origin.GetX()) << ", " << Num(origin.GetY()) << "), angle "
-         << Num(positioning->GetAngle()) << " deg, scale " << Num(positioning->GetScale());
+    oOut << "    origin (" << VynHostNumber(origin.GetX()) << ", " << VynHostNumber(origin.GetY()) << "), angle "
+         << VynHostNumber(positioning->GetAngle()) << " deg, scale " << VynHostNumber(positioning->GetScale());
     QorIZebViewMakeUp_var makeUp(iObject);
     if (makeUp) {
       // An answer that leaves the byte as it was tells nothing: the object is no view instance.
       unsigned char visible = 2;
       HRESULT frame = makeUp->IsFrameVisible(visible);
       oOut << ", frame "
-           << (frame != S_OK  ? Code(frame)
+           << (frame != S_OK  ? VynHostResult(frame)
                : visible == 1 ? "shown"
                : visible == 0 ? "hidden"
                               : "not answered");
@@ -97,8 +71,9 @@ void PrintPlaced(std::ostream& oOut, QorBaseUnknown* iObject) {
   QorIVynWorkingViewInstance_var working(iObject);
   if (working) {
     QorVynMakeup makeup = working->GetMakeup();
-    oOut << "    make-up (x " << Num(makeup.x) << ", y " << Num(makeup.y) << ", angle " << Num(makeup.angle)
-         << ", scale " << Num(makeup.scale) << ")" << (makeup.IsValidVynViewMakeup() ? "" : " invalid") << "\n";
+    oOut << "    make-up (x " << VynHostNumber(makeup.x) << ", y " << VynHostNumber(makeup.y) << ", angle "
+         << VynHostNumber(makeup.angle) << ", scale " << VynHostNumber(makeup.scale) << ")"
+         << (makeup.IsValidVynViewMakeup() ? "" : " invalid") << "\n";
   }
   PrintPosition2D(oOut, iObject);
 }
@@ -108,11 +83,11 @@ void PrintReference(std::ostream& oOut, QorBaseUnknown* iInstance) {
   QorIVynPLMInstance_var instance(iInstance);
   QorBaseUnknown_var reference = instance ? instance->GetReference() : QorBaseUnknown_var();
   if (!reference) return;
-  oOut << "    view " << QorOMRecorder::Label(reference);
+  oOut << "    view " << VynHostLabel(reference);
   QorIVynViewScaleStatus_var status(reference);
   if (status) oOut << ": holds its own scale " << (status->GetScaleStatus() ? "yes" : "no");
   QorIRyxViewPositioning_var positioning(reference);
-  if (positioning) oOut << ", view scale " << Num(positioning->GetScale());
+  if (positioning) oOut << ", view scale " << VynHostNumber(positioning->GetScale());
   oOut << "\n";
   QorIZebPosition2D_var position(reference);
   if (position) oOut << "    view 2D transformation " << Transformation(position->Get2DObjectTransfo()) << "\n";
@@ -121,11 +96,11 @@ void PrintReference(std::ostream& oOut, QorBaseUnknown* iInstance) {
 // Places a view or capture instance through its make-up; the k-th one gets its own values.
 void PlaceView(std::ostream& oOut, QorBaseUnknown* iInstance, int iRank) {
   QorVynMakeup makeup(40.0 * iRank, 25.0 * iRank + 10.0, 1.0 / (iRank + 1), 30.0 * iRank);
-  oOut << QorOMRecorder::Label(iInstance) << ": set make-up (x " << Num(makeup.x) << ", y " << Num(makeup.y)
-       << ", angle " << Num(makeup.angle) << ", scale " << Num(makeup.scale) << ")";
+  oOut << VynHostLabel(iInstance) << ": set make-up (x " << VynHostNumber(makeup.x) << ", y " << VynHostNumber(makeup.y)
+       << ", angle " << VynHostNumber(makeup.angle) << ", scale " << VynHostNumber(makeup.scale) << ")";
   QorIVynWorkingViewInstance_var working(iInstance);
   HRESULT result = working ? working->SetMakeup(makeup) : E_NOINTERFACE;
-  oOut << " -> " << Code(result) << "\n";
+  oOut << " -> " << VynHostResult(result) << "\n";
   if (SUCCEEDED(result)) return;
   // The positioning refused (a capture instance is placed through its node of a group capture);
   // the platform places it in its core, as its view-instance factory does at build.
@@ -140,7 +115,7 @@ void PlaceView(std::ostream& oOut, QorBaseUnknown* iInstance, int iRank) {
 
 void PlaceSheet(std::ostream& oOut, QorBaseUnknown* iSheetInstance, int iRank) {
   QorIRyxViewPositioning_var positioning(iSheetInstance);
-  oOut << QorOMRecorder::Label(iSheetInstance);
+  oOut << VynHostLabel(iSheetInstance);
   if (!positioning) {
     oOut << ": no positioning\n";
     return;
@@ -149,8 +124,8 @@ void PlaceSheet(std::ostream& oOut, QorBaseUnknown* iSheetInstance, int iRank) {
   HRESULT result = positioning->SetPosition(x, y);
   if (SUCCEEDED(result)) result = positioning->SetAngle(angle);
   if (SUCCEEDED(result)) result = positioning->SetScale(scale);
-  oOut << ": set origin (" << Num(x) << ", " << Num(y) << "), angle " << Num(angle) << ", scale " << Num(scale)
-       << " -> " << Code(result) << "\n";
+  oOut << ": set origin (" << VynHostNumber(x) << ", " << VynHostNumber(y) << "), angle " << VynHostNumber(angle)
+       << ", scale " << VynHostNumber(scale) << " -> " << VynHostResult(result) << "\n";
 }
 
 void PlaceAndPrintViews(std::ostream& oOut, const QorListValQorBaseUnknown_var& iInstances, int& ioRank) {
@@ -183,7 +158,18 @@ void VynHostPrintPlacements(std::ostream& oOut, const QorBaseUnknown_var& iLayou
   }
   QorIVynCoreViewsContainer_var annotated(iAnnotationSet);
   if (annotated) {
-    oOut << QorOMRecorder::Label(iAnnotationSet) << ":\n";
+    oOut << VynHostLabel(iAnnotationSet) << ":\n";
     PlaceAndPrintViews(oOut, annotated->ListViewInstances(), viewRank);
   }
 }
+
+namespace {
+
+int RunPlacement(std::ostream& oStream) {
+  VynHostPrintPlacements(oStream, VynHostStoryLayout());
+  return 0;
+}
+
+}  // namespace
+
+VYN_HOST_SECTION(13, "Placement", nullptr, RunPlacement)

@@ -1,4 +1,5 @@
 #include "VynHostPlanes.h"
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 
 #include "QorBRepFace.h"
@@ -44,60 +45,45 @@ class VynHostPositionListener : public QorIVynView3DPositionListener {
 std::string Matrix(const QorMathTransformation& iMatrix) {
   double c[12];
   iMatrix.GetCoefficients(c, 12);
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(3);
-  for (int i = 0; i < 12; ++i) {
-    const double value = std::fabs(c[i]) < 5e-4 ? 0.0 : c[i];
-    text << (i == 0 ? "" : i % 3 == 0 ? " | " : " ") << value;
-  }
-  return text.str();
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += (i == 0 ? "" : i % 3 == 0 ? " | " : " ") + VynHostNumber(c[i], 3);
+  return text;
 }
 
-std::string Code(HRESULT iResult) {
-  std::ostringstream text;
-  if (iResult == S_OK)
-    text << "S_OK";
-  else if (iResult == S_FALSE)
-    text << "S_FALSE";
-  else
-    text << iResult;
-  return text.str();
-}
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(VynHostPositionListener, TypeOfClass_StatelessExtension, QorIVynView3DPositionListener,
-                    "VynHostPositionListener")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynView3DPositionListener, VynHostPositionListener)
+// The listener is an object of the host's command, not an extension of a platform type.
+QOR_IMPLEMENT_CLASS(VynHostPositionListener, TypeOfClass_Implementation, QorIVynView3DPositionListener, "QorNull")
 
 int VynHostRunPlanes(std::ostream& oStream) {
   g_out = &oStream;
   int failures = 0;
   QorPLMSession session;
-  QorOMScopedDouble listenerRole("VynHostPositionListener", IID_QorIVynView3DPositionListener,
-                                 &CreateBOAQorIVynView3DPositionListenerVynHostPositionListener);
   {
     QorVynCoreViewFactory viewFactory;
     QorBaseUnknown_var view = viewFactory.BuildComponent(QorIType_var(), nullptr);
-    QorBaseUnknown_var listenerObject = session.CreateForeign("VynHostPositionListener", "Listener");
+    auto* heard = new VynHostPositionListener;
+    QorIVynView3DPositionListener_var listener(heard);
+    heard->Release();  // the handle holds it
     QorIVynView3DPosition_var position(view);
     QorIVynCoreViewFeatAccess_var access(view);
     QorIVynView3DPositionPrivate_var featureSide(access ? access->GetCoreViewFeature() : QorBaseUnknown_var());
     if (!position || !featureSide) return 1;
 
     oStream << "3D position of a view (a listener registered with its core view feature)\n";
-    featureSide->AddPositionListener(QorIVynView3DPositionListener_var(listenerObject));
+    featureSide->AddPositionListener(listener);
     const QorMathTransformation placed =
         QorMathTransformation::Translation(QorMathVector(100.0, 20.0, 0.0)) *
         QorMathTransformation::Rotation(QorMathPoint(), QorMathVector(0.0, 0.0, 1.0), M_PI / 2);
     oStream << "  Set3DMatrix\n";
     const HRESULT written = position->Set3DMatrix(placed);
-    oStream << "  -> " << Code(written) << "\n";
+    oStream << "  -> " << VynHostResult(written) << "\n";
     if (written != S_OK) ++failures;
     QorMathTransformation read;
     position->Get3DMatrix(read);
     oStream << "  Get3DMatrix " << Matrix(read) << "\n";
     if (!read.IsEqualTo(placed, 1e-9)) ++failures;
-    featureSide->RemovePositionListener(QorIVynView3DPositionListener_var(listenerObject));
+    featureSide->RemovePositionListener(listener);
 
     oStream << "A view tied to a face of a product (Product -> I1 -> Part -> face z = 5)\n";
     QorBaseUnknown_var product = session.CreateReference("PCCMemNMVReference", "Product");
@@ -118,14 +104,14 @@ int VynHostRunPlanes(std::ostream& oStream) {
     QorIVynViewAssocPlane_var plane(starter);
     if (!plane) return failures + 1;
     const HRESULT tied = plane->SetPlane(QorPLMVirtualObjectDescriptor::Create(path));
-    oStream << "  SetPlane " << Code(tied) << "\n";
+    oStream << "  SetPlane " << VynHostResult(tied) << "\n";
     position->Get3DMatrix(read);
     oStream << "  view matrix " << Matrix(read) << "\n";
     if (tied != S_OK || std::fabs(read.GetTranslation().GetZ() - 15.0) > 1e-9) ++failures;
     const HRESULT refused = position->Set3DMatrix(QorMathTransformation());
-    oStream << "  a public Set3DMatrix while tied " << Code(refused) << "\n";
+    oStream << "  a public Set3DMatrix while tied " << VynHostResult(refused) << "\n";
     if (refused != S_FALSE) ++failures;
-    oStream << "  SetPlaneInversion(1) " << Code(plane->SetPlaneInversion(1)) << "\n";
+    oStream << "  SetPlaneInversion(1) " << VynHostResult(plane->SetPlaneInversion(1)) << "\n";
     position->Get3DMatrix(read);
     oStream << "  view matrix " << Matrix(read) << "\n";
 
@@ -137,12 +123,12 @@ int VynHostRunPlanes(std::ostream& oStream) {
     context->GetHideShowMode(hideShow);
     oStream << "  modes cut " << int(cut) << ", selection " << int(selection) << ", hide/show " << int(hideShow)
             << "\n";
-    oStream << "  SetCutMode(0) " << Code(context->SetCutMode(0)) << "\n";
+    oStream << "  SetCutMode(0) " << VynHostResult(context->SetCutMode(0)) << "\n";
     context->GetCutMode(cut);
     oStream << "  cut mode now " << int(cut) << "\n";
     if (cut != 0) ++failures;
 
-    oStream << "  RemovePlane " << Code(plane->RemovePlane()) << "\n";
+    oStream << "  RemovePlane " << VynHostResult(plane->RemovePlane()) << "\n";
     position->Get3DMatrix(read);
     oStream << "  view matrix " << Matrix(read) << "\n";
     if (!read.IsIdentity()) ++failures;

@@ -3,13 +3,15 @@
 // rows) and prints "<file>: <width> x <height> pixels, <n> colours" for it. Exits 1 when a file is
 // no readable PNG image or is of one colour only (a sheet drawn with nothing on it).
 //
-//   vynhost_png_read [--paper WIDTH HEIGHT [--inked XMIN XMAX YMIN YMAX]...] FILE...
+//   vynhost_png_read [--paper WIDTH HEIGHT [--inked|--outlined XMIN XMAX YMIN YMAX]...] FILE...
 //
 // With --paper the image is a page of that paper (millimetres, the paper's y growing upwards from its
 // bottom edge, the image's rows downwards from its top); each --inked box of the paper must lie on
 // it and hold a pixel that is not white a millimetre or more inside its edges (so that a frame or an
 // outline drawn on the edges does not count). Each box prints "  x XMIN to XMAX, y YMIN to YMAX mm:
-// <n> pixels not white"; a box off the paper or with no such pixel exits 1.
+// <n> pixels not white"; a box off the paper or with no such pixel exits 1. An --outlined box is
+// drawn as a rectangle: each of its four lines holds a pixel that is not white within half a
+// millimetre of it (four boxes, a strip 3 mm wide along each line, are checked as --inked ones).
 #include <png.h>
 
 #include <cmath>
@@ -96,7 +98,8 @@ bool Number(const char* iText, double& oValue) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: vynhost_png_read [--paper WIDTH HEIGHT [--inked XMIN XMAX YMIN YMAX]...] FILE...\n");
+  std::fprintf(stderr,
+               "usage: vynhost_png_read [--paper WIDTH HEIGHT [--inked|--outlined XMIN XMAX YMIN YMAX]...] FILE...\n");
   return 2;
 }
 
@@ -119,6 +122,15 @@ int main(int argc, char** argv) {
           !Number(argv[i + 4], box.ymax))
         return Usage();
       paper.inked.push_back(box);
+      i += 4;
+    } else if (option == "--outlined" && i + 4 < argc) {
+      Box box{};
+      if (!Number(argv[i + 1], box.xmin) || !Number(argv[i + 2], box.xmax) || !Number(argv[i + 3], box.ymin) ||
+          !Number(argv[i + 4], box.ymax))
+        return Usage();
+      const double strip = 1.5;
+      for (double x : {box.xmin, box.xmax}) paper.inked.push_back({x - strip, x + strip, box.ymin, box.ymax});
+      for (double y : {box.ymin, box.ymax}) paper.inked.push_back({box.xmin, box.xmax, y - strip, y + strip});
       i += 4;
     } else {
       return Usage();

@@ -1,15 +1,22 @@
 #include "VynHostPrinting.h"
+#include "VynHostReportText.h"
 
 #include "VynHostDocument.h"
 #include "VynHostSection.h"
 #include "VynHostSessions.h"
 
+#include "Qor2DMarkRep.h"
 #include "Qor2DRep.h"
+#include "QorCoreViewDrawing.h"
 #include "QorExtIVisu.h"
 #include "QorI2DGeoVisu.h"
+#include "QorIRyxElementWithStandard.h"
+#include "QorIRyxStandard.h"
 #include "QorIVyn2DShapeFactory.h"
 #include "QorIVynCaptureBoundingBoxes.h"
 #include "QorIVynCaptureInstance.h"
+#include "QorIVynCoreSheet.h"
+#include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSheet.h"
@@ -42,16 +49,19 @@
 #include <string>
 #include <vector>
 
-VYN_HOST_SECTION(92, "Printing",
-                 "Each view gets a shape and its two diagonals and each view instance its place, a view added to "
-                 "the sheet without one; the layout is printed in batch, every sheet instance then the list (2, 1); "
-                 "each image is described and rendered to a PNG on its sheet's paper, followed by where each view "
-                 "instance shows its view there and any frame drawn around it",
-                 VynHostRunPrinting);
+VYN_HOST_SECTION(
+    92, "Printing",
+    "Each sheet's background view gets a border and a title block, each view a small drawing (an outline,\n"
+    "a bore with its centre lines, its name) and each view instance its place; a view is added to the sheet\n"
+    "without one. The layout is printed in batch, every sheet instance then the list (2, 1): each image is\n"
+    "described and rendered to a PNG on its sheet's paper, followed by where the border, the title block\n"
+    "and each view instance's view lie there, with any frame drawn around the view.",
+    VynHostRunPrinting);
 
 // A view instance shows its view in 2D, and the view its core view feature, which the platform's
 // core shows in 2D. The core stand-in shows its features in print only: while the host prints, this
 // one shows each core view feature in 2D as its print drawing does (the drawing and 2D shapes).
+// To be removed once the core stand-in shows its features on screen too.
 class VynHostCoreFeature2DVisu : public QorExtIVisu {
   QOR_DECLARE_CLASS(VynHostCoreFeature2DVisu)
  public:
@@ -71,11 +81,21 @@ namespace {
 /// Pixels a millimetre of the rendered pages.
 constexpr double kPixelsPerMM = 2.0;
 
+/// The print engine's description of an image, indented, its bare codes told what they are: the
+/// render code is the rendering the sheet's print chose for its view mode, and a culling precision
+/// of -1 culls nothing.
 void PrintIndented(std::ostream& oStream, const std::string& iText) {
   std::size_t start = 0;
   while (start < iText.size()) {
     const std::size_t end = iText.find('\n', start);
-    oStream << "    " << iText.substr(start, end - start) << "\n";
+    std::string line = iText.substr(start, end - start);
+    if (const std::size_t at = line.find("render code "); at != std::string::npos)
+      line += " (the rendering chosen for the view mode)";
+    if (const std::size_t at = line.find(" culling -1 "); at != std::string::npos)
+      line.replace(at, 12, " culling precision -1 (none) ");
+    else if (const std::size_t other = line.find(" culling "); other != std::string::npos)
+      line.replace(other, 9, " culling precision ");
+    oStream << "    " << line << "\n";
     start = end == std::string::npos ? iText.size() : end + 1;
   }
 }
@@ -91,14 +111,6 @@ QorListValQorBaseUnknown_var PlacedViews(const QorListValQorBaseUnknown_var& iSh
   return placed;
 }
 
-/// A number as the report writes it: up to six significant digits, no negative zero.
-std::string Num(double iValue) {
-  if (std::fabs(iValue) < 5e-13) iValue = 0.0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", iValue);
-  return text;
-}
-
 /// What a view shows: a shape of its width and height at its origin, with the two diagonals.
 struct Content {
   double width, height;
@@ -111,21 +123,117 @@ struct Place {
 
 /// The views of the first sheet in the order of their instances there (the front view is placed
 /// twice), then the view added to the second sheet; near the top left of each sheet lies the
-/// first view, so that the page shows which way up it is printed.
+/// first view, so that the page shows which way up it is printed; none reaches the title block.
 const Content kContents[] = {{60, 35}, {30, 50}, {40, 25}};
-const Place kFirstSheet[] = {{20, 150, 0, 1}, {200, 120, 0, 1}, {130, 20, 90, 0.5}, {230, 20, 0, 1}};
+const Place kFirstSheet[] = {{20, 150, 0, 1}, {200, 120, 0, 1}, {130, 20, 90, 0.5}, {230, 60, 0, 1}};
 const Content kAddedContent{80, 50};
 const Place kAddedPlace{25, 330, 0, 1};
 
-/// Draws a view's content through the view's 2D shape factory.
+/// Adds a text to the drawing the core keeps for a view's core view feature: what the view shows
+/// besides its 2D shapes. The anchor is the left end of the text's baseline.
+bool AddText(const QorBaseUnknown_var& iView, double iX, double iY, const std::string& iText, double iHeight) {
+  QorIVynCoreViewFeatAccess_var access(iView);
+  QorICoreViewDrawing_var drawing(access ? access->GetCoreViewFeature() : QorBaseUnknown_var());
+  Qor2DBagRep* bag = drawing ? drawing->GetDrawing() : nullptr;
+  Qor2DTextRep* text = bag ? Qor2DTextRep::CreateRep(QorMathPoint2D(iX, iY), iText, iHeight) : nullptr;
+  if (!text) return false;
+  bag->AddChild(text);
+  text->Release();  // the drawing holds it
+  return true;
+}
+
+/// Draws a view's content through the view's 2D shape factory: the part's outline of the content's
+/// width and height at the view's origin, a bore in its middle with its two centre lines, and the
+/// view's name above the bore.
 bool Draw(std::ostream& oStream, const QorBaseUnknown_var& iView, const Content& iContent) {
   QorIVyn2DShapeFactory_var shapes(iView);
-  const double corner[2] = {0, 0}, opposite[2] = {iContent.width, iContent.height};
-  const double left[2] = {0, iContent.height}, right[2] = {iContent.width, 0};
-  const bool drawn = shapes && shapes->Create2DShape(QorMathTransformation2D(), iContent.width, iContent.height) &&
-                     shapes->CreateLine(corner, opposite) && shapes->CreateLine(left, right);
-  oStream << "  " << QorOMRecorder::Label(iView) << ": a shape of " << Num(iContent.width) << " x "
-          << Num(iContent.height) << " mm and its two diagonals" << (drawn ? "" : " NOT drawn") << "\n";
+  const double w = iContent.width, h = iContent.height, radius = std::min(w, h) / 5.0;
+  const double centre[2] = {w / 2, h / 2};
+  const double reach = radius + 0.2 * std::min(w, h);
+  const double left[2] = {w / 2 - reach, h / 2}, right[2] = {w / 2 + reach, h / 2};
+  const double bottom[2] = {w / 2, h / 2 - reach}, top[2] = {w / 2, h / 2 + reach};
+  const std::string name = VynHostLabel(iView);
+  const double textHeight = std::min(3.0, (w - 4.0) / (0.6 * static_cast<double>(name.size())));
+  const bool drawn = shapes && shapes->Create2DShape(QorMathTransformation2D(), w, h) &&
+                     shapes->CreateArcCircle(centre, radius, 0.0, 0.0) && shapes->CreateLine(left, right) &&
+                     shapes->CreateLine(bottom, top) && AddText(iView, 2.0, h - 2.0 - textHeight, name, textHeight);
+  oStream << "  " << name << ": an outline of " << VynHostNumber(w) << " x " << VynHostNumber(h)
+          << " mm with a bore of radius " << VynHostNumber(radius) << " mm, its centre lines and the view's name"
+          << (drawn ? "" : " NOT drawn") << "\n";
+  return drawn;
+}
+
+/// The ISO A-series name of a sheet's size, as it lies.
+std::string FormatName(const QorVynSheetSize& iSize) {
+  const double shorter = std::min(iSize.width, iSize.height), longer = std::max(iSize.width, iSize.height);
+  static const struct {
+    const char* name;
+    double shorter, longer;
+  } kSeries[] = {{"A0", 841, 1189}, {"A1", 594, 841}, {"A2", 420, 594}, {"A3", 297, 420}, {"A4", 210, 297}};
+  for (const auto& format : kSeries)
+    if (std::fabs(shorter - format.shorter) < 0.5 && std::fabs(longer - format.longer) < 0.5)
+      return std::string("ISO ") + format.name + (iSize.width >= iSize.height ? " Landscape" : " Portrait");
+  return "custom " + VynHostNumber(iSize.width) + " x " + VynHostNumber(iSize.height);
+}
+
+/// The name of a sheet's drafting standard, "ISO" when it has none.
+std::string StandardName(const QorBaseUnknown_var& iSheet) {
+  QorIRyxElementWithStandard_var element(iSheet);
+  QorIRyxStandard* standard = nullptr;
+  if (!element || FAILED(element->GetStandard(&standard)) || !standard) return "ISO";
+  QorUnicodeString name;
+  standard->GetStandardName(name);
+  standard->Release();
+  return name.str().empty() ? std::string("ISO") : name.str();
+}
+
+/// The border and the title block of a sheet: the border 10 mm inside the sheet's edges, the title
+/// block in its lower right corner.
+constexpr double kBorder = 10.0, kTitleWidth = 120.0, kTitleRow = 8.0, kTitleRows = 4, kTitleLabels = 30.0;
+
+Qor2DBoundingBox TitleBlock(const QorVynSheetSize& iSize) {
+  return Qor2DBoundingBox(iSize.width - kBorder - kTitleWidth, kBorder, iSize.width - kBorder,
+                          kBorder + kTitleRow * kTitleRows);
+}
+
+/// Draws the sheet's background view: its border and its title block (the sheet's name, format,
+/// scale and standard), as 2D content of the background view the core keeps with the sheet.
+bool DrawBackground(std::ostream& oStream, const QorBaseUnknown_var& iSheet) {
+  QorIVynSheet_var sheet(iSheet);
+  QorIVynCoreSheet_var core(iSheet);
+  QorBaseUnknown_var background = core ? core->GetStream() : QorBaseUnknown_var();
+  QorIVyn2DShapeFactory_var shapes(background);
+  if (!sheet || !shapes) {
+    oStream << "  " << VynHostLabel(iSheet) << ": no background view to draw\n";
+    return false;
+  }
+  const QorVynSheetSize size = sheet->GetSheetSize();
+  const Qor2DBoundingBox title = TitleBlock(size);
+  bool drawn = shapes->Create2DShape(QorMathTransformation2D(1, 0, 0, 1, kBorder, kBorder), size.width - 2 * kBorder,
+                                     size.height - 2 * kBorder) &&
+               shapes->Create2DShape(QorMathTransformation2D(1, 0, 0, 1, title.GetXMin(), title.GetYMin()), kTitleWidth,
+                                     kTitleRow * kTitleRows);
+  for (int row = 1; row < kTitleRows; ++row) {
+    const double start[2] = {title.GetXMin(), title.GetYMin() + row * kTitleRow};
+    const double end[2] = {title.GetXMax(), start[1]};
+    drawn = drawn && shapes->CreateLine(start, end);
+  }
+  const double divideFrom[2] = {title.GetXMin() + kTitleLabels, title.GetYMin()};
+  const double divideTo[2] = {divideFrom[0], title.GetYMax()};
+  drawn = drawn && shapes->CreateLine(divideFrom, divideTo);
+  const std::string rows[][2] = {{"SHEET", VynHostLabel(iSheet)},
+                                 {"FORMAT", FormatName(size)},
+                                 {"SCALE", "1:1"},
+                                 {"STANDARD", StandardName(iSheet)}};
+  for (int row = 0; row < kTitleRows; ++row) {
+    const double baseline = title.GetYMax() - (row + 1) * kTitleRow + 2.5;
+    drawn = drawn && AddText(background, title.GetXMin() + 2.0, baseline, rows[row][0], 3.0) &&
+            AddText(background, title.GetXMin() + kTitleLabels + 2.0, baseline, rows[row][1], 3.0);
+  }
+  oStream << "  " << VynHostLabel(iSheet) << ": a border 10 mm inside its edges and a title block of "
+          << VynHostNumber(kTitleWidth) << " x " << VynHostNumber(kTitleRow * kTitleRows) << " mm (" << rows[0][1]
+          << ", " << rows[1][1] << ", scale " << rows[2][1] << ", " << rows[3][1] << ") on its background view"
+          << (drawn ? "" : " NOT drawn") << "\n";
   return drawn;
 }
 
@@ -144,9 +252,9 @@ bool PlaceInstance(std::ostream& oStream, const QorBaseUnknown_var& iInstance, c
       placed = true;
     }
   }
-  oStream << "  " << QorOMRecorder::Label(iInstance) << " placed at (" << Num(iPlace.x) << ", " << Num(iPlace.y)
-          << "), angle " << Num(iPlace.angle) << ", scale " << Num(iPlace.scale) << (placed ? "" : " NOT placed")
-          << "\n";
+  oStream << "  " << VynHostLabel(iInstance) << " placed at (" << VynHostNumber(iPlace.x) << ", "
+          << VynHostNumber(iPlace.y) << "), angle " << VynHostNumber(iPlace.angle) << ", scale "
+          << VynHostNumber(iPlace.scale) << (placed ? "" : " NOT placed") << "\n";
   return placed;
 }
 
@@ -178,6 +286,10 @@ std::vector<Arranged> Arrange(std::ostream& oStream, VynHostExpectations& ioExpe
   QorIVynSheetInstance_var first(iSheetInstances[1]), second(iSheetInstances[2]);
   QorIVynViewsContainer_var firstViews(first ? QorBaseUnknown_var(first->GetSheet()) : QorBaseUnknown_var());
   QorListValQorBaseUnknown_var instances = firstViews ? firstViews->GetViewInstances() : QorListValQorBaseUnknown_var();
+  // Each sheet's background first: its border and title block.
+  for (const QorIVynSheetInstance_var& placed : {first, second})
+    ioExpect.Check(placed && DrawBackground(oStream, QorBaseUnknown_var(placed->GetSheet())),
+                   "every sheet's background view gets its border and title block");
   ioExpect.Check(instances.Size() == static_cast<int>(std::size(kFirstSheet)),
                  "the first sheet places " + std::to_string(std::size(kFirstSheet)) + " view instances");
   std::vector<QorBaseUnknown*> drawn;  // the views drawn, the k-th with the k-th content
@@ -206,8 +318,8 @@ std::vector<Arranged> Arrange(std::ostream& oStream, VynHostExpectations& ioExpe
   QorBaseUnknown_var view = views.BuildComponent(QorKBEType::Make("VYNView"), nullptr);
   QorVynCoreViewInstFactory placing(view, sheet);
   QorBaseUnknown_var added = view && sheet ? placing.BuildComponent(nullptr, nullptr) : QorBaseUnknown_var();
-  oStream << "  " << QorOMRecorder::Label(sheet) << " gets " << QorOMRecorder::Label(view) << " through "
-          << QorOMRecorder::Label(added) << "\n";
+  oStream << "  " << VynHostLabel(sheet) << " gets " << VynHostLabel(view) << " through " << VynHostLabel(added)
+          << "\n";
   ioExpect.Check(added && Draw(oStream, view, kAddedContent) && PlaceInstance(oStream, added, kAddedPlace),
                  "the view added to the second sheet is drawn and placed");
   if (added) arranged.push_back({added, kAddedContent, kAddedPlace});
@@ -215,8 +327,8 @@ std::vector<Arranged> Arrange(std::ostream& oStream, VynHostExpectations& ioExpe
 }
 
 std::string Box(const Qor2DBoundingBox& iBox) {
-  return "x " + Num(iBox.GetXMin()) + " to " + Num(iBox.GetXMax()) + ", y " + Num(iBox.GetYMin()) + " to " +
-         Num(iBox.GetYMax()) + " mm";
+  return "x " + VynHostNumber(iBox.GetXMin()) + " to " + VynHostNumber(iBox.GetXMax()) + ", y " +
+         VynHostNumber(iBox.GetYMin()) + " to " + VynHostNumber(iBox.GetYMax()) + " mm";
 }
 
 /// Prints a page written with its paper, then, for each view instance of the printed sheet, where
@@ -228,12 +340,16 @@ void PrintPage(std::ostream& oStream, VynHostExpectations& ioExpect, const std::
   QorIVynSheet_var sheet(iSheet);
   QorIVynViewsContainer_var views(iSheet);
   const QorVynSheetSize paper = sheet ? sheet->GetSheetSize() : QorVynSheetSize{};
-  oStream << "  " << iFile << ": " << iWidth << " x " << iHeight << " pixels, paper " << Num(paper.width) << " x "
-          << Num(paper.height) << " mm\n";
+  oStream << "  " << iFile << ": " << iWidth << " x " << iHeight << " pixels, paper " << VynHostNumber(paper.width)
+          << " x " << VynHostNumber(paper.height) << " mm\n";
+  // What the background view shows on the page: the border's lines and the title block.
+  oStream << "    the border lies at "
+          << Box(Qor2DBoundingBox(kBorder, kBorder, paper.width - kBorder, paper.height - kBorder)) << "\n";
+  oStream << "    the title block lies at " << Box(TitleBlock(paper)) << "\n";
   const QorListValQorBaseUnknown_var instances = views ? views->GetViewInstances() : QorListValQorBaseUnknown_var();
   ioExpect.Check(instances.Size() > 0, "the sheet of " + iFile + " places views");
   for (const QorBaseUnknown_var& instance : instances) {
-    const std::string label = QorOMRecorder::Label(instance);
+    const std::string label = VynHostLabel(instance);
     auto arranged = std::find_if(iArranged.begin(), iArranged.end(), [&](const Arranged& a) {
       return instance && a.instance->GetImpl() == instance->GetImpl();
     });
@@ -277,8 +393,11 @@ int VynHostRunPrinting(std::ostream& oStream) {
                             &CreateTIEQorI2DGeoVisuVynHostCoreFeature2DVisu);
   QorOMScopedDouble captures2D("QorVynCoreCaptureFeature", IID_QorI2DGeoVisu,
                                &CreateTIEQorI2DGeoVisuVynHostCoreFeature2DVisu);
-  QorPLMSession session;
-  QorBaseUnknown_var layout = VynHostBuildDocument();
+  // The print and the thumbnails after it tell the end of the story on a document of their own: the
+  // frames of a view instance keep the size they had when its sheet was first shown, so the sheets
+  // are drawn before anything shows them.
+  VynHostEndStory();
+  QorBaseUnknown_var layout = VynHostStoryLayout();
   QorIBatchPrintable_var batch(layout);
   QorIVynSheetsContainer_var sheets(layout);
   expect.Check(batch && sheets, "the layout answers its batch print and its sheets");
@@ -292,7 +411,7 @@ int VynHostRunPrinting(std::ostream& oStream) {
   for (int k = 1; k <= placed.Size(); ++k)
     if (QorIZebViewMakeUp_var makeUp{placed[k]}) makeUp->SetFrameVisibility(1);
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
   int count = 0;
   batch->GetImageCount(count);
   oStream << "  the layout has " << count << " images to print\n";

@@ -1,5 +1,6 @@
 // The typical road of the host: factories, placements and refusals.
 #include "VynHostRoad.h"
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 
 #include "VynHostDocument.h"
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 
 /// Prints what the recorder and the log received since the last step, then forgets them; each check
 /// line of the log comes after the label.
@@ -69,7 +68,7 @@ struct Road {
   }
 
   void Sheet(const char* iWhat, const QorBaseUnknown_var& iSheet) {
-    out << "build " << iWhat << ": " << Label(iSheet);
+    out << "build " << iWhat << ": " << VynHostLabel(iSheet);
     QorIVynCoreSheet_var core(iSheet);
     if (core) {
       QorUnicodeString name;
@@ -91,7 +90,7 @@ struct Road {
   }
 
   void Built(const char* iWhat, const QorBaseUnknown_var& iObject) {
-    out << "build " << iWhat << ": " << Label(iObject) << "\n";
+    out << "build " << iWhat << ": " << VynHostLabel(iObject) << "\n";
     PrintStep(out);
     Expect(!!iObject, iWhat);
   }
@@ -105,7 +104,7 @@ struct Road {
   }
 
   void Placed(const std::string& iWhat, const QorBaseUnknown_var& iInstance) {
-    out << "place " << iWhat << ": " << (iInstance ? Label(iInstance) : std::string("refused")) << "\n";
+    out << "place " << iWhat << ": " << (iInstance ? VynHostLabel(iInstance) : std::string("refused")) << "\n";
     PrintStep(out);
     Expect(!!iInstance, iWhat.c_str());
   }
@@ -113,7 +112,7 @@ struct Road {
   void Refused(const std::string& iWhat, const QorBaseUnknown_var& iInstance) {
     out << "expected refusal: " << iWhat << ": ";
     if (iInstance)
-      out << "placed as " << Label(iInstance);
+      out << "placed as " << VynHostLabel(iInstance);
     else
       out << "refused" << (QorOMLog::Errors().empty() ? " (silently, no check line)" : ", with its check line");
     out << "\n";
@@ -130,7 +129,7 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
   oStream << "The modeler's factories as a platform command uses them: builds, placements, then four expected "
              "refusals.\n";
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
   {
     QorPLMSession session;
 
@@ -153,10 +152,10 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
 
     QorIVynSheetInstanceFactory_var si1 = QorVynFactories::VynSheetInstanceFactory(sheet1, layout);
     QorBaseUnknown_var sheetInstance1 = si1 ? si1->BuildVynSheetInstance() : QorBaseUnknown_var();
-    road.Placed(Label(sheet1) + " in " + Label(layout), sheetInstance1);
+    road.Placed(VynHostLabel(sheet1) + " in " + VynHostLabel(layout), sheetInstance1);
     QorIVynSheetInstanceFactory_var si2 = QorVynFactories::VynSheetInstanceFactory(sheet2, layout);
     QorBaseUnknown_var sheetInstance2 = si2 ? si2->BuildVynSheetInstance() : QorBaseUnknown_var();
-    road.Placed(Label(sheet2) + " in " + Label(layout), sheetInstance2);
+    road.Placed(VynHostLabel(sheet2) + " in " + VynHostLabel(layout), sheetInstance2);
 
     QorIVynViewFactory_var views = QorVynFactories::VynViewFactory();
     QorBaseUnknown_var view1 = views->BuildVynView();
@@ -188,14 +187,14 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
       placeView1->SetParamPosition(120.0, 80.0);
       placeView1->SetParamScale(0.5);
     }
-    road.Placed(Label(view1) + " on " + Label(sheet1) + " at (120, 80), scale 0.5",
+    road.Placed(VynHostLabel(view1) + " on " + VynHostLabel(sheet1) + " at (120, 80), scale 0.5",
                 placeView1 ? placeView1->BuildVynViewInstance() : QorBaseUnknown_var());
-    road.Placed(Label(view2) + " on " + Label(sheet2), road.Place(view2, sheet2));
-    road.Placed(Label(capture) + " on " + Label(sheet1), road.Place(capture, sheet1));
-    road.Placed(Label(mbdView) + " in " + Label(annotationSet), road.Place(mbdView, annotationSet));
+    road.Placed(VynHostLabel(view2) + " on " + VynHostLabel(sheet2), road.Place(view2, sheet2));
+    road.Placed(VynHostLabel(capture) + " on " + VynHostLabel(sheet1), road.Place(capture, sheet1));
+    road.Placed(VynHostLabel(mbdView) + " in " + VynHostLabel(annotationSet), road.Place(mbdView, annotationSet));
 
     // Refusal 1: a second instance of the MBD view under the same annotation set.
-    road.Refused("second instance of " + Label(mbdView) + " in " + Label(annotationSet),
+    road.Refused("second instance of " + VynHostLabel(mbdView) + " in " + VynHostLabel(annotationSet),
                  road.Place(mbdView, annotationSet));
 
     // Refusal 2: a view whose standard is not the sheet's; placed once the setting is present.
@@ -203,10 +202,11 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
     ansiViews->SetParamStandardRuntime("ANSI", -1);
     QorBaseUnknown_var ansiView = ansiViews->BuildVynView();
     road.Built("view (standard ANSI)", ansiView);
-    road.Refused(Label(ansiView) + " (ANSI) on " + Label(sheet1) + " (ISO)", road.Place(ansiView, sheet1));
+    road.Refused(VynHostLabel(ansiView) + " (ANSI) on " + VynHostLabel(sheet1) + " (ISO)",
+                 road.Place(ansiView, sheet1));
     {
       ScopedSetting stream("ActivateStreamOnLayoutAndOnAS", "1");
-      road.Placed(Label(ansiView) + " on " + Label(sheet1) + " with ActivateStreamOnLayoutAndOnAS set",
+      road.Placed(VynHostLabel(ansiView) + " on " + VynHostLabel(sheet1) + " with ActivateStreamOnLayoutAndOnAS set",
                   road.Place(ansiView, sheet1));
     }
 
@@ -215,16 +215,17 @@ int VynHostRunTypicalRoad(std::ostream& oStream) {
     road.Built("view", scaledView);
     int onInstances = 2;
     if (QorIVynCoreView_var core(scaledView); core) core->SetScaleStatus(onInstances);
-    road.Refused(Label(scaledView) + " (scale on its instances) on " + Label(sheet2), road.Place(scaledView, sheet2));
+    road.Refused(VynHostLabel(scaledView) + " (scale on its instances) on " + VynHostLabel(sheet2),
+                 road.Place(scaledView, sheet2));
 
     // Refusal 4: the capture is already on the sheet for the result-view entry point.
-    road.Refused(Label(capture) + " again on " + Label(sheet1) + " (result-view entry point)",
+    road.Refused(VynHostLabel(capture) + " again on " + VynHostLabel(sheet1) + " (result-view entry point)",
                  road.Place(capture, sheet1, true));
 
     oStream << "-- the document tree at the end of the road\n";
     VynHostPrintDocumentTree(oStream, layout);
     QorOMRecorder::Clear();
-    QorOMLog::Clear();
+    VynHostPrintChecks(oStream, "    ");
   }
   oStream << "-- end of the road: " << (road.missed == 0 ? "every step as expected" : "some steps not as expected")
           << "\n";

@@ -1,6 +1,7 @@
 // The modeler's sessions and loaders in the host. The host plays the platform's interactive session:
 // it gives layout loaders the session's roots bag, as the platform does.
 #include "VynHostSessions.h"
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 
 #include "VynHostDocument.h"
@@ -43,15 +44,13 @@ QOR_PLATFORM_REGISTER_BOA(QorIVynSessionBagProvider, VynHostSessionBagProvider)
 
 namespace {
 
-std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
-
 /// The roots of a bag, named in the session's order.
 void PrintBag(std::ostream& oStream, const char* iName, const QorOmbLifeCycleRootsBag& iBag, QorPLMSession& iSession) {
   oStream << "  " << iName << ": " << iBag.Size() << " root(s)";
   const char* separator = " ";
   for (const QorBaseUnknown_var& component : iSession.Components()) {
     if (!iBag.Contains(component)) continue;
-    oStream << separator << Label(component);
+    oStream << separator << VynHostLabel(component);
     separator = ", ";
   }
   oStream << "\n";
@@ -64,23 +63,6 @@ QorBaseUnknown_var FirstOfLateType(QorPLMSession& iSession, const char* iLateTyp
 }
 
 }  // namespace
-
-std::string VynHostResult(HRESULT iResult) {
-  switch (iResult) {
-    case S_OK:
-      return "S_OK";
-    case S_FALSE:
-      return "S_FALSE";
-    case E_FAIL:
-      return "E_FAIL";
-    case E_UNEXPECTED:
-      return "E_UNEXPECTED";
-    case E_INVALIDARG:
-      return "E_INVALIDARG";
-    default:
-      return std::to_string(iResult);
-  }
-}
 
 void VynHostPrintStep(std::ostream& oStream) {
   for (const QorOMEvent& event : QorOMRecorder::Events()) oStream << "  " << event.ToString() << "\n";
@@ -124,9 +106,9 @@ int VynHostRunSessions(std::ostream& oStream) {
   }
   QorCoreContentLoading::UnloadContent(secondSheet);
   QorOMRecorder::Clear();
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
 
-  oStream << "-- open the layout " << Label(layout) << " from its PLM identifier (structure, authoring)\n";
+  oStream << "-- open the layout " << VynHostLabel(layout) << " from its PLM identifier (structure, authoring)\n";
   QorIAdpPLMIdentificator_var layoutId = QorZebPLMComponentsToolbox::GetAdpId(layout);
   QorOmbLifeCycleRootsBag openerBag;
   QorBaseUnknown_var opened;
@@ -140,7 +122,7 @@ int VynHostRunSessions(std::ostream& oStream) {
     opener.SetVynLayoutCompletionParameters(parameters);
     opened = opener.LoadVynLayout(&openerBag);
   }
-  oStream << "  LoadVynLayout -> " << Label(opened) << "\n";
+  oStream << "  LoadVynLayout -> " << VynHostLabel(opened) << "\n";
   VynHostPrintStep(oStream);
   PrintBag(oStream, "caller's bag", openerBag, session);
   expect.Check(opened && opened->GetImpl() == layout.Get(), "the loader gives the document's layout");
@@ -153,12 +135,12 @@ int VynHostRunSessions(std::ostream& oStream) {
       QorIVynSheetInstance_var sheetInstance(sheetInstances[position]);
       int number = 0;
       if (numbering) numbering->GetSheetNumber(sheetInstances[position], number);
-      oStream << "-- make sheet instance " << Label(sheetInstance) << " (number " << number << ") current\n";
+      oStream << "-- make sheet instance " << VynHostLabel(sheetInstance) << " (number " << number << ") current\n";
       const bool same = layoutSession->GetCurrentSheet() == sheetInstance;
       layoutSession->SetCurrentSheet(sheetInstance);
       std::vector<std::string> notifications = QorOMRecorder::Texts("notify");
       QorIVynSheetInstance_var current = layoutSession->GetCurrentSheet();
-      oStream << "  current sheet: " << Label(current) << ", sheet state " << layoutSession->GetSheetState()
+      oStream << "  current sheet: " << VynHostLabel(current) << ", sheet state " << layoutSession->GetSheetState()
               << (same ? "  (already current: nothing happens)" : "") << "\n";
       VynHostPrintStep(oStream);
       PrintBag(oStream, "session bag", sessionBag, session);
@@ -167,7 +149,7 @@ int VynHostRunSessions(std::ostream& oStream) {
     }
     expect.Check(QorCoreContentLoading::IsContentLoaded(secondSheet), "the second sheet's content is loaded");
 
-    oStream << "-- the layout presents " << Label(annotationSet) << " (a connection of its PLM data)\n";
+    oStream << "-- the layout presents " << VynHostLabel(annotationSet) << " (a connection of its PLM data)\n";
     QorVynCoreAnnotatedVynLayoutCntFactory connections(layout);
     QorIVynCoreAnnotatedVynLayoutCnt_var connection(connections.BuildVynAnnotatedVynLayoutCnt());
     if (connection) connection->AttachPresentedComponent(annotationSet);
@@ -176,13 +158,13 @@ int VynHostRunSessions(std::ostream& oStream) {
     VYNILayout_var presentation(layout);
     QorIVynAnnotationSet_var presented = presentation ? presentation->GetAnnotationSet() : QorIVynAnnotationSet_var();
     oStream << "  is a presentation: " << (presentation ? presentation->IsAPresentation() : 0)
-            << ", presents the annotation set " << Label(presented) << "\n";
+            << ", presents the annotation set " << VynHostLabel(presented) << "\n";
     expect.Check(presented && presented->GetImpl() == annotationSet.Get(), "the layout presents the annotation set");
 
-    oStream << "-- make " << Label(annotationSet) << " the layout's current annotation set\n";
+    oStream << "-- make " << VynHostLabel(annotationSet) << " the layout's current annotation set\n";
     HRESULT set = layoutSession->SetCurrentAnnotationSet(QorIVynAnnotationSet_var(annotationSet));
     oStream << "  SetCurrentAnnotationSet -> " << VynHostResult(set) << ", current annotation set "
-            << Label(layoutSession->GetCurrentAnnotationSet()) << "\n";
+            << VynHostLabel(layoutSession->GetCurrentAnnotationSet()) << "\n";
     VynHostPrintStep(oStream);
     expect.Check(set == S_OK && layoutSession->GetCurrentAnnotationSet() == QorIVynAnnotationSet_var(annotationSet),
                  "the layout takes the annotation set it presents as current");
@@ -194,14 +176,14 @@ int VynHostRunSessions(std::ostream& oStream) {
     expect.Check(cleared == S_OK, "clearing succeeds");
   }
 
-  oStream << "-- open the layouts that present " << Label(annotationSet) << " (content, authoring)\n";
+  oStream << "-- open the layouts that present " << VynHostLabel(annotationSet) << " (content, authoring)\n";
   QorOmbLifeCycleRootsBag presentationsBag;
   {
     QorVynAnnotationSetLoader setLoader{QorIVynAnnotationSet_var(annotationSet)};
     QorBaseUnknown_var loadedSet = setLoader.LoadAnnotationSet(&presentationsBag);
     QorListValQorBaseUnknown_var layouts = setLoader.LoadVynPresentationsList(&presentationsBag);
-    oStream << "  LoadAnnotationSet -> " << Label(loadedSet) << "; LoadVynPresentationsList ->";
-    for (const QorBaseUnknown_var& presenting : layouts) oStream << " " << Label(presenting);
+    oStream << "  LoadAnnotationSet -> " << VynHostLabel(loadedSet) << "; LoadVynPresentationsList ->";
+    for (const QorBaseUnknown_var& presenting : layouts) oStream << " " << VynHostLabel(presenting);
     oStream << "\n";
     VynHostPrintStep(oStream);
     PrintBag(oStream, "caller's bag", presentationsBag, session);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "QorOMTypes.h"
+#include "VynHostReportText.h"
 
 #include <ostream>
 #include <string>
@@ -21,9 +22,6 @@
 /// The library must be loaded. Answers 0 when every step went as expected, else the number of steps
 /// that did not.
 int VynHostRunSessions(std::ostream& oStream);
-
-/// The name of a result code ("S_OK", "E_FAIL", ...; the number for another).
-std::string VynHostResult(HRESULT iResult);
 
 /// Prints the events recorded since the last step and the check lines logged, then forgets both.
 void VynHostPrintStep(std::ostream& oStream);

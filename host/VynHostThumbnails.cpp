@@ -1,5 +1,8 @@
 // The host's thumbnails, through the platform's interfaces only.
 #include "VynHostThumbnails.h"
+#include "VynHostDocument.h"
+#include "VynHostReportText.h"
+#include "VynHostSection.h"
 
 #include "Qor2DRep.h"
 #include "QorExtIVisu.h"
@@ -17,55 +20,7 @@
 #include <system_error>
 #include <vector>
 
-// The host's 2D drawing of a sheet, for a modeler that does not draw sheets in 2D itself.
-class VynHostSheetDrawing : public QorExtIVisu {
-  QOR_DECLARE_CLASS(VynHostSheetDrawing)
- public:
-  QorRep* BuildRep() override {
-    QorIVynSheet_var sheet(GetImpl());
-    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
-    if (!sheet || !bag) return bag;
-    QorVynSheetSize size = sheet->GetSheetSize();
-    Add(bag, Qor2DPolylineRep::CreateRectangle(10, 10, size.width - 10, size.height - 10), 0, 0, 0, 3);
-    Add(bag, Qor2DPolylineRep::CreateRectangle(size.width - 190, 10, size.width - 10, 50, true), 220, 230, 255, 1);
-    Add(bag, Qor2DPolylineRep::CreateRectangle(size.width - 190, 10, size.width - 10, 50), 0, 0, 0, 2);
-    QorIZebViewsContainer_var views(GetImpl());
-    QorListValQorBaseUnknown_var instances;
-    if (views && SUCCEEDED(views->GetAllViews(instances))) {
-      for (const QorBaseUnknown_var& instance : instances) {
-        QorIRyxViewPositioning_var placement(instance);
-        if (!placement) continue;
-        QorMathPoint2D origin = placement->GetOrigin();
-        double x = origin.GetX(), y = origin.GetY();
-        Add(bag, Qor2DPolylineRep::CreateRectangle(x - 30, y - 20, x + 30, y + 20, true), 255, 240, 200, 1);
-        Add(bag, Qor2DPolylineRep::CreateRectangle(x - 30, y - 20, x + 30, y + 20), 200, 60, 0, 2);
-      }
-    }
-    return bag;
-  }
-
- private:
-  static void Add(Qor2DBagRep* ioBag, Qor2DPolylineRep* iRep, int iRed, int iGreen, int iBlue, int iThickness) {
-    if (!iRep) return;
-    iRep->SetColor(iRed, iGreen, iBlue);
-    iRep->SetThickness(iThickness);
-    ioBag->AddChild(iRep);
-    iRep->Release();
-  }
-};
-QOR_IMPLEMENT_CLASS(VynHostSheetDrawing, TypeOfClass_DataExtension, QorBaseUnknown, "PCCMemVYNSheet")
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, VynHostSheetDrawing, TypeOfClass_LinkedTie)
-
 namespace {
-
-/// Gives sheets the host's drawing once, when the modeler answers no 2D visualisation of a sheet.
-void EnsureSheetsAreDrawn(QorBaseUnknown* iSheet) {
-  static bool given = false;
-  if (given || !iSheet || QorI2DGeoVisu_var(iSheet)) return;
-  given = true;
-  QorFillDictionary::Register(VynHostSheetDrawing::MetaObject(), QorI2DGeoVisu::MetaObject(),
-                              &CreateTIEQorI2DGeoVisuVynHostSheetDrawing, nullptr, 1);
-}
 
 /// Writes the image (taken over) and prints the line of the file; false when it was not written.
 bool Write(std::ostream& oStream, QorPixelImage* iImage, const std::filesystem::path& iPath) {
@@ -106,7 +61,6 @@ int VynHostWriteThumbnails(std::ostream& oStream, const QorBaseUnknown_var& iLay
   for (int number = 1; number <= sheetInstances.Size(); ++number) {
     QorIVynSheetInstance_var sheetInstance(sheetInstances[number]);
     QorIVynSheet_var sheet = sheetInstance ? sheetInstance->GetSheet() : nullptr;
-    EnsureSheetsAreDrawn(sheet);
     std::string name = "layout-sheet-" + std::to_string(number) + ".png";
     failures += Write(oStream, layoutThumbnail->GetSheetThumbnail(std::to_string(number)), folder / name) ? 0 : 1;
   }
@@ -120,8 +74,22 @@ int VynHostWriteThumbnails(std::ostream& oStream, const QorBaseUnknown_var& iLay
     if (seen) continue;
     drawnSheets.push_back(impl);
     QorISheetThumbnail_var thumbnail(sheet);
-    std::string name = QorOMRecorder::Label(sheet) + ".png";
+    std::string name = VynHostLabel(sheet) + ".png";
     failures += Write(oStream, thumbnail ? thumbnail->GetSheetThumbnail("") : nullptr, folder / name) ? 0 : 1;
   }
   return failures;
 }
+
+namespace {
+
+int RunThumbnails(std::ostream& oStream) {
+  const std::string folder = VynHostOutputFolder();
+  oStream << "The finished sheets' images as PNG files, one per sheet instance and one per sheet, written into "
+          << folder << ".\n";
+  return VynHostWriteThumbnails(oStream, VynHostStoryLayout(), folder);
+}
+
+}  // namespace
+
+// After the print: the story's sheets are finished.
+VYN_HOST_SECTION(95, "Thumbnails", nullptr, RunThumbnails)

@@ -12,9 +12,7 @@
 /// "<sheet label>.png" (the sheet's own thumbnail, on the background colour of the drafting
 /// options), and prints each file's path, its size in pixels and in bytes, or why it was not
 /// written. The sheets should have their formats already: a sheet without size gives no image.
-/// The images draw the modeler's own 2D representation of each sheet; only a sheet that answers no
-/// 2D visualisation gets a plain drawing of the host (the frame 10 units inside the sheet, a title
-/// block in its lower right corner and a box at the origin of each placed view). Uses only the platform's interfaces;
+/// The images draw the modeler's own 2D representation of each sheet. Uses only the platform's interfaces;
 /// the library must be loaded and the document built in the current PLM session. Answers the number of files not
 /// written.
 int VynHostWriteThumbnails(std::ostream& oStream, const QorBaseUnknown_var& iLayout, const std::string& iOutputFolder);

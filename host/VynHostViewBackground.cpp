@@ -1,6 +1,7 @@
 // The 3D background of a view of the typical road: the view is tied to a product's plane, its
 // background is shown and its tree printed; then the placed view moves on its sheet and the
 // modifications the background dispatches are printed with the tree's new make-up.
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 #include "VynHostSessions.h"
 
@@ -24,10 +25,8 @@
 
 namespace {
 
-std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
-
 std::string RepName(const QorRep* iRep) {
-  const std::string label = QorOMRecorder::Label(const_cast<QorRep*>(iRep));
+  const std::string label = VynHostLabel(const_cast<QorRep*>(iRep));
   return label.find('#') == std::string::npos ? label : std::string();
 }
 
@@ -66,7 +65,6 @@ int TellPositionObservers(const QorBaseUnknown_var& iInstance) {
 
 int VynHostRunViewBackground(std::ostream& oStream) {
   VynHostExpectations expect(oStream);
-  QorOMLog::Clear();  // what the sections before left
   QorPLMSession session;
   QorBaseUnknown_var layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
   QorBaseUnknown_var sheet = QorVynFactories::VynSheetFactory()->BuildVynSheet();
@@ -92,8 +90,8 @@ int VynHostRunViewBackground(std::ostream& oStream) {
                "the view is positioned on the product");
   expect.Check(position && position->Set3DMatrix(QorMathTransformation::Translation(QorMathVector(0, 0, 5))) == S_OK,
                "the view's plane is placed in the product");
-  oStream << "-- " << Label(view) << " on " << Label(sheet) << " at (10, 20), scale 2, tied to " << Label(product)
-          << "\n";
+  oStream << "-- " << VynHostLabel(view) << " on " << VynHostLabel(sheet) << " at (10, 20), scale 2, tied to "
+          << VynHostLabel(product) << "\n";
   expect.Check(context && context->ActivateVisuBackground() == S_OK, "the background of the placed view is activated");
   // The road's view has no authored view, hence no visual filter: the listener connection stops there.
   oStream << "  activation, with what it logged:\n";
@@ -113,17 +111,17 @@ int VynHostRunViewBackground(std::ostream& oStream) {
   if (rootBag) oStream << "  root bag make-up: " << Coefficients(rootBag) << "\n";
   if (placementBag) oStream << "  placement bag (inverse view matrix): " << Coefficients(placementBag) << "\n";
   const QorListValQorBaseUnknown_var providers = QorRyxFrameMiniBoxProviders::Of(instance);
-  oStream << "  frame mini-box providers of " << Label(instance) << ": " << providers.Size() << "\n";
+  oStream << "  frame mini-box providers of " << VynHostLabel(instance) << ": " << providers.Size() << "\n";
   expect.Check(providers.Size() == 1, "the background provides the view's frame mini-box");
 
-  oStream << "-- " << Label(instance) << " moves to (40, 60) and turns by 90 degrees\n";
+  oStream << "-- " << VynHostLabel(instance) << " moves to (40, 60) and turns by 90 degrees\n";
   QorIRyxViewPositioning_var positioning(instance);
   expect.Check(
       positioning && positioning->SetOrigin(QorMathPoint2D(40, 60)) == S_OK && positioning->SetAngle(90.0) == S_OK,
       "the view instance is moved");
   QorOMRecorder::Clear();
   expect.Check(TellPositionObservers(instance) == 1, "the background observes the placement once");
-  const std::string dispatched = "Dispatch(" + Label(background) + ", ";
+  const std::string dispatched = "Dispatch(" + VynHostLabel(background) + ", ";
   for (const QorOMEvent& event : QorOMRecorder::Events()) {
     if (event.kind == "undo") oStream << "  told the undo service\n";
     if (event.kind == "modelevent" && event.text.rfind(dispatched, 0) == 0)
@@ -138,7 +136,7 @@ int VynHostRunViewBackground(std::ostream& oStream) {
   visu = nullptr;
   background = nullptr;
   expect.Check(context->DeactivateVisuBackground() == S_OK, "the background is deactivated");
-  QorOMLog::Clear();
+  VynHostPrintChecks(oStream);
   return expect.Failures();
 }
 

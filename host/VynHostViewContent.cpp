@@ -26,8 +26,9 @@
 
 #include <string>
 
-// The print visualisation of 3D shapes belongs to the 3D visualisation, which the host does not
-// have yet: this one stands in for it while the review stream is written (an empty 3D bag).
+// The print visualisation of 3D shapes belongs to the modeler's 3D visualisation, which answers only
+// the 3D one yet: this one stands in for it while the review stream is written (an empty 3D bag).
+// To be removed once the modeler's 3D shapes answer their print visualisation.
 class VynHostShapePrintVisu : public QorExtIVisu {
   QOR_DECLARE_CLASS(VynHostShapePrintVisu)
  public:

@@ -1,5 +1,6 @@
 // The view-set road in the host, walked only through the modeler's interfaces.
 #include "VynHostViewSets.h"
+#include "VynHostReportText.h"
 #include "VynHostSection.h"
 
 #include "QorIVynCapture.h"
@@ -25,14 +26,6 @@ QorBaseUnknown_var BuildCapture(VynViewType iType) {
   return capture;
 }
 
-/// A number printed with three decimals, without a negative zero.
-std::string Number(double iValue) {
-  if (std::fabs(iValue) < 5e-4) iValue = 0.0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", iValue);
-  return text;
-}
-
 void PrintMatrix(std::ostream& oStream, const char* iName, QorBaseUnknown* iCapture) {
   QorIVynCoreViewFeatAccess_var access(iCapture);
   QorIVynView3DPositionPrivate_var position(access ? access->GetCoreViewFeature() : QorBaseUnknown_var());
@@ -43,10 +36,11 @@ void PrintMatrix(std::ostream& oStream, const char* iName, QorBaseUnknown* iCapt
   }
   double c[12] = {};
   matrix.GetCoefficients(c);
-  oStream << "  " << iName << " 3D matrix: X -> (" << Number(c[0]) << ", " << Number(c[1]) << ", " << Number(c[2])
-          << ")  Y -> (" << Number(c[3]) << ", " << Number(c[4]) << ", " << Number(c[5]) << ")  Z -> (" << Number(c[6])
-          << ", " << Number(c[7]) << ", " << Number(c[8]) << ")  origin (" << Number(c[9]) << ", " << Number(c[10])
-          << ", " << Number(c[11]) << ")\n";
+  oStream << "  " << iName << " 3D matrix: X -> (" << VynHostNumber(c[0], 3) << ", " << VynHostNumber(c[1], 3) << ", "
+          << VynHostNumber(c[2], 3) << ")  Y -> (" << VynHostNumber(c[3], 3) << ", " << VynHostNumber(c[4], 3) << ", "
+          << VynHostNumber(c[5], 3) << ")  Z -> (" << VynHostNumber(c[6], 3) << ", " << VynHostNumber(c[7], 3) << ", "
+          << VynHostNumber(c[8], 3) << ")  origin (" << VynHostNumber(c[9], 3) << ", " << VynHostNumber(c[10], 3)
+          << ", " << VynHostNumber(c[11], 3) << ")\n";
 }
 
 }  // namespace
@@ -84,26 +78,28 @@ int VynHostRunViewSets(std::ostream& oStream) {
   for (int axis = 0; axis < 3; ++axis)
     expect("GetViewBoxDimension", primary->GetViewBoxDimension(axis, dimensions[axis]));
   expect("GetViewBoxPosMode", primary->GetViewBoxPosMode(mode));
-  oStream << "  view box of " << QorOMRecorder::Label(top) << ": axes";
+  oStream << "  view box of " << VynHostLabel(top) << ": axes";
   for (int column = 0; column < 3; ++column) {
     const QorMathVector axis = orientation.GetColumn(column);
-    oStream << " (" << Number(axis.GetX()) << ", " << Number(axis.GetY()) << ", " << Number(axis.GetZ()) << ")";
+    oStream << " (" << VynHostNumber(axis.GetX(), 3) << ", " << VynHostNumber(axis.GetY(), 3) << ", "
+            << VynHostNumber(axis.GetZ(), 3) << ")";
   }
-  oStream << ", position (" << Number(position.GetX()) << ", " << Number(position.GetY()) << ", "
-          << Number(position.GetZ()) << "), dimensions " << Number(dimensions[0]) << " x " << Number(dimensions[1])
-          << " x " << Number(dimensions[2]) << ", position mode " << mode << "\n";
+  oStream << ", position (" << VynHostNumber(position.GetX(), 3) << ", " << VynHostNumber(position.GetY(), 3) << ", "
+          << VynHostNumber(position.GetZ(), 3) << "), dimensions " << VynHostNumber(dimensions[0], 3) << " x "
+          << VynHostNumber(dimensions[1], 3) << " x " << VynHostNumber(dimensions[2], 3) << ", position mode " << mode
+          << "\n";
 
   expect("UpdateViewBox (the primary capture placed on its primary view)", primary->UpdateViewBox());
   expect("CreateLinkedViewSet of the LeftView capture", follower->CreateLinkedViewSet(top));
   QorIVynCapture_var followed;
   expect("GetPrimaryCapture of the LeftView capture", follower->GetPrimaryCapture(followed));
-  oStream << "  " << QorOMRecorder::Label(left) << " follows " << QorOMRecorder::Label(followed) << "\n";
-  PrintMatrix(oStream, QorOMRecorder::Label(top).c_str(), top);
-  PrintMatrix(oStream, QorOMRecorder::Label(left).c_str(), left);
+  oStream << "  " << VynHostLabel(left) << " follows " << VynHostLabel(followed) << "\n";
+  PrintMatrix(oStream, VynHostLabel(top).c_str(), top);
+  PrintMatrix(oStream, VynHostLabel(left).c_str(), left);
   QorListValQorBaseUnknown_var captures;
   expect("GetLinkedCaptures of the primary capture", primary->GetLinkedCaptures(captures));
   oStream << "  primary and followers:";
-  for (const QorBaseUnknown_var& capture : captures) oStream << " " << QorOMRecorder::Label(capture);
+  for (const QorBaseUnknown_var& capture : captures) oStream << " " << VynHostLabel(capture);
   oStream << "\n";
   return failures;
 }

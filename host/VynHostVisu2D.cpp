@@ -1,5 +1,8 @@
 // The host's print of the sheets' 2D representations, through the platform's interfaces only.
 #include "VynHostVisu2D.h"
+#include "VynHostDocument.h"
+#include "VynHostReportText.h"
+#include "VynHostSection.h"
 
 #include "Qor2DCustomRep.h"
 #include "Qor2DRep.h"
@@ -68,7 +71,7 @@ int VynHostPrint2DVisualisation(std::ostream& out, const QorBaseUnknown_var& iLa
     QorIVynSheetInstance_var sheetInstance(instance);
     QorIVynSheet_var sheet = sheetInstance ? sheetInstance->GetSheet() : QorIVynSheet_var();
     if (!sheet) continue;
-    const std::string label = QorOMRecorder::Label(sheet.Get());
+    const std::string label = VynHostLabel(sheet.Get());
     if (!shown.insert(label).second) continue;
     QorI2DGeoVisu_var visu(sheet);
     QorRep* rep = visu ? visu->GiveRep() : nullptr;
@@ -85,3 +88,13 @@ int VynHostPrint2DVisualisation(std::ostream& out, const QorBaseUnknown_var& iLa
   }
   return failures;
 }
+
+namespace {
+
+int RunVisualisation(std::ostream& oStream) { return VynHostPrint2DVisualisation(oStream, VynHostStoryLayout()); }
+
+}  // namespace
+
+VYN_HOST_SECTION(12, "2D visualisation",
+                 "Each sheet's 2D representation as the modeler builds it: bags, matrices, frames, colours.",
+                 RunVisualisation)

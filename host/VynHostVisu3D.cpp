@@ -1,4 +1,5 @@
 #include "VynHostVisu3D.h"
+#include "VynHostReportText.h"
 
 #include "VynHostSection.h"
 #include "VynHostSessions.h"
@@ -28,11 +29,9 @@
 
 namespace {
 
-std::string Label(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
-
 /// The label of a representation that has one of its own.
 std::string RepName(const QorRep* iRep) {
-  const std::string label = QorOMRecorder::Label(const_cast<QorRep*>(iRep));
+  const std::string label = VynHostLabel(const_cast<QorRep*>(iRep));
   return label.find('#') == std::string::npos ? label : std::string();
 }
 
@@ -42,7 +41,7 @@ void PrintTree(std::ostream& oStream, const char* iWhen, const QorRep* iRep) {
   std::size_t start = 0;
   while (start < dump.size()) {
     const std::size_t end = dump.find('\n', start);
-    oStream << "    " << dump.substr(start, end - start) << "\n";
+    oStream << "    " << VynHostFilterText(dump.substr(start, end - start)) << "\n";
     start = end + 1;
   }
 }
@@ -64,11 +63,11 @@ class VynHostViewFilter : public QorIWxnVisuFilterAccess {
   QOR_DECLARE_CLASS(VynHostViewFilter)
  public:
   HRESULT AddListener(QorBaseUnknown* iListener) override {
-    QorOMRecorder::Record("host", "AddListener(" + Label(iListener) + ")");
+    QorOMRecorder::Record("host", "AddListener(" + VynHostLabel(iListener) + ")");
     return S_OK;
   }
   HRESULT RemoveListener(QorBaseUnknown* iListener) override {
-    QorOMRecorder::Record("host", "RemoveListener(" + Label(iListener) + ")");
+    QorOMRecorder::Record("host", "RemoveListener(" + VynHostLabel(iListener) + ")");
     return S_OK;
   }
   int GetFilterMode() override { return 1; }
@@ -83,7 +82,10 @@ void PrintFilter(std::ostream& oStream, const char* iName, const QorVisAnnotatio
     oStream << "none\n";
     return;
   }
-  oStream << iFilter->Describe() << "\n";
+  oStream << "annotation mode " << iFilter->GetMode() << ", " << iFilter->GetPathCount() << " path(s)\n";
+  for (int i = 1; i <= iFilter->GetPathCount(); ++i)
+    oStream << "    " << QorDescribePath(iFilter->GetPath(i)) << (iFilter->IsUncut(i) ? " uncut" : "")
+            << VynHostFilterProperties(iFilter->GetProperties(i)) << "\n";
 }
 
 void PrintFilters(std::ostream& oStream, const VYNIFilterAccess_var& iAccess) {
@@ -134,25 +136,25 @@ int VynHostRunVisu3D(std::ostream& oStream) {
     oStream << "  the capture answers no visu access or no filter access\n";
     return expect.Failures() + 1;
   }
-  oStream << "-- visu access of " << Label(capture) << "\n";
-  oStream << "  annotation set " << Label(captureAccess->GetAnnotationSet()) << ", root occurrence of "
-          << Label(product) << (captureAccess->GetRootOccurrence() ? " made" : " missing") << "\n";
+  oStream << "-- visu access of " << VynHostLabel(capture) << "\n";
+  oStream << "  annotation set " << VynHostLabel(captureAccess->GetAnnotationSet()) << ", root occurrence of "
+          << VynHostLabel(product) << (captureAccess->GetRootOccurrence() ? " made" : " missing") << "\n";
   QorWxnBgndEmbeddedCell* cell = captureAccess->GetBackgroundEmbeddedCell();
   expect.Check(cell && cell == setAccess->GetBackgroundEmbeddedCell(), "the capture shares its annotation set's cell");
   if (cell) oStream << "  one background embedded cell for both, held " << cell->GetCount() << " times\n";
   QorListValQorBaseUnknown_var found;
   setAccess->GetMBDViews(found);
-  oStream << "  MBD views below " << Label(set) << ":";
-  for (const QorBaseUnknown_var& view : found) oStream << " " << Label(view);
+  oStream << "  MBD views below " << VynHostLabel(set) << ":";
+  for (const QorBaseUnknown_var& view : found) oStream << " " << VynHostLabel(view);
   oStream << "\n";
 
-  oStream << "-- filters of " << Label(capture) << "\n";
+  oStream << "-- filters of " << VynHostLabel(capture) << "\n";
   PrintFilters(oStream, filters);
   // The geometry placed in MBDView.1 has a 3D display: it is displayed through the view and on its own.
   expect.Check(filters->GetDisplayedElementsFilter() && filters->GetDisplayedElementsFilter()->GetPathCount() == 4,
                "two support-plane paths and two supplemental-geometry paths are displayed");
 
-  oStream << "-- the view filter of " << Label(capture) << " is attached\n";
+  oStream << "-- the view filter of " << VynHostLabel(capture) << " is attached\n";
   auto* viewFilter = new VynHostViewFilter;
   QorBaseUnknown_var viewFilterHandle(viewFilter);
   viewFilter->Release();
@@ -165,7 +167,7 @@ int VynHostRunVisu3D(std::ostream& oStream) {
   expect.Check(filters->GetProductFilter() != nullptr, "a new product filter is built after the change");
 
   // The annotation set in 3D: its tree, then with its capture current, then in ghost mode.
-  oStream << "-- " << Label(set) << " in 3D\n";
+  oStream << "-- " << VynHostLabel(set) << " in 3D\n";
   VYNI3DVisu_var setVisu(set);
   QorIVynAnnotationSetSession_var setSession(set);
   if (!setVisu || !setSession) {
@@ -193,7 +195,7 @@ int VynHostRunVisu3D(std::ostream& oStream) {
     picked.AddChildElement(mbd, mbdPlanes[1]);
     QorRepPath reps;
     expect.Check(mbdVisu->BuildRepPath(picked, reps) == S_OK, "the rep path of a picked plane is built");
-    oStream << "  rep path of " << Label(mbdPlanes[1]) << " picked in " << Label(mbd) << ":";
+    oStream << "  rep path of " << VynHostLabel(mbdPlanes[1]) << " picked in " << VynHostLabel(mbd) << ":";
     for (int i = 1; i <= reps.GetSize(); ++i) {
       const std::string name = RepName(reps.GetRep(i));
       oStream << " " << (name.empty() ? reps.GetRep(i)->IsA() : name);
@@ -204,8 +206,8 @@ int VynHostRunVisu3D(std::ostream& oStream) {
     decoded.AddChildElement(mbdPlanes[1]);
     QorPickPath pick;
     expect.Check(setVisu->DecodeGraphic(pick, decoded) == S_OK, "the pick is decoded");
-    oStream << "  decoded pick of " << Label(mbdPlanes[1]) << " in " << Label(set) << ":";
-    for (int i = 1; i <= decoded.GetSize(); ++i) oStream << " " << Label(decoded.GetElement(i));
+    oStream << "  decoded pick of " << VynHostLabel(mbdPlanes[1]) << " in " << VynHostLabel(set) << ":";
+    for (int i = 1; i <= decoded.GetSize(); ++i) oStream << " " << VynHostLabel(decoded.GetElement(i));
     oStream << "\n";
   }
   setVisu->UnreferenceRep();

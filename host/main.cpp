@@ -5,14 +5,17 @@
 
 #include "QorOMDictionary.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <link.h>
 #include <unistd.h>
 
@@ -24,7 +27,8 @@ const char kUsage[] =
     "                   in the build tree or installed in ../lib)\n"
     "  --out DIR        the folder the host writes its files into (made when missing;\n"
     "                   default: the build folder's thumbnails/, for an installed host\n"
-    "                   $TMPDIR/vynhost-thumbnails)\n"
+    "                   $TMPDIR/vynhost-thumbnails); a file or a place that cannot be\n"
+    "                   written is refused\n"
     "  --registrations  also print every registration of the library, one line each\n";
 
 std::string ExecutableDir() {
@@ -81,9 +85,51 @@ std::vector<int> ModulesOf(const link_map* iObject) {
   return modules;
 }
 
-int Refuse(const std::string& iMessage) {
+int Refuse(const std::string& iMessage, int iExitCode = 1) {
   std::cerr << "vynhost: " << iMessage << "\n";
-  return 1;
+  return iExitCode;
+}
+
+// Why the file cannot be mapped whole, or empty when it can: the loader maps each segment of an
+// ELF object from the file, and a segment that reaches past the file's end (a truncated copy) faults
+// at the first touch instead of failing the load. Files that are not 64-bit ELF objects are left to
+// the loader, which refuses them with its own message.
+std::string TruncatedObject(const std::string& iPath) {
+  std::ifstream file(iPath, std::ios::binary);
+  if (!file) return std::string();
+  file.seekg(0, std::ios::end);
+  const auto size = static_cast<std::uint64_t>(file.tellg());
+  file.seekg(0);
+  Elf64_Ehdr header{};
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::string();
+  if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64) return std::string();
+  const std::uint64_t tableEnd =
+      header.e_phoff + static_cast<std::uint64_t>(header.e_phnum) * static_cast<std::uint64_t>(header.e_phentsize);
+  if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phoff > size || tableEnd > size)
+    return "its program headers reach past its end (" + std::to_string(size) + " bytes): the file is truncated";
+  for (std::uint16_t i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment{};
+    file.seekg(static_cast<std::streamoff>(header.e_phoff + std::uint64_t{i} * sizeof segment));
+    if (!file.read(reinterpret_cast<char*>(&segment), sizeof segment))
+      return "its program headers cannot be read: the file is truncated";
+    if (segment.p_filesz > size || segment.p_offset > size - segment.p_filesz)
+      return "its segment " + std::to_string(i) + " ends at byte " +
+             std::to_string(segment.p_offset + segment.p_filesz) + ", past its end (" + std::to_string(size) +
+             " bytes): the file is truncated";
+  }
+  return std::string();
+}
+
+// Why the host cannot write into the folder, or empty when it can; makes the folder when missing.
+std::string UnwritableFolder(const std::string& iFolder) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(iFolder, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return "it is not a folder";
+  if (!std::filesystem::exists(status) && !std::filesystem::create_directories(iFolder, error) &&
+      !std::filesystem::is_directory(iFolder))
+    return "it cannot be made: " + (error ? error.message() : std::string("unknown error"));
+  if (access(iFolder.c_str(), W_OK | X_OK) != 0) return "it cannot be written into";
+  return std::string();
 }
 
 }  // namespace
@@ -93,7 +139,7 @@ int main(int argc, char** argv) {
   std::string outputFolder = DefaultOutputFolder();
   bool fullRegistrations = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--library") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--library") == 0 && i + 1 < argc && *argv[i + 1]) {
       library = argv[++i];
     } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc && *argv[i + 1]) {
       outputFolder = argv[++i];
@@ -107,6 +153,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  if (std::string why = UnwritableFolder(outputFolder); !why.empty())
+    return Refuse("cannot write into " + outputFolder + ": " + why, 2);
+  if (std::string why = TruncatedObject(library); !why.empty()) return Refuse("cannot load " + library + ": " + why);
 
   std::string error;
   void* libraryHandle = QorOMRuntime::LoadLibrary(library.c_str(), &error);
@@ -129,7 +179,7 @@ int main(int argc, char** argv) {
             << (libraryObject && libraryObject->l_name && *libraryObject->l_name ? libraryObject->l_name
                                                                                  : library.c_str())
             << "\n"
-            << "  thumbnails  " << outputFolder << "\n";
+            << "  output      " << outputFolder << "  (thumbnails; streams/, print/)\n";
 
   std::cout << "\n== Registration report\n";
   VynHostPrintRegistrationReport(std::cout, modules, fullRegistrations);

@@ -154,6 +154,7 @@ TEST_F(DocumentTest, AViewInstanceOnASheetIsConnectedThroughItsDelegatedObject) 
   QorBaseUnknown_var sheet = NewSheet();
   QorBaseUnknown_var instance = NewViewInstance(NewView(), sheet);
   // Without delegate visualisation nothing is connected.
+  VynKit::Withhold(instance, IID_QorIZebDelegateVisu);
   EXPECT_TRUE(Wire(instance).empty());
   EXPECT_EQ(CheckLines(kNullHandler), 1);
   QorOMScopedDouble delegate("PCCMemVYNViewInstance", IID_QorIZebDelegateVisu,
