@@ -3,6 +3,7 @@
 #include "VynTestKit.h"
 
 #include "Qor2DMarkRep.h"
+#include "QorCoreTestSwitches.h"
 #include "QorCoreViewDrawing.h"
 #include "QorIDOM.h"
 #include "QorIOmbExporter.h"
@@ -266,6 +267,30 @@ TEST_F(ViewStreamsTest, AFailedPrintOrDescriptionLeavesTheOldFileByteIdentical) 
     EXPECT_EQ(lines.back(), "|Cannot stream SVG");
     QorOMLog::Clear();
   }
+}
+
+// Without its core view feature a view prints an empty drawing that cannot be described: the SVG
+// stream fails and leaves the old file, while the KSR of the empty drawing is written.
+TEST_F(ViewStreamsTest, AViewWithoutItsFeatureFailsItsSVGStreamAndLeavesTheOldFile) {
+  VynTestDocument doc;
+  QorIVynAlternativeStream_var stream = DrawnStream(doc.view1);
+  ASSERT_EQ(QorCoreTestHooks::RemoveCoreViewFeature(doc.view1), S_OK);
+  const fs::path path = m_folder / "view.svg";
+  std::ofstream(path) << kOldSvg;
+  EXPECT_EQ(stream->Stream("SVG", path.string()), E_UNEXPECTED);
+  EXPECT_EQ(ReadAll(path), kOldSvg);
+  EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"view.svg"});
+  // The description's own line, then the stream's.
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{"ON POINTER |NULL handler", "BOOL IS FALSE|",
+                                                                "BOOL IS FALSE|", "|Cannot stream SVG"}));
+  const fs::path ksr = m_folder / "view.ksr";
+  ASSERT_EQ(stream->Stream("ksr", ksr.string()), S_OK);
+  QorRep* read = nullptr;
+  ASSERT_EQ(QorReadKsrFile(ksr.string().c_str(), read, nullptr), 0);
+  auto* bag = dynamic_cast<Qor2DBagRep*>(read);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->GetChildCount(), 0);
+  read->Destroy();
 }
 
 // A size limit (as a full disk) that cuts the print short, or only the described file: the old file
