@@ -42,11 +42,11 @@ class ScratchBeside {
     if (FAILED(QorFileReplace::CheckTarget(iTarget))) return;
     const std::string::size_type slash = iTarget.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string() : iTarget.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? iTarget : iTarget.substr(slash + 1);
     std::random_device seed;
     std::mt19937_64 random(seed());
     for (int attempt = 0; attempt < 16 && m_path.empty(); ++attempt) {
-      const std::string candidate = folder + "." + name + "." + std::to_string(random() % 1000000000) + ".svg";
+      // A short name of its own, whatever the length of the target's.
+      const std::string candidate = folder + ".vynstream-" + std::to_string(random() % 1000000000) + ".svg";
       // "x": made here and now, never an existing file or a link.
       if (std::FILE* file = std::fopen(candidate.c_str(), "wx")) {
         m_path = candidate;
