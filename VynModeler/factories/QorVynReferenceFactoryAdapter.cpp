@@ -31,8 +31,13 @@ QorBaseUnknown_var QorVynReferenceFactoryAdapter::BuildVynReference() {
   if (VYN_NULL(reference, "NULL handler")) return nullptr;
   bool built = !VYN_FAILED_HR(InitializeSpecificProperties(reference), "") &&
                !VYN_FAILED_HR(ActivateAlternativeStreams(reference), "");
-  if (built && m_attachingComponent)
+  if (built && m_attachingComponent) {
     built = !VYN_FAILED_HR(m_attachingComponent->AttachVynPresentation(reference->GetImpl()), "");
+    // A failed attachment may have left its connection behind, set or still empty: detaching
+    // removes the one set and cleans the empty one up, so the presented component lists nothing
+    // of a reference that is taken out again.
+    if (!built) (void)m_attachingComponent->DetachVynPresentation(reference->GetImpl());
+  }
   if (!built) {
     // The platform made the reference: a failed build takes it out again.
     QorVynFactoriesCleanup::RemoveBuiltReference(reference);

@@ -36,7 +36,8 @@ class ExportedByVynModeler QorVynReferenceFactoryAdapter : public QorZebPLMFacto
   virtual HRESULT ActivateAlternativeStreams(QorBaseUnknown* iNewReference);
 
   /// The new reference after the two hooks and the attachment, or null after a check. A reference
-  /// whose hooks or attachment failed is taken out of the document again.
+  /// whose hooks or attachment failed is taken out of the document again, and so is the
+  /// presentation connection that a failed attachment made.
   QorBaseUnknown_var BuildVynReference();
 
   /// Context constructors: passes the context's proxy to SetParamCreationProxy. False when the

@@ -3,10 +3,12 @@
 #include "factories/QorVynFactoriesSupport_test.h"
 
 #include "QorCoreTestSwitches.h"
+#include "QorIVynCoreConnections.h"
 #include "QorIVynPresentationAccess.h"
 #include "QorOMSystem.h"
 #include "QorPLMClientCoreKeyRegistration.h"
 #include "QorPLMTestSwitches.h"
+#include "QorPLMTypes.h"
 #include "QorZebTestSwitches.h"
 #include "factories/QorVynFactories.h"
 
@@ -22,6 +24,15 @@ int PresentationCount(QorBaseUnknown* iPresented) {
   QorOmbLifeCycleRootsBag bag;
   if (!access || FAILED(access->ListVynPresentations(presentations, bag))) return -1;
   return presentations.Size();
+}
+
+/// The presentation connections under a presented reference, set or not.
+int ConnectionCount(QorBaseUnknown* iPresented) {
+  QorListValQorBaseUnknown_var connections;
+  if (FAILED(QorVynCoreProtectedServices::ListPLMChildren(iPresented, QorPLMCoreType::Connection,
+                                                          IID_QorIVynCorePresentationCnt, connections)))
+    return -1;
+  return connections.Size();
 }
 }  // namespace
 
@@ -62,7 +73,9 @@ TEST_F(ReferenceFactoryProtocolTest, AFailingHookOrAttachmentLogsBoolIsFalseAndL
       {"sheet orientation hook", [] { QorCoreTestSwitches::SetOrientation.FailAlways(); }, sheet},
       {"sheet svg stream", [] { QorPLMTestSwitches::GenerateStream.FailAlways(); }, sheet},
       {"view svg stream", [] { QorPLMTestSwitches::GenerateStream.FailAlways(); }, view},
-      {"attachment", [] { QorCoreTestSwitches::BuildConnection.FailAlways(); }, attachedLayout},
+      {"attachment: no connection", [] { QorCoreTestSwitches::BuildConnection.FailAlways(); }, attachedLayout},
+      {"attachment: the connection's target", [] { QorCoreTestSwitches::SetConnectionTarget.FailAlways(); },
+       attachedLayout},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +91,27 @@ TEST_F(ReferenceFactoryProtocolTest, AFailingHookOrAttachmentLogsBoolIsFalseAndL
     EXPECT_EQ(lines.back(), kNullHandler);  // the product cast of the build operation
     EXPECT_EQ(SessionCount(), before) << "the half-built object stays in the document";
     EXPECT_EQ(PresentationCount(product), 0);
+    EXPECT_EQ(ConnectionCount(product), 0) << "no connection stays under the product";
   }
+}
+
+// Taking out what a failed attachment made leaves the presentations attached before.
+TEST_F(ReferenceFactoryProtocolTest, AFailedAttachmentKeepsTheEarlierPresentations) {
+  QorBaseUnknown_var product = m_session->CreateReference("PCCMemNMVReference", "Product.1");
+  QorIVynLayoutFactory_var factory = QorVynFactories::VynLayoutFactory();
+  ASSERT_EQ(factory->SetParamAttachingComponent(product), S_OK);
+  QorIVynLayout_var first = factory->BuildVynLayout();
+  ASSERT_TRUE(first);
+  const int before = SessionCount();
+  QorCoreTestSwitches::SetConnectionTarget.FailNext();
+  EXPECT_TRUE(!factory->BuildVynLayout());
+  EXPECT_EQ(SessionCount(), before);
+  EXPECT_EQ(ConnectionCount(product), 1);
+  QorListValQorBaseUnknown_var presentations;
+  QorOmbLifeCycleRootsBag bag;
+  ASSERT_EQ(QorIVynPresentationAccess_var(product)->ListVynPresentations(presentations, bag), S_OK);
+  ASSERT_EQ(presentations.Size(), 1);
+  EXPECT_TRUE(presentations[1]->IsEqual(first));
 }
 
 TEST_F(ReferenceFactoryProtocolTest, TheAttachingComponentIsAlwaysReplacedAndCleared) {

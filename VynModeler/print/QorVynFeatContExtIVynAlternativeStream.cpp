@@ -2,6 +2,7 @@
 
 #include "Qor2DMarkRep.h"
 #include "Qor2DRep.h"
+#include "QorFileReplace.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynSymbolReferenceSet.h"
@@ -18,6 +19,12 @@
 #include "frame/QorVynSettings.h"
 #include "print/QorVynViewXMLWriter.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
 QOR_IMPLEMENT_CLASS(QorVynFeatContExtIVynAlternativeStream, TypeOfClass_StatelessExtension, QorIVynAlternativeStream,
                     "QorVynFeatCont")
 VYN_REGISTER_BOA(QorIVynAlternativeStream, QorVynFeatContExtIVynAlternativeStream)
@@ -25,6 +32,51 @@ VYN_REGISTER_BOA(QorIVynAlternativeStream, QorVynFeatContExtIVynAlternativeStrea
 namespace {
 
 QorVynSetting s_textSpec("VYN_SVGSTREAM_WITH_TEXT_SPEC");
+
+// A new empty file beside a target under a hidden name of its own, removed when this goes. The SVG
+// is printed and described there, and replaces the target only once both have succeeded: the
+// target is never seen half written, nor changed by a stream that failed.
+class ScratchBeside {
+ public:
+  explicit ScratchBeside(const std::string& iTarget) : m_target(iTarget) {
+    if (FAILED(QorFileReplace::CheckTarget(iTarget))) return;
+    const std::string::size_type slash = iTarget.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : iTarget.substr(0, slash + 1);
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 16 && m_path.empty(); ++attempt) {
+      // A short name of its own, whatever the length of the target's.
+      const std::string candidate = folder + ".vynstream-" + std::to_string(random() % 1000000000) + ".svg";
+      // "x": made here and now, never an existing file or a link.
+      if (std::FILE* file = std::fopen(candidate.c_str(), "wx")) {
+        m_path = candidate;
+        std::fclose(file);
+      }
+    }
+  }
+  ~ScratchBeside() {
+    if (!m_path.empty()) std::remove(m_path.c_str());
+  }
+  ScratchBeside(const ScratchBeside&) = delete;
+  ScratchBeside& operator=(const ScratchBeside&) = delete;
+
+  /// Empty when no file could be made (a refused target, a folder that cannot be written).
+  const std::string& Path() const { return m_path; }
+
+  /// Replaces the target whole with what the scratch file holds; the target stays as it was on
+  /// any failure.
+  HRESULT ReplaceTarget() const {
+    std::ifstream file(m_path, std::ios::binary);
+    if (!file) return E_FAIL;
+    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return E_FAIL;
+    return FAILED(QorFileReplace::Write(m_target, content.data(), content.size())) ? E_FAIL : S_OK;
+  }
+
+ private:
+  std::string m_target;
+  std::string m_path;
+};
 
 HRESULT StreamRepToKSR(Qor2DRep* iRep, const QorUnicodeString& iPath) {
   if (VYN_NULL(iRep, "")) return E_INVALIDARG;
@@ -43,6 +95,10 @@ HRESULT StreamRepToSVG(Qor2DRep* iRep, const QorUnicodeString& iPath, const QorB
   }
   const float xmin = static_cast<float>(box.GetXMin());
   const float ymin = static_cast<float>(box.GetYMin());
+  // The print and its description go to a scratch file; the target is replaced at the end.
+  const ScratchBeside scratch(iPath.str());
+  if (scratch.Path().empty()) return E_FAIL;
+  const QorUnicodeString scratchPath(scratch.Path().c_str());
   HRESULT result = E_FAIL;
   if (QorPrintGenerator* generator = QorPrintDriverManager::GetGenerator("SVG")) {
     auto* parameters = new QorPrintParameters;
@@ -60,7 +116,7 @@ HRESULT StreamRepToSVG(Qor2DRep* iRep, const QorUnicodeString& iPath, const QorB
         properties->SetSVGListOfAction(actions);
       }
     }
-    auto* device = new QorPrintFileDevice(iPath, generator);
+    auto* device = new QorPrintFileDevice(scratchPath, generator);
     // The origin is marked on the printed representation, which keeps the mark afterwards.
     if (Qor2DPointRep* origin = Qor2DPointRep::CreateRep(QorMathPoint2D(0.0, 0.0), 1)) {
       if (auto* bag = dynamic_cast<Qor2DBagRep*>(iRep)) bag->AddChild(origin);
@@ -72,7 +128,7 @@ HRESULT StreamRepToSVG(Qor2DRep* iRep, const QorUnicodeString& iPath, const QorB
     generator->Release();
   }
   QorVynViewXMLWriter writer;
-  const HRESULT described = writer.StreamViewToSVG(iPath, iView, xmin, ymin);
+  const HRESULT described = writer.StreamViewToSVG(scratchPath, iView, xmin, ymin);
   if (FAILED(described)) {
     VYN_FAILED_BOOL("");
     result = E_UNEXPECTED;
@@ -80,6 +136,8 @@ HRESULT StreamRepToSVG(Qor2DRep* iRep, const QorUnicodeString& iPath, const QorB
     // The printed file could not be parsed back: it holds no description, so the stream failed.
     result = E_FAIL;
   }
+  // Only a whole stream, printed and described, replaces the target.
+  if (SUCCEEDED(result)) result = scratch.ReplaceTarget();
   return result;
 }
 

@@ -15,6 +15,8 @@ class ExportedByVynModeler QorVynFeatContExtIVynAlternativeStream : public QorVy
   ~QorVynFeatContExtIVynAlternativeStream() override;
 
   /// "ksr" or "SVG" (exactly; E_INVALIDARG after a check otherwise) into the file at the path. A
-  /// writer's failure is the answer, also for a description that could not be parsed back.
+  /// writer's failure is the answer, also for a description that could not be parsed back. The
+  /// file is replaced only by a whole stream (for "SVG": printed and described); after any failure
+  /// an existing file is left as it was.
   HRESULT Stream(const QorUnicodeString& iFormat, const QorUnicodeString& iPath) override;
 };

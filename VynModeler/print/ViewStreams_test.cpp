@@ -3,6 +3,7 @@
 #include "VynTestKit.h"
 
 #include "Qor2DMarkRep.h"
+#include "QorCoreTestSwitches.h"
 #include "QorCoreViewDrawing.h"
 #include "QorIDOM.h"
 #include "QorIOmbExporter.h"
@@ -10,19 +11,25 @@
 #include "QorIVynCoreStreams.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorKsr.h"
+#include "QorOMSystem.h"
 #include "QorPrintEngine.h"
 #include "QorPrintTestSwitches.h"
+#include "QorXMLTestSwitches.h"
 #include "print/QorVynExporter.h"
 #include "print/QorVynViewXMLWriter.h"
 
 #include <png.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 extern char** environ;
@@ -47,6 +54,23 @@ int Run(const std::vector<std::string>& iArguments) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Runs the action in a child process; its exit code, or -1 when the child did not exit.
+int InChild(const std::function<int()>& iAction) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(iAction());
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The entries of a folder, by name.
+std::vector<std::string> Entries(const fs::path& iFolder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(iFolder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 /// Pixels of the PNG darker than near-white, or -1 when it cannot be read.
@@ -191,6 +215,133 @@ TEST_F(ViewStreamsTest, BadTargetsFailClearlyAndLeaveNothing) {
   EXPECT_TRUE(fs::is_symlink(m_folder / "link.svg"));
   EXPECT_TRUE(fs::is_empty(m_folder / "dir"));
   EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 3);
+}
+
+// An older SVG that the description step could complete (a height, no description yet): a stream
+// that fails must leave it byte for byte.
+const char kOldSvg[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" height=\"10\"><g/></svg>\n";
+
+TEST_F(ViewStreamsTest, AStreamReplacesAnOlderFileWholeKeepingItsPermissions) {
+  VynTestDocument doc;
+  QorIVynAlternativeStream_var stream = DrawnStream(doc.view1);
+  const fs::path path = m_folder / "view.svg";
+  std::ofstream(path) << kOldSvg;
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(stream->Stream("SVG", path.string()), S_OK);
+  const std::string svg = ReadAll(path);
+  EXPECT_NE(svg.find("ViewOffsetX=\"-20\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<BoundingInfos/>"), std::string::npos);
+  EXPECT_EQ(svg.find("<g/>"), std::string::npos) << "nothing of the old file";
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"view.svg"}) << "no scratch file is left";
+  ExpectReadableSvg(path);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+// Whichever of the print and its description fails, the stream fails and the old file is left.
+TEST_F(ViewStreamsTest, AFailedPrintOrDescriptionLeavesTheOldFileByteIdentical) {
+  struct Case {
+    const char* name;
+    QorFailureSwitch* fail;
+    HRESULT expected;
+  } cases[] = {
+      {"the print", &QorPrintTestSwitches::Print, E_FAIL},
+      {"the description's builder", &QorXMLTestSwitches::CreateBuilder, E_FAIL},
+      {"the description's write", &QorXMLTestSwitches::Write, E_UNEXPECTED},
+  };
+  VynTestDocument doc;
+  QorIVynAlternativeStream_var stream = DrawnStream(doc.view1);
+  const fs::path path = m_folder / "view.svg";
+  std::ofstream(path) << kOldSvg;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.fail->FailAlways();
+    EXPECT_EQ(stream->Stream("SVG", path.string()), c.expected);
+    c.fail->Reset();
+    EXPECT_EQ(ReadAll(path), kOldSvg);
+    EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"view.svg"});
+    std::vector<std::string> lines = VynKit::CheckLineTexts();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "|Cannot stream SVG");
+    QorOMLog::Clear();
+  }
+}
+
+// Without its core view feature a view prints an empty drawing that cannot be described: the SVG
+// stream fails and leaves the old file, while the KSR of the empty drawing is written.
+TEST_F(ViewStreamsTest, AViewWithoutItsFeatureFailsItsSVGStreamAndLeavesTheOldFile) {
+  VynTestDocument doc;
+  QorIVynAlternativeStream_var stream = DrawnStream(doc.view1);
+  ASSERT_EQ(QorCoreTestHooks::RemoveCoreViewFeature(doc.view1), S_OK);
+  const fs::path path = m_folder / "view.svg";
+  std::ofstream(path) << kOldSvg;
+  EXPECT_EQ(stream->Stream("SVG", path.string()), E_UNEXPECTED);
+  EXPECT_EQ(ReadAll(path), kOldSvg);
+  EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"view.svg"});
+  // The description's own line, then the stream's.
+  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{"ON POINTER |NULL handler", "BOOL IS FALSE|",
+                                                                "BOOL IS FALSE|", "|Cannot stream SVG"}));
+  const fs::path ksr = m_folder / "view.ksr";
+  ASSERT_EQ(stream->Stream("ksr", ksr.string()), S_OK);
+  QorRep* read = nullptr;
+  ASSERT_EQ(QorReadKsrFile(ksr.string().c_str(), read, nullptr), 0);
+  auto* bag = dynamic_cast<Qor2DBagRep*>(read);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->GetChildCount(), 0);
+  read->Destroy();
+}
+
+// A size limit (as a full disk) that cuts the print short, or only the described file: the old file
+// stays. The limits lie below the printed file's size, and between it and the described one's.
+TEST_F(ViewStreamsTest, AWriteCutShortLeavesTheOldFileByteIdentical) {
+  VynTestDocument doc;
+  QorIVynAlternativeStream_var stream = DrawnStream(doc.view1);
+  std::uintmax_t printed = 0, described = 0;
+  {
+    VynScopedSetting purify("ReplayPurify", "1");  // the print alone, without its description
+    ASSERT_EQ(stream->Stream("SVG", (m_folder / "printed.svg").string()), S_OK);
+    printed = fs::file_size(m_folder / "printed.svg");
+  }
+  ASSERT_EQ(stream->Stream("SVG", (m_folder / "described.svg").string()), S_OK);
+  described = fs::file_size(m_folder / "described.svg");
+  ASSERT_GT(described, printed + 2);
+  fs::remove(m_folder / "printed.svg");
+  fs::remove(m_folder / "described.svg");
+  const fs::path path = m_folder / "view.svg";
+  std::ofstream(path) << kOldSvg;
+  for (const std::uintmax_t limit : {printed / 2, (printed + described) / 2}) {
+    SCOPED_TRACE(limit);
+    const int code = InChild([&] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const struct rlimit size { static_cast<rlim_t>(limit), static_cast<rlim_t>(limit) };
+      if (::setrlimit(RLIMIT_FSIZE, &size) != 0) return 2;
+      return FAILED(stream->Stream("SVG", path.string())) ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadAll(path), kOldSvg);
+    EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"view.svg"});
+  }
+}
+
+// A folder that cannot be written: the stream fails and the old file stays. The stream runs without
+// privileges (an administrator writes into any folder).
+TEST_F(ViewStreamsTest, AReadOnlyFolderLeavesTheOldFileByteIdentical) {
+  VynTestDocument doc;
+  QorIVynAlternativeStream_var stream = DrawnStream(doc.view1);
+  const fs::path path = m_folder / "view.svg";
+  std::ofstream(path) << kOldSvg;
+  fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int code = InChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
+    return FAILED(stream->Stream("SVG", path.string())) && FAILED(stream->Stream("ksr", path.string())) ? 0 : 1;
+  });
+  fs::permissions(m_folder, fs::perms::owner_all);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadAll(path), kOldSvg);
+  EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"view.svg"});
 }
 
 TEST_F(ViewStreamsTest, TheWriterLeavesADescribedOrUnparseableFileByteIdentical) {

@@ -1,12 +1,11 @@
 // Pixel images and their PNG form (through libpng).
 #include "QorPixelImage.h"
 
+#include "QorFileReplace.h"
 #include "QorVisuTestSwitches.h"
 
 #include <png.h>
 
-#include <cstdio>
-#include <fstream>
 #include <new>
 
 namespace {
@@ -126,13 +125,7 @@ HRESULT QorPixelImage::EncodePNG(std::vector<unsigned char>& oBytes) const {
 HRESULT QorPixelImage::WritePNG(const std::string& iPath) const {
   std::vector<unsigned char> bytes;
   if (FAILED(EncodePNG(bytes)) || iPath.empty()) return E_FAIL;
-  std::ofstream file(iPath, std::ios::binary | std::ios::trunc);
-  if (!file) return E_FAIL;
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) &&
-      file.flush())
-    return S_OK;
-  // A file cut short is worse than none.
-  file.close();
-  std::remove(iPath.c_str());
-  return E_FAIL;
+  // The file is replaced whole or left as it was; a link at the target is refused, not followed.
+  if (FAILED(QorFileReplace::Write(iPath, reinterpret_cast<const char*>(bytes.data()), bytes.size()))) return E_FAIL;
+  return S_OK;
 }

@@ -40,8 +40,9 @@ class QOR_OM_EXPORT QorPixelImage {
   HRESULT GetPixel(int iX, int iY, unsigned char& oRed, unsigned char& oGreen, unsigned char& oBlue) const;
   void Fill(unsigned char iRed, unsigned char iGreen, unsigned char iBlue);
 
-  /// The image as a PNG file (8 bits per channel). E_FAIL for an empty image or when the file
-  /// cannot be written (a file cut short is removed).
+  /// The image as a PNG file (8 bits per channel), replaced whole or not at all (QorFileReplace):
+  /// E_FAIL for an empty image or when the file cannot be written (a missing folder, a folder or a
+  /// symbolic link at the path, a failed write), and an existing file is then left as it was.
   HRESULT WritePNG(const std::string& iPath) const;
   /// The PNG bytes of the image. E_FAIL for an empty image.
   HRESULT EncodePNG(std::vector<unsigned char>& oBytes) const;
