@@ -7,6 +7,7 @@
 #include "VynHostReportText.h"
 
 #include "QorIModelEvents.h"
+#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynCoreSheet.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynFatherAccess.h"
@@ -138,6 +139,10 @@ QorBaseUnknown_var VynHostBuildDocument() {
 
   QorVynCoreAnnotationSetFactory sets;
   QorBaseUnknown_var set = BuildReference(sets);
+  // The annotation set annotates a product, whose root occurrence its captures are shown over.
+  QorPLMSession* plm = QorPLMSession::Current();
+  QorBaseUnknown_var product = plm ? plm->CreateReference("PCCMemNMVReference") : QorBaseUnknown_var();
+  if (QorIVynAnnotatedProductAccess_var annotated{set}) annotated->SetAnnotatedProduct(product);
   Place<QorVynCoreViewInstFactory>(capture, set);
   Place<QorVynCoreViewInstFactory>(mbd, set);
 

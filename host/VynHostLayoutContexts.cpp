@@ -176,6 +176,8 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
 
   // A second capture placed on the first sheet: the factory's add-child reaches the sheet.
   QorBaseUnknown_var capture2 = captures->BuildVynView();
+  QorVynCoreViewInstFactory joining2(capture2, set);  // made in the annotation set, as the first one
+  QorBaseUnknown_var inSet2 = joining2.BuildComponent(nullptr, nullptr);
   QorBaseUnknown_var capture2Instance = Place(capture2, sheet1, 200.0, 30.0);
   PrintLabelledTree(oStream, "after " + VynHostLabel(capture2Instance) + " was added", bag);
   ioExpect.Check(ChildCount(ThreeDPartOf(sheet1Context->GetRep())) == 2,
@@ -255,7 +257,7 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
 
   context->UnreferenceRep();
   for (const QorBaseUnknown_var& object : {sheetInstance1, sheetInstance2, sheet1, sheet2, captureInstance,
-                                           capture2Instance, onSecond, onSecondAgain, inSet, capture, capture2})
+                                           capture2Instance, onSecond, onSecondAgain, inSet, inSet2, capture, capture2})
     if (VYNI3DVisuLayoutContext_var shownContext{object}) shownContext->UnreferenceRep();
 }
 

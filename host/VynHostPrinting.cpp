@@ -333,8 +333,7 @@ std::string Box(const Qor2DBoundingBox& iBox) {
 
 /// Prints a page written with its paper, then, for each view instance of the printed sheet, where
 /// its place puts its content and the frame its print drew. Checks that every frame drawn lies on
-/// the paper around that content (the frame of a capture instance is not sized by its 2D
-/// visualisation, and is left out).
+/// the paper around that content.
 void PrintPage(std::ostream& oStream, VynHostExpectations& ioExpect, const std::string& iFile, int iWidth, int iHeight,
                const QorBaseUnknown_var& iSheet, const std::vector<Arranged>& iArranged) {
   QorIVynSheet_var sheet(iSheet);
@@ -363,7 +362,6 @@ void PrintPage(std::ostream& oStream, VynHostExpectations& ioExpect, const std::
     std::unique_ptr<Qor2DBoundingBox> frame(framed ? framed->GetFrameBoundingBox() : nullptr);
     const bool drawn = frame && !frame->IsEmpty() && frame->GetWidth() > 0.0 && frame->GetHeight() > 0.0;
     oStream << (drawn ? ", framed at " + Box(*frame) : std::string(", without frame")) << "\n";
-    if (QorIVynCaptureInstance_var(instance)) continue;
     ioExpect.Check(drawn, "the frame of " + label + " is drawn on " + iFile);
     if (!drawn) continue;
     const double e = 1e-6;
