@@ -14,6 +14,13 @@ function(vyn_target_defaults target)
   endif()
   # Source paths in check lines and assertion reports are relative to the project's root.
   target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+  # A compiler launcher (a compiler cache) may give the compiler each source by its path relative to
+  # the build folder instead.
+  file(RELATIVE_PATH source_from_build "${CMAKE_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+  string(REGEX REPLACE "/$" "" source_from_build "${source_from_build}")
+  if(source_from_build)
+    target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${source_from_build}/=")
+  endif()
 endfunction()
 
 # The sources of a folder: every .cpp but the tests (*_test.cpp).
