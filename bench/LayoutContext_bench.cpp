@@ -95,7 +95,94 @@ void BM_LayoutContextOfSheetsWithCaptures(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+/// N sheets shown in the layout, each placing one capture: the same capture on every sheet, or a
+/// capture of its own per sheet (the control).
+struct PlacedCaptures {
+  std::unique_ptr<QorPLMSession> session;
+  QorBaseUnknown_var layout;
+  std::vector<QorBaseUnknown_var> shown;
+
+  PlacedCaptures(int iSheets, bool iShared) : session(std::make_unique<QorPLMSession>()) {
+    layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
+    QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
+    QorIVynViewFactory_var captures = QorVynFactories::VynViewFactory();
+    captures->SetParamCreationType(QorKBEType::Make("VYNCapture"));
+    QorListValQorBaseUnknown_var displayed;
+    QorBaseUnknown_var shared;
+    for (int s = 0; s < iSheets; ++s) {
+      QorBaseUnknown_var sheet = sheets->BuildVynSheet();
+      QorIVynSheetInstanceFactory_var placing = QorVynFactories::VynSheetInstanceFactory(sheet, layout);
+      QorBaseUnknown_var instance = placing ? placing->BuildVynSheetInstance() : QorBaseUnknown_var();
+      displayed.Append(instance);
+      shown.push_back(sheet);
+      shown.push_back(instance);
+      QorBaseUnknown_var capture = iShared ? shared : QorBaseUnknown_var();
+      if (!capture) {
+        capture = captures->BuildVynView();
+        shown.push_back(capture);
+        if (iShared) shared = capture;
+      }
+      QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(capture, sheet);
+      if (factory) shown.push_back(factory->BuildVynViewInstance());
+    }
+    QorIVynLayoutSession_var(layout)->SetDisplayedSheets(displayed);
+    QorOMRecorder::Clear();
+    QorOMLog::Clear();
+  }
+
+  ~PlacedCaptures() {
+    if (VYNI3DVisuLayoutContext_var context{layout}) context->UnreferenceRep();
+    for (const QorBaseUnknown_var& object : shown)
+      if (VYNI3DVisuLayoutContext_var context{object}) context->UnreferenceRep();
+    shown.clear();
+    layout = nullptr;
+    session.reset();
+    QorOMRecorder::Clear();
+    QorZebVisuEventsToolbox::ForgetConnections();
+  }
+};
+
+/// The layout context of N sheets built once per round; only the build is timed.
+void BuildPlacedCaptures(benchmark::State& state, bool iShared) {
+  const int sheets = static_cast<int>(state.range(0));
+  bool complete = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto document = std::make_unique<PlacedCaptures>(sheets, iShared);
+    VYNI3DVisuLayoutContext_var context(document->layout);
+    state.ResumeTiming();
+    QorRep* bag = context ? context->GiveRep() : nullptr;
+    benchmark::DoNotOptimize(bag);
+    state.PauseTiming();
+    complete = complete && bag && bag->GetChildCount() == sheets;
+    context = VYNI3DVisuLayoutContext_var();
+    document.reset();
+    state.ResumeTiming();
+  }
+  if (!complete) state.SkipWithError("the layout did not show every sheet instance");
+  state.counters["per_capture"] = benchmark::Counter(static_cast<double>(sheets) * state.iterations(),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_LayoutContextOneCaptureOnManySheets(benchmark::State& state) { BuildPlacedCaptures(state, true); }
+void BM_LayoutContextOneCapturePerSheet(benchmark::State& state) { BuildPlacedCaptures(state, false); }
+
 }  // namespace
+
+// One capture shown on N sheets against a capture of its own on each of N sheets: the cost per
+// placed capture must not grow with the number of places the capture is shown in.
+BENCHMARK(BM_LayoutContextOneCaptureOnManySheets)
+    ->ArgName("N")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutContextOneCapturePerSheet)
+    ->ArgName("N")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 // S x V = 10, 100, 1,000: sheets grow with ten captures each, captures grow on one sheet, and ten
 // sheets of a hundred captures.

@@ -4,6 +4,7 @@
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynSettings.h"
 #include "interfaces/VYNIVisuAccess.h"
+#include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
 #include "QorIModelEvents.h"
 #include "QorIPLMNavInstance.h"
@@ -91,6 +92,7 @@ HRESULT VYNE3DVisuLayoutContextForCaptureInstance::ResetRep() {
 QorRep* VYNE3DVisuLayoutContextForCaptureInstance::BuildRep() {
   Trace(3, "BuildRep");
   m_built = true;
+  QorVynLayoutContextBuildScope building;
   return BuildInstanceBag();
 }
 

@@ -4,6 +4,7 @@
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynSettings.h"
 #include "interfaces/QorIVynSheetsContainer.h"
+#include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynCaptureInstance.h"
@@ -99,6 +100,7 @@ VYNE3DVisuLayoutContextPrintForLayout::~VYNE3DVisuLayoutContextPrintForLayout() 
 
 QorRep* VYNE3DVisuLayoutContextForLayout::BuildRep() {
   Trace(3, m_traceName, "BuildRep");
+  QorVynLayoutContextBuildScope building;
   QorVynLayoutBagRep* bag = QorVynLayoutBagRep::CreateRep();
   if (VYN_NULL(bag, "")) return nullptr;
   // The bag is the extension's representation from here on: the platform keeps the reference

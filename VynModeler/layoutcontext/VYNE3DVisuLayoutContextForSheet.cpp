@@ -6,6 +6,7 @@
 #include "interfaces/QorIVynBackgroundViewAccess.h"
 #include "interfaces/QorIVynSheetActivateBackground.h"
 #include "interfaces/QorIVynViewsContainer.h"
+#include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
 #include "Qor2DCustomRep.h"
 #include "Qor2DRep.h"
@@ -134,6 +135,7 @@ VYNE3DVisuLayoutContextPrintForSheet::~VYNE3DVisuLayoutContextPrintForSheet() {
 
 QorRep* VYNE3DVisuLayoutContextForSheet::BuildRep() {
   Trace(3, m_traceName, "BuildRep");
+  QorVynLayoutContextBuildScope building;
   return BuildSheetBag();
 }
 

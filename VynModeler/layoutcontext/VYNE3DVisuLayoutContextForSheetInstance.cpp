@@ -3,6 +3,7 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynSettings.h"
+#include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
@@ -67,6 +68,7 @@ VYNE3DVisuLayoutContextPrintForSheetInstance::~VYNE3DVisuLayoutContextPrintForSh
 
 QorRep* VYNE3DVisuLayoutContextForSheetInstance::BuildRep() {
   Trace(3, m_traceName, "BuildRep");
+  QorVynLayoutContextBuildScope building;
   return BuildInstanceBag();
 }
 

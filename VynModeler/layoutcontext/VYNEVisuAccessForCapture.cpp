@@ -3,6 +3,7 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
 #include "interfaces/QorIVynViewsContainer.h"
+#include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
@@ -78,6 +79,7 @@ HRESULT VYNEVisuAccessForCapture::SetAnnotationSet(const QorBaseUnknown_var& iAn
   QorBaseUnknown_var current = m_annotationSet.Get();
   QorBaseUnknown* given = iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr;
   if ((current ? current->GetImpl() : nullptr) == given) return S_OK;
+  m_foundNoSessionSetIn = 0;
   m_rootOccurrence = QorIPLMNavOccurrence_var();
   if (current) ReleaseCell();
   VYNIVisuAccess_var access(iAnnotationSet);
@@ -131,6 +133,10 @@ HRESULT VYNEVisuAccessForCapture::CreateBackgroundEmbeddedCell() {
 }
 
 QorBaseUnknown_var VYNEVisuAccessForCapture::GetSessionAnnotationSet() {
+  // Within one layout-context build the structure holds still: a capture found in no annotation set
+  // is not searched again (a capture placed on many sheets is asked once per place).
+  const unsigned long build = QorVynLayoutContextBuildScope::Current();
+  if (build != 0 && m_foundNoSessionSetIn == build) return QorBaseUnknown_var();
   QorIPLMNavReference_var capture(GetImpl());
   if (VYN_NULL(capture, "NULL handler")) return QorBaseUnknown_var();
   QorListVal<QorIPLMNavInstance_var> instances;
@@ -163,7 +169,10 @@ QorBaseUnknown_var VYNEVisuAccessForCapture::GetSessionAnnotationSet() {
     }
     if (found) break;
   }
-  if (found) SetAnnotationSet(found);
+  if (found)
+    SetAnnotationSet(found);
+  else
+    m_foundNoSessionSetIn = build;
   return found;
 }
 

@@ -26,4 +26,7 @@ class ExportedByVynModeler VYNEVisuAccessForCapture : public VYNEVisuAccessAdapt
   virtual QorBaseUnknown_var GetSessionAnnotationSet();
   /// Whether one of the object's view instances is an instance of this capture. S_FALSE for null.
   virtual HRESULT IsInstantiatedIn(const QorBaseUnknown_var& iObject, bool& oFound);
+
+ private:
+  unsigned long m_foundNoSessionSetIn = 0;  // the layout-context build that found no annotation set
 };

@@ -1,6 +1,7 @@
 #include "VynTestKit.h"
 
 #include "interfaces/VYNIVisuAccess.h"
+#include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSet.h"
@@ -107,6 +108,35 @@ TEST_F(VisuAccessTest, ACaptureOnASheetTakesTheLayoutsCurrentAnnotationSetOnlyWh
   QorBaseUnknown_var set = access->GetAnnotationSet();
   ASSERT_TRUE(set);
   EXPECT_EQ(set->GetImpl(), doc.annotationSet->GetImpl());
+}
+
+TEST_F(VisuAccessTest, ACaptureInNoAnnotationSetIsSearchedOncePerBuildAndAfreshAfterIt) {
+  VynTestDocument doc;
+  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var onSheet = VynKit::PlaceViewRadians(capture, doc.sheet1, 10.0, 10.0);
+  ASSERT_EQ(QorIVynPresentationSet_var(doc.layout)->AddPresentedComponent(doc.annotationSet), S_OK);
+  ASSERT_EQ(QorIVynLayoutSession_var(doc.layout)->SetCurrentAnnotationSet(QorIVynAnnotationSet_var(doc.annotationSet)),
+            S_OK);
+  VYNIVisuAccess_var access(capture);
+  QorBaseUnknown_var inSet;
+  {
+    QorVynLayoutContextBuildScope building;
+    EXPECT_FALSE(access->GetAnnotationSet());
+    // A build never changes the structure; if something did, the build keeps the answer it found,
+    // and so does a build nested in it.
+    inSet = VynKit::PlaceViewRadians(capture, doc.annotationSet);
+    EXPECT_FALSE(access->GetAnnotationSet());
+    QorVynLayoutContextBuildScope nested;
+    EXPECT_FALSE(access->GetAnnotationSet());
+  }
+  // Outside a build, and in the next one, the capture is searched again.
+  {
+    QorVynLayoutContextBuildScope next;
+    QorBaseUnknown_var set = access->GetAnnotationSet();
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->GetImpl(), doc.annotationSet->GetImpl());
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(VisuAccessTest, AnMBDViewUnderTwoCapturesIsListedOnceWhereItIsFirstFound) {
