@@ -2,7 +2,6 @@
 // feature) gives them; the capture itself answers for its view root.
 #include "QorCoreComponent.h"
 #include "QorIVynCaptureFeatAccess.h"
-#include "QorIVynCoreViewFeatAccess.h"
 #include "QorOMRecorder.h"
 
 namespace {
@@ -10,8 +9,9 @@ namespace {
 /// view feature of the capture; null when there is none.
 QorCoreFeature* ViewRoot(QorBaseUnknown* iObject) {
   if (QorCoreFeature* feature = QorCoreFeature::Of(iObject)) return feature;
-  QorIVynCoreViewFeatAccess_var access(iObject);
-  return access ? QorCoreFeature::Of(access->GetCoreViewFeature()) : nullptr;
+  QorCoreComponent* capture = QorCoreComponent::Of(iObject);
+  QorFeatObject* container = capture ? QorFeatObject::Of(capture->GetFeatContainer()) : nullptr;
+  return container ? QorCoreFeature::Of(container->GetSlot("CoreViewFeature")) : nullptr;
 }
 }  // namespace
 

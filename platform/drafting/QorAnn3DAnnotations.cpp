@@ -4,7 +4,6 @@
 #include "QorDrwTestSwitches.h"
 #include "QorIVynActivateVisualization.h"
 #include "QorIVynAnnotationSetFeat.h"
-#include "QorIVynCoreViewFeatAccess.h"
 #include "QorOMRecorder.h"
 
 namespace {
@@ -16,8 +15,9 @@ constexpr const char* kCallout = "QorAnnCallout";
 QorFeatObject* CaptureFeature(QorBaseUnknown* iCapture) {
   if (!iCapture) return nullptr;
   if (QorFeatObject* feature = QorFeatObject::Of(iCapture); feature && !feature->IsContainer()) return feature;
-  QorIVynCoreViewFeatAccess_var access(iCapture);
-  return access ? QorFeatObject::Of(access->GetCoreViewFeature()) : nullptr;
+  QorCoreComponent* capture = QorCoreComponent::Of(iCapture);
+  QorFeatObject* container = capture ? QorFeatObject::Of(capture->GetFeatContainer()) : nullptr;
+  return container ? QorFeatObject::Of(container->GetSlot("CoreViewFeature")) : nullptr;
 }
 }  // namespace
 
