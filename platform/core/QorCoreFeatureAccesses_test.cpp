@@ -74,7 +74,8 @@ TEST_F(CoreFeatureAccessTest, ACaptureAndItsViewRootGiveTheSameFeaturesOfItsCont
   ASSERT_TRUE(fromCapture && fromRoot);
   // The parts the root holds are given as they are, null while it holds none.
   QorBaseUnknown_var camera = Feature("TestCamera", "Camera");
-  QorCoreFeature::Of(root)->SetSlot("Camera", camera);
+  ASSERT_EQ(QorCoreTestHooks::SetCaptureContentFeature(capture, 3, camera), S_OK);
+  EXPECT_EQ(QorCoreTestHooks::SetCaptureContentFeature(capture, 6, camera), E_INVALIDARG);
   using Access = QorIVynCaptureFeatAccess;
   struct Getter {
     HRESULT (Access::*get)(QorBaseUnknown_var&);
