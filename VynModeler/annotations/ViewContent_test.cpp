@@ -375,6 +375,15 @@ TEST_F(ReviewStreamOfShapesTest, AShapeStreamsItsGeometryNamedByItsRootFeatureWi
 #endif
 }
 
+TEST_F(ReviewStreamOfShapesTest, TheShapesOwn3DDisplayIsEnoughToStreamIt) {
+  VynTestDocument doc;
+  QorBaseUnknown_var shape = ShapeOf(doc.supplementalGeometry);
+  std::string written;
+  ASSERT_EQ(Stream(shape, written), S_OK);
+  EXPECT_NE(written.find("\"rep\":true"), std::string::npos);
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
 TEST_F(ReviewStreamOfShapesTest, WithoutA3DRepresentationThePrintOneIsStreamed) {
   VynTestDocument doc;
   QorBaseUnknown_var shape = ShapeOf(doc.supplementalGeometry);
