@@ -1,3 +1,4 @@
+#include "VynDoubles.h"
 #include "VynTestKit.h"
 
 #include "Qor3DRep.h"
@@ -19,6 +20,26 @@
 
 #include <string>
 #include <vector>
+
+namespace {
+
+/// A root feature whose listing of descendants starts with a null entry (the feature modeler may
+/// list one), then lists the real ones.
+class ShapeTestDescendantsWithNull : public QorIDescendants {
+  QOR_DECLARE_CLASS(ShapeTestDescendantsWithNull)
+ public:
+  void GetAllChildren(const char* iClassName, QorListValQorBaseUnknown_var& oChildren) override {
+    oChildren.Append(QorBaseUnknown_var());
+    if (QorFeatObject* root = QorFeatObject::Of(GetImpl()))
+      for (const QorBaseUnknown_var& child : root->ChildFeatures())
+        if (iClassName && std::string(iClassName) == "QorBaseUnknown") oChildren.Append(child);
+  }
+};
+
+}  // namespace
+
+QOR_IMPLEMENT_CLASS(ShapeTestDescendantsWithNull, TypeOfClass_StatelessExtension, QorIDescendants,
+                    "QorVynCoreViewFeature")
 
 namespace {
 
@@ -87,6 +108,16 @@ TEST_F(GeometryVisuTest, AnAnnotationFeatureOfTheRootShowsInTheRootOnceSwitchedO
   ASSERT_EQ(rootRep->GetChildCount(), 1);
   EXPECT_EQ(QorOMRecorder::Label(rootRep->GetChild(1)), RepOf(annotations));
   EXPECT_EQ(QorOMRecorder::Texts("trace"), Strings{"SetActivation(" + QorOMRecorder::Label(annotations) + ", true)"});
+}
+
+TEST_F(GeometryVisuTest, ANullDescendantIsReportedAndPassedOver) {
+  VynTestDocument doc;
+  QorIVyn3DShape_var shape = ShapeOf(doc.supplementalGeometry);
+  QorBaseUnknown_var annotations = QorAnn3DAnnotations::CreateAnnotationSetFeature(RootOf(shape));
+  auto withNull = VynKit::Double<QorIDescendants, ShapeTestDescendantsWithNull>("QorVynCoreViewFeature");
+  ASSERT_NE(OnlyChild(QorI3DGeoVisu_var(shape)->GiveRep()), nullptr);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", ""), 1);
+  EXPECT_TRUE(QorIVynActivateVisualization_var(annotations)->IsActivated()) << "the feature after it was found";
 }
 
 TEST_F(GeometryVisuTest, AShapeWithoutAnnotationFeatureIsShownWithoutActivation) {
