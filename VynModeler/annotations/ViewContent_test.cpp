@@ -26,6 +26,7 @@
 #include "QorOMSystem.h"
 #include "QorOsmSUHandler.h"
 #include "QorRep.h"
+#include "QorVisuTestSwitches.h"
 #include "QorVynCoreSymbolRefContainerServices.h"
 #include "QorVynSymbolTestSwitches.h"
 #include "QorZebBvkSupplementalGeometry.h"
@@ -47,24 +48,18 @@
 #include <string>
 #include <vector>
 
-// The 3D and print visualisations of 3D shapes are not built yet: stood in here, each giving a new
-// 3D bag while it is allowed to.
-#define VIEW_CONTENT_VISU_DOUBLE(NAME)                                                \
-  class NAME : public QorExtIVisu {                                                   \
-    QOR_DECLARE_CLASS(NAME)                                                           \
-   public:                                                                            \
-    static bool& Gives() {                                                            \
-      static bool gives = true;                                                       \
-      return gives;                                                                   \
-    }                                                                                 \
-    QorRep* GiveRep() override { return Gives() ? QorExtIVisu::GiveRep() : nullptr; } \
-    QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); }                  \
-  };                                                                                  \
-  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYN3DShape")
-
-VIEW_CONTENT_VISU_DOUBLE(ViewContent3DVisuDouble)
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, ViewContent3DVisuDouble, TypeOfClass_LinkedTie)
-VIEW_CONTENT_VISU_DOUBLE(ViewContentPrintVisuDouble)
+/// The print display of 3D shapes (a platform display), giving a new 3D bag while it is allowed to.
+class ViewContentPrintVisuDouble : public QorExtIVisu {
+  QOR_DECLARE_CLASS(ViewContentPrintVisuDouble)
+ public:
+  static bool& Gives() {
+    static bool gives = true;
+    return gives;
+  }
+  QorRep* GiveRep() override { return Gives() ? QorExtIVisu::GiveRep() : nullptr; }
+  QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); }
+};
+QOR_IMPLEMENT_CLASS(ViewContentPrintVisuDouble, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYN3DShape")
 QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, ViewContentPrintVisuDouble, TypeOfClass_LinkedTie)
 
 /// An authored-views container that lists what the test gives it.
@@ -104,7 +99,6 @@ class ViewContentTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     QorCoreTestSwitches::TraceCalls(true);
-    ViewContent3DVisuDouble::Gives() = true;
     ViewContentPrintVisuDouble::Gives() = true;
     m_liveReps = QorRep::LiveReps();
   }
@@ -318,9 +312,8 @@ TEST_F(ViewContentTest, GapPropertiesReachTheCoreViewAndReadZeroWithoutIt) {
 
 class ReviewStreamOfShapesTest : public ViewContentTest {
  protected:
-  void With3DVisu() {
-    m_doubles.Add("PCCMemVYN3DShape", IID_QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuViewContent3DVisuDouble);
-  }
+  /// The shape's own 3D display is withheld.
+  void Without3DVisu() { m_doubles.Refuse("PCCMemVYN3DShape", IID_QorI3DGeoVisu); }
   void WithPrintVisu() {
     m_doubles.Add("PCCMemVYN3DShape", IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuViewContentPrintVisuDouble);
   }
@@ -346,7 +339,6 @@ TEST_F(ReviewStreamOfShapesTest, AShapeStreamsItsGeometryNamedByItsRootFeatureWi
   VynTestDocument doc;
   QorBaseUnknown_var shape = ShapeOf(doc.supplementalGeometry);
   ASSERT_TRUE(shape);
-  With3DVisu();
   WithPrintVisu();
   QorBaseUnknown_var member =
       QorZebBvkSupplementalGeometryTestHooks::AddMember(QorIVynCoreFeatContAccess_var(shape)->GetFeatContainer());
@@ -383,9 +375,19 @@ TEST_F(ReviewStreamOfShapesTest, AShapeStreamsItsGeometryNamedByItsRootFeatureWi
 #endif
 }
 
+TEST_F(ReviewStreamOfShapesTest, TheShapesOwn3DDisplayIsEnoughToStreamIt) {
+  VynTestDocument doc;
+  QorBaseUnknown_var shape = ShapeOf(doc.supplementalGeometry);
+  std::string written;
+  ASSERT_EQ(Stream(shape, written), S_OK);
+  EXPECT_NE(written.find("\"rep\":true"), std::string::npos);
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
 TEST_F(ReviewStreamOfShapesTest, WithoutA3DRepresentationThePrintOneIsStreamed) {
   VynTestDocument doc;
   QorBaseUnknown_var shape = ShapeOf(doc.supplementalGeometry);
+  Without3DVisu();
   WithPrintVisu();
   std::string written;
   ASSERT_EQ(Stream(shape, written), S_OK);
@@ -397,7 +399,6 @@ TEST_F(ReviewStreamOfShapesTest, WithoutA3DRepresentationThePrintOneIsStreamed) 
 TEST_F(ReviewStreamOfShapesTest, AFailedCreationReleasesItsViewpointSoThatTheNextStreamSucceeds) {
   VynTestDocument doc;
   QorBaseUnknown_var shape = ShapeOf(doc.supplementalGeometry);
-  With3DVisu();
   WithPrintVisu();
   QorBaseUnknown_var silent = QorZebBvkSupplementalGeometryTestHooks::AddMember(
       QorIVynCoreFeatContAccess_var(shape)->GetFeatContainer(), /*iYieldsObject=*/false);
@@ -409,12 +410,11 @@ TEST_F(ReviewStreamOfShapesTest, AFailedCreationReleasesItsViewpointSoThatTheNex
   EXPECT_EQ(provider->GetViewpoint(), nullptr) << "released on the failed road";
   QorFeatObject::Of(QorIVynCoreFeatContAccess_var(shape)->GetFeatContainer())->RemoveMember(silent);
 
-  // No representation at all: the viewpoint goes again too.
-  ViewContent3DVisuDouble::Gives() = false;
-  ViewContentPrintVisuDouble::Gives() = false;
+  // No representation at all (no bag can be made): the viewpoint goes again too.
+  QorVisuTestSwitches::CreateRep.FailAlways();
   EXPECT_EQ(Stream(shape, written), E_UNEXPECTED);
   EXPECT_EQ(provider->GetViewpoint(), nullptr);
-  ViewContent3DVisuDouble::Gives() = true;
+  QorVisuTestSwitches::CreateRep.Reset();
   EXPECT_EQ(Stream(shape, written), S_OK);
 }
 

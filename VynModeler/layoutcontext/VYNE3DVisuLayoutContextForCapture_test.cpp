@@ -5,6 +5,7 @@
 #include "layoutcontext/VYNE3DVisuLayoutContextForCapture.h"
 
 #include "Qor2DCustomRep.h"
+#include "QorAnn3DAnnotations.h"
 #include "QorCaptureFrameStandIns.h"
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
@@ -63,20 +64,6 @@ class CaptureCtxViewText : public QorIAnnViewText {
   QOR_DECLARE_CLASS(CaptureCtxViewText)
 };
 QOR_IMPLEMENT_CLASS(CaptureCtxViewText, TypeOfClass_DataExtension, QorIAnnViewText, "CaptureCtxViewText")
-
-// An annotation placed in 3D, on the plane the test gives it.
-class CaptureCtxPlacedAnnotation : public QorIAnn3DPosition {
-  QOR_DECLARE_CLASS(CaptureCtxPlacedAnnotation)
- public:
-  HRESULT GetSupportPlane(QorBaseUnknown_var& oSupportPlane) override {
-    oSupportPlane = s_plane;
-    return s_plane ? S_OK : S_FALSE;
-  }
-  static QorBaseUnknown* s_plane;
-};
-QorBaseUnknown* CaptureCtxPlacedAnnotation::s_plane = nullptr;
-QOR_IMPLEMENT_CLASS(CaptureCtxPlacedAnnotation, TypeOfClass_DataExtension, QorIAnn3DPosition,
-                    "CaptureCtxPlacedAnnotation")
 
 // A sheet's layout context reduced to its father (the sheet instance that shows it).
 class CaptureCtxSheetContext : public QorExtIVisu {
@@ -162,7 +149,6 @@ class CaptureContextTest : public VynKitTest {
       if (VYNI3DVisuLayoutContextPrint_var print{object}) print->UnreferenceRep();
     }
     QorZebColorToolbox::ResetForTests();
-    CaptureCtxPlacedAnnotation::s_plane = nullptr;
     CaptureCtxSheetContext::s_father = nullptr;
     held.clear();
     content = nullptr;
@@ -612,39 +598,37 @@ TEST_F(CaptureContextTest, EachModificationRedoesItsPart) {
 }
 
 TEST_F(CaptureContextTest, AnAnnotationPutInAPlaneRedoesThePictureWhenItsOwnPlaneIsDisplayed) {
-  m_doubles.Add<QorIAnn3DPosition, CaptureCtxPlacedAnnotation>("CaptureCtxPlacedAnnotation");
   held.push_back(VynKit::PlaceViewRadians(doc->mbdView, doc->capture));
   QorIZebSupportPlaneManager_var planes(doc->mbdView);
   ASSERT_TRUE(planes);
   const QorBaseUnknown_var shown(planes->AddSupportPlane(nullptr)->GetImpl());
   const QorBaseUnknown_var hidden(planes->AddSupportPlane(nullptr)->GetImpl());
   ASSERT_EQ(QorIVynDisplayedSupportPlaneSet_var(doc->capture)->AddDisplayedSupportPlane(shown), S_OK);
-  const QorBaseUnknown_var annotation = doc->NewForeign("CaptureCtxPlacedAnnotation");
   struct Case {
     const char* what;
-    QorBaseUnknown* put;    // what the modification names
+    QorBaseUnknown* put;    // what the modification names; null: an annotation placed on the plane below
     QorBaseUnknown* plane;  // the annotation's support plane
     bool redone;
   };
   const Case cases[] = {
       {"the displayed plane itself", shown.Get(), nullptr, true},
       {"a plane not displayed", hidden.Get(), nullptr, false},
-      {"an annotation on the displayed plane", annotation.Get(), shown.Get(), true},
-      {"an annotation on a plane not displayed", annotation.Get(), hidden.Get(), false},
-      {"an annotation on no plane", annotation.Get(), nullptr, false},
+      {"an annotation on the displayed plane", nullptr, shown.Get(), true},
+      {"an annotation on a plane not displayed", nullptr, hidden.Get(), false},
+      {"an annotation on no plane", nullptr, nullptr, false},
   };
   VYNE3DVisuLayoutContextForCapture* context = Show();
   ASSERT_NE(context, nullptr);
   const QorMathTransformation placed = Inverse(Position());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CaptureCtxPlacedAnnotation::s_plane = c.plane;
+    const QorBaseUnknown_var annotation = QorAnn3DAnnotations::CreatePositionedAnnotation(nullptr, c.plane);
     auto* part = static_cast<Qor3DBagRep*>(context->Get3DPartRep());
     ASSERT_NE(part, nullptr);
     part->SetMatrix(Translation(1, 2, 3));
     ASSERT_NE(context->GetLayoutRep(), nullptr);
     context->GetLayoutRep()->SetPickMode(77);
-    QorDbiModifyInSupportPlane put(doc->capture, c.put);
+    QorDbiModifyInSupportPlane put(doc->capture, c.put ? c.put : annotation.Get());
     EXPECT_EQ(context->ModifyRep(put), 1);
     EXPECT_EQ(SameMatrix(static_cast<Qor3DBagRep*>(context->Get3DPartRep())->GetMatrix(), placed), c.redone);
     ASSERT_NE(context->GetLayoutRep(), nullptr);

@@ -240,6 +240,13 @@ TEST_F(View3DPositionTest, AWriteOnAPrimaryCaptureCarriesItsFollowersAlong) {
   QorIVynAppliStarter_var starter;
   ASSERT_EQ(QorIVynAppliStarterAccess_var(follower)->GetAppliStarter(starter), S_OK);
   ASSERT_TRUE(QorIVynLinkedViewSet_var(starter));
+  // The capture features of both are up to date.
+  QorBaseUnknown_var followerFeature, primaryFeature;
+  ASSERT_EQ(QorIVynCaptureFeatAccess_var(follower)->GetCaptureFeature(followerFeature), S_OK);
+  ASSERT_EQ(QorIVynCaptureFeatAccess_var(primary)->GetCaptureFeature(primaryFeature), S_OK);
+  ASSERT_TRUE(followerFeature && primaryFeature);
+  QorSpecObjectUpdates::SetUpToDate(followerFeature, 1);
+  QorSpecObjectUpdates::SetUpToDate(primaryFeature, 1);
 
   // While its link is up to date, a write of the primary's matrix leaves the follower alone; once the
   // platform has marked the link out of date, the write puts the follower back on the face of the box.
@@ -248,6 +255,9 @@ TEST_F(View3DPositionTest, AWriteOnAPrimaryCaptureCarriesItsFollowersAlong) {
   EXPECT_TRUE(CoreMatrix(primary).IsEqualTo(Placed(1.0, 2.0, 3.0, 0.5), 1e-12));
   EXPECT_TRUE(CoreMatrix(follower).IsEqualTo(Placed(7.0, 0.0, 0.0, 0.0), 1e-12));
   EXPECT_EQ(QorSpecObjectUpdates::IsUpToDate(CoreViewFeature(primary)), 0);
+  // The follower's capture feature is to be recomputed; the primary's own is not touched.
+  EXPECT_EQ(QorSpecObjectUpdates::IsUpToDate(followerFeature), 0);
+  EXPECT_EQ(QorSpecObjectUpdates::IsUpToDate(primaryFeature), 1);
   ASSERT_EQ(QorOsmExternalServices::MarkOutOfDate(starter, "VYNViewSetLink"), S_OK);
   EXPECT_EQ(QorIVynView3DPositionPrivate_var(primary)->Set3DMatrix(Placed(1.0, 2.0, 3.0, 0.5)), S_OK);
   EXPECT_TRUE(CoreMatrix(follower).IsEqualTo(onItsFace, 1e-12));

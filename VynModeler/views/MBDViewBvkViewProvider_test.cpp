@@ -32,8 +32,9 @@
 using namespace VynKit;
 using Strings = std::vector<std::string>;
 
-// The 3D and print visualisations of MBD views are not built yet: stood in here. Each gives a
-// new 3D bag while its script allows (a number of GiveRep calls, -1 for any).
+// Displays of MBD views that give a new 3D bag while their script allows (a number of GiveRep calls,
+// -1 for any): the print display (a platform display), and a 3D display whose representation goes
+// away, which the MBD view's own one never does.
 #define MBD_BVK_VISU_DOUBLE(NAME)                                    \
   class NAME : public QorExtIVisu {                                  \
     QOR_DECLARE_CLASS(NAME)                                          \
@@ -134,7 +135,8 @@ class MBDBvkTest : public VynSessionTest {
 
  public:
   void StandIn(const IID& iIID, QorOMCreator iCreator) { m_doubles.Add("PCCMemMBDView", iIID, iCreator); }
-  void With3DVisu() { StandIn(IID_QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDBvk3DVisuDouble); }
+  /// A 3D display that gives its representation only as often as its script says.
+  void WithScripted3DVisu() { StandIn(IID_QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDBvk3DVisuDouble); }
   /// The MBD view answers no 3D display (its own one withheld).
   void WithoutDisplay() { m_doubles.Refuse("PCCMemMBDView", IID_QorI3DGeoVisu); }
   void WithPrintVisu() { StandIn(IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuMBDBvkPrintVisuDouble); }
@@ -159,7 +161,6 @@ class MBDBvkTest : public VynSessionTest {
 };
 
 TEST_F(MBDBvkTest, AnMBDViewExportsIts3DDisplayWithItsPlanesAndAnnotations) {
-  With3DVisu();
   WithManagers();
   QorBaseUnknown_var mbd = NewView("MBDView");
   QorIZebBvkViewProvider_var provider(mbd);
@@ -203,7 +204,6 @@ TEST_F(MBDBvkTest, AnMBDViewWithoutDisplayExportsAViewWithoutRepresentation) {
 }
 
 TEST_F(MBDBvkTest, ASecondBuildWithoutReleaseIsRefused) {
-  With3DVisu();
   WithHookProbe();
   QorBaseUnknown_var mbd = NewView("MBDView");
   MBDBvkHookProbe* probe = ProbeOf(mbd);
@@ -222,7 +222,7 @@ TEST_F(MBDBvkTest, ASecondBuildWithoutReleaseIsRefused) {
 }
 
 TEST_F(MBDBvkTest, WithoutA3DRepresentationThePrintRepresentationIsExported) {
-  With3DVisu();
+  WithScripted3DVisu();
   WithPrintVisu();
   MBDBvk3DVisuDouble::Gives() = 0;
   WithHookProbe();
@@ -241,28 +241,20 @@ TEST_F(MBDBvkTest, TheBuildFailsAfterOneCheckAndKeepsOrDropsTheViewpoint) {
     const char* fragment;
     bool viewpointHeld;
   } cases[] = {
-      {"no visualisation manager",
-       [](MBDBvkTest& t) {
-         t.With3DVisu();
-         QorVisuTestSwitches::GetVisManager.FailNext();
-       },
-       kNullPointer, true},
+      {"no visualisation manager", [](MBDBvkTest&) { QorVisuTestSwitches::GetVisManager.FailNext(); }, kNullPointer,
+       true},
       {"nothing to attach", [](MBDBvkTest& t) { t.WithoutDisplay(); }, " : Failed to build rep [File:", false},
-      {"attachment refused",
-       [](MBDBvkTest& t) {
-         t.With3DVisu();
-         QorVisuTestSwitches::AttachTo.FailNext();
-       },
+      {"attachment refused", [](MBDBvkTest&) { QorVisuTestSwitches::AttachTo.FailNext(); },
        " : Failed to build rep [File:", false},
       {"3D representation gone, no print visualisation",
        [](MBDBvkTest& t) {
-         t.With3DVisu();
+         t.WithScripted3DVisu();
          MBDBvk3DVisuDouble::Gives() = 1;
        },
        kNullHandler, true},
       {"3D representation gone, print without representation",
        [](MBDBvkTest& t) {
-         t.With3DVisu();
+         t.WithScripted3DVisu();
          t.WithPrintVisu();
          MBDBvk3DVisuDouble::Gives() = 1;
          MBDBvkPrintVisuDouble::Gives() = 0;
@@ -324,7 +316,6 @@ TEST_F(MBDBvkTest, TheFillSetsTheOptionsThenAsksEachManagerInOrder) {
 }
 
 TEST_F(MBDBvkTest, TheReleaseKeepsTheViewpointWhenItCannotDetach) {
-  With3DVisu();
   WithHookProbe();
   QorBaseUnknown_var mbd = NewView("MBDView");
   MBDBvkHookProbe* probe = ProbeOf(mbd);
@@ -346,7 +337,6 @@ TEST_F(MBDBvkTest, TheReleaseKeepsTheViewpointWhenItCannotDetach) {
 }
 
 TEST_F(MBDBvkTest, AFailedFillLeavesTheViewpointHeldUntilTheMBDViewGoes) {
-  With3DVisu();
   WithManagers();
   MBDBvkManagers::PlanesResult() = E_FAIL;
   QorBaseUnknown_var mbd = NewView("MBDView");

@@ -12,7 +12,6 @@
 #include "QorIVynCaptureAuxiliary.h"
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureClippingPriv.h"
-#include "QorIVynCaptureFeatAccess.h"
 #include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreStreams.h"
@@ -55,7 +54,7 @@ struct RootWorld {
   QorBaseUnknown_WR planeFatherSet;  // the annotation set of the father given to planes by some tests
   HRESULT annotationSetResult = S_OK;
   QorBaseUnknown_var scaleParameter;
-  std::map<int, QorBaseUnknown_WR> captureFeatures;    // QorIVynCaptureFeatAccess, by position
+  std::map<int, QorBaseUnknown_WR> captureFeatures;    // the root's capture content, by position
   QorBaseUnknown_WR clipping;                          // QorIVynCaptureClippingAccess, position 2
   std::map<int, QorBaseUnknown_WR> clippingFeatures;   // QorIVynCaptureClippingPriv, by position
   std::map<int, QorBaseUnknown_WR> sectionFeatures;    // QorIVynCaptureSectionPriv, by position
@@ -159,27 +158,6 @@ class RootTestElement : public QorIRyxElementWithStandard {
 };
 QOR_IMPLEMENT_CLASS(RootTestElement, TypeOfClass_StatelessExtension, QorIRyxElementWithStandard, "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIRyxElementWithStandard, RootTestElement)
-
-class RootTestFeatAccess : public QorIVynCaptureFeatAccess {
-  QOR_DECLARE_CLASS(RootTestFeatAccess)
- public:
-  HRESULT GetViewTextFeature(QorBaseUnknown_var& o) override { return Give(1, o); }
-  HRESULT GetCalloutsFeature(QorBaseUnknown_var& o) override { return Give(2, o); }
-  HRESULT GetCameraFeature(QorBaseUnknown_var& o) override { return Give(3, o); }
-  HRESULT GetViewFilterFeature(QorBaseUnknown_var& o) override { return Give(4, o); }
-  HRESULT GetProductDisplayFeature(QorBaseUnknown_var& o) override { return Give(5, o); }
-  HRESULT GetAnnotationStyleFeature(QorBaseUnknown_var& o) override { return Give(10, o); }
-  HRESULT GetDisplayedPlanesFeature(QorBaseUnknown_var& o) override { return Give(11, o); }
-  HRESULT GetCaptureFeature(QorBaseUnknown_var& o) override { return Give(12, o); }
-
- private:
-  static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
-    o = FeatureAt(World().captureFeatures, iPosition);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(RootTestFeatAccess, TypeOfClass_StatelessExtension, QorIVynCaptureFeatAccess, "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureFeatAccess, RootTestFeatAccess)
 
 class RootTestClippingAccess : public QorIVynCaptureClippingAccess {
   QOR_DECLARE_CLASS(RootTestClippingAccess)
@@ -443,7 +421,11 @@ class RootTest : public VynSessionTest {
     m_kept.push_back(feature);
     return feature;
   }
+  /// Activates a root; the core's own capture feature access of the root gives the features the
+  /// test put in the world.
   static HRESULT Activate(QorBaseUnknown* iRoot) {
+    for (const auto& [position, feature] : World().captureFeatures)
+      EXPECT_EQ(QorCoreTestHooks::SetCaptureContentFeature(iRoot, position, feature.Get()), S_OK);
     QorOMRecorder::Clear();
     return QorIZebComponentActivation_var(iRoot)->ActivateComponent();
   }
@@ -663,7 +645,6 @@ TEST_F(RootTest, AMissingPieceOfTheScaleStepStopsTheActivationBeforeTheCaptureAn
     TearDown();
     SetUp();
     c.prepare(*this);
-    Double(kRoot, IID_QorIVynCaptureFeatAccess, &CreateBOAQorIVynCaptureFeatAccessRootTestFeatAccess);
     QorBaseUnknown_var stream;
     QorBaseUnknown_var root = Root(&stream);
     QorBaseUnknown_var set = NewAnnotationSet();
@@ -683,7 +664,6 @@ TEST_F(RootTest, TheCaptureStepGathersThePartsOfACaptureInItsOrder) {
   for (const char* type : {kClipping, kStarter, "PCCMemVYNCapture", kRoot})
     Double(type, IID_QorIZebUpdateStatusAtom, &CreateBOAQorIZebUpdateStatusAtomRootTestAtom);
   Double(kStarter, IID_QorIVynAppliStarter, &CreateBOAQorIVynAppliStarterRootTestStarter);
-  Double(kRoot, IID_QorIVynCaptureFeatAccess, &CreateBOAQorIVynCaptureFeatAccessRootTestFeatAccess);
   Double(kRoot, IID_QorIVynAppliStarterAccess, &CreateBOAQorIVynAppliStarterAccessRootTestStarterAccess);
   Double(kRoot, IID_QorIVynCaptureClippingAccess, &CreateBOAQorIVynCaptureClippingAccessRootTestClippingAccess);
   Double(kRoot, IID_QorIVynCaptureSectionPriv, &CreateBOAQorIVynCaptureSectionPrivRootTestSection);
@@ -751,7 +731,6 @@ TEST_F(RootTest, AnAuxiliaryCaptureIsNeverConnected) {
 
 TEST_F(RootTest, ARefusedAdditionEndsTheCaptureStepButNotTheActivation) {
   Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &CreateBOAQorIZebUpdateStatusGathererRootTestGatherer);
-  Double(kRoot, IID_QorIVynCaptureFeatAccess, &CreateBOAQorIVynCaptureFeatAccessRootTestFeatAccess);
   Double(kRoot, IID_QorIZebUpdateStatusAtom, &CreateBOAQorIZebUpdateStatusAtomRootTestAtom);
   for (int position : {1, 2, 3, 4, 5, 10, 11})
     World().captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));

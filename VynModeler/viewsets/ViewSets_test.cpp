@@ -296,25 +296,6 @@ class CaptureViewSetsTest : public VynKitTest {
 
 constexpr double kPi = 3.14159265358979323846;
 
-/// Captures answer their capture feature with the one a test sets (the core stand-in answers none).
-QorBaseUnknown_WR g_captureFeature;
-class TestCaptureFeatAccess : public QorIVynCaptureFeatAccess {
-  QOR_DECLARE_CLASS(TestCaptureFeatAccess)
- public:
-  HRESULT GetViewTextFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetCalloutsFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetCameraFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetViewFilterFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetProductDisplayFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetAnnotationStyleFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetDisplayedPlanesFeature(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetCaptureFeature(QorBaseUnknown_var& oFeature) override {
-    oFeature = g_captureFeature.Get();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(TestCaptureFeatAccess, TypeOfClass_StatelessExtension, QorIVynCaptureFeatAccess, "ViewSetTestNone")
-
 }  // namespace
 
 TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
@@ -566,9 +547,9 @@ TEST_F(CaptureViewSetsTest, MovingThePrimaryMarksItsFollowersOutOfDateAndPutsTho
   const QorMathTransformation away = QorMathTransformation::Translation(QorMathVector(100, 0, 0));
   ASSERT_EQ(QorIVynCoreView_var(left)->Set3DMatrix(away), S_OK);
   ASSERT_TRUE(MatrixOf(left).IsEqualTo(away, 1e-12));
-  auto featureAccess = VynKit::Double<QorIVynCaptureFeatAccess, TestCaptureFeatAccess>("PCCMemVYNCapture");
-  QorBaseUnknown_var followerFeature = CoreViewFeatureOf(left);
-  g_captureFeature = followerFeature;
+  QorBaseUnknown_var followerFeature;
+  ASSERT_EQ(QorIVynCaptureFeatAccess_var(left)->GetCaptureFeature(followerFeature), S_OK);
+  ASSERT_TRUE(followerFeature);
   QorSpecObjectUpdates::SetUpToDate(followerFeature, 1);
 
   // A write of the primary's private 3D position marks every follower's capture feature out of date

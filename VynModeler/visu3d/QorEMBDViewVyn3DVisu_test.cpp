@@ -2,11 +2,13 @@
 #include "VynTestKit.h"
 
 #include "Qor3DRep.h"
-#include "QorExtIVisu.h"
+#include "QorAnn3DAnnotations.h"
+#include "QorDrwTestSwitches.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVynActivateVisualization.h"
-#include "QorIVynAnnotationSetFeat.h"
 #include "QorOMRecorder.h"
+#include "QorOMSystem.h"
+#include "QorPLMComponent.h"
 #include "QorPLMTestSwitches.h"
 #include "QorZebModifications.h"
 
@@ -17,88 +19,79 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-/// A labelled point shown for the components of the late types it is registered on.
-class MBDGeoTestVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(MBDGeoTestVisu)
+/// An annotation set whose visualisation stays off whatever it is told.
+class MBDGeoTestSwitchedOff : public QorIVynActivateVisualization {
+  QOR_DECLARE_CLASS(MBDGeoTestSwitchedOff)
  public:
-  QorRep* BuildRep() override {
-    Qor3DPolylineRep* rep = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
-    if (rep) QorOMRecorder::SetLabel(rep, "rep of " + QorOMRecorder::Label(GetImpl()));
-    return rep;
-  }
-};
-
-/// The annotation feature's switch; it may stay off whatever it is told.
-class MBDGeoTestActivation : public QorIVynActivateVisualization {
-  QOR_DECLARE_CLASS(MBDGeoTestActivation)
- public:
-  static bool& StaysOff() {
-    static bool off = false;
-    return off;
-  }
   HRESULT SetActivation(bool) override { return S_OK; }
-  bool IsActivated() override { return !StaysOff(); }
-};
-
-class MBDGeoTestAnnotationFeat : public QorIVynAnnotationSetFeat {
-  QOR_DECLARE_CLASS(MBDGeoTestAnnotationFeat)
+  bool IsActivated() override { return false; }
 };
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(MBDGeoTestVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNAnnotationSet",
-                    "MBDGeoTestFeature")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, MBDGeoTestVisu, TypeOfClass_LinkedTie)
-QOR_IMPLEMENT_CLASS(MBDGeoTestActivation, TypeOfClass_DataExtension, QorIVynActivateVisualization,
+QOR_IMPLEMENT_CLASS(MBDGeoTestSwitchedOff, TypeOfClass_StatelessExtension, QorIVynActivateVisualization,
                     "PCCMemVYNAnnotationSet")
-QOR_IMPLEMENT_CLASS(MBDGeoTestAnnotationFeat, TypeOfClass_DataExtension, QorIVynAnnotationSetFeat, "MBDGeoTestFeature")
 
 namespace {
 
 class MBDViewGeoVisuTest : public VynKitTest {
- protected:
-  void SetUp() override {
-    VynKitTest::SetUp();
-    MBDGeoTestActivation::StaysOff() = false;
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDGeoTestVisu>("PCCMemVYNAnnotationSet");
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDGeoTestVisu>("MBDGeoTestFeature");
-    m_doubles.Add<QorIVynAnnotationSetFeat, MBDGeoTestAnnotationFeat>("MBDGeoTestFeature");
-  }
+ public:
   void TearDown() override {
     m_doubles.Clear();
     VynKitTest::TearDown();
   }
-  void Activatable() { m_doubles.Add<QorIVynActivateVisualization, MBDGeoTestActivation>("PCCMemVYNAnnotationSet"); }
   VynKit::Doubles m_doubles;
 };
 
-Strings ChildLabels(const QorRep* iBag) {
-  Strings labels;
-  for (int i = 1; iBag && i <= iBag->GetChildCount(); ++i) labels.push_back(QorOMRecorder::Label(iBag->GetChild(i)));
-  return labels;
+TEST_F(MBDViewGeoVisuTest, TheViewShowsTheRepOfItsAnnotationSetOnceItsVisualisationIsOn) {
+  VynTestDocument doc;
+  QorI3DGeoVisu_var view(doc.mbdView);
+  ASSERT_TRUE(view);
+  QorOMRecorder::Clear();
+  QorRep* bag = view->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  // The root feature's annotation-set feature is the annotation set holding the view: it is
+  // switched on and shown by its own 3D display.
+  EXPECT_EQ(QorOMRecorder::Texts("trace"), Strings{"SetActivation(AnnotationSet.1, true)"});
+  EXPECT_TRUE(QorIVynActivateVisualization_var(doc.annotationSet)->IsActivated());
+  ASSERT_EQ(bag->GetChildCount(), 1);
+  EXPECT_EQ(bag->GetChild(1), QorI3DGeoVisu_var(doc.annotationSet)->GetRep());
+  EXPECT_NE(bag->GetChild(1), nullptr);
 }
 
-TEST_F(MBDViewGeoVisuTest, TheViewShowsItsAnnotationFeatureOnlyWhenItsVisualisationIsOn) {
+TEST_F(MBDViewGeoVisuTest, AnAnnotationSetThatCannotBeOrIsNotSwitchedOnLeavesTheBagEmpty) {
   struct Case {
-    bool activatable;
-    bool staysOff;
-    bool shown;
+    const char* what;
+    void (*prepare)(MBDViewGeoVisuTest& t, QorBaseUnknown* iSet);
+    int boolFalse;
+  } const cases[] = {
+      {"no switch",
+       [](MBDViewGeoVisuTest&, QorBaseUnknown* iSet) {
+         QorPLMComponent::Of(iSet)->Withhold(IID_QorIVynActivateVisualization);
+       },
+       0},
+      {"a refused switch", [](MBDViewGeoVisuTest&, QorBaseUnknown*) { QorDrwTestSwitches::SetActivation.FailNext(); },
+       1},
+      {"a switch that stays off",
+       [](MBDViewGeoVisuTest& t, QorBaseUnknown*) {
+         t.m_doubles.Add<QorIVynActivateVisualization, MBDGeoTestSwitchedOff>("PCCMemVYNAnnotationSet");
+       },
+       0},
   };
-  for (const Case& c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
-    SCOPED_TRACE(std::to_string(c.activatable) + std::to_string(c.staysOff));
-    if (c.activatable) Activatable();
-    MBDGeoTestActivation::StaysOff() = c.staysOff;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     VynTestDocument doc;
-    QorI3DGeoVisu_var view(doc.mbdView);
-    ASSERT_TRUE(view);
-    QorRep* bag = view->GiveRep();
+    c.prepare(*this, doc.annotationSet);
+    QorOMLog::Clear();
+    QorRep* bag = QorI3DGeoVisu_var(doc.mbdView)->GiveRep();
     ASSERT_NE(bag, nullptr);
-    EXPECT_EQ(ChildLabels(bag), c.shown ? Strings{"rep of AnnotationSet.1"} : Strings{});
+    EXPECT_EQ(bag->GetChildCount(), 0);
+    EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), c.boolFalse);
+    m_doubles.Clear();
   }
 }
 
 TEST_F(MBDViewGeoVisuTest, TheInstanceShowsItsViewAndIsConnectedToIt) {
-  Activatable();
   VynTestDocument doc;
   QorI3DGeoVisu_var instance(doc.mbdViewInstance);
   ASSERT_TRUE(instance);
@@ -110,16 +103,20 @@ TEST_F(MBDViewGeoVisuTest, TheInstanceShowsItsViewAndIsConnectedToIt) {
   EXPECT_EQ(QorOMRecorder::Texts("modelevent"), Strings{"ConnectTo(MBDViewInstance.1, MBDView.1)"});
 }
 
-TEST_F(MBDViewGeoVisuTest, AddedGeometryReachesTheAnnotationSetHoldingTheViewAlone) {
+TEST_F(MBDViewGeoVisuTest, AddedGeometryOrAPlacedAnnotationReachesTheAnnotationSetHoldingTheViewAlone) {
   VynTestDocument doc;
   QorBaseUnknown_var view = doc.NewView("MBDView");
   QorBaseUnknown_var inCapture = VynKit::NewViewInstance(view, doc.capture);
   QorBaseUnknown_var inSet = VynKit::NewViewInstance(view, doc.annotationSet);
   QorI3DGeoVisu_var visu(view);
-  QorOMRecorder::Clear();
-  QorDbiModifyAddChild added(view, doc.supplementalGeometryInstance);
-  EXPECT_EQ(visu->ModifyRep(added), 1);
-  EXPECT_EQ(QorOMRecorder::Texts("notify"), Strings{"DispatchNotification(AnnotationSet.1, QorDbiModifyAddChild)"});
+  const QorBaseUnknown_var placed = QorAnn3DAnnotations::CreatePositionedAnnotation(nullptr, nullptr);
+  for (const QorBaseUnknown_var& child : {doc.supplementalGeometryInstance, placed}) {
+    SCOPED_TRACE(QorOMRecorder::Label(child));
+    QorOMRecorder::Clear();
+    QorDbiModifyAddChild added(view, child);
+    EXPECT_EQ(visu->ModifyRep(added), 1);
+    EXPECT_EQ(QorOMRecorder::Texts("notify"), Strings{"DispatchNotification(AnnotationSet.1, QorDbiModifyAddChild)"});
+  }
 }
 
 TEST_F(MBDViewGeoVisuTest, AddedGeometryGoesToEveryHolderWhenNoneIsAnAnnotationSet) {
@@ -152,11 +149,13 @@ TEST_F(MBDViewGeoVisuTest, AnAddedAnnotationFeatureJoinsTheBuiltBag) {
   QorI3DGeoVisu_var visu(doc.mbdView);
   QorRep* bag = visu->GiveRep();
   ASSERT_NE(bag, nullptr);
-  QorBaseUnknown_var feature = doc.NewForeign("MBDGeoTestFeature");
+  const int before = bag->GetChildCount();
+  QorBaseUnknown_var feature = QorAnn3DAnnotations::CreateAnnotationSetFeature(nullptr);
   QorOMRecorder::Clear();
   QorDbiModifyAddChild added(doc.mbdView, feature);
   EXPECT_EQ(visu->ModifyRep(added), 1);
-  EXPECT_EQ(ChildLabels(bag), Strings{"rep of " + QorOMRecorder::Label(feature)});
+  ASSERT_EQ(bag->GetChildCount(), before + 1);
+  EXPECT_EQ(QorOMRecorder::Label(bag->GetChild(before + 1)), "rep of " + QorOMRecorder::Label(feature));
   EXPECT_TRUE(QorOMRecorder::Texts("notify").empty());
   // Anything else goes to the platform's base, which handles none of it.
   QorDbiModifyAddChild other(doc.mbdView, doc.view1);

@@ -2,11 +2,14 @@
 #include "VynTestKit.h"
 
 #include "Qor3DRep.h"
-#include "QorExtIVisu.h"
+#include "QorAnn3DAnnotations.h"
+#include "QorDrwTestSwitches.h"
+#include "QorFeatObject.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIDescendants.h"
+#include "QorIPrtContainer.h"
 #include "QorIVynActivateVisualization.h"
-#include "QorIVynAnnotationSetFeat.h"
+#include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSupplementalGeometry.h"
 #include "QorOMRecorder.h"
@@ -20,85 +23,38 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-/// The root feature of a shape shows a labelled point.
-class ShapeTestRootVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(ShapeTestRootVisu)
+/// A root feature whose listing of descendants starts with a null entry (the feature modeler may
+/// list one), then lists the real ones.
+class ShapeTestDescendantsWithNull : public QorIDescendants {
+  QOR_DECLARE_CLASS(ShapeTestDescendantsWithNull)
  public:
-  QorRep* BuildRep() override {
-    Qor3DPolylineRep* rep = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
-    if (rep) QorOMRecorder::SetLabel(rep, "root rep");
-    return rep;
-  }
-};
-
-/// The annotation feature found below the root: it records its activation.
-class ShapeTestActivation : public QorIVynActivateVisualization {
-  QOR_DECLARE_CLASS(ShapeTestActivation)
- public:
-  static int& Activations() {
-    static int count = 0;
-    return count;
-  }
-  static bool& Fails() {
-    static bool fails = false;
-    return fails;
-  }
-  HRESULT SetActivation(bool iActivated) override {
-    if (Fails()) return E_FAIL;
-    if (iActivated) ++Activations();
-    return S_OK;
-  }
-  bool IsActivated() override { return Activations() > 0; }
-};
-
-class ShapeTestAnnotationFeat : public QorIVynAnnotationSetFeat {
-  QOR_DECLARE_CLASS(ShapeTestAnnotationFeat)
-};
-
-/// The root feature's descendants: a null entry, then what the test puts in.
-class ShapeTestDescendants : public QorIDescendants {
-  QOR_DECLARE_CLASS(ShapeTestDescendants)
- public:
-  static QorListValQorBaseUnknown_var& Children() {
-    static QorListValQorBaseUnknown_var children;
-    return children;
-  }
-  void GetAllChildren(const char*, QorListValQorBaseUnknown_var& oChildren) override {
+  void GetAllChildren(const char* iClassName, QorListValQorBaseUnknown_var& oChildren) override {
     oChildren.Append(QorBaseUnknown_var());
-    for (int i = 1; i <= Children().Size(); ++i) oChildren.Append(Children()[i]);
+    if (QorFeatObject* root = QorFeatObject::Of(GetImpl()))
+      for (const QorBaseUnknown_var& child : root->ChildFeatures())
+        if (iClassName && std::string(iClassName) == "QorBaseUnknown") oChildren.Append(child);
   }
 };
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(ShapeTestRootVisu, TypeOfClass_DataExtension, QorExtIVisu, "QorVynCoreViewFeature")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, ShapeTestRootVisu, TypeOfClass_LinkedTie)
-QOR_IMPLEMENT_CLASS(ShapeTestActivation, TypeOfClass_DataExtension, QorIVynActivateVisualization, "ShapeTestFeature")
-QOR_IMPLEMENT_CLASS(ShapeTestAnnotationFeat, TypeOfClass_DataExtension, QorIVynAnnotationSetFeat, "ShapeTestFeature")
-QOR_IMPLEMENT_CLASS(ShapeTestDescendants, TypeOfClass_DataExtension, QorIDescendants, "QorVynCoreViewFeature")
+QOR_IMPLEMENT_CLASS(ShapeTestDescendantsWithNull, TypeOfClass_StatelessExtension, QorIDescendants,
+                    "QorVynCoreViewFeature")
 
 namespace {
 
+using Strings = std::vector<std::string>;
+
 class GeometryVisuTest : public VynKitTest {
  protected:
-  void SetUp() override {
-    VynKitTest::SetUp();
-    ShapeTestActivation::Activations() = 0;
-    ShapeTestActivation::Fails() = false;
-    ShapeTestDescendants::Children().RemoveAll();
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuShapeTestRootVisu>("QorVynCoreViewFeature");
-    m_doubles.Add<QorIDescendants, ShapeTestDescendants>("QorVynCoreViewFeature");
-    m_doubles.Add<QorIVynActivateVisualization, ShapeTestActivation>("ShapeTestFeature");
-    m_doubles.Add<QorIVynAnnotationSetFeat, ShapeTestAnnotationFeat>("ShapeTestFeature");
+  static QorIVyn3DShape_var ShapeOf(QorBaseUnknown* iGeometry) {
+    return QorIVynSupplementalGeometry_var(iGeometry)->Get3DShape();
   }
-  void TearDown() override {
-    ShapeTestDescendants::Children().RemoveAll();
-    m_doubles.Clear();
-    VynKitTest::TearDown();
+  /// The root feature of a shape (the authored view of its feature container).
+  static QorBaseUnknown_var RootOf(QorBaseUnknown* iShape) {
+    return QorIPrtContainer_var(QorIVynCoreFeatContAccess_var(iShape)->GetFeatContainer())->GetRootFeature();
   }
-  VynKit::Doubles m_doubles;
+  static std::string RepOf(QorBaseUnknown* iFeature) { return "rep of " + QorOMRecorder::Label(iFeature); }
 };
 
 /// The only child of a bag (null when it holds another number).
@@ -106,20 +62,25 @@ QorRep* OnlyChild(QorRep* iBag) { return iBag && iBag->GetChildCount() == 1 ? iB
 
 TEST_F(GeometryVisuTest, GeometryShowsItsShapeInstanceWhichShowsItsShapeWhichShowsItsRootFeature) {
   VynTestDocument doc;
-  QorBaseUnknown_var feature = doc.NewForeign("ShapeTestFeature");
-  ShapeTestDescendants::Children().Append(feature);
+  QorBaseUnknown_var root = RootOf(ShapeOf(doc.supplementalGeometry));
+  ASSERT_TRUE(root);
+  // The annotations of the shape sit one level below a part of its root.
+  QorBaseUnknown_var part = QorFeatObject::CreateFeature("ShapeTestPart");
+  ASSERT_EQ(QorFeatObject::Of(root)->AddChildFeature(part), S_OK);
+  QorBaseUnknown_var annotations = QorAnn3DAnnotations::CreateAnnotationSetFeature(part);
+  ASSERT_TRUE(annotations);
   QorI3DGeoVisu_var geometry(doc.supplementalGeometry);
   ASSERT_TRUE(geometry);
   QorRep* bag = geometry->GiveRep();
   ASSERT_NE(bag, nullptr);
   QorRep* instanceBag = OnlyChild(bag);
   QorRep* shapeBag = OnlyChild(instanceBag);
-  QorRep* root = OnlyChild(shapeBag);
-  ASSERT_NE(root, nullptr);
-  EXPECT_EQ(QorOMRecorder::Label(root), "root rep");
-  // The annotation feature below the root was switched on; the null entry before it was logged.
-  EXPECT_EQ(ShapeTestActivation::Activations(), 1);
-  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", ""), 1);
+  QorRep* rootRep = OnlyChild(shapeBag);
+  ASSERT_NE(rootRep, nullptr);
+  EXPECT_EQ(QorOMRecorder::Label(rootRep), RepOf(root));
+  // The annotation feature found below the root was switched on.
+  EXPECT_TRUE(QorIVynActivateVisualization_var(annotations)->IsActivated());
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 
   // The geometry's instance shows the geometry's representation.
   QorI3DGeoVisu_var instance(doc.supplementalGeometryInstance);
@@ -136,33 +97,63 @@ TEST_F(GeometryVisuTest, GeometryShowsItsShapeInstanceWhichShowsItsShapeWhichSho
   EXPECT_EQ(reps.GetRep(2), instanceBag);
 }
 
+TEST_F(GeometryVisuTest, AnAnnotationFeatureOfTheRootShowsInTheRootOnceSwitchedOn) {
+  VynTestDocument doc;
+  QorIVyn3DShape_var shape = ShapeOf(doc.supplementalGeometry);
+  QorBaseUnknown_var root = RootOf(shape);
+  QorBaseUnknown_var annotations = QorAnn3DAnnotations::CreateAnnotationSetFeature(root);
+  QorOMRecorder::Clear();
+  QorRep* rootRep = OnlyChild(QorI3DGeoVisu_var(shape)->GiveRep());
+  ASSERT_NE(rootRep, nullptr);
+  ASSERT_EQ(rootRep->GetChildCount(), 1);
+  EXPECT_EQ(QorOMRecorder::Label(rootRep->GetChild(1)), RepOf(annotations));
+  EXPECT_EQ(QorOMRecorder::Texts("trace"), Strings{"SetActivation(" + QorOMRecorder::Label(annotations) + ", true)"});
+}
+
+TEST_F(GeometryVisuTest, ANullDescendantIsReportedAndPassedOver) {
+  VynTestDocument doc;
+  QorIVyn3DShape_var shape = ShapeOf(doc.supplementalGeometry);
+  QorBaseUnknown_var annotations = QorAnn3DAnnotations::CreateAnnotationSetFeature(RootOf(shape));
+  auto withNull = VynKit::Double<QorIDescendants, ShapeTestDescendantsWithNull>("QorVynCoreViewFeature");
+  ASSERT_NE(OnlyChild(QorI3DGeoVisu_var(shape)->GiveRep()), nullptr);
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", ""), 1);
+  EXPECT_TRUE(QorIVynActivateVisualization_var(annotations)->IsActivated()) << "the feature after it was found";
+}
+
 TEST_F(GeometryVisuTest, AShapeWithoutAnnotationFeatureIsShownWithoutActivation) {
   VynTestDocument doc;
-  QorIVyn3DShape_var shape = QorIVynSupplementalGeometry_var(doc.supplementalGeometry)->Get3DShape();
+  QorIVyn3DShape_var shape = ShapeOf(doc.supplementalGeometry);
+  // A child of the root that is no annotation feature is passed over.
+  QorBaseUnknown_var other = QorFeatObject::CreateFeature("ShapeTestPart");
+  QorFeatObject::Of(RootOf(shape))->AddChildFeature(other);
   QorI3DGeoVisu_var visu(shape);
   ASSERT_TRUE(visu);
+  QorOMRecorder::Clear();
   QorRep* root = OnlyChild(visu->GiveRep());
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(QorOMRecorder::Label(root), "root rep");
-  EXPECT_EQ(ShapeTestActivation::Activations(), 0);
+  EXPECT_EQ(QorOMRecorder::Label(root), RepOf(RootOf(shape)));
+  EXPECT_EQ(root->GetChildCount(), 0);
+  EXPECT_TRUE(QorOMRecorder::Texts("trace").empty()) << "nothing was switched on";
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(GeometryVisuTest, AFailedActivationLeavesTheShapesBagEmpty) {
   VynTestDocument doc;
-  ShapeTestDescendants::Children().Append(doc.NewForeign("ShapeTestFeature"));
-  ShapeTestActivation::Fails() = true;
-  QorIVyn3DShape_var shape = QorIVynSupplementalGeometry_var(doc.supplementalGeometry)->Get3DShape();
+  QorIVyn3DShape_var shape = ShapeOf(doc.supplementalGeometry);
+  QorBaseUnknown_var annotations = QorAnn3DAnnotations::CreateAnnotationSetFeature(RootOf(shape));
+  QorDrwTestSwitches::SetActivation.FailNext();
   QorRep* bag = QorI3DGeoVisu_var(shape)->GiveRep();
   ASSERT_NE(bag, nullptr);
   EXPECT_EQ(bag->GetChildCount(), 0);
+  EXPECT_FALSE(QorIVynActivateVisualization_var(annotations)->IsActivated());
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
 }
 
 TEST_F(GeometryVisuTest, AShapeMissingWhatItNeedsGivesNoBagAndLeavesNoneBehind) {
   VynTestDocument doc;
-  QorIVyn3DShape_var shape = QorIVynSupplementalGeometry_var(doc.supplementalGeometry)->Get3DShape();
+  QorIVyn3DShape_var shape = ShapeOf(doc.supplementalGeometry);
   // The root feature lists no descendants.
-  m_doubles.Clear();
-  m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuShapeTestRootVisu>("QorVynCoreViewFeature");
+  QorFeatObject::Of(RootOf(shape))->Withhold(IID_QorIDescendants);
   const long before = QorRep::LiveReps();
   EXPECT_EQ(QorI3DGeoVisu_var(shape)->GiveRep(), nullptr);
   EXPECT_EQ(QorRep::LiveReps(), before);

@@ -4,6 +4,7 @@
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 #include "Qor2DRep.h"
+#include "QorAnn3DAnnotations.h"
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"
@@ -674,39 +675,6 @@ TEST_F(DressUpTest, OnlyTheCapturesOwnDressUpIsItsSectionDressUp) {
   EXPECT_FALSE(VYNE3DVisuAdapter::IsCaptureSectionDressUp(doc->layout, DressUp()));
 }
 
-// Annotations of the picking tests: a callout, and an annotation placed in 3D on a support plane.
-class AdapterTestCallout : public QorIAnnCallout {
-  QOR_DECLARE_CLASS(AdapterTestCallout)
- public:
-  static QorBaseUnknown_var Make() {
-    auto* callout = new AdapterTestCallout;
-    QorBaseUnknown_var handle(callout);
-    callout->Release();
-    return handle;
-  }
-};
-QOR_IMPLEMENT_CLASS(AdapterTestCallout, TypeOfClass_Implementation, QorIAnnCallout, "QorNull")
-
-class AdapterTestAnnotation : public QorIAnn3DPosition {
-  QOR_DECLARE_CLASS(AdapterTestAnnotation)
- public:
-  static QorBaseUnknown_var Make(const QorBaseUnknown_var& iPlane) {
-    auto* annotation = new AdapterTestAnnotation;
-    if (iPlane) annotation->m_plane = QorBaseUnknown_WR(iPlane->GetImpl());
-    QorBaseUnknown_var handle(annotation);
-    annotation->Release();
-    return handle;
-  }
-  HRESULT GetSupportPlane(QorBaseUnknown_var& oPlane) override {
-    oPlane = m_plane.Get();
-    return oPlane ? S_OK : S_FALSE;
-  }
-
- private:
-  QorBaseUnknown_WR m_plane;
-};
-QOR_IMPLEMENT_CLASS(AdapterTestAnnotation, TypeOfClass_Implementation, QorIAnn3DPosition, "QorNull")
-
 /// A view text made by the annotation services for the capture's core view feature.
 QorBaseUnknown_var NewViewText(QorBaseUnknown* iCapture, const char* iText) {
   QorBaseUnknown_var text;
@@ -717,8 +685,8 @@ QorBaseUnknown_var NewViewText(QorBaseUnknown* iCapture, const char* iText) {
 TEST_F(DressUpTest, APickedSubPathStartsAtTheElementOfTheFirstKindTheModeLooksFor) {
   const QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->annotationSet)->GetRootOccurrence());
   const QorBaseUnknown_var text = NewViewText(doc->capture, "A");
-  const QorBaseUnknown_var callout = AdapterTestCallout::Make();
-  const QorBaseUnknown_var annotation = AdapterTestAnnotation::Make(QorBaseUnknown_var());
+  const QorBaseUnknown_var callout = QorAnn3DAnnotations::CreateCallout(nullptr);
+  const QorBaseUnknown_var annotation = QorAnn3DAnnotations::CreatePositionedAnnotation(nullptr, nullptr);
   ASSERT_TRUE(occurrence && text);
   const QorBaseUnknown_var set = doc->annotationSet, capture = doc->capture, instance = doc->captureInstance;
   struct Case {
@@ -763,9 +731,10 @@ TEST_F(DressUpTest, ViewTextsCalloutsAndDressUpsAreDisplayedOnlyWhenTheyAreTheCa
   QorCoreFeature* feature = QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture));
   ASSERT_NE(feature, nullptr);
   const QorBaseUnknown_var text = NewViewText(doc->capture, "A"), otherText = NewViewText(doc->capture, "B");
-  const QorBaseUnknown_var callout = AdapterTestCallout::Make(), otherCallout = AdapterTestCallout::Make();
+  // The capture lists the first callout; the other one is nobody's.
+  const QorBaseUnknown_var callout = QorAnn3DAnnotations::CreateCallout(doc->capture);
+  const QorBaseUnknown_var otherCallout = QorAnn3DAnnotations::CreateCallout(nullptr);
   feature->SetSlot("ViewText", text);
-  feature->SetSlot("Callout", callout);
   const QorBaseUnknown_var otherDressUp = QorVynSectionDressUp::Create();
   struct Case {
     const char* what;
@@ -795,7 +764,7 @@ TEST_F(DressUpTest, ViewTextsCalloutsAndDressUpsAreDisplayedOnlyWhenTheyAreTheCa
 
 TEST_F(DressUpTest, APickedDressUpViewTextOrCalloutIsKeptAtTheHeadOfTheDecodedPath) {
   const QorBaseUnknown_var text = NewViewText(doc->capture, "A");
-  const QorBaseUnknown_var callout = AdapterTestCallout::Make();
+  const QorBaseUnknown_var callout = QorAnn3DAnnotations::CreateCallout(nullptr);
   for (const QorBaseUnknown_var& picked : {DressUp(), text, callout}) {
     SCOPED_TRACE(QorOMRecorder::Label(picked));
     QorPathElement path;
@@ -908,7 +877,7 @@ TEST_F(ViewAnnotationsTest, AnAddedCalloutRebuildsTheViewAnnotationsInPlace) {
   ASSERT_NE(root, nullptr);
   QorRep* dressUp = adapter->GetSectionDressUpRep();
   const QorBaseUnknown_var calloutFeature = AddAnnotation("Callout.1");
-  const QorBaseUnknown_var callout = AdapterTestCallout::Make();
+  const QorBaseUnknown_var callout = QorAnn3DAnnotations::CreateCallout(nullptr);
   QorDbiModifyAddChild added(doc->capture, callout);
   EXPECT_EQ(visu->ModifyRep(added), 1);
   EXPECT_EQ(adapter->GetSectionDressUpRep(), dressUp);  // no refresh: the same section dress-up bag
@@ -937,7 +906,7 @@ TEST_F(ViewAnnotationsTest, AnAnnotationAddedUnderADisplayedSupportPlaneJoinsThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int before = access->GetPlaneObjectsFilter()->GetPathCount();
-    const QorBaseUnknown_var annotation = AdapterTestAnnotation::Make(c.plane);
+    const QorBaseUnknown_var annotation = QorAnn3DAnnotations::CreatePositionedAnnotation(nullptr, c.plane);
     QorDbiModifyAddChild added(c.object, annotation);
     EXPECT_EQ(visu->ModifyRep(added), 1);
     QorVisAnnotation* filter = access->GetPlaneObjectsFilter();

@@ -94,4 +94,9 @@ class QOR_OM_EXPORT QorCoreTestHooks {
   static HRESULT RemoveFeatContainer(QorBaseUnknown* iObject);
   /// Takes the object's stream away (the stream stays in the session, unlinked).
   static HRESULT RemoveStream(QorBaseUnknown* iObject);
+  /// Gives a capture's view root (or the view root itself) the feature that QorIVynCaptureFeatAccess
+  /// answers at a position (1 to 5, 10, 11, 12; null: none). E_INVALIDARG for another position or an
+  /// object without view root.
+  static HRESULT SetCaptureContentFeature(QorBaseUnknown* iCaptureOrViewRoot, int iPosition,
+                                          QorBaseUnknown* iFeatureOrNull);
 };

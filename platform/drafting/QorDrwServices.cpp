@@ -15,11 +15,12 @@ QorFailureSwitch QorDrwTestSwitches::InstantiateRepresentation("QorIPLMClientCor
 QorFailureSwitch QorDrwTestSwitches::InstantiateRepresentationNull(
     "QorIPLMClientCoreReference::InstantiateRepresentation (null)");
 QorFailureSwitch QorDrwTestSwitches::CreateViewText("QorIAnnViewTextFactory::CreateViewText");
+QorFailureSwitch QorDrwTestSwitches::SetActivation("QorIVynActivateVisualization::SetActivation");
 
 void QorDrwTestSwitches::ResetAll() {
   for (QorFailureSwitch* s :
        {&GetSheetFormats, &GetVersion, &GetAvailableSheetStyles, &SetStandardInfo, &GetCurrentTransaction,
-        &DeleteEntities, &InstantiateRepresentation, &InstantiateRepresentationNull, &CreateViewText})
+        &DeleteEntities, &InstantiateRepresentation, &InstantiateRepresentationNull, &CreateViewText, &SetActivation})
     s->Reset();
 }
 

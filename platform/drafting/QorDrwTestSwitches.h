@@ -24,6 +24,9 @@ class QOR_OM_EXPORT QorDrwTestSwitches {
   static QorFailureSwitch InstantiateRepresentationNull;
   /// QorIAnnViewTextFactory::CreateViewText of a capture's core view feature (nothing made).
   static QorFailureSwitch CreateViewText;
+  /// QorIVynActivateVisualization::SetActivation of annotation-set features and annotation sets (the
+  /// visualisation stays as it was).
+  static QorFailureSwitch SetActivation;
 
   static void ResetAll();
 };
