@@ -32,6 +32,8 @@ inline constexpr HRESULT kPrimaryViewSet = -10059;
 // ---- associative planes and 3D positions: the same values, meanings of their own ---------------
 /// The associative plane has no plane link (its inversion cannot be read or written).
 inline constexpr HRESULT kNoPlaneLink = -10050;
+/// The view's 3D position answers no position reference: the view has no background to show.
+inline constexpr HRESULT kNoPositionReference = -10050;
 /// The plane target is invalid, unbound, neither a 3D position nor a planar face, or its root is no
 /// PLM reference.
 inline constexpr HRESULT kPlaneTargetRefused = -10051;

@@ -216,7 +216,7 @@ QorBaseUnknown_var CreateNoteView(const QorBaseUnknown_var& iProduct, const QorI
   undo.Reference(built);
   QorIVynCapture_var capture(built);
   if (VYN_NULL(capture, "NULL handler")) return nullptr;
-  VynViewType noteView = static_cast<VynViewType>(20);
+  VynViewType noteView = VynNoteView;
   capture->SetViewType(noteView);
   QorIVynView3DPositionPrivate_var position(capture);
   if (VYN_NULL(position, "NULL handler")) return nullptr;
@@ -278,7 +278,7 @@ QorBaseUnknown_var CreateDetailCapture(const QorBaseUnknown_var& iAnnotationSet,
   if (VYN_NULL(handle, "NULL handler")) return nullptr;
   QorIVynCapture_var capture(handle);
   if (VYN_NULL(capture, "NULL handler")) return nullptr;
-  VynViewType detailView = static_cast<VynViewType>(11);
+  VynViewType detailView = VynDetailView;
   capture->SetViewType(detailView);
 
   QorBaseUnknown_var detail;
@@ -336,7 +336,7 @@ QorBaseUnknown_var CreateAuxiliaryCapture(const QorBaseUnknown_var& iAnnotationS
   if (VYN_NULL(handle, "NULL handler")) return nullptr;
   QorIVynCapture_var capture(handle);
   if (VYN_NULL(capture, "NULL handler")) return nullptr;
-  VynViewType auxiliaryView = static_cast<VynViewType>(7);
+  VynViewType auxiliaryView = VynAuxiliary;
   capture->SetViewType(auxiliaryView);
   QorBaseUnknown_var auxiliary;
   if (QorIVynCaptureAuxiliaryAccess_var access(capture); access) {

@@ -3,6 +3,7 @@
 // of 3D background contexts.
 #include "VynTestKit.h"
 
+#include "frame/QorVynResultCodes.h"
 #include "interfaces/QorIVynAppliStarter.h"
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 #include "interfaces/QorIVynViewAssocPlane.h"
@@ -121,7 +122,7 @@ TEST_F(AssocPlaneTest, APlanarFaceOfTheProductTiesTheViewThroughThePositionsOfIt
 
 TEST_F(AssocPlaneTest, ARefusedTargetKeepsTheOldLink) {
   ASSERT_EQ(plane->SetPlane(PathTo(Face(QorMathPlane()), false)), S_OK);
-  EXPECT_EQ(plane->SetPlane(PathTo(CurvedFace(), false)), -10051);
+  EXPECT_EQ(plane->SetPlane(PathTo(CurvedFace(), false)), QorVynResult::kPlaneTargetRefused);
   PLMIOmbVirtualObjectDescriptor_var stored;
   EXPECT_EQ(plane->GetPlane(stored, 0), S_OK);
   ASSERT_TRUE(stored);
@@ -154,8 +155,8 @@ TEST_F(AssocPlaneTest, RemovingThePlaneResetsTheMatrixAndAFailedClearIsNoSuccess
   EXPECT_EQ(plane->RemovePlane(), S_OK);
   EXPECT_TRUE(ViewMatrix().IsIdentity());
   unsigned char inverted = 9;
-  EXPECT_EQ(plane->GetPlaneInversion(inverted), -10050);
-  EXPECT_EQ(plane->SetPlaneInversion(1), -10050);
+  EXPECT_EQ(plane->GetPlaneInversion(inverted), QorVynResult::kNoPlaneLink);
+  EXPECT_EQ(plane->SetPlaneInversion(1), QorVynResult::kNoPlaneLink);
   EXPECT_EQ(inverted, 9);
 }
 

@@ -162,7 +162,7 @@ void QorVyn2DTemplatePrintImage::Build(const QorBaseUnknown_var& iTemplate) {
   m_printViewpoint->AddRep(m_container);
   visu = QorIZebPrintGeoVisu_var();
   delete path;  // the attachment stays until the image goes
-  m_support->Set2DLayoutPrintMode(2);
+  m_support->Set2DLayoutPrintMode(QorSupport::kLayoutPrint2DSupport);
   m_supportImage = new QorPrintSupportImage(m_support, m_printViewpoint, 11);
   if (VYN_NULL(m_supportImage, "Template print: no support image")) return;
   if (FAILED(AddImage(m_supportImage, 0.0f, 0.0f, 1.0f, 0, 0))) {

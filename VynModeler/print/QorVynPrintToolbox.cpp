@@ -29,7 +29,7 @@ QorPrintParameters QorVynPrintToolbox::GetBackGroundPrintParameters(const QorBas
   parameters.SetTextBlanking(0);
   QorPrintVisuParameters* visu = parameters.GetVisuParameters();
   if (VYN_NULL(visu, "")) return QorPrintParameters();
-  if (!s_noHiddenLinesInDxf.IsOn()) visu->SetPrintRenderMode(4);
+  if (!s_noHiddenLinesInDxf.IsOn()) visu->SetPrintRenderMode(QorPrintVisuParameters::kHiddenLinesRemoved);
   return parameters;
 }
 

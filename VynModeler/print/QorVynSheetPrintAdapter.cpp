@@ -267,7 +267,7 @@ QorPrintSupportImage* QorVynSheetPrintAdapter::BuildSingleRepImage() {
   }
   scene.support->AddViewpoint(scene.framing, 1);
   scene.support->AddViewpoint(scene.space, 1);
-  scene.support->Set2DLayoutPrintMode(0);
+  scene.support->Set2DLayoutPrintMode(QorSupport::kLayoutPrintComposed);
   auto* image = new QorVynSheetSingleRepImage(scene.support, scene.framing, scene.space, renderCode);
   if (VYN_NULL(image, "")) return nullptr;
   scene.kept = true;
@@ -403,7 +403,7 @@ QorVynSheetCompositionImage::QorVynSheetCompositionImage(const QorBaseUnknown_va
   if (!PlaceSheetContent(manager, iObject, false)) return;
   m_support3D->AddViewpoint(m_framing, 1);
   m_support3D->AddViewpoint(m_space, 1);
-  m_support3D->Set2DLayoutPrintMode(0);
+  m_support3D->Set2DLayoutPrintMode(QorSupport::kLayoutPrintComposed);
   m_image3D = new QorPrintSupportImage(m_support3D, m_framing, renderCode);
   if (VYN_NULL(m_image3D, "")) {
     Stop("support image");
@@ -449,8 +449,8 @@ QorVynSheetMixedImage::QorVynSheetMixedImage(const QorBaseUnknown_var& iObject) 
     support->AddViewpoint(m_framing, 1);
     support->AddViewpoint(m_space, 1);
   }
-  m_support2D->Set2DLayoutPrintMode(2);
-  m_support3D->Set2DLayoutPrintMode(1);
+  m_support2D->Set2DLayoutPrintMode(QorSupport::kLayoutPrint2DSupport);
+  m_support3D->Set2DLayoutPrintMode(QorSupport::kLayoutPrint3DSupport);
   m_image3D = new QorPrintSupportImage(m_support3D, m_framing, renderCode);
   if (VYN_NULL(m_image3D, "")) {
     Stop("support image");

@@ -1,6 +1,7 @@
 // Applicative starters: made from the startup "VynViewAssocPlanStarter" of "VynModelerCore.feat" and
 // linked by "ApplicativeStarter" from the core view feature of views, MBD views, location-plan views
 // and captures; read and unlinked there and on the applicative-view feature of captures.
+#include "frame/QorVynResultCodes.h"
 #include "views/QorVynAppliStarterToolbox.h"
 
 #include "LifeCycleObject.h"
@@ -144,7 +145,7 @@ TEST_F(StarterTest, AStarterOfAnotherKindIsLeftAndRefused) {
       EXPECT_EQ(Held(view).Get(), linked.Get());
     }
   }
-  EXPECT_EQ(QorVynAppliStarterToolbox::kStarterOfAnotherKind, -10050);
+  EXPECT_EQ(QorVynAppliStarterToolbox::kStarterOfAnotherKind, QorVynResult::kStarterOfAnotherKind);
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 

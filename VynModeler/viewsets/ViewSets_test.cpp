@@ -15,6 +15,7 @@
 #include "QorOsmExternalServices.h"
 #include "QorSpecObjectUpdates.h"
 #include "QorZebViewBoxToolbox.h"
+#include "frame/QorVynResultCodes.h"
 #include "interfaces/QorIVynAppliStarter.h"
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 #include "interfaces/QorIVynGroupCapture.h"
@@ -324,28 +325,32 @@ TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
     std::function<HRESULT()> call;
   };
   const Case cases[] = {
-      {-10050, "a linked view set where another starter is held",
+      {QorVynResult::kStarterOfAnotherKind, "a linked view set where another starter is held",
        [&] {
          QorIVynLinkedViewSet_var out;
          return QorIVynViewSetFeatFactory_var(started)->CreateLinkedViewSet(out);
        }},
-      {-10051, "a father given to an empty group",
+      {QorVynResult::kFatherNotInGroup, "a father given to an empty group",
        [&] { return empty->AddCaptureInstance(loose, root, 0, 0, 0, added); }},
-      {-10052, "no father for a group with a root",
+      {QorVynResult::kGroupHasRoot, "no father for a group with a root",
        [&] { return rooted->AddCaptureInstance(loose, QorBaseUnknown_var(), 0, 0, 0, added); }},
-      {-10053, "an instance grouped already",
+      {QorVynResult::kAlreadyGrouped, "an instance grouped already",
        [&] { return empty->AddCaptureInstance(root, QorBaseUnknown_var(), 0, 0, 0, added); }},
-      {-10054, "a view-box reading without view set",
+      {QorVynResult::kNoViewSet, "a view-box reading without view set",
        [&] {
          int mode = 0;
          return Accessor(plain)->GetViewBoxPosMode(mode);
        }},
-      {-10055, "a second primary view set", [&] { return Accessor(m_primary)->CreatePrimaryViewSet(); }},
-      {-10056, "linking a linked view set again", [&] { return linked->LinkToPrimaryViewSet(m_primary); }},
-      {-10057, "a primary view set on an auxiliary view", [&] { return Accessor(auxiliary)->CreatePrimaryViewSet(); }},
-      {-10058, "following a capture without primary view set",
+      {QorVynResult::kViewSetExists, "a second primary view set",
+       [&] { return Accessor(m_primary)->CreatePrimaryViewSet(); }},
+      {QorVynResult::kAlreadyLinked, "linking a linked view set again",
+       [&] { return linked->LinkToPrimaryViewSet(m_primary); }},
+      {QorVynResult::kViewTypeNotAllowed, "a primary view set on an auxiliary view",
+       [&] { return Accessor(auxiliary)->CreatePrimaryViewSet(); }},
+      {QorVynResult::kNoPrimaryViewSetToFollow, "following a capture without primary view set",
        [&] { return Accessor(plain)->CreateLinkedViewSet(auxiliary); }},
-      {-10059, "removing the link of a primary view set", [&] { return Accessor(m_primary)->RemoveLinkedViewSet(); }},
+      {QorVynResult::kPrimaryViewSet, "removing the link of a primary view set",
+       [&] { return Accessor(m_primary)->RemoveLinkedViewSet(); }},
   };
   for (const Case& c : cases) EXPECT_EQ(c.call(), c.code) << c.operation;
 }
@@ -353,7 +358,7 @@ TEST_F(CaptureViewSetsTest, EveryViewSetCodeComesFromTheOperationThatGivesIt) {
 TEST_F(CaptureViewSetsTest, APrimaryViewSetIsMadeOnlyOnceAndOnlyForAProjection) {
   for (VynViewType refused : {VynAuxiliary, VynIsometricView}) {
     QorBaseUnknown_var capture = NewCapture(refused);
-    EXPECT_EQ(Accessor(capture)->CreatePrimaryViewSet(), -10057);
+    EXPECT_EQ(Accessor(capture)->CreatePrimaryViewSet(), QorVynResult::kViewTypeNotAllowed);
     EXPECT_FALSE(Held(CoreViewFeatureOf(capture), "MainViewSet"));
     EXPECT_FALSE(Accessor(capture)->HasViewSet());
   }
@@ -363,10 +368,10 @@ TEST_F(CaptureViewSetsTest, APrimaryViewSetIsMadeOnlyOnceAndOnlyForAProjection) 
   EXPECT_TRUE(accessor->HasPrimaryViewSet());
   QorBaseUnknown_var first = Held(CoreViewFeatureOf(m_primary), "MainViewSet");
   ASSERT_TRUE(first);
-  EXPECT_EQ(accessor->CreatePrimaryViewSet(), -10055);
+  EXPECT_EQ(accessor->CreatePrimaryViewSet(), QorVynResult::kViewSetExists);
   // The capture's factory keeps the one it holds rather than orphan it.
   QorIVynPrimaryViewSet_var out;
-  EXPECT_EQ(QorIVynViewSetFeatFactory_var(m_primary)->CreatePrimaryViewSet(out), -10055);
+  EXPECT_EQ(QorIVynViewSetFeatFactory_var(m_primary)->CreatePrimaryViewSet(out), QorVynResult::kViewSetExists);
   EXPECT_FALSE(out);
   EXPECT_TRUE(Same(Held(CoreViewFeatureOf(m_primary), "MainViewSet"), first));
   QorIVynCapture_var owner;
@@ -583,16 +588,16 @@ TEST_F(CaptureViewSetsTest, FollowersAreListedAfterTheirPrimaryAndLinksDoNotChai
   EXPECT_EQ(VynKit::ImplsOf(listed), (std::vector<QorBaseUnknown*>{m_primary->GetImpl(), left->GetImpl()}));
   // Following a follower, or linking again, is refused.
   QorBaseUnknown_var front = NewCapture(VynFrontView);
-  EXPECT_EQ(Accessor(front)->CreateLinkedViewSet(left), -10058);
-  EXPECT_EQ(Accessor(left)->CreateLinkedViewSet(m_primary), -10055);
+  EXPECT_EQ(Accessor(front)->CreateLinkedViewSet(left), QorVynResult::kNoPrimaryViewSetToFollow);
+  EXPECT_EQ(Accessor(left)->CreateLinkedViewSet(m_primary), QorVynResult::kViewSetExists);
   QorIVynLinkedViewSet_var linked(Held(CoreViewFeatureOf(left), "ApplicativeStarter"));
-  EXPECT_EQ(linked->LinkToPrimaryViewSet(m_primary), -10056);
+  EXPECT_EQ(linked->LinkToPrimaryViewSet(m_primary), QorVynResult::kAlreadyLinked);
   // A capture holding both links cannot follow its own primary view set.
   QorBaseUnknown_var both = NewCapture(VynFrontView);
   ASSERT_EQ(Accessor(both)->CreatePrimaryViewSet(), S_OK);
   QorIVynLinkedViewSet_var own;
   ASSERT_EQ(QorIVynViewSetFeatFactory_var(both)->CreateLinkedViewSet(own), S_OK);
-  EXPECT_EQ(own->LinkToPrimaryViewSet(both), -10058);
+  EXPECT_EQ(own->LinkToPrimaryViewSet(both), QorVynResult::kNoPrimaryViewSetToFollow);
   QorIVynCapture_var none;
   EXPECT_EQ(own->GetLinkedCapture(none), S_FALSE);
   // Only captures answer the view-set factory: an instance is no capture to follow for the accessor,
@@ -616,12 +621,12 @@ TEST_F(CaptureViewSetsTest, RemovingTheLinkOfAFollowerDeletesItsViewSet) {
   ASSERT_EQ(Accessor(left)->CreateLinkedViewSet(m_primary), S_OK);
   QorBaseUnknown_WR feature(Held(CoreViewFeatureOf(left), "ApplicativeStarter"));
   ASSERT_FALSE(feature.IsNull());
-  EXPECT_EQ(Accessor(m_primary)->RemoveLinkedViewSet(), -10059);
+  EXPECT_EQ(Accessor(m_primary)->RemoveLinkedViewSet(), QorVynResult::kPrimaryViewSet);
   EXPECT_TRUE(Accessor(m_primary)->HasPrimaryViewSet());
   ASSERT_EQ(Accessor(left)->RemoveLinkedViewSet(), S_OK);
   EXPECT_TRUE(feature.IsNull());
   EXPECT_FALSE(Accessor(left)->HasViewSet());
-  EXPECT_EQ(Accessor(left)->RemoveLinkedViewSet(), -10054);
+  EXPECT_EQ(Accessor(left)->RemoveLinkedViewSet(), QorVynResult::kNoViewSet);
   QorListValQorBaseUnknown_var listed;
   ASSERT_EQ(Accessor(m_primary)->GetLinkedCaptures(listed), S_OK);
   EXPECT_EQ(listed.Size(), 1);

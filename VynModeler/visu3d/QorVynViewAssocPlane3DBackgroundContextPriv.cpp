@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynResultCodes.h"
 #include "frame/QorVynSettings.h"
 #include "interfaces/QorIVynViewAssocPlaneListener.h"
 #include "interfaces/QorIVynViewAssocPlaneObservable.h"
@@ -45,10 +46,6 @@ VYN_REGISTER_BOA(QorIVynViewAssocPlane3DBackgroundContextPriv, QorEVynViewRefere
 
 static QorVynSetting s_newVisu("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV");
 
-namespace {
-constexpr HRESULT kNoPositionReference = -10050;
-}  // namespace
-
 QorVynViewAssocPlane3DBackgroundContextPrivAdapter::QorVynViewAssocPlane3DBackgroundContextPrivAdapter() = default;
 
 QorVynViewAssocPlane3DBackgroundContextPrivAdapter::~QorVynViewAssocPlane3DBackgroundContextPrivAdapter() {
@@ -78,7 +75,7 @@ QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetVisuBa
   if (setting != 0 && (QorIVynCapture_var(object) || QorIVynCaptureInstance_var(object)) && iForce == 0)
     return QorBaseUnknown_var();
   QorIAdpPLMIdentificator_var scratch;
-  if (GetViewPositionReferenceId(scratch) == kNoPositionReference) return QorBaseUnknown_var();
+  if (GetViewPositionReferenceId(scratch) == QorVynResult::kNoPositionReference) return QorBaseUnknown_var();
   if (!m_visuBackground && !CreateBackground()) return QorBaseUnknown_var();
   if (VYN_FALSE(m_visuBackground->GetImpl() != nullptr, "")) return QorBaseUnknown_var();
   return m_visuBackground;

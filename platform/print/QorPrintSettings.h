@@ -30,7 +30,8 @@ class QOR_OM_EXPORT QorPrintVisuParameters {
   /// The 1-based numbers of the images wanted; a single entry -1 asks for all (the default).
   void GetImageNumList(QorRawCollint& oNumbers) const { oNumbers = m_numbers; }
   void SetImageNumList(const QorRawCollint& iNumbers) { m_numbers = iNumbers; }
-  /// The print render mode (0 until set; 4 asks for hidden lines removed).
+  /// The print render mode (0 until set; kHiddenLinesRemoved asks for hidden lines removed).
+  static constexpr int kHiddenLinesRemoved = 4;
   void SetPrintRenderMode(int iMode) { m_renderMode = iMode; }
   int GetPrintRenderMode() const { return m_renderMode; }
 

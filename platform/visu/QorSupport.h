@@ -55,7 +55,11 @@ class QOR_OM_EXPORT QorSupport {
   /// support unit, rounded, from 1 to 64; 1 for an index outside the table.
   int GetThicknessInSupportUnits(int iIndex) const;
 
-  /// How a print support shows 2D layouts (the print engine's mode; -1 until set).
+  /// How a print support shows 2D layouts (the print engine's mode; -1 until set): the one support of
+  /// a composed print, or the 3D or the 2D support of a print that mixes both.
+  static constexpr int kLayoutPrintComposed = 0;
+  static constexpr int kLayoutPrint3DSupport = 1;
+  static constexpr int kLayoutPrint2DSupport = 2;
   void Set2DLayoutPrintMode(int iMode) { m_layoutPrintMode = iMode; }
   int Get2DLayoutPrintMode() const { return m_layoutPrintMode; }
   /// The precision below which the print engine culls small elements (-1 until set).
