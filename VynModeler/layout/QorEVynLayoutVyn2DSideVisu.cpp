@@ -2,7 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "layout/QorVynPLMOpening.h"
+#include "layout/QorVynEmbeddedLayoutLoader.h"
 
 #include "Qor3DRep.h"
 #include "QorIAdpProtectedCompletionParameters.h"
@@ -52,7 +52,7 @@ QorEVynLayoutVyn2DSideVisu::~QorEVynLayoutVyn2DSideVisu() {
 void QorEVynLayoutVyn2DSideVisu::ConfigureLoader() {
   if (m_configured) return;
   m_configured = true;
-  QorVynPLMOpening::ConfigureEmbeddedLoader(m_loader, GetImpl());
+  QorVynEmbeddedLayoutLoader::Configure(m_loader, GetImpl());
 }
 
 void QorEVynLayoutVyn2DSideVisu::ForgetSheetBag() {

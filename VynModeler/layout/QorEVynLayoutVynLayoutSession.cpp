@@ -2,7 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "layout/QorVynPLMOpening.h"
+#include "layout/QorVynEmbeddedLayoutLoader.h"
 
 #include "QorIVynPresentedComponent.h"
 #include "QorIVynSessionBagProvider.h"
@@ -29,7 +29,7 @@ QorEVynLayoutVynLayoutSession::~QorEVynLayoutVynLayoutSession() = default;
 void QorEVynLayoutVynLayoutSession::ConfigureLoader() {
   if (m_configured) return;
   m_configured = true;
-  QorVynPLMOpening::ConfigureEmbeddedLoader(m_loader, GetImpl());
+  QorVynEmbeddedLayoutLoader::Configure(m_loader, GetImpl());
 }
 
 QorIVynSheetInstance_var QorEVynLayoutVynLayoutSession::GetCurrentSheet() {

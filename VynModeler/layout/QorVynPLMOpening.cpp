@@ -1,11 +1,9 @@
 #include "layout/QorVynPLMOpening.h"
 
 #include "frame/QorVynCheck.h"
-#include "layout/QorVynLayoutLoader.h"
 
 #include "QorAdpProtectedOpener.h"
 #include "QorIPLMComponent.h"
-#include "QorIVynLayout.h"
 #include "QorPLMComponentData.h"
 #include "QorZebPLMComponentsToolbox.h"
 
@@ -33,24 +31,4 @@ QorBaseUnknown_var QorVynPLMOpening::OpenOrFindInSession(QorIAdpPLMIdentificator
   QorBaseUnknown_var found = QorZebPLMComponentsToolbox::FindInSession(iIdentifier);
   if (found) ioBag.InsertRoot(found);
   return found;
-}
-
-void QorVynPLMOpening::ConfigureEmbeddedLoader(QorVynLayoutLoader& ioLoader, QorBaseUnknown* iLayout) {
-  ioLoader = QorVynLayoutLoader(QorIVynLayout_var(iLayout));
-
-  QorOmbLoadingModeRuleSet layoutRules;
-  layoutRules.ApplyPredefinedRules(QorOmbLoadingModeRuleSet::kStructure);
-  QorIAdpProtectedCompletionParameters_var layoutParameters = QorAdpProtectedCompletionParametersFactory::Authoring();
-  if (!VYN_NULL(layoutParameters, "NULL handler")) {
-    ioLoader.SetVynLayoutLoadingRules(layoutRules);
-    ioLoader.SetVynLayoutCompletionParameters(layoutParameters);
-  }
-
-  QorOmbLoadingModeRuleSet sheetRules;
-  sheetRules.ApplyPredefinedRules(QorOmbLoadingModeRuleSet::kContent);
-  QorIAdpProtectedCompletionParameters_var sheetParameters = QorAdpProtectedCompletionParametersFactory::Authoring();
-  if (!VYN_NULL(sheetParameters, "NULL handler")) {
-    ioLoader.SetVynSheetLoadingRules(sheetRules);
-    ioLoader.SetVynSheetCompletionParameters(sheetParameters);
-  }
 }

@@ -1,13 +1,11 @@
-// What the loaders and their users share: the identifier of a component, the opening of one
-// identified object with a fallback on the session, and the set-up of a layout's embedded loader.
+// What the loaders share: the identifier of a component and the opening of one identified object
+// with a fallback on the session.
 #pragma once
 
 #include "QorIAdpPLMIdentificator.h"
 #include "QorIAdpProtectedCompletionParameters.h"
 #include "QorOmbLifeCycleRootsBag.h"
 #include "QorOmbLoadingModeRuleSet.h"
-
-class QorVynLayoutLoader;
 
 namespace QorVynPLMOpening {
 
@@ -20,9 +18,5 @@ QorIAdpPLMIdentificator_var IdentifierOf(QorBaseUnknown* iComponent);
 QorBaseUnknown_var OpenOrFindInSession(QorIAdpPLMIdentificator* iIdentifier,
                                        const QorIAdpProtectedCompletionParameters_var& iParameters,
                                        QorOmbLoadingModeRuleSet& iRules, QorOmbLifeCycleRootsBag& ioBag);
-
-/// Makes the loader the embedded loader of the layout: the layout opened with its structure and
-/// each sheet with its content, both completed for authoring.
-void ConfigureEmbeddedLoader(QorVynLayoutLoader& ioLoader, QorBaseUnknown* iLayout);
 
 }  // namespace QorVynPLMOpening
