@@ -18,11 +18,14 @@
 #include "QorIVynPLMReference.h"
 #include "QorIVynPresentationSet.h"
 #include "QorIVynSheetInstance.h"
+#include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorPLMClientCoreRepRefServices.h"
 #include "QorPLMTypes.h"
 #include "QorPathElement.h"
+#include "QorVisFilter.h"
 #include "QorWxnClippingToolbox.h"
+#include "VYNIFilterAccess.h"
 
 #include "VynTestKit.h"
 
@@ -325,3 +328,59 @@ TEST_F(DerivedCaptureTest, AnAuxiliaryCaptureRefusedAfterItsCaptureExistsLeavesN
   EXPECT_EQ(static_cast<int>(QorIVynCapture_var(auxiliary)->GetViewType()), 7);
   EXPECT_GT(Session().Count(), components + 1);
 }
+
+namespace {
+
+// A capture as the platform's commands make it: in its annotation set, positioned against the set's
+// product. Placed on a sheet, it makes its filters over its set's cell; a capture built on its own and
+// placed on a sheet has neither set nor product to show, so it has no filter to give.
+class CaptureOnASheetTest : public VynSessionTest {
+ protected:
+  static int CheckLinesOf(const char* iFile) {
+    int count = 0;
+    for (const VynCheckLine& line : VynKit::ReadCheckLines())
+      if (line.file.find(iFile) != std::string::npos) ++count;
+    return count;
+  }
+  static std::vector<QorVisAnnotation*> Filters(const VYNIFilterAccess_var& iAccess) {
+    return {iAccess->GetDisplayedElementsFilter(), iAccess->GetPlaneObjectsFilter(),
+            iAccess->GetSecondaryDisplayedElementsFilter(), iAccess->GetSecondaryPlaneObjectsFilter(),
+            iAccess->GetProductOccurrenceFilter()};
+  }
+};
+
+TEST_F(CaptureOnASheetTest, ACaptureMadeInItsAnnotationSetMakesItsFiltersOnASheet) {
+  QorBaseUnknown_var product = Session().CreateReference("PCCMemNMVReference");
+  QorIDrwStandard_var standard(QorDrwStandardRep::Create(Session(), "ISO"));
+  QorBaseUnknown_var set = QorVyn3DViewToolbox::CreateAnnotationSet(product, standard);
+  ASSERT_TRUE(set);
+  QorBaseUnknown_var capture = QorVyn3DViewToolbox::CreateCapture(set);
+  ASSERT_TRUE(capture);
+  QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
+  ASSERT_EQ(sheets->SetParamStandard(standard), S_OK);  // the sheet and the set share their standard
+  QorBaseUnknown_var sheet = sheets->BuildVynSheet();
+  QorIVynViewInstanceFactory_var place = QorVynFactories::VynViewInstanceFactory(capture, sheet);
+  ASSERT_TRUE(place);
+  ASSERT_TRUE(place->BuildVynViewInstance());
+  ClearTraces();
+  VYNIFilterAccess_var access(capture);
+  ASSERT_TRUE(access);
+  for (QorVisAnnotation* filter : Filters(access)) EXPECT_NE(filter, nullptr);
+  EXPECT_EQ(CheckLinesOf("VYNEFilterAccessForCapture.cpp"), 0);
+  EXPECT_EQ(CheckLinesOf("VYNEVisuAccessForCapture.cpp"), 0);
+
+  // Built by the view factory alone: no annotation set, no product.
+  QorIVynViewFactory_var views = QorVynFactories::VynViewFactory();
+  views->SetParamStandard(standard);
+  views->SetParamCreationType(QorKBEType::Make("VYNCapture"));
+  QorBaseUnknown_var alone = views->BuildVynView();
+  QorIVynViewInstanceFactory_var placeAlone = QorVynFactories::VynViewInstanceFactory(alone, sheet);
+  ASSERT_TRUE(placeAlone && placeAlone->BuildVynViewInstance());
+  ClearTraces();
+  VYNIFilterAccess_var without(alone);
+  ASSERT_TRUE(without);
+  for (QorVisAnnotation* filter : Filters(without)) EXPECT_EQ(filter, nullptr);
+  EXPECT_GT(CheckLinesOf("VYNEFilterAccessForCapture.cpp"), 0);
+}
+
+}  // namespace

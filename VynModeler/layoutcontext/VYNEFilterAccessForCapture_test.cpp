@@ -1,4 +1,5 @@
 #include "VynDoubles.h"
+#include "VynFilterDoubles.h"
 #include "VynTestKit.h"
 
 #include "interfaces/VYNIVisuAccess.h"
@@ -15,6 +16,7 @@
 #include "QorIVynCaptureSection.h"
 #include "QorIVynCoreView.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
+#include "QorIWxnViewVisuFilter.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
@@ -41,26 +43,6 @@ Strings Paths(const QorVisAnnotation* iFilter) {
 }
 
 std::string L(const QorBaseUnknown_var& iObject) { return QorOMRecorder::Label(iObject); }
-
-/// A 2D-layout filter of a view: it keeps its listeners.
-class FilterTestAccess : public QorIWxnVisuFilterAccess {
-  QOR_DECLARE_CLASS(FilterTestAccess)
- public:
-  HRESULT AddListener(QorBaseUnknown* iListener) override {
-    listeners.push_back(QorOMRecorder::Label(iListener));
-    return S_OK;
-  }
-  HRESULT RemoveListener(QorBaseUnknown*) override {
-    listeners.pop_back();
-    return S_OK;
-  }
-  int GetFilterMode() override { return 1; }
-  HRESULT GetObjectFlag(QorBaseUnknown*, int, bool&) override { return S_OK; }
-  HRESULT GetObjectTriple(QorBaseUnknown*, int&, int&, int&, int&) override { return S_OK; }
-  HRESULT GetObjectValue(QorBaseUnknown*, int&, int&) override { return S_OK; }
-  Strings listeners;
-};
-QOR_IMPLEMENT_CLASS(FilterTestAccess, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
 
 /// The part representation of the tests: its "QorPrtCont" container is the one the test gives.
 class FilterTestPartRep : public QorIPLMNavRepReference {
@@ -295,9 +277,8 @@ TEST_F(FilterAccessTest, AttachingAViewFilterRegistersResetsAndNotifiesTheAnnota
   ASSERT_TRUE(listener);
   QorVisAnnotation* product = access->GetProductFilter();
   ASSERT_NE(product, nullptr);
-  auto* filter = new FilterTestAccess;
-  QorBaseUnknown_var filterHandle(filter);
-  filter->Release();
+  QorBaseUnknown_var filterHandle;
+  VynViewFilterAccess* filter = VynViewFilterAccess::New(filterHandle);
   QorOMRecorder::Clear();
   const long live = QorVisFilter::LiveFilters();
   listener->OnVisuFilterAttached(nullptr, filter);
@@ -319,6 +300,27 @@ TEST_F(FilterAccessTest, AttachingAViewFilterRegistersResetsAndNotifiesTheAnnota
   EXPECT_EQ(QorVisFilter::LiveFilters(), built);
   listener->OnVisuFilterDetached(nullptr, filter);
   EXPECT_TRUE(filter->listeners.empty());
+}
+
+// The capture's view filter as the platform keeps it on the capture's authored view: the capture
+// registers with it when it makes its product filter and hears of a filter set on the capture.
+TEST_F(FilterAccessTest, AFilterSetOnTheCapturesViewDecidesTheProductFilterMode) {
+  ASSERT_NE(access->GetProductFilter(), nullptr);
+  EXPECT_EQ(access->GetProductFilter()->GetMode(), 0);  // no view filter yet
+  QorBaseUnknown_var filterHandle;
+  VynViewFilterAccess* filter = VynViewFilterAccess::New(filterHandle);
+  QorIWxnViewVisuFilter_var view(doc->capture);
+  ASSERT_TRUE(view);
+  QorOMRecorder::Clear();
+  EXPECT_EQ(view->SetVisuFilter(filterHandle), S_OK);
+  EXPECT_EQ(QorOMRecorder::Texts("notify"),
+            (Strings{"DispatchNotification(" + L(doc->annotationSet) + ", QorModifyFilterChanged)",
+                     "DispatchNotification(" + L(doc->capture) + ", QorModifyFilterChanged)"}));
+  QorVisAnnotation* product = access->GetProductFilter();
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->GetMode(), 1);  // the view filter shows only what it lists
+  EXPECT_EQ(filter->listeners, Strings{L(doc->capture)});
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(FilterAccessTest, AFilterArgumentThatIsNoFilterIsReportedAndNothingIsSent) {

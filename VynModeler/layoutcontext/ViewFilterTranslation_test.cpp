@@ -75,24 +75,6 @@ class TranslateTestFilter : public QorIWxnVisuFilterAccess {
 QOR_IMPLEMENT_CLASS(TranslateTestFilter, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
 QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, TranslateTestFilter, TypeOfClass_LinkedTie)
 
-TranslateTestFilter* g_filter = nullptr;
-
-/// The view of the capture gives the filter of the test.
-class TranslateTestView : public QorIWxnViewVisuFilter {
-  QOR_DECLARE_CLASS(TranslateTestView)
- public:
-  HRESULT GetVisuFilter(const IID&, void** oFilter) override {
-    *oFilter = static_cast<QorBaseUnknown*>(g_filter);
-    if (g_filter) g_filter->AddRef();
-    return S_OK;
-  }
-  HRESULT SetVisuFilter(QorBaseUnknown*) override { return S_OK; }
-  HRESULT UpdateVisuFilter() override { return S_OK; }
-  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
-  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(TranslateTestView, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "TranslateTestNone")
-
 class TranslateTestStrategy : public QorIWxnFilterStrategy {
   QOR_DECLARE_CLASS(TranslateTestStrategy)
  public:
@@ -110,14 +92,15 @@ class ViewFilterTranslationTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     g_setup = &setup;
-    m_doubles.Add<QorIWxnViewVisuFilter, TranslateTestView>("PCCMemVYNCapture");
     m_doubles.Add<QorIWxnFilterStrategy, TranslateTestStrategy>("PCCMemVYNCapture");
     m_doubles.AddTie<QorIWxnVisuFilterAccess2, &CreateTIEQorIWxnVisuFilterAccess2TranslateTestFilter>(
         "TranslateTestFilter");
-    g_filter = new TranslateTestFilter;
-    m_filterHandle = QorBaseUnknown_var(g_filter);
-    g_filter->Release();
+    auto* filter = new TranslateTestFilter;
+    m_filterHandle = QorBaseUnknown_var(filter);
+    filter->Release();
     doc = std::make_unique<VynTestDocument>();
+    // The capture's view shows through the test's filter, set before the capture listens to it.
+    QorIWxnViewVisuFilter_var(doc->capture)->SetVisuFilter(m_filterHandle);
     root = doc->Session().CreateReference("PCCMemNMVReference");
     c1 = doc->Session().CreateReference("PCCMemNMVReference");
     c2 = doc->Session().CreateReference("PCCMemNMVReference");
@@ -129,7 +112,6 @@ class ViewFilterTranslationTest : public VynKitTest {
     setup = TranslateSetup();
     root = c1 = c2 = nullptr;
     doc.reset();
-    g_filter = nullptr;
     m_filterHandle = nullptr;
     m_doubles.Clear();
     g_setup = nullptr;

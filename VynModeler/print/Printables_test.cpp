@@ -457,6 +457,7 @@ TEST_F(PrintablesTest, AViewInstanceGivesABackgroundPrintableOfItsSheet) {
 
 TEST_F(PrintablesTest, ABackgroundImageThatStopsEarlyIsGivenAndFreesItsParts) {
   VynTestDocument doc;
+  ASSERT_EQ(VynKit::PositionOn(doc.view1, doc.Session().CreateReference("PCCMemNMVReference")), S_OK);
   BackgroundDropped dropped(doc.viewInstance1);
   QorBaseUnknown* made = QorVynPrintToolbox::GetBackgroundPrintableObject(doc.viewInstance1);
   ASSERT_TRUE(made);

@@ -335,6 +335,32 @@ TEST_F(SheetPrintTest, ALayoutPrintsTheSheetInstancesAskedForInTheOrderAsked) {
   EXPECT_EQ(QorIBatchPrintable_var(bare)->GetImage(&all), nullptr);
 }
 
+// Only a view positioned against a product has a background to print behind it.
+TEST_F(SheetPrintTest, AViewPositionedAgainstNothingPrintsWithoutBackgroundAndWithoutCheckLine) {
+  VynTestDocument doc;
+  QorIVynViewAssocPlane3DBackgroundContextPriv_var context(doc.viewInstance2);
+  ASSERT_TRUE(context);
+  QorIBatchPrintable_var batch(doc.layout);
+  ASSERT_TRUE(batch);
+  auto print = [&] {
+    QorPrintVisuParameters parameters;
+    parameters.SetImageNumList(QorRawCollint({2}));
+    QorPrintImage** images = batch->GetImage(&parameters);
+    const int count = QorPrintImageArraySize(images);
+    QorPrintDeleteImageArray(images);
+    return count;
+  };
+  ClearTraces();
+  EXPECT_EQ(print(), 1);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty()) << ::testing::PrintToString(VynKit::CheckLineTexts());
+  EXPECT_EQ(context->DeactivateVisuBackground(), S_FALSE) << "no background was made";
+
+  ASSERT_EQ(VynKit::PositionOn(doc.view2, doc.Session().CreateReference("PCCMemNMVReference")), S_OK);
+  EXPECT_EQ(print(), 1);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty()) << ::testing::PrintToString(VynKit::CheckLineTexts());
+  EXPECT_EQ(context->DeactivateVisuBackground(), S_OK) << "the positioned view's background was printed";
+}
+
 TEST_F(SheetPrintTest, ALayoutRequestLeavesTheStrokeFontRatioItFound) {
   VynTestDocument doc;
   ScopedStrokeFontRatio ratio("ISO", 0.5);

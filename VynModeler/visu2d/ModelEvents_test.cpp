@@ -153,10 +153,16 @@ TEST_F(DocumentTest, InstancesWithoutAReferenceFatherConnectNothing) {
 TEST_F(DocumentTest, AViewInstanceOnASheetIsConnectedThroughItsDelegatedObject) {
   QorBaseUnknown_var sheet = NewSheet();
   QorBaseUnknown_var instance = NewViewInstance(NewView(), sheet);
-  // Without delegate visualisation nothing is connected.
-  VynKit::Withhold(instance, IID_QorIZebDelegateVisu);
-  EXPECT_TRUE(Wire(instance).empty());
-  EXPECT_EQ(CheckLines(kNullHandler), 1);
+  // The platform's sheet display has no object of its own for the instance: directly to the sheet.
+  EXPECT_EQ(Wire(instance), std::vector<std::string>{Connect(sheet, instance)});
+  EXPECT_EQ(CheckLines(kNullHandler), 0);
+  {
+    // Without delegate visualisation nothing is connected.
+    auto none = VynKit::Refusal("PCCMemVYNViewInstance", IID_QorIZebDelegateVisu);
+    QorBaseUnknown_var undelegated = NewViewInstance(NewView(), sheet);
+    EXPECT_TRUE(Wire(undelegated).empty());
+    EXPECT_EQ(CheckLines(kNullHandler), 1);
+  }
   QorOMScopedDouble delegate("PCCMemVYNViewInstance", IID_QorIZebDelegateVisu,
                              &CreateBOAQorIZebDelegateVisuDelegateVisuDouble);
   QorBaseUnknown_var placed = NewViewInstance(NewView(), sheet);

@@ -21,6 +21,7 @@ class BackgroundListenerTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     doc = std::make_unique<VynTestDocument>();
+    ASSERT_EQ(VynKit::PositionOn(doc->view1, doc->Session().CreateReference("PCCMemNMVReference")), S_OK);
     background = QorIVynViewAssocPlane3DBackgroundContextPriv_var(doc->view1)->GetVisuBackground(0);
     ASSERT_TRUE(background);
     QorOMRecorder::Clear();

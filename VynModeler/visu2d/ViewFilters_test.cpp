@@ -2,14 +2,18 @@
 #include "QorCoreTestSwitches.h"
 #include "QorIFiltersObservable.h"
 #include "QorIVynAuthViewsContainer.h"
+#include "QorIVynView3DPositionPrivate.h"
 #include "QorIWxnFilterAppliContextFactory.h"
 #include "QorIWxnFilterStrategy.h"
 #include "QorIWxnViewVisuFilter.h"
 #include "QorIWxnVisuFilterFactory.h"
 #include "QorIWxnVisuFilters.h"
 #include "QorOMRecorder.h"
+#include "QorZebPLMComponentsToolbox.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 #include "visu2d/QorEVynViewFilters.h"
 
+#include "VynFilterDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +223,43 @@ TEST_F(ViewFiltersTest, AnAuthoredViewWithoutObserversOrFilterIsCachedAllTheSame
   // The strategy passes its work on to the authored view's.
   EXPECT_EQ(QorIWxnFilterStrategy_var(doc.view1)->GetContext(made), S_OK);
   EXPECT_EQ(Calls().back().rfind("Context on ", 0), 0u);
+}
+
+// The platform's own filter of the authored view, through the real road: the background of a placed
+// view registers with its view's filter, hears of a filter set on the view and leaves on deactivation.
+TEST_F(ViewFiltersTest, TheBackgroundOfAPlacedViewFollowsTheFilterSetOnItsView) {
+  VynTestDocument doc;
+  QorBaseUnknown_var product = doc.Session().CreateReference("PCCMemNMVReference");
+  QorIVynView3DPositionPrivate_var position(QorCoreTestHooks::CoreViewFeatureOf(doc.view1));
+  ASSERT_TRUE(position);
+  ASSERT_EQ(position->SetPositionReferenceId(QorZebPLMComponentsToolbox::GetAdpId(product)), S_OK);
+  QorIVynViewAssocPlane3DBackgroundContextPriv_var context(doc.viewInstance1);
+  ASSERT_TRUE(context);
+  ClearTraces();
+  ASSERT_EQ(context->ActivateVisuBackground(), S_OK);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty()) << "a view without a filter is no failure";
+  const std::string background = QorOMRecorder::Label(context->GetVisuBackground(0));
+
+  QorBaseUnknown_var held;
+  VynViewFilterAccess* filter = VynViewFilterAccess::New(held);
+  QorIWxnViewVisuFilter_var view(doc.view1);
+  ASSERT_TRUE(view);
+  QorOMRecorder::Clear();
+  EXPECT_EQ(view->SetVisuFilter(held), S_OK);
+  EXPECT_EQ(filter->listeners, Strings{background});
+  EXPECT_EQ(QorOMRecorder::Texts("notify"),
+            Strings{"DispatchNotification(" + background + ", QorModifyFilterChanged)"});
+  void* given = nullptr;
+  ASSERT_EQ(QorIWxnViewVisuFilter_var(doc.viewInstance1)->GetVisuFilter(IID_QorBaseUnknown, &given), S_OK);
+  EXPECT_EQ(given, static_cast<void*>(held.Get())) << "the instance sees its view's filter";
+  static_cast<QorBaseUnknown*>(given)->Release();
+
+  EXPECT_EQ(context->DeactivateVisuBackground(), S_OK);
+  EXPECT_TRUE(filter->listeners.empty());
+  QorOMRecorder::Clear();
+  EXPECT_EQ(view->SetVisuFilter(nullptr), S_OK);
+  EXPECT_TRUE(QorOMRecorder::Texts("notify").empty()) << "the background left the view's listeners";
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 }  // namespace

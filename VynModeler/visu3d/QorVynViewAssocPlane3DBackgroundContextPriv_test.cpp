@@ -5,6 +5,7 @@
 
 #include "QorIVynView3DPositionPrivate.h"
 #include "QorMathTransformation.h"
+#include "QorOMRecorder.h"
 #include "QorZebPLMComponentsToolbox.h"
 
 #include <string>
@@ -22,6 +23,7 @@ class BackgroundContextTest : public VynKitTest {};
 
 TEST_F(BackgroundContextTest, ActivationMakesOneBackgroundAndASecondOneIsRefused) {
   VynTestDocument doc;
+  ASSERT_EQ(VynKit::PositionOn(doc.view1, doc.Session().CreateReference("PCCMemNMVReference")), S_OK);
   QorIVynViewAssocPlane3DBackgroundContextPriv_var context(doc.view1);
   ASSERT_TRUE(context);
   EXPECT_EQ(context->ActivateVisuBackground(), S_OK);
@@ -50,6 +52,7 @@ TEST_F(BackgroundContextTest, ACaptureGetsABackgroundOnlyWhenForcedUnlessTheSett
     SCOPED_TRACE(std::string(c.setting ? c.setting : "unset") + " force " + std::to_string(c.force));
     VynScopedSetting setting("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV", c.setting);
     VynTestDocument doc;
+    ASSERT_EQ(VynKit::PositionOn(doc.capture, doc.Session().CreateReference("PCCMemNMVReference")), S_OK);
     QorIVynViewAssocPlane3DBackgroundContextPriv_var context(doc.capture);
     ASSERT_TRUE(context);
     EXPECT_EQ(static_cast<bool>(context->GetVisuBackground(c.force)), c.made);
@@ -57,6 +60,22 @@ TEST_F(BackgroundContextTest, ACaptureGetsABackgroundOnlyWhenForcedUnlessTheSett
     EXPECT_EQ(context->ActivateVisuBackground(), c.made ? S_FALSE : S_OK);
     context->DeactivateVisuBackground();
   }
+}
+
+TEST_F(BackgroundContextTest, AViewPositionedAgainstNothingHasNoBackgroundUntilItIsPositioned) {
+  VynTestDocument doc;
+  for (QorBaseUnknown* object : {doc.view1.Get(), doc.viewInstance1.Get()}) {
+    QorIVynViewAssocPlane3DBackgroundContextPriv_var context(object);
+    ASSERT_TRUE(context);
+    EXPECT_FALSE(context->GetVisuBackground(0)) << QorOMRecorder::Label(object);
+    EXPECT_FALSE(context->GetVisuBackground(1)) << QorOMRecorder::Label(object);
+  }
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty()) << "a view without background is no failure";
+  ASSERT_EQ(VynKit::PositionOn(doc.view1, doc.Session().CreateReference("PCCMemNMVReference")), S_OK);
+  QorIVynViewAssocPlane3DBackgroundContextPriv_var context(doc.viewInstance1);
+  EXPECT_TRUE(context->GetVisuBackground(0));
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  context->DeactivateVisuBackground();
 }
 
 TEST_F(BackgroundContextTest, TheInstanceTransformationTurnsAsThePlacementDoes) {

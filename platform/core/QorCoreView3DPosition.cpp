@@ -23,13 +23,19 @@ void QorCoreView3DPositionSwitches::ResetAll() {
     s->Reset();
 }
 
+namespace {
+constexpr HRESULT kNoPositionReference = -10050;
+}  // namespace
+
 /// The private 3D position of a core view feature.
 class QorCoreFeature3DPositionExt : public QorIVynView3DPositionPrivate {
   QOR_DECLARE_CLASS(QorCoreFeature3DPositionExt)
  public:
+  /// The identifier of what the view is positioned against; -10050 and an empty handle while the
+  /// view is positioned against nothing.
   HRESULT GetPositionReferenceId(QorIAdpPLMIdentificator_var& oId) override {
     oId = m_reference;
-    return S_OK;
+    return m_reference ? S_OK : kNoPositionReference;
   }
   HRESULT Get3DMatrix(QorMathTransformation& oMatrix) override {
     QorIVynCoreView_var view = CoreView();

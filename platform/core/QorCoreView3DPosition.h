@@ -2,7 +2,8 @@
 // (the position reference, the 3D matrix of the view's core view, the position listeners) and the
 // tolerances of the view's geometric computations.
 //
-// A core view feature answers QorIVynView3DPositionPrivate itself: its reads and writes of the
+// A core view feature answers QorIVynView3DPositionPrivate itself: its position reference reads
+// -10050 (an empty identifier) until one is set; its reads and writes of the
 // matrix go to the core view of the object the feature belongs to; a write tells every listener
 // (On3DPositionAboutToChange, then On3DPositionModified). Listeners are kept weakly, each once, in
 // registration order. It also answers QorIZebTolerancesManager: kind 1 gives 0.001 (the model

@@ -93,8 +93,11 @@ TEST_F(CoreView3DPositionTest, EveryCoreViewFeatureKeepsThePositionOfItsView) {
     // The position reference is kept as given.
     QorIAdpPLMIdentificator_var id = QorPLMMakeIdentificator("PLMID-42");
     QorIAdpPLMIdentificator_var out = id;
+    EXPECT_EQ(position->GetPositionReferenceId(out), -10050) << "positioned against nothing yet";
+    EXPECT_FALSE(out);
+    out = id;
     EXPECT_EQ(position->SetPositionReferenceId(nullptr), S_OK);
-    EXPECT_EQ(position->GetPositionReferenceId(out), S_OK);
+    EXPECT_EQ(position->GetPositionReferenceId(out), -10050);
     EXPECT_FALSE(out);
     EXPECT_EQ(position->SetPositionReferenceId(id), S_OK);
     EXPECT_EQ(position->GetPositionReferenceId(out), S_OK);

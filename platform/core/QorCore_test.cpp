@@ -23,6 +23,7 @@
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
 #include "QorIVynScaleStatusAccess.h"
+#include "QorIZebDelegateVisu.h"
 #include "QorKBEObjects.h"
 #include "QorMathTransformation.h"
 #include "QorOMRecorder.h"
@@ -178,6 +179,21 @@ TEST_F(CoreTest, InstanceFactoriesPlaceUnderTheParentReferenceAndFillItsContaine
   EXPECT_FALSE(noParent.BuildComponent(nullptr, nullptr));
   EXPECT_FALSE(noReference.GetReference());
   EXPECT_TRUE(QorOMRecorder::Events().empty());
+}
+
+TEST_F(CoreTest, AViewInstanceHasADelegatedVisualisationWithNoObjectOfItsOwn) {
+  QorPLMSession session;
+  QorVynCoreSheetFactory sheets;
+  QorVynCoreAnnotationSetFactory sets;
+  QorBaseUnknown_var sheet = Build(sheets), set = Build(sets);
+  QorBaseUnknown_var instance = Place(View(), sheet);
+  QorIZebDelegateVisu_var delegate(instance);
+  ASSERT_TRUE(delegate);
+  EXPECT_FALSE(delegate->GetDelegatedObject());
+  // Captures and MBD views are shown in 3D: their instances have none.
+  QorBaseUnknown_var capture = Place(View("VYNCapture"), set);
+  EXPECT_FALSE(QorIZebDelegateVisu_var(capture));
+  EXPECT_FALSE(QorIZebDelegateVisu_var(Place(View("MBDView"), QorIVynPLMInstance_var(capture))));
 }
 
 TEST_F(CoreTest, ViewInstancesTakeThePlacementSetOnTheFactoryInRadians) {

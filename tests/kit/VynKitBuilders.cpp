@@ -1,10 +1,13 @@
 #include "VynKitBuilders.h"
 
+#include "QorIVynCoreViewFeatAccess.h"
+#include "QorIVynView3DPositionPrivate.h"
 #include "QorKBEObjects.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorPLMComponent.h"
 #include "QorVynCoreFactories.h"
+#include "QorZebPLMComponentsToolbox.h"
 
 namespace VynKit {
 
@@ -66,6 +69,13 @@ QorBaseUnknown_var PlaceViewRadians(QorBaseUnknown* iReference, QorBaseUnknown* 
 QorBaseUnknown_var PlaceViewDegrees(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX, double iY,
                                     double iAngleDegrees, double iScale) {
   return PlaceViewRadians(iReference, iParent, iX, iY, iAngleDegrees * QorDegToRad, iScale);
+}
+
+HRESULT PositionOn(QorBaseUnknown* iView, QorBaseUnknown* iProduct) {
+  QorIVynCoreViewFeatAccess_var access(iView);
+  QorIVynView3DPositionPrivate_var position(access ? access->GetCoreViewFeature() : QorBaseUnknown_var());
+  if (!position) return E_UNEXPECTED;
+  return position->SetPositionReferenceId(QorZebPLMComponentsToolbox::GetAdpId(iProduct));
 }
 
 void Withhold(QorBaseUnknown* iComponent, const IID& iIID) { QorPLMComponent::Of(iComponent)->Withhold(iIID); }

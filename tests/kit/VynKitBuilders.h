@@ -34,6 +34,10 @@ QorBaseUnknown_var PlaceViewRadians(QorBaseUnknown* iReference, QorBaseUnknown* 
 QorBaseUnknown_var PlaceViewDegrees(QorBaseUnknown* iReference, QorBaseUnknown* iParent, double iX = 0.0,
                                     double iY = 0.0, double iAngleDegrees = 0.0, double iScale = 1.0);
 
+/// Positions a view or capture against a product, as tying it to a plane of that product does: its
+/// core view feature's position reference becomes the product's identifier. The setter's answer.
+HRESULT PositionOn(QorBaseUnknown* iView, QorBaseUnknown* iProduct);
+
 /// Makes a stand-in component stop answering an interface (before it is first asked for).
 void Withhold(QorBaseUnknown* iComponent, const IID& iIID);
 /// The components of a list, for comparisons by identity.
