@@ -115,10 +115,8 @@ class ViewContentTest : public VynKitTest {
       if (text.rfind(iOperation + "(", 0) == 0) found.push_back(text);
     return found;
   }
-  static QorBaseUnknown_var ShapeRep() {
-    QorBaseUnknown_var library = QorVynFactories::VynSymbolLibraryFactory()->BuildVynSymbolLibrary();
-    return QorIVynCoreRefWithStream_var(library)->GetStreamRep();
-  }
+  /// A new symbol library: a shape representation.
+  static QorBaseUnknown_var ShapeRep() { return QorVynFactories::VynSymbolLibraryFactory()->BuildVynSymbolLibrary(); }
   VynKit::Doubles m_doubles;
   long m_liveReps = 0;
 };

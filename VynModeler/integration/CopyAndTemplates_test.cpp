@@ -3,15 +3,20 @@
 #include "integration/QorVynCPPToolbox.h"
 
 #include "QorICutAndPastable.h"
+#include "QorIPLMNavOccurrence.h"
+#include "QorIPLMNavReference.h"
 #include "QorIPLMTemplate.h"
 #include "QorIVynAuthoring.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynPresentationAccess.h"
+#include "QorPathElement.h"
+#include "QorRootOccurrenceMgr.h"
 
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -169,4 +174,71 @@ TEST_F(TemplateAttachTest, AnotherModeOrAFailedAttachmentIsReportedAndTellsNobod
   EXPECT_EQ(integration->Attach(QorString("Attach"), refusingTarget), E_UNEXPECTED);
   EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
   EXPECT_TRUE(NotedInstantiation::told.empty());
+}
+
+// ---- the attach target of an instantiation ----------------------------------------------------------
+
+// An instantiation path: the occurrences from the top down, then the new layout as its leaf.
+class TemplateTargetTest : public TemplateAttachTest {
+ protected:
+  QorIPLMNavOccurrence_var OccurrenceOf(QorBaseUnknown* iReference) {
+    QorIPLMNavOccurrence_var occurrence;
+    EXPECT_EQ(m_occurrences.CreateAndUnfold(QorIPLMNavReference_var(iReference), occurrence, nullptr), S_OK);
+    return occurrence;
+  }
+  QorRootOccurrenceMgr m_occurrences;
+};
+
+TEST_F(TemplateTargetTest, TheTargetIsTheReferenceOfTheOccurrenceNextToTheLeaf) {
+  QorBaseUnknown_var assembly = Session().CreateReference("PCCMemNMVReference", "Assembly.1");
+  QorIPLMNavOccurrence_var top = OccurrenceOf(assembly), below = OccurrenceOf(product);
+  ASSERT_TRUE(top && below);
+  QorPathElement path;
+  path.AddChildElement(top, below);
+  path.AddChildElement(layout);
+  QorBaseUnknown_var target;
+  ASSERT_EQ(integration->GetAttachTarget(QorString("Attach"), &path, target), S_OK);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->GetImpl(), product->GetImpl()) << "the product the layout is made under, not the one above";
+  EXPECT_TRUE(QorIVynPresentationAccess_var(target));
+  EXPECT_EQ(path.GetSize(), 3);
+
+  // The target found is the one the attachment gives the layout to.
+  EXPECT_EQ(integration->Attach(QorString("Attach"), target), S_OK);
+  EXPECT_EQ(Presentations(), std::vector<QorBaseUnknown*>{layout->GetImpl()});
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(TemplateTargetTest, APathWithoutAPresentingOccurrenceNextToTheLeafGivesNoTarget) {
+  QorIPLMNavOccurrence_var ofProduct = OccurrenceOf(product), ofSheet = OccurrenceOf(VynKit::NewSheet());
+  ASSERT_TRUE(ofProduct && ofSheet);
+  QorPathElement alone, underAReference, underASheet, empty;
+  alone.AddChildElement(layout);
+  underAReference.AddChildElement(ofProduct, product);  // the product itself is no occurrence
+  underAReference.AddChildElement(layout);
+  underASheet.AddChildElement(ofSheet, layout);  // a sheet takes no presentation
+  struct Case {
+    const char* what;
+    const char* mode;
+    QorPathElement* path;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"no mode", "", &underAReference, "BOOL IS FALSE|"},
+      {"another mode", "attach", &underAReference, "BOOL IS FALSE|"},
+      {"no path", "Attach", nullptr, "ON POINTER |"},
+      {"an empty path", "Attach", &empty, "ON POINTER |NULL handler"},
+      {"the leaf alone", "Attach", &alone, "ON POINTER |NULL handler"},
+      {"a reference next to the leaf", "Attach", &underAReference, "ON POINTER |NULL handler"},
+      {"an occurrence of a sheet next to the leaf", "Attach", &underASheet, "ON POINTER |NULL handler"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QorBaseUnknown_var target;
+    EXPECT_EQ(integration->GetAttachTarget(QorString(c.mode), c.path, target), E_UNEXPECTED);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{c.line});
+    ClearTraces();
+  }
+  EXPECT_TRUE(Presentations().empty());
 }

@@ -48,12 +48,6 @@ class UnsettableProduct : public QorIVynAnnotatedProductAccess {
   VYN_STUB_OPERATIONS(QorIVynAnnotatedProductAccess)
 };
 
-// A symbol library that keeps symbol references itself.
-class SymbolLibraryReferences : public QorIVynSymbolReferenceSet {
-  QOR_DECLARE_CLASS(SymbolLibraryReferences)
-  VYN_STUB_OPERATIONS(QorIVynSymbolReferenceSet)
-};
-
 // A visitor that notes the component of every publisher handed to it.
 class NotingVisitor : public QorIVisitor {
   QOR_DECLARE_CLASS(NotingVisitor)
@@ -67,8 +61,6 @@ class NotingVisitor : public QorIVisitor {
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(SymbolLibraryReferences, TypeOfClass_StatelessExtension, QorIVynSymbolReferenceSet,
-                    "KnowledgeTestNone")
 QOR_IMPLEMENT_CLASS(NotingVisitor, TypeOfClass_Implementation, QorIVisitor, "QorNull")
 QOR_IMPLEMENT_CLASS(UnsettableProduct, TypeOfClass_StatelessExtension, QorIVynAnnotatedProductAccess,
                     "KnowledgeTestNone")
@@ -320,26 +312,52 @@ TEST_F(KnowledgeCreationTest, ValidateModelNamesWhatAnAnnotationSetRequestLacks)
   EXPECT_TRUE(message.IsEmpty());
 }
 
-TEST_F(KnowledgeCreationTest, ASymbolLibraryIsHandedBackOnlyWhenItKeepsSymbolReferences) {
+TEST_F(KnowledgeCreationTest, ASymbolLibraryIsANamedShapeRepresentationThatKeepsSymbolReferences) {
   const std::string catalog = VynModelerDefinitions::VYNCatalog.GetTypeName().str();
-  const int components = Session().Count();
-  {
-    auto noReferences = VynKit::Refusal("PCCMemVYNSymbolLibrary", IID_QorIVynSymbolReferenceSet);
-    QorIHvlObject_var made;
-    EXPECT_EQ(modeler->Instanciate(nullptr, "Symbols", catalog.c_str(), made, &context), E_UNEXPECTED);
-    EXPECT_FALSE(made);
-    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
-    EXPECT_EQ(Session().Count(), components);  // the library built is removed again
-  }
-  ClearTraces();
-  auto references = VynKit::Double<QorIVynSymbolReferenceSet, SymbolLibraryReferences>("PCCMemVYNSymbolLibrary");
   QorIHvlObject_var library;
   ASSERT_EQ(modeler->Instanciate(nullptr, "Symbols", catalog.c_str(), library, &context), S_OK);
   ASSERT_TRUE(library);
-  EXPECT_TRUE(QorIVynSymbolReferenceSet_var(library));
+  EXPECT_STREQ(QorOMRuntime::LateTypeOf(library), "PCCMemVYNShapeRep");
   EXPECT_EQ(library->GetName().str(), "Symbols");
-  EXPECT_EQ(Count("PCCMemVYNSymbolLibrary"), 1);
+  EXPECT_EQ(Count("PCCMemVYNShapeRep"), 1);
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+
+  // The library handed back keeps its references and its default one.
+  QorIVynSymbolReferenceSet_var references(library);
+  ASSERT_TRUE(references);
+  QorBaseUnknown_var first = references->CreateVynSymbolReference();
+  QorBaseUnknown_var second = references->CreateVynSymbolReference();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(references->SetAsDefaultSymbolReference(second), S_OK);
+  QorListValQorBaseUnknown_var listed;
+  EXPECT_EQ(references->ListVynSymbolReferences(listed), S_OK);
+  EXPECT_EQ(VynKit::ImplsOf(listed), (std::vector<QorBaseUnknown*>{first->GetImpl(), second->GetImpl()}));
+  QorBaseUnknown_var byDefault = references->GetDefaultSymbolReference();
+  ASSERT_TRUE(byDefault);
+  EXPECT_TRUE(byDefault->IsEqual(second));
+
+  // A second library is a library of its own; without a name it keeps none.
+  QorIHvlObject_var other;
+  ASSERT_EQ(modeler->Instanciate(nullptr, "", catalog.c_str(), other, &context), S_OK);
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(other->IsEqual(library));
+  EXPECT_TRUE(other->GetName().IsEmpty());
+  QorListValQorBaseUnknown_var none;
+  EXPECT_EQ(QorIVynSymbolReferenceSet_var(other)->ListVynSymbolReferences(none), S_OK);
+  EXPECT_EQ(none.Size(), 0);
+  EXPECT_EQ(Count("PCCMemVYNShapeRep"), 2);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(KnowledgeCreationTest, ALibraryThatKeepsNoSymbolReferencesIsRefusedAndTakenOutAgain) {
+  const std::string catalog = VynModelerDefinitions::VYNCatalog.GetTypeName().str();
+  const int components = Session().Count();
+  auto noReferences = VynKit::Refusal("PCCMemVYNShapeRep", IID_QorIVynSymbolReferenceSet);
+  QorIHvlObject_var made;
+  EXPECT_EQ(modeler->Instanciate(nullptr, "Symbols", catalog.c_str(), made, &context), E_UNEXPECTED);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
+  EXPECT_EQ(Session().Count(), components);  // the library built is removed again
 }
 
 // ---- children of layouts and sheets for the knowledge language ---------------------------------

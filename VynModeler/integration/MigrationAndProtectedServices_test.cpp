@@ -11,6 +11,7 @@
 #include "QorOMRecorder.h"
 #include "QorOmbRelationalBrowseServices.h"
 #include "QorPLMClientCoreKeyRegistration.h"
+#include "QorPLMTestSwitches.h"
 #include "QorZebProtectedServices.h"
 
 #include "VynTestKit.h"
@@ -92,6 +93,47 @@ TEST_F(LocationPlanMigrationTest, SwappedArgumentsAreRefusedAndChangeNothing) {
   EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
   EXPECT_TRUE(TargetKeepsItsContent());
   EXPECT_NE(MatrixOf(CoreViewFeatureOf(target)), matrix);
+}
+
+TEST_F(LocationPlanMigrationTest, TypesTheIdentifiersCannotGiveAreRefusedBeforeAnythingChanges) {
+  struct Case {
+    const char* what;
+    QorFailureSwitch& failure;
+    int successes;  // calls that succeed before the failing one (the source's come first)
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the source's type", QorPLMTestSwitches::GetIdentifierType, 0, "BOOL IS FALSE|"},
+      {"the target's type", QorPLMTestSwitches::GetIdentifierType, 1, "BOOL IS FALSE|"},
+      {"the source type's name", QorPLMTestSwitches::GetTypeNames, 0, "BOOL IS FALSE|"},
+      {"the target type's name", QorPLMTestSwitches::GetTypeNames, 1, "BOOL IS FALSE|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.failure.FailAfter(c.successes);
+    EXPECT_EQ(QorVynLocationPlanViewMigrationToolbox::MigrateToNewLocationPlanView(source, target), E_UNEXPECTED);
+    EXPECT_EQ(c.failure.Calls(), c.successes + 1) << "nothing is asked after the refusal";
+    c.failure.Reset();
+    EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{c.line});
+    EXPECT_TRUE(TargetKeepsItsContent());
+    ClearTraces();
+  }
+}
+
+TEST_F(LocationPlanMigrationTest, TheTypeNamesComeFromThePLMIdentifiersSoOnlyAGeneralViewMigrates) {
+  // A capture is no general view, whatever its core view feature: refused at the source's type name.
+  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  EXPECT_EQ(QorVynLocationPlanViewMigrationToolbox::MigrateToNewLocationPlanView(capture, target), E_UNEXPECTED);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
+  EXPECT_TRUE(TargetKeepsItsContent());
+  ClearTraces();
+  // An object without a PLM identifier is refused before any type is asked.
+  QorBaseUnknown_var foreign = Session().CreateForeign("MigrationTestForeign");
+  QorPLMTestSwitches::GetIdentifierType.Reset();
+  EXPECT_EQ(QorVynLocationPlanViewMigrationToolbox::MigrateToNewLocationPlanView(foreign, target), E_UNEXPECTED);
+  EXPECT_EQ(QorPLMTestSwitches::GetIdentifierType.Calls(), 0);
+  EXPECT_EQ(VynKit::ReadCheckLines().size(), 1u);
+  EXPECT_TRUE(TargetKeepsItsContent());
 }
 
 TEST_F(LocationPlanMigrationTest, AFailedCloneOrDeletionKeepsTheLocationPlanViewsContent) {

@@ -272,7 +272,7 @@ TEST_F(DocumentTest, RepresentationsListTheInstancesTheirKindAllows) {
   QorBaseUnknown_var view = NewView();
   QorBaseUnknown_var viewStream = StreamOfView(view);
   QorVynCoreSymbolLibraryFactory libraries;
-  QorBaseUnknown_var shapeRep = QorIVynCoreRefWithStream_var(BuildReference(libraries))->GetStreamRep();
+  QorBaseUnknown_var shapeRep = BuildReference(libraries);  // a symbol library is a shape representation
   QorBaseUnknown_var shape = QorIVynCoreRefWithStream_var(NewSupplementalGeometry())->GetStreamRep();
   ASSERT_TRUE(viewStream && shapeRep && shape);
   struct Case {

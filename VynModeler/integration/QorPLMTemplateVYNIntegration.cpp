@@ -4,7 +4,6 @@
 #include "frame/QorVynRegistration.h"
 
 #include "QorHvlFunctions.h"
-#include "QorIPLMNavInstance.h"
 #include "QorIPLMNavOccurrence.h"
 #include "QorIPLMNavReference.h"
 #include "QorIVynAuthoring.h"
@@ -44,18 +43,15 @@ HRESULT QorPLMTemplateVYNIntegration::GetAttachTarget(const QorString& iMode, Qo
                                                       QorBaseUnknown_var& oTarget) {
   if (VYN_FALSE(iMode.str() == "Attach", "")) return E_UNEXPECTED;
   if (VYN_NULL(iPath, "")) return E_UNEXPECTED;
+  // The element next to the leaf: the occurrence the new object is instantiated under.
   iPath->InitToLeafObject();
-  iPath->NextFatherElement();  // the leaf
   QorIPLMNavOccurrence_var occurrence(iPath->NextFatherElement());
   if (VYN_NULL(occurrence, "NULL handler")) return E_UNEXPECTED;
   QorBaseUnknown_var reference;
-  QorBaseUnknown_var instance = occurrence->GetOccurrenceInstance();
-  if (QorIPLMNavInstance_var navigation(instance); navigation) {
-    QorIPLMNavReference* raw = nullptr;
-    if (SUCCEEDED(navigation->GetInstantiatedReference(&raw)) && raw) {
-      reference = QorBaseUnknown_var(raw);
-      raw->Release();
-    }
+  QorIPLMNavReference* raw = nullptr;
+  if (SUCCEEDED(occurrence->GetOccurrenceReference(&raw)) && raw) {
+    reference = QorBaseUnknown_var(raw);
+    raw->Release();
   }
   QorIVynPresentationAccess_var access(reference);
   if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;

@@ -3,25 +3,28 @@
 #include "frame/QorVynCheck.h"
 
 #include "QorCoreAuthoringServices.h"
+#include "QorIAdpPLMType.h"
 #include "QorIPLMComponent.h"
 #include "QorISpecObject.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView3DPositionPrivate.h"
 #include "QorMathTransformation.h"
-#include "QorPLMComponent.h"
 #include "QorZebPLMComponentsToolbox.h"
 #include "QorZebProtectedServices.h"
 
-#include <string>
-
 namespace {
-// The PLM type name of a component of the session: its late type without the memory prefix.
-bool PLMTypeName(QorBaseUnknown* iComponent, std::string& oName) {
-  QorPLMComponent* component = QorPLMComponent::Of(iComponent);
-  if (!component) return false;
-  oName = component->LateType();
-  if (oName.rfind("PCCMem", 0) == 0) oName.erase(0, 6);
-  return true;
+/// The type object of an identifier; null (logged) when the identifier gives none.
+QorIAdpPLMType_var TypeOf(QorIAdpPLMIdentificator* iIdentifier) {
+  QorIAdpPLMType_var type;
+  if (VYN_FAILED_HR(iIdentifier->GetType(type), "")) return QorIAdpPLMType_var();
+  if (VYN_NULL(type, "NULL handler")) return QorIAdpPLMType_var();
+  return type;
+}
+
+/// The PLM type name of a type object: the second of its three names.
+bool TypeNameOf(QorIAdpPLMType* iType, QorUnicodeString& oName) {
+  QorUnicodeString first, third;
+  return !VYN_FAILED_HR(iType->GetNames(first, oName, third), "");
 }
 }  // namespace
 
@@ -34,8 +37,12 @@ HRESULT QorVynLocationPlanViewMigrationToolbox::MigrateToNewLocationPlanView(con
   QorIAdpPLMIdentificator_var sourceId = QorZebPLMComponentsToolbox::GetAdpId(sourceComponent);
   QorIAdpPLMIdentificator_var targetId = QorZebPLMComponentsToolbox::GetAdpId(targetComponent);
   if (VYN_NULL(sourceId, "NULL handler") || VYN_NULL(targetId, "NULL handler")) return E_UNEXPECTED;
-  std::string sourceType, targetType;
-  if (VYN_FALSE(PLMTypeName(iSource, sourceType) && PLMTypeName(iTarget, targetType), "")) return E_UNEXPECTED;
+  QorIAdpPLMType_var sourceTypeObject = TypeOf(sourceId);
+  if (!sourceTypeObject) return E_UNEXPECTED;
+  QorIAdpPLMType_var targetTypeObject = TypeOf(targetId);
+  if (!targetTypeObject) return E_UNEXPECTED;
+  QorUnicodeString sourceType, targetType;
+  if (!TypeNameOf(sourceTypeObject, sourceType) || !TypeNameOf(targetTypeObject, targetType)) return E_UNEXPECTED;
   if (VYN_FALSE(targetType == "LocationPlanView", "")) return E_UNEXPECTED;
   if (VYN_FALSE(sourceType == "VYNView", "")) return E_UNEXPECTED;
 

@@ -205,7 +205,7 @@ TEST_F(SmallExtensionsTest, EveryModelerTypeNamesTheSameModeler) {
     EXPECT_EQ(access->GetModelerName(), VynModelerDefinitions::VYNModelerName) << lateType;
     EXPECT_EQ(access->GetModelerName(), "VYNModeler") << lateType;
   }
-  for (const char* lateType : {"PCCMemNMVReference", "PCCMemVYNSymbolLibrary", "PCCMemRYXResultView"}) {
+  for (const char* lateType : {"PCCMemNMVReference", "PCCMemRYXResultView"}) {
     QorBaseUnknown_var object = Session().CreateReference(lateType);
     EXPECT_FALSE(PLMIMacroModelerAccess_var(object)) << lateType;
   }

@@ -8,7 +8,6 @@
 #include "QorI3DGeoVisu.h"
 #include "QorIByteStream.h"
 #include "QorIOmbExporter.h"
-#include "QorIVynCoreStreams.h"
 #include "QorKsr.h"
 #include "QorOMSystem.h"
 #include "QorPrintTestSwitches.h"
@@ -97,10 +96,9 @@ class ExporterTest : public VynSessionTest {
     tree->Destroy();
     return text;
   }
-  /// The representation of a symbol library (its stream).
+  /// A symbol library: a shape representation.
   static QorBaseUnknown_var SymbolLibraryRep() {
-    QorBaseUnknown_var library = QorVynFactories::VynSymbolLibraryFactory()->BuildVynSymbolLibrary();
-    return QorIVynCoreRefWithStream_var(library)->GetStreamRep();
+    return QorVynFactories::VynSymbolLibraryFactory()->BuildVynSymbolLibrary();
   }
   HRESULT Describe(QorBaseUnknown* iRep, const char* iFormat, const fs::path& iPath) {
     return m_exporter->ExportStreamDescriptor(iRep, iFormat, "AuthoringVisu", iPath.string());

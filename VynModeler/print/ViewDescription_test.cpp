@@ -144,8 +144,7 @@ class ViewDescriptionTest : public VynSessionTest {
   /// A named symbol of the view, with named ports.
   QorBaseUnknown_var AddSymbol(QorBaseUnknown* iView, const std::string& iName, std::vector<std::string> iPorts) {
     if (!m_reference) {
-      QorBaseUnknown_var library = QorVynFactories::VynSymbolLibraryFactory()->BuildVynSymbolLibrary();
-      m_library = QorIVynCoreRefWithStream_var(library)->GetStreamRep();
+      m_library = QorVynFactories::VynSymbolLibraryFactory()->BuildVynSymbolLibrary();
       m_reference = QorIVynSymbolReferenceSet_var(m_library)->CreateVynSymbolReference();
     }
     const double placement[6] = {0, 0, 1, 0, 0, 1};

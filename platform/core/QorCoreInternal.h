@@ -23,7 +23,7 @@
       "PCCMemMBDViewInstance", "PCCMemRYXResultViewInstance"
 #define QOR_CORE_REFERENCE_TYPES                                                                                  \
   QOR_CORE_VIEW_REFERENCE_TYPES, "PCCMemVYNSheet", "PCCMemRYXSheet", "PCCMemVYNLayout", "PCCMemVYNAnnotationSet", \
-      "PCCMemVYNSupplementalGeometry", "PCCMemVYNSymbolLibrary"
+      "PCCMemVYNSupplementalGeometry"
 #define QOR_CORE_STREAM_TYPES                                                                                         \
   "PCCMemVYNViewStream", "PCCMemVYNBackgroundViewRep", "PCCMemVYNStream", "PCCMemVYN3DShape", "PCCMemRYXSheetStream", \
       "PCCMemVYNShapeRep"

@@ -99,7 +99,7 @@ TEST_F(CoreTemplatesTest, EveryTemplateKindHasItsContainerAndFeature) {
 TEST_F(CoreTemplatesTest, ATemplateMayLoseItsFeatureAndHaveALibrary) {
   QorPLMSession session;
   QorBaseUnknown_var t = QorVynCoreTemplates::CreateTemplate("PCCMemVYNLabelTemplate");
-  QorBaseUnknown_var library = session.CreateReference("PCCMemVYNSymbolLibrary");
+  QorBaseUnknown_var library = session.CreateRepReference("PCCMemVYNShapeRep");
   EXPECT_EQ(QorVynCoreTemplates::SetTemplateLibrary(t, library), S_OK);
   QorIVynTemplateLibraryAccess_var access(t);
   EXPECT_TRUE(access->GetTemplateLibrary()->IsEqual(library));

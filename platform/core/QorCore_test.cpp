@@ -30,6 +30,7 @@
 #include "QorPLMSession.h"
 #include "QorVynCoreFactories.h"
 #include "QorVynCorePLMAttributeServices.h"
+#include "QorVynCoreSymbolRefContainerServices.h"
 #include "QorZebPLMFactoryAdapter.h"
 #include "QorZebTestSwitches.h"
 #include "VynCoreParams.h"
@@ -107,8 +108,6 @@ TEST_F(CoreTest, EveryReferenceFactoryBuildsItsKindWithStreamContainerAndFeature
        "PCCMemVYNStream", "QorVynCoreViewFeature", 1},
       {[] { return std::make_unique<QorVynCoreSupplementalGeometryFactory>(); }, nullptr,
        "PCCMemVYNSupplementalGeometry", "PCCMemVYN3DShape", "QorVynCoreViewFeature", 1},
-      {[] { return std::make_unique<QorVynCoreSymbolLibraryFactory>(); }, nullptr, "PCCMemVYNSymbolLibrary",
-       "PCCMemVYNShapeRep", "QorVynCoreViewFeature", 0},
       {[] { return std::make_unique<QorVynCoreRYXResultViewFactory>(); }, nullptr, "PCCMemRYXResultView",
        "PCCMemVYNViewStream", "QorVynCoreViewFeature", 1},
   };
@@ -133,6 +132,48 @@ TEST_F(CoreTest, EveryReferenceFactoryBuildsItsKindWithStreamContainerAndFeature
     EXPECT_EQ(QorIVynCoreAuthViewsContainer_var(container)->GetAuthView().Get(), feature.Get());
     EXPECT_EQ(QorIVynAuthView_var(feature)->GetAuthoredObject().Get(), built.Get());
   }
+  EXPECT_TRUE(QorOMRecorder::Events().empty()) << "builds record nothing";
+}
+
+TEST_F(CoreTest, ASymbolLibraryIsAShapeRepresentationWithAFeatureContainerOfItsOwn) {
+  QorPLMSession session;
+  QorVynCoreSymbolLibraryFactory factory;
+  EXPECT_EQ(factory.SetParamStandardRuntime("ANSI", 2), S_OK);
+  QorBaseUnknown_var library = Build(factory, "VYNCatalog");
+  ASSERT_TRUE(library);
+  EXPECT_STREQ(QorOMRuntime::LateTypeOf(library), "PCCMemVYNShapeRep");
+  QorCoreComponent* core = QorCoreComponent::Of(library);
+  ASSERT_NE(core, nullptr);
+  EXPECT_EQ(core->Kind(), QorPLMKind::RepReference);
+  EXPECT_EQ(core->GetCreationTypeName().str(), "VYNCatalog");
+  EXPECT_EQ(core->GetStandardName().str(), "ANSI");
+  EXPECT_EQ(core->GetStandardVersion(), 2);
+  // No reference stands above it and nothing instantiates it.
+  EXPECT_FALSE(QorIVynCoreRefWithStream_var(library));
+  EXPECT_FALSE(core->GetFather());
+  QorListValQorBaseUnknown_var instances;
+  core->ListInstances(instances);
+  EXPECT_EQ(instances.Size(), 0);
+
+  // Its feature container is its own and holds no core view feature: a library is no view.
+  QorIContainer_var container;
+  ASSERT_EQ(QorIVynCoreViewStreamFeatContAccess_var(library)->GetViewStreamFeatContainer(container,
+                                                                                         VynCoreParams::VIEW_FEATCONT),
+            S_OK);
+  ASSERT_TRUE(container);
+  EXPECT_EQ(container->GetContainerOwner().Get(), library.Get());
+  EXPECT_FALSE(QorIVynCoreViewFeatAccess_var(container)->GetCoreViewFeature());
+  // Its symbol references get a container of their own on demand.
+  EXPECT_FALSE(QorVynCoreSymbolRefContainerServices::GetVynSymbolRefContainer(library));
+  QorBaseUnknown_var references = QorVynCoreSymbolRefContainerServices::CreateVynSymbolRefContainer(library);
+  ASSERT_TRUE(references);
+  EXPECT_EQ(QorVynCoreSymbolRefContainerServices::GetVynSymbolRefContainer(library).Get(), references.Get());
+
+  QorBaseUnknown_var second = Build(factory);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->IsEqual(library));
+  QorCoreTestSwitches::BuildComponent.FailNext();
+  EXPECT_FALSE(Build(factory));
   EXPECT_TRUE(QorOMRecorder::Events().empty()) << "builds record nothing";
 }
 

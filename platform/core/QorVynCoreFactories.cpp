@@ -199,9 +199,19 @@ QorVynCoreSymbolLibraryFactory::QorVynCoreSymbolLibraryFactory() = default;
 QorVynCoreSymbolLibraryFactory::~QorVynCoreSymbolLibraryFactory() = default;
 QorBaseUnknown_var QorVynCoreSymbolLibraryFactory::BuildComponent(QorIType* iType, QorIInstance* iProxy) {
   if (QorCoreTestSwitches::BuildComponent.ShouldFail()) return QorBaseUnknown_var();
-  QorBaseUnknown_var library = MakeReference("PCCMemVYNSymbolLibrary", iType, iProxy);
-  // A shape representation has no representation instance.
-  if (!AttachStream(library, "PCCMemVYNShapeRep", false, "QorVynCoreViewFeature")) return QorBaseUnknown_var();
+  // A symbol library is a shape representation of its own: no reference above it, no representation
+  // instance, and a feature container without core view feature (it is no view). Its symbol
+  // references live in the symbol-reference container the representation makes on demand.
+  QorBaseUnknown_var library = QorCoreMake(QorPLMKind::RepReference, "PCCMemVYNShapeRep", Session());
+  QorCoreComponent* c = QorCoreComponent::Of(library);
+  if (!c) return QorBaseUnknown_var();
+  if (iType) c->SetCreationTypeName(iType->Name());
+  if (iProxy) c->SetCreationProxy(iProxy);
+  const std::string label = QorOMRecorder::Label(library);
+  QorBaseUnknown_var container =
+      QorFeatObject::CreateContainer("QorVynFeatCont", library, (label + ".FeatCont").c_str());
+  if (!container) return QorBaseUnknown_var();
+  c->SetOwnContainer(container);
   ApplyStandard(library);
   return library;
 }

@@ -18,11 +18,13 @@
 //   annotation set      "PCCMemVYNAnnotationSet" + stream "PCCMemVYNStream"
 //   supplemental geom.  "PCCMemVYNSupplementalGeometry" + 3D shape "PCCMemVYN3DShape" and its
 //                       instance "PCCMemVYN3DShapeInstance" (core type 3)
-//   symbol library      "PCCMemVYNSymbolLibrary" + stream "PCCMemVYNShapeRep"
 //   result view         "PCCMemRYXResultView" + stream "PCCMemVYNViewStream"
-// Every reference gets a feature container ("QorVynFeatCont", kept by its stream) holding its core
-// view feature ("QorVynCoreCaptureFeature" for captures, "QorVynCoreMBDViewFeature" for MBD views,
-// "QorVynCoreViewFeature" otherwise), which is also its authored view.
+//   symbol library      the shape representation "PCCMemVYNShapeRep" itself (a representation
+//                       reference: no reference, no representation instance), with its own feature
+//                       container ("QorVynFeatCont") and no core view feature
+// Every other reference gets a feature container ("QorVynFeatCont", kept by its stream) holding its
+// core view feature ("QorVynCoreCaptureFeature" for captures, "QorVynCoreMBDViewFeature" for MBD
+// views, "QorVynCoreViewFeature" otherwise), which is also its authored view.
 //
 // Instance factories place the new instance under the parent's component (a sheet-instance parent
 // places it under its sheet, a capture-instance parent under its capture) and append it to the

@@ -51,6 +51,6 @@ QOR_IMPLEMENT_CLASS(QorDrwPLMObjectExtIHvlObject, TypeOfClass_StatelessExtension
                     "PCCMemVYNSheet", "PCCMemVYNSheetInstance", "PCCMemVYNView", "PCCMemVYNViewInstance",
                     "PCCMemVYNCapture", "PCCMemVYNCaptureInstance", "PCCMemVYNAnnotationSet", "PCCMemMBDView",
                     "PCCMemMBDViewInstance", "PCCMemVYNSupplementalGeometry", "PCCMemVYNSupplementalGeometryInstance",
-                    "PCCMemVYNSymbolLibrary", "PCCMemLocationPlanView", "PCCMemLocationPlanViewInstance",
+                    "PCCMemVYNShapeRep", "PCCMemLocationPlanView", "PCCMemLocationPlanViewInstance",
                     "PCCMemVYNStandardRep")
 QOR_PLATFORM_REGISTER_BOA(QorIHvlObject, QorDrwPLMObjectExtIHvlObject)

@@ -4,6 +4,7 @@
 #include "QorIPLMComponent.h"
 #include "QorOmbLifeCycleRootsBag.h"
 #include "QorPLMClientCoreKeyRegistration.h"
+#include "QorPLMComponent.h"
 #include "QorPLMIdentifierServices.h"
 #include "QorPLMTestSwitches.h"
 
@@ -67,6 +68,50 @@ bool QorPLMIsDeclaredKeyText(const QorUnicodeString& iText) {
 
 // ---- identifiers ------------------------------------------------------------------------------
 
+namespace {
+/// The names of a PLM object's type, as its identifier keeps them.
+struct QorPLMTypeNames {
+  std::string lateType;  // empty: the identifier knows no type
+  std::string kind;
+};
+
+const char* KindName(QorPLMKind iKind) {
+  switch (iKind) {
+    case QorPLMKind::Reference:
+      return "Reference";
+    case QorPLMKind::Instance:
+      return "Instance";
+    case QorPLMKind::RepReference:
+      return "RepReference";
+    case QorPLMKind::RepInstance:
+      return "RepInstance";
+    case QorPLMKind::Connection:
+      return "Connection";
+    case QorPLMKind::Foreign:
+      break;
+  }
+  return "Foreign";
+}
+}  // namespace
+
+/// A type object: a component of its own that answers QorIAdpPLMType.
+class QorPLMTypeObject : public QorIAdpPLMType {
+  QOR_DECLARE_CLASS(QorPLMTypeObject)
+ public:
+  HRESULT GetNames(QorUnicodeString& oLateType, QorUnicodeString& oTypeName, QorUnicodeString& oKind) override {
+    oLateType = oTypeName = oKind = QorUnicodeString();
+    if (QorPLMTestSwitches::GetTypeNames.ShouldFail()) return E_FAIL;
+    std::string name = m_names.lateType;
+    if (name.rfind("PCCMem", 0) == 0) name.erase(0, 6);
+    oLateType = m_names.lateType.c_str();
+    oTypeName = name.c_str();
+    oKind = m_names.kind.c_str();
+    return S_OK;
+  }
+  QorPLMTypeNames m_names;
+};
+QOR_IMPLEMENT_CLASS(QorPLMTypeObject, TypeOfClass_Implementation, QorIAdpPLMType, "QorNull")
+
 /// An identifier object: a component of its own that answers QorIAdpPLMIdentificator.
 class QorPLMIdentifierObject : public QorIAdpPLMIdentificator {
   QOR_DECLARE_CLASS(QorPLMIdentifierObject)
@@ -84,17 +129,44 @@ class QorPLMIdentifierObject : public QorIAdpPLMIdentificator {
     QorUnicodeString text;
     return SUCCEEDED(other->GetIdentifierText(text)) && text == m_text ? 1 : 0;
   }
+  HRESULT GetType(QorIAdpPLMType_var& oType) override {
+    oType = nullptr;
+    if (m_type.lateType.empty()) return E_FAIL;
+    if (QorPLMTestSwitches::GetIdentifierType.ShouldFail()) return E_FAIL;
+    QorBaseUnknown* raw = QorPLMTypeObject::CreateItself();
+    if (!raw) return E_FAIL;
+    static_cast<QorPLMTypeObject*>(raw)->m_names = m_type;
+    oType = QorIAdpPLMType_var(raw);
+    raw->Release();
+    return oType ? S_OK : E_FAIL;
+  }
   QorUnicodeString m_text;
+  QorPLMTypeNames m_type;
 };
 QOR_IMPLEMENT_CLASS(QorPLMIdentifierObject, TypeOfClass_Implementation, QorIAdpPLMIdentificator, "QorNull")
 
-QorIAdpPLMIdentificator_var QorPLMMakeIdentificator(const QorUnicodeString& iText) {
+namespace {
+QorIAdpPLMIdentificator_var MakeIdentificator(const QorUnicodeString& iText, const QorPLMTypeNames& iType) {
   QorBaseUnknown* raw = QorPLMIdentifierObject::CreateItself();
   if (!raw) return QorIAdpPLMIdentificator_var();
-  static_cast<QorPLMIdentifierObject*>(raw)->m_text = iText;
+  auto* identifier = static_cast<QorPLMIdentifierObject*>(raw);
+  identifier->m_text = iText;
+  identifier->m_type = iType;
   QorIAdpPLMIdentificator_var id(raw);
   raw->Release();
   return id;
+}
+}  // namespace
+
+QorIAdpPLMIdentificator_var QorPLMMakeIdentificator(const QorUnicodeString& iText) {
+  return MakeIdentificator(iText, QorPLMTypeNames());
+}
+
+QorIAdpPLMIdentificator_var QorPLMMakeIdentificatorOf(QorBaseUnknown* iComponent) {
+  QorPLMComponent* component = QorPLMComponent::Of(iComponent);
+  if (!component) return QorIAdpPLMIdentificator_var();
+  return MakeIdentificator(component->Identifier().c_str(),
+                           QorPLMTypeNames{component->LateType(), KindName(component->Kind())});
 }
 
 namespace {

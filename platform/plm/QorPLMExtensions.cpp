@@ -187,7 +187,7 @@ class QorPLMComponentExt : public QorIPLMComponent {
     QorPLMComponent* c = ComponentOf(this);
     if (!c) return E_UNEXPECTED;
     if (QorPLMTestSwitches::GetAdpID.ShouldFail()) return E_FAIL;
-    oIdentifier = QorPLMMakeIdentificator(c->Identifier());
+    oIdentifier = QorPLMMakeIdentificatorOf(c);
     return oIdentifier ? S_OK : E_FAIL;
   }
 };

@@ -2,6 +2,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "PLMIReplaceReference.h"
 #include "QorIAdpPLMIdentificator.h"
+#include "QorIAdpPLMType.h"
 #include "QorIAlias.h"
 #include "QorIImmNavigateFactory.h"
 #include "QorIOmbMasterSDUpdateStatus.h"
@@ -48,4 +49,5 @@ QOR_PLM_INTERFACE(QorIPLMNavRepReference, 0x12)
 QOR_PLM_INTERFACE(QorIPLMNavOccurrence, 0x13)
 QOR_PLM_INTERFACE(QorIPLMDocumentedReference, 0x14)
 QOR_PLM_INTERFACE(PLMIReplaceReference, 0x15)
+QOR_PLM_INTERFACE(QorIAdpPLMType, 0x16)
 QOR_PLM_INTERFACE(QorIAlias, 0x40)

@@ -9,14 +9,16 @@ QorFailureSwitch QorPLMTestSwitches::SetNavigationContext("QorIPLMClientCoreEnti
 QorFailureSwitch QorPLMTestSwitches::GetUpdateStatus("QorIPLMClientCoreRepReference::GetUpdateStatus");
 QorFailureSwitch QorPLMTestSwitches::LookupByKeyText("QorIPLMClientCoreSpecializedEntity::LookupByKeyText");
 QorFailureSwitch QorPLMTestSwitches::GetAdpID("QorIPLMComponent::GetAdpID");
+QorFailureSwitch QorPLMTestSwitches::GetIdentifierType("QorIAdpPLMIdentificator::GetType");
+QorFailureSwitch QorPLMTestSwitches::GetTypeNames("QorIAdpPLMType::GetNames");
 QorFailureSwitch QorPLMTestSwitches::GetPLMComponentOf("QorPLMComponentInterfacesServices::GetPLMComponentOf");
 QorFailureSwitch QorPLMTestSwitches::CreateLoadableDataKey("QorOmbLoadableDataUniqueKey::Create");
 QorFailureSwitch QorPLMTestSwitches::GenerateStream("QorIOmbRepRefFormatManagement::GenerateStream");
 
 void QorPLMTestSwitches::ResetAll() {
-  for (QorFailureSwitch* s :
-       {&ListInstances, &ListChildren, &PrepareRepresentation, &SetNavigationContext, &GetUpdateStatus,
-        &LookupByKeyText, &GetAdpID, &GetPLMComponentOf, &CreateLoadableDataKey, &GenerateStream})
+  for (QorFailureSwitch* s : {&ListInstances, &ListChildren, &PrepareRepresentation, &SetNavigationContext,
+                              &GetUpdateStatus, &LookupByKeyText, &GetAdpID, &GetIdentifierType, &GetTypeNames,
+                              &GetPLMComponentOf, &CreateLoadableDataKey, &GenerateStream})
     s->Reset();
   QorPLMClientCoreKeyRegistration::RestoreDefaults();
 }

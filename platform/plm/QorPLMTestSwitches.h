@@ -20,6 +20,10 @@ class QOR_OM_EXPORT QorPLMTestSwitches {
   static QorFailureSwitch LookupByKeyText;
   /// QorIPLMComponent::GetAdpID.
   static QorFailureSwitch GetAdpID;
+  /// QorIAdpPLMIdentificator::GetType.
+  static QorFailureSwitch GetIdentifierType;
+  /// QorIAdpPLMType::GetNames.
+  static QorFailureSwitch GetTypeNames;
   /// QorPLMComponentInterfacesServices::GetPLMComponentOf.
   static QorFailureSwitch GetPLMComponentOf;
   /// QorOmbLoadableDataUniqueKey::Create.

@@ -2,6 +2,7 @@
 #include "PLMIReplaceReference.h"
 #include "QorFailureSwitch.h"
 #include "QorIAdpPLMIdentificator.h"
+#include "QorIAdpPLMType.h"
 #include "QorIAlias.h"
 #include "QorIOmbRepRefFormatManagement.h"
 #include "QorIPLMClientCoreEntity.h"
@@ -143,6 +144,8 @@ TEST_F(PlmTest, EveryFailureSwitchFailsItsOperation) {
   QorBaseUnknown* object = nullptr;
   QorIAdpPLMIdentificator_var id;
   QorIPLMComponent_var component;
+  QorIAdpPLMType_var type;
+  QorUnicodeString lateType, kind;
   QorOmbLoadableDataUniqueKey* key = nullptr;
   struct Case {
     QorFailureSwitch& which;
@@ -159,6 +162,12 @@ TEST_F(PlmTest, EveryFailureSwitchFailsItsOperation) {
       {QorPLMTestSwitches::LookupByKeyText,
        [&] { return QorIPLMClientCoreSpecializedEntity_var(sheet)->LookupByKeyText("PRODUCT", object); }},
       {QorPLMTestSwitches::GetAdpID, [&] { return QorIPLMComponent_var(sheet)->GetAdpID(id); }},
+      {QorPLMTestSwitches::GetIdentifierType, [&] { return QorPLMMakeIdentificatorOf(sheet)->GetType(type); }},
+      {QorPLMTestSwitches::GetTypeNames,
+       [&] {
+         QorPLMMakeIdentificatorOf(sheet)->GetType(type);
+         return type->GetNames(lateType, text, kind);
+       }},
       {QorPLMTestSwitches::GetPLMComponentOf,
        [&] { return QorPLMComponentInterfacesServices::GetPLMComponentOf(sheet, component); }},
       {QorPLMTestSwitches::CreateLoadableDataKey,
@@ -279,6 +288,47 @@ TEST_F(PlmTest, ClientCoreAnswersIdentifiersKeysPLMComponentsAndUpdateStatus) {
   EXPECT_EQ(QorIPLMClientCoreEntity_var(product)->SetNavigationContext(&a, &b), S_OK);
   EXPECT_EQ(c->LastNavigationFirst(), &a);
   EXPECT_EQ(c->LastNavigationSecond(), &b);
+}
+
+TEST_F(PlmTest, AnIdentifierGivesTheTypeOfWhatItNames) {
+  QorPLMSession session;
+  QorBaseUnknown_var view = session.CreateReference("PCCMemLocationPlanView");
+  QorBaseUnknown_var instance =
+      session.CreateInstance("PCCMemVYNViewInstance", view, session.CreateReference("PCCMemVYNSheet"));
+  QorBaseUnknown_var stream = session.CreateRepReference("PCCMemVYNViewStream");
+  QorBaseUnknown_var product = session.CreateReference("QorPLMModelerReference");
+  struct Case {
+    QorBaseUnknown* component;
+    const char* lateType;
+    const char* typeName;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {view, "PCCMemLocationPlanView", "LocationPlanView", "Reference"},
+      {instance, "PCCMemVYNViewInstance", "VYNViewInstance", "Instance"},
+      {stream, "PCCMemVYNViewStream", "VYNViewStream", "RepReference"},
+      {product, "QorPLMModelerReference", "QorPLMModelerReference", "Reference"},  // no memory prefix to drop
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lateType);
+    QorIAdpPLMIdentificator_var id;
+    ASSERT_EQ(QorIPLMComponent_var(c.component)->GetAdpID(id), S_OK);
+    QorIAdpPLMType_var type, again;
+    ASSERT_EQ(id->GetType(type), S_OK);
+    ASSERT_TRUE(type);
+    ASSERT_EQ(id->GetType(again), S_OK);
+    EXPECT_FALSE(type->IsEqual(again)) << "a new type object at each call";
+    QorUnicodeString lateType, typeName, kind;
+    ASSERT_EQ(type->GetNames(lateType, typeName, kind), S_OK);
+    EXPECT_EQ(lateType.str(), c.lateType);
+    EXPECT_EQ(typeName.str(), c.typeName);
+    EXPECT_EQ(kind.str(), c.kind);
+  }
+  // An identifier made from a text alone knows no type.
+  QorIAdpPLMType_var none;
+  EXPECT_EQ(QorPLMMakeIdentificator("PLMID-1")->GetType(none), E_FAIL);
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(QorPLMMakeIdentificatorOf(nullptr));
 }
 
 TEST_F(PlmTest, StreamGenerationIsRecordedAndKeptOnTheRepresentation) {

@@ -31,6 +31,8 @@ void QorPathElement::AddFatherElement(QorBaseUnknown* iObject, QorBaseUnknown* i
 
 void QorPathElement::InitToLeafElement() { m_position = m_elements.Size(); }
 
+void QorPathElement::InitToLeafObject() { m_position = m_elements.Size() > 1 ? m_elements.Size() - 1 : 0; }
+
 QorBaseUnknown* QorPathElement::NextFatherElement() {
   if (m_position < 1 || m_position > m_elements.Size()) return nullptr;
   return m_elements[m_position--].Get();

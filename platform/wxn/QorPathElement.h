@@ -26,8 +26,11 @@ class QOR_OM_EXPORT QorPathElement {
   /// Puts an object at the head of the path (before the root); a second object, when given, goes
   /// after it. A null object is not added. The reading position follows its element.
   void AddFatherElement(QorBaseUnknown* iObject, QorBaseUnknown* iSecond = nullptr);
-  /// Puts the reading position on the leaf.
+  /// Puts the reading position on the leaf: the next NextFatherElement gives the leaf itself.
   void InitToLeafElement();
+  /// Puts the reading position above the leaf object, on its father: the next NextFatherElement
+  /// gives the element next to the leaf (null when the leaf is the root, or the path is empty).
+  void InitToLeafObject();
   /// The element at the reading position, which then moves one step towards the root; null once
   /// past the root (at once on an empty path). The pointer is lent: the path keeps its reference.
   QorBaseUnknown* NextFatherElement();
@@ -44,8 +47,6 @@ class QOR_OM_EXPORT QorPathElement {
   /// The path from the root down to the element nearest the leaf that answers the named interface;
   /// null when no element does. The caller deletes it.
   QorPathElement* GetSubPath(const char* iInterfaceName) const;
-  /// Alias of InitToLeafElement used by the template services.
-  void InitToLeafObject() { InitToLeafElement(); }
   /// The 1-based reading position (0 when none).
   int GetPosition() const { return m_position; }
   void RemoveAll();

@@ -110,7 +110,7 @@ QorBaseUnknown_var QorZebPLMComponentsToolbox::GetPLMRepresentation(const QorBas
 QorIAdpPLMIdentificator_var QorZebPLMComponentsToolbox::GetAdpId(QorBaseUnknown* iObject) {
   QorPLMComponent* component = QorPLMComponent::Of(iObject);
   if (!component || component->Kind() == QorPLMKind::Foreign) return QorIAdpPLMIdentificator_var();
-  return QorPLMMakeIdentificator(component->Identifier());
+  return QorPLMMakeIdentificatorOf(component);
 }
 
 QorBaseUnknown_var QorZebPLMComponentsToolbox::FindInSession(QorIAdpPLMIdentificator* iIdentifier) {
