@@ -102,8 +102,7 @@ int VynHostRunViewContent(std::ostream& oStream) {
   // A symbol reference on a shape representation, then two symbols of it in the view and a route.
   QorVynCoreSymbolLibraryFactory libraries;
   QorBaseUnknown_var library = libraries.BuildComponent(QorKBEType::Make("VYNSymbolLibrary"), nullptr);
-  QorIVynCoreRefWithStream_var withStream(library);
-  QorIVynSymbolReferenceSet_var references(withStream ? withStream->GetStreamRep() : QorBaseUnknown_var());
+  QorIVynSymbolReferenceSet_var references(library);
   QorBaseUnknown_var reference = references ? references->CreateVynSymbolReference() : QorBaseUnknown_var();
   QorOMRecorder::SetLabel(reference, "SymbolReference");
   failures += Step(oStream, "a symbol reference on the library's shape representation", reference != nullptr);
