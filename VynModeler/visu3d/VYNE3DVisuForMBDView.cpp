@@ -254,8 +254,8 @@ HRESULT VYNE3DVisuForMBDView::ConstructRepPath(int iMode, const QorPathElement& 
     return iMode == 1 ? iVisu->BuildRepPath(iSubPath, oRepPath) : iVisu->BuildHighlightLook(iSubPath, oRepPath);
   };
 
-  // The picked element: a plane, a supplemental-geometry instance or an MBD view instance, else an
-  // annotation placed on a plane.
+  // The picked element: the one nearest the leaf of the first kind found (a plane, a supplemental-
+  // geometry instance, an instance of the view...), else an annotation placed on a plane.
   OwnedPath picked;
   QorBaseUnknown_var element;
   if (VYN_FAILED_HR(FindPickedSubPath(iPath, 0, picked.path, element), "")) return E_UNEXPECTED;

@@ -4,8 +4,12 @@
 #include "QorAnn3DAnnotations.h"
 #include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
+#include "QorIPLMNavInstance.h"
+#include "QorIPLMNavReference.h"
 #include "QorIVyn3DShape.h"
 #include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynCapture.h"
+#include "QorIVynPLMInstance.h"
 #include "QorIVynSupplementalGeometry.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorMathPoint.h"
@@ -71,8 +75,31 @@ class MBDTestElementVisu : public QorExtIVisu {
   }
 };
 
+/// The navigation of an MBD view instance whose father cannot be read when it is a capture.
+class MBDTestNavInstanceFailingInCaptures : public QorIPLMNavInstance {
+  QOR_DECLARE_CLASS(MBDTestNavInstanceFailingInCaptures)
+ public:
+  HRESULT GetAggregatingReference(QorIPLMNavReference** oFather) override {
+    *oFather = nullptr;
+    const QorBaseUnknown_var father = QorIVynPLMInstance_var(GetImpl())->GetFather();
+    if (QorIVynCapture_var(father)) return E_FAIL;
+    QorIPLMNavReference_var navigation(father);
+    *oFather = navigation.Get();
+    if (*oFather) (*oFather)->AddRef();
+    return S_OK;
+  }
+  HRESULT GetInstantiatedReference(QorIPLMNavReference** oReference) override {
+    *oReference = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT QueryOccurrenceInfo(void*) override { return E_NOTIMPL; }
+  HRESULT QueryPositionInfo(void*) override { return E_NOTIMPL; }
+};
+
 }  // namespace
 
+QOR_IMPLEMENT_CLASS(MBDTestNavInstanceFailingInCaptures, TypeOfClass_StatelessExtension, QorIPLMNavInstance,
+                    "MBDTestNone")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(MBDTestNotification, TypeOfClass_Implementation, QorNotification, "QorNull")
 QOR_IMPLEMENT_CLASS(MBDTestElementVisu, TypeOfClass_DataExtension, QorExtIVisu, "VynSupportPlane",
                     "QorAnnPositionedAnnotation")
@@ -246,6 +273,26 @@ TEST_F(MBDViewVisuTest, ARefillThatFailsLeavesTheBagAsItWas) {
   QorVisu3DTestSwitches::CellRep.Reset();
   EXPECT_EQ(view->ModifyRep(changed), 1);
   EXPECT_EQ(ChildLabels(bag), (Strings{before[0], "rep of " + Label(plane2), before[1]}));
+  view->UnreferenceRep();
+}
+
+TEST_F(MBDViewVisuTest, AnAnnotationSetHoldingTheViewIsFoundBeforeAFatherThatCannotBeRead) {
+  VynTestDocument doc;
+  AnnotateAProduct(doc);
+  QorBaseUnknown_var inCapture = VynKit::NewViewInstance(doc.mbdView, doc.capture);  // after the set's
+  ASSERT_TRUE(inCapture);
+  QorBaseUnknown_var plane = AddPlane(doc.mbdView);
+  m_doubles.Add<QorIPLMNavInstance, MBDTestNavInstanceFailingInCaptures>("PCCMemMBDViewInstance");
+  VYNI3DVisu_var view(doc.mbdView);
+  QorRep* bag = view->GiveRep();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(ChildLabels(bag), Strings{"rep of " + Label(plane)});  // drawn by the set's cell
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  // Passing a modification on stops at the father that cannot be read.
+  QorModify changed(doc.mbdView);
+  EXPECT_EQ(view->ModifyRep(changed), 1);
+  EXPECT_EQ(ChildLabels(bag), Strings{"rep of " + Label(plane)});
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
   view->UnreferenceRep();
 }
 
