@@ -39,25 +39,3 @@ class ExportedByVynModeler VYNE3DVisuForMBDView : public VYNE3DVisuAdapter {
 
   QorRepWeakRef* m_mbdBag = nullptr;
 };
-
-/// The 3D display of an MBD view instance: a bag holding its view's representation.
-class ExportedByVynModeler VYNE3DVisuForMBDViewInstance : public QorExtIVisu {
-  QOR_DECLARE_CLASS(VYNE3DVisuForMBDViewInstance)
- public:
-  VYNE3DVisuForMBDViewInstance();
-  ~VYNE3DVisuForMBDViewInstance() override;
-
-  QorRep* BuildRep() override;
-  /// 1, nothing done.
-  int ModifyRep(const QorNotification& iNotification) override;
-  void UnreferenceRep() override;
-  /// The view's display answers; E_FAIL when it has none.
-  HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override;
-  HRESULT BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) override;
-  HRESULT IsHighlightValid(QorPathElement& iPath) override;
-
-  QorRep* GetSupportPlaneRep() { return nullptr; }
-  QorRep* GetAnnotatedProductRep() { return nullptr; }
-  QorRep* GetSectionedRep() { return nullptr; }
-  QorRep* GetClippedRep() { return nullptr; }
-};

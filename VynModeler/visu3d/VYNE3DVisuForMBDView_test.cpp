@@ -157,16 +157,6 @@ TEST_F(MBDViewVisuTest, TheBagHoldsTheCellsRepOfEachPlaneAndGeometryAndFollowsAd
   MBDTestNotification other;
   EXPECT_EQ(view->ModifyRep(other), 0);
   EXPECT_EQ(QorOMRecorder::Texts("trace"), Strings{"QorSysBftier(666, VYNE3DVisuForMBDView::ModifyRep)"});
-  // The instance shows the view's representation.
-  VYNI3DVisu_var instance(doc.mbdViewInstance);
-  ASSERT_TRUE(instance);
-  QorRep* instanceBag = instance->BuildRep();
-  ASSERT_NE(instanceBag, nullptr);
-  ASSERT_EQ(instanceBag->GetChildCount(), 1);
-  EXPECT_EQ(instanceBag->GetChild(1), bag);
-  QorModify modification(doc.mbdViewInstance);
-  EXPECT_EQ(instance->ModifyRep(modification), 1);
-  instanceBag->Release();
   view->UnreferenceRep();
 }
 
