@@ -6,11 +6,14 @@
 #include "frame/QorVynViewConnectSetting.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 
+#include "QorI3DGeoVisu.h"
 #include "QorIMBDView.h"
+#include "QorIMBDViewInstance.h"
 #include "QorIModelEvents.h"
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
 #include "QorIVynAnnotationSet.h"
+#include "QorIVynAnnotationSetFeat.h"
 #include "QorIVynCapture.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSupplementalGeometry.h"
@@ -27,12 +30,11 @@
 #include "QorZebVisuEventsToolbox.h"
 #include "VYNI3DVisu.h"
 
+#include <utility>
 #include <vector>
 
 QOR_IMPLEMENT_CLASS(VYNE3DVisuForMBDView, TypeOfClass_DataExtension, VYNE3DVisuAdapter, "PCCMemMBDView")
 VYN_REGISTER_TIE(VYNI3DVisu, VYNE3DVisuForMBDView)
-QOR_IMPLEMENT_CLASS(VYNE3DVisuForMBDViewInstance, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemMBDViewInstance")
-VYN_REGISTER_TIE(VYNI3DVisu, VYNE3DVisuForMBDViewInstance)
 
 static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
 static QorVynSetting s_mbdCell("VYN_MBD_CELL");
@@ -42,8 +44,8 @@ void Trace(int iLevel, const char* iText) {
   if (s_traces.Value() > iLevel) QorSysBftier(999, iText);
 }
 
-/// The fathers of the navigation instances of a reference, in order (each held by a handle); E_FAIL
-/// when a query fails.
+/// The fathers of the navigation instances of a reference, in order (each held by a handle), up to
+/// the first one that cannot be read; E_FAIL when the listing or a father query fails.
 HRESULT FathersOf(QorBaseUnknown* iReference, std::vector<QorIPLMNavReference_var>& oFathers) {
   QorIPLMNavReference_var reference(iReference);
   if (!reference) return E_NOINTERFACE;
@@ -53,13 +55,31 @@ HRESULT FathersOf(QorBaseUnknown* iReference, std::vector<QorIPLMNavReference_va
     if (!instance) continue;
     if (SUCCEEDED(hr)) {
       QorIPLMNavReference* father = nullptr;
-      if (FAILED(instance->GetAggregatingReference(&father))) hr = E_FAIL;
-      oFathers.push_back(QorIPLMNavReference_var(father));
+      if (FAILED(instance->GetAggregatingReference(&father)))
+        hr = E_FAIL;
+      else
+        oFathers.push_back(QorIPLMNavReference_var(father));
       if (father) father->Release();
     }
     instance->Release();  // every entry belongs to the caller
   }
   return hr;
+}
+
+/// Owns the sub-paths handed out by the picked-path lookups.
+struct OwnedPath {
+  OwnedPath() = default;
+  OwnedPath(const OwnedPath&) = delete;
+  OwnedPath& operator=(const OwnedPath&) = delete;
+  ~OwnedPath() { delete path; }
+  QorPathElement* path = nullptr;
+};
+
+/// The support plane an annotation is placed on; null when it is placed on none.
+QorBaseUnknown_var SupportPlaneOf(const QorIAnn3DPosition_var& iPosition) {
+  QorBaseUnknown_var plane;
+  if (iPosition && FAILED(iPosition->GetSupportPlane(plane))) return QorBaseUnknown_var();
+  return plane;
 }
 }  // namespace
 
@@ -74,10 +94,12 @@ QorBaseUnknown_var VYNE3DVisuForMBDView::GetOwningAnnotationSet() {
   QorBaseUnknown* view = GetImpl();
   if (!QorIMBDView_var(view)) return QorBaseUnknown_var();
   if (VYN_NULL(QorIPLMNavReference_var(view), "")) return QorBaseUnknown_var();
+  // An annotation set met before a father that cannot be read is still the answer.
   std::vector<QorIPLMNavReference_var> fathers;
-  if (VYN_FAILED_HR(FathersOf(view, fathers), "")) return QorBaseUnknown_var();
+  const HRESULT listed = FathersOf(view, fathers);
   for (const QorIPLMNavReference_var& father : fathers)
     if (QorIVynAnnotationSet_var(father)) return QorBaseUnknown_var(father->GetImpl());
+  if (VYN_FAILED_HR(listed, "")) return QorBaseUnknown_var();
   for (const QorIPLMNavReference_var& father : fathers)
     if (QorIVynCapture_var(father)) {
       VYNIVisuAccess_var access(father);
@@ -98,7 +120,8 @@ QorRep* VYNE3DVisuForMBDView::BuildRep() {
 HRESULT VYNE3DVisuForMBDView::FillMBDBag() {
   Qor3DBagRep* bag = m_mbdBag ? static_cast<Qor3DBagRep*>(m_mbdBag->GetRep()) : nullptr;
   if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  if (VYN_NULL(QorVisManager::GetVisManager(), "")) return E_UNEXPECTED;
+  QorVisManager* visManager = QorVisManager::GetVisManager();
+  if (VYN_NULL(visManager, "")) return E_UNEXPECTED;
   QorBaseUnknown* view = GetImpl();
   QorIZebSupportPlaneManager_var manager(view);
   if (VYN_NULL(manager, "NULL handler")) return E_UNEXPECTED;
@@ -109,23 +132,52 @@ HRESULT VYNE3DVisuForMBDView::FillMBDBag() {
   VYNIVisuAccess_var setAccess(GetOwningAnnotationSet());
   QorWxnBgndEmbeddedCell* cell = setAccess ? setAccess->GetBackgroundEmbeddedCell() : nullptr;
   if (VYN_NULL(QorIModelEvents_var(view), "NULL handler")) return E_UNEXPECTED;
+  // Each plane and geometry is drawn by the owning annotation set's cell; a view that no annotation
+  // set holds has its reps made by the visualisation manager.
   for (const QorBaseUnknown_var& plane : planes) {
     if (VYN_NULL(QorIZebSupportPlane_var(plane), "NULL handler")) continue;
     QorRep* rep = nullptr;
-    // The platform's visualisation manager draws no support plane of its own here: the cell does.
-    if (VYN_NULL(cell, "")) return E_UNEXPECTED;
-    if (VYN_FAILED_HR(cell->AddSupportPlane(plane, rep), "")) return E_UNEXPECTED;
+    if (cell) {
+      if (VYN_FAILED_HR(cell->AddSupportPlane(plane, rep), "")) return E_UNEXPECTED;
+    } else {
+      rep = dynamic_cast<Qor3DRep*>(visManager->BuildRep(QorModelIdentificator(plane->GetImpl(), IID_QorI3DGeoVisu)));
+      if (VYN_NULL(rep, "")) return E_UNEXPECTED;
+    }
     bag->AddChild(rep);
     if (GetViewConnectSetting() != 0) QorZebVisuEventsToolbox::Connect(view, plane->GetImpl());
   }
-  for (const QorBaseUnknown_var& geometry : geometries) {
+  for (int i = 1; i <= geometries.Size(); ++i) {
+    const QorBaseUnknown_var geometry = geometries[i];
     if (VYN_NULL(QorIVynSupplementalGeometry_var(geometry), "NULL handler")) continue;
     QorRep* rep = nullptr;
-    if (VYN_NULL(cell, "")) return E_UNEXPECTED;
-    if (VYN_FAILED_HR(cell->AddSupplementalGeometry(geometry, rep), "")) return E_UNEXPECTED;
+    if (cell) {
+      if (VYN_FAILED_HR(cell->AddSupplementalGeometry(geometry, rep), "")) return E_UNEXPECTED;
+    } else {
+      rep =
+          dynamic_cast<Qor3DRep*>(visManager->BuildRep(QorModelIdentificator(geometry->GetImpl(), IID_QorI3DGeoVisu)));
+      if (VYN_NULL(rep, "")) return E_UNEXPECTED;
+    }
     bag->AddChild(rep);
   }
   return S_OK;
+}
+
+HRESULT VYNE3DVisuForMBDView::RefillMBDBag(Qor3DBagRep* ioBag) {
+  // All or nothing: a refill that stops part way gives the bag back what it showed before.
+  std::vector<QorRep*> before;
+  for (int i = 1; i <= ioBag->GetChildCount(); ++i) {
+    QorRep* child = ioBag->GetChild(i);
+    child->AddRef();
+    before.push_back(child);
+  }
+  ioBag->RemoveAllChildren();
+  const HRESULT filled = FillMBDBag();
+  if (FAILED(filled)) {
+    ioBag->RemoveAllChildren();
+    for (QorRep* child : before) ioBag->AddChild(child);
+  }
+  for (QorRep* child : before) child->Release();
+  return filled;
 }
 
 int VYNE3DVisuForMBDView::ModifyRep(const QorNotification& iNotification) {
@@ -144,16 +196,20 @@ int VYNE3DVisuForMBDView::ModifyRep(const QorNotification& iNotification) {
     if (QorIVynSupplementalGeometriesContainer_var container{view})
       expected += container->ListSupplementalGeometries().Size();
     if (expected == built->GetChildCount()) return 1;
-    built->RemoveAllChildren();
-    return VYN_FAILED_HR(FillMBDBag(), "") ? 0 : 1;
+    return VYN_FAILED_HR(RefillMBDBag(built), "") ? 0 : 1;
   }
-  // An object put in a support plane: only an annotation positioned on a plane would change the
-  // view's content, and none is positioned by this library yet.
-  if (iNotification.IsAKindOf("QorDbiModifyInSupportPlane")) return 1;
+  // An object put in a support plane: a plane itself changes nothing here; an annotation placed on a
+  // plane is handled below as any modification (the bag refilled, the captures told).
+  if (iNotification.IsAKindOf("QorDbiModifyInSupportPlane")) {
+    const auto* inPlane = dynamic_cast<const QorDbiModifyInSupportPlane*>(&iNotification);
+    if (!inPlane) return 1;
+    const QorBaseUnknown_var child = inPlane->GetSupportPlane();
+    if (QorIZebSupportPlane_var(child)) return 1;
+    if (!SupportPlaneOf(QorIAnn3DPosition_var(child))) return 1;
+  }
   if (iNotification.IsAKindOf("QorModify")) {
     if (!QorIPLMNavReference_var(view)) return 1;
-    built->RemoveAllChildren();
-    if (VYN_FAILED_HR(FillMBDBag(), "")) return 0;
+    if (VYN_FAILED_HR(RefillMBDBag(built), "")) return 0;
     std::vector<QorIPLMNavReference_var> fathers;
     VYN_FAILED_HR(FathersOf(view, fathers), "");
     for (const QorIPLMNavReference_var& father : fathers)
@@ -190,67 +246,82 @@ HRESULT VYNE3DVisuForMBDView::ConstructRepPath(int iMode, const QorPathElement& 
   if (VYN_NULL(bag, "")) return E_UNEXPECTED;
   oRepPath.AddRep(bag);
   if (iPath.GetSize() < 1) return S_OK;
-  // The picked sub-path of a support plane of the view: its representation in the cell, then what
-  // the plane's own display adds.
   VYNIVisuAccess_var setAccess(GetOwningAnnotationSet());
   QorWxnBgndEmbeddedCell* cell = setAccess ? setAccess->GetBackgroundEmbeddedCell() : nullptr;
-  for (int i = iPath.GetSize(); i >= 1; --i) {
-    QorBaseUnknown* element = iPath.GetElement(i);
-    if (!QorIZebSupportPlane_var(element)) continue;
+  auto through = [&](const QorI3DGeoVisu_var& iVisu, const QorPathElement& iSubPath) {
+    return iMode == 1 ? iVisu->BuildRepPath(iSubPath, oRepPath) : iVisu->BuildHighlightLook(iSubPath, oRepPath);
+  };
+
+  // The picked element: the one nearest the leaf of the first kind found (a plane, a supplemental-
+  // geometry instance, an instance of the view...), else an annotation placed on a plane.
+  OwnedPath picked;
+  QorBaseUnknown_var element;
+  if (VYN_FAILED_HR(FindPickedSubPath(iPath, 0, picked.path, element), "")) return E_UNEXPECTED;
+  if (!picked.path && VYN_FAILED_HR(FindPickedSubPath(iPath, 2, picked.path, element), "")) return E_UNEXPECTED;
+  if (!picked.path) {
+    // Nothing of the view's own: the adapter's path, which starts with the bag itself.
+    if (oRepPath.GetLeaf() == GetRep()) oRepPath.RemoveRep(oRepPath.GetSize());
+    return iMode == 1 ? VYNE3DVisuAdapter::BuildRepPath(iPath, oRepPath)
+                      : VYNE3DVisuAdapter::BuildHighlightLook(iPath, oRepPath);
+  }
+  // Through an instance of this view: what was picked inside it.
+  if (QorIMBDViewInstance_var(element)) {
+    OwnedPath inside;
+    std::swap(inside.path, picked.path);
+    inside.path->RemoveElement(element);
+    if (VYN_FAILED_HR(FindPickedSubPath(*inside.path, 0, picked.path, element), "")) return E_UNEXPECTED;
+    if (!picked.path && VYN_FAILED_HR(FindPickedSubPath(iPath, 2, picked.path, element), "")) return E_UNEXPECTED;
+  }
+  if (!picked.path || picked.path->GetSize() < 1) return S_OK;
+  // A plane: what was picked on it, when it is of a kind of its own.
+  QorBaseUnknown_var plane;
+  if (QorIZebSupportPlane_var(element)) {
+    plane = element;
+    picked.path->RemoveElement(element);
+    OwnedPath onPlane;
+    if (VYN_FAILED_HR(FindPickedSubPath(*picked.path, 0, onPlane.path, element), "")) return E_UNEXPECTED;
+    if (onPlane.path) std::swap(picked.path, onPlane.path);
+  }
+  const int size = picked.path->GetSize();
+  QorIAnn3DPosition_var position(element);
+  if (position) {
+    // An annotation stands for the plane it is placed on, which this view must show.
+    plane = SupportPlaneOf(position);
+    if (!plane) return E_FAIL;
+    if (!IsElementDisplayed(plane, QorBaseUnknown_var(GetImpl()))) return E_FAIL;
+  }
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (plane) {
     QorRep* rep = nullptr;
-    if (cell && VYN_FAILED_HR(cell->AddSupportPlane(element, rep), "")) return E_UNEXPECTED;
+    if (cell) {
+      if (VYN_FAILED_HR(cell->AddSupportPlane(plane, rep), "")) return E_UNEXPECTED;
+    } else {
+      if (VYN_NULL(manager, "")) return E_UNEXPECTED;
+      rep = manager->BuildRep(QorModelIdentificator(plane->GetImpl(), IID_QorI3DGeoVisu));
+    }
     if (rep) oRepPath.AddRep(rep);
-    return S_OK;
+    if (size < 1) return S_OK;
+    QorI3DGeoVisu_var visu(position ? element : plane);
+    if (!visu) return E_FAIL;
+    return through(visu, *picked.path);
   }
-  return iMode == 1 ? QorExtIVisu::BuildRepPath(iPath, oRepPath) : QorExtIVisu::BuildHighlightLook(iPath, oRepPath);
-}
-
-// ---- the instance ----------------------------------------------------------------------------------
-
-VYNE3DVisuForMBDViewInstance::VYNE3DVisuForMBDViewInstance() {
-  Trace(0, "VYNE3DVisuForMBDViewInstance::VYNE3DVisuForMBDViewInstance");
-}
-VYNE3DVisuForMBDViewInstance::~VYNE3DVisuForMBDViewInstance() {
-  Trace(0, "VYNE3DVisuForMBDViewInstance::~VYNE3DVisuForMBDViewInstance");
-}
-
-QorRep* VYNE3DVisuForMBDViewInstance::BuildRep() {
-  QorVynMBDBagRep* bag = QorVynMBDBagRep::CreateRep();
-  if (VYN_NULL(bag, "")) return nullptr;
-  if (VYN_NULL(QorVisManager::GetVisManager(), "")) return bag;
-  QorIVynPLMInstance_var instance(GetImpl());
-  if (VYN_NULL(instance, "NULL handler")) return bag;
-  if (VYNI3DVisu_var view{instance->GetReference()}) {
-    QorRep* rep = view->GiveRep();  // the view's display keeps its representation
-    if (!VYN_NULL(rep, "")) bag->AddChild(rep);
+  if (QorIVynSupplementalGeometryInstance_var(element)) {
+    QorIVynPLMInstance_var instance(element);
+    if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
+    const QorBaseUnknown_var reference = instance->GetReference();
+    if (!reference) return E_FAIL;
+    QorRep* rep = nullptr;
+    if (cell) {
+      if (VYN_FAILED_HR(cell->AddSupplementalGeometry(reference, rep), "")) return E_UNEXPECTED;
+    } else {
+      if (VYN_NULL(manager, "")) return E_UNEXPECTED;
+      rep = manager->BuildRep(QorModelIdentificator(reference->GetImpl(), IID_QorI3DGeoVisu));
+    }
+    if (rep) oRepPath.AddRep(rep);
+    if (size < 1) return S_OK;
+    QorI3DGeoVisu_var visu(reference);
+    if (!visu) return E_FAIL;
+    return through(visu, *picked.path);
   }
-  return bag;
-}
-
-int VYNE3DVisuForMBDViewInstance::ModifyRep(const QorNotification&) { return 1; }
-
-void VYNE3DVisuForMBDViewInstance::UnreferenceRep() {
-  Trace(1, "VYNE3DVisuForMBDViewInstance::UnreferenceRep");
-  QorExtIVisu::UnreferenceRep();
-}
-
-HRESULT VYNE3DVisuForMBDViewInstance::BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) {
-  QorIVynPLMInstance_var instance(GetImpl());
-  if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
-  VYNI3DVisu_var view(instance->GetReference());
-  return view ? view->BuildRepPath(iPath, oRepPath) : E_FAIL;
-}
-
-HRESULT VYNE3DVisuForMBDViewInstance::BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) {
-  QorIVynPLMInstance_var instance(GetImpl());
-  if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
-  VYNI3DVisu_var view(instance->GetReference());
-  return view ? view->BuildHighlightLook(iPath, oRepPath) : E_FAIL;
-}
-
-HRESULT VYNE3DVisuForMBDViewInstance::IsHighlightValid(QorPathElement& iPath) {
-  QorIVynPLMInstance_var instance(GetImpl());
-  if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
-  VYNI3DVisu_var view(instance->GetReference());
-  return view ? view->IsHighlightValid(iPath) : E_FAIL;
+  return E_FAIL;
 }

@@ -1,5 +1,6 @@
 // The 3D display of an MBD view: a bag of its own with one representation per support plane and per
-// supplemental geometry of the view, made by the cell of the annotation set that owns the view.
+// supplemental geometry of the view, made by the cell of the annotation set that owns the view (by
+// the visualisation manager for a view that no annotation set holds).
 #pragma once
 
 #include "frame/QorVynExport.h"
@@ -14,11 +15,16 @@ class ExportedByVynModeler VYNE3DVisuForMBDView : public VYNE3DVisuAdapter {
   /// The view's bag, filled (also when filling stopped part way).
   QorRep* BuildRep() override;
   /// An added support plane refills the bag when its count of planes and geometries changed; a
-  /// modification refills it; a modification is passed on to the
-  /// layout contexts of the captures holding an instance of the view.
+  /// modification (among them an annotation put on a plane, not a plane put in one) refills it and
+  /// is passed on to the layout contexts of the captures holding an instance of the view. A refill
+  /// that fails leaves the bag as it was and answers 0.
   int ModifyRep(const QorNotification& iNotification) override;
   /// Forgets the bag; with "VYN_MBD_CELL" above 0 the owning cell forgets the view's representation.
   void UnreferenceRep() override;
+  /// The bag, then for a picked support plane (or an annotation placed on one the view shows) or
+  /// supplemental-geometry instance of the view, also through an instance of the view: the element's
+  /// representation in the cell and what its own 3D display adds for the rest of the path. A path
+  /// holding none of these is the adapter's.
   HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override;
   HRESULT BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) override;
 
@@ -28,29 +34,8 @@ class ExportedByVynModeler VYNE3DVisuForMBDView : public VYNE3DVisuAdapter {
 
  private:
   HRESULT FillMBDBag();
+  HRESULT RefillMBDBag(Qor3DBagRep* ioBag);
   HRESULT ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& oRepPath);
 
   QorRepWeakRef* m_mbdBag = nullptr;
-};
-
-/// The 3D display of an MBD view instance: a bag holding its view's representation.
-class ExportedByVynModeler VYNE3DVisuForMBDViewInstance : public QorExtIVisu {
-  QOR_DECLARE_CLASS(VYNE3DVisuForMBDViewInstance)
- public:
-  VYNE3DVisuForMBDViewInstance();
-  ~VYNE3DVisuForMBDViewInstance() override;
-
-  QorRep* BuildRep() override;
-  /// 1, nothing done.
-  int ModifyRep(const QorNotification& iNotification) override;
-  void UnreferenceRep() override;
-  /// The view's display answers; E_FAIL when it has none.
-  HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override;
-  HRESULT BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) override;
-  HRESULT IsHighlightValid(QorPathElement& iPath) override;
-
-  QorRep* GetSupportPlaneRep() { return nullptr; }
-  QorRep* GetAnnotatedProductRep() { return nullptr; }
-  QorRep* GetSectionedRep() { return nullptr; }
-  QorRep* GetClippedRep() { return nullptr; }
 };
