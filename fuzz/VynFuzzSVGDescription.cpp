@@ -5,6 +5,7 @@
 
 #include "QorOMSystem.h"
 #include "VynFuzzFiles.h"
+#include "VynFuzzXML.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -43,6 +44,7 @@ int BoundingInfos(const std::string& iText, bool& oLast) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QorOMLog::SetEcho(false);
+  VynFuzz::SilenceLibxml2();
   return 0;
 }
 

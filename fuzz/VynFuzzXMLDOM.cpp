@@ -6,6 +6,7 @@
 // with the text of a deeper element replaced, or no edit at all.
 #include "QorIXMLDOMDocumentBuilder.h"
 #include "VynFuzzFiles.h"
+#include "VynFuzzXML.h"
 
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
@@ -152,6 +153,7 @@ void EditDirectly(xmlDocPtr iDoc, Edit iEdit, std::size_t iPick) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   xmlInitParser();
+  VynFuzz::SilenceLibxml2();
   return 0;
 }
 
