@@ -19,12 +19,13 @@ enum QorDOMNodeType { QorDOMElementNode = 1, QorDOMTextNode = 3, QorDOMDocumentN
   X(HRESULT, getNodeName, (QorUnicodeString & oName), (oName))                                             \
   /** position 2: one of QorDOMNodeType. */                                                                \
   X(int, getNodeType, (), ())                                                                              \
-  /** position 3: the children, in order (a snapshot taken now). */                                        \
+  /** position 3: the children, in order (a snapshot taken now); only elements and documents have any. */  \
   X(HRESULT, getChildNodes, (QorHandle<QorIDOMNodeList> & oChildren), (oChildren))                         \
-  /** position 4: appends a node of the same document that has no parent yet (E_INVALIDARG otherwise); the \
-      appended node comes back in oAppended. */                                                            \
+  /** position 4: appends to an element or a document a node of the same document that has no parent yet   \
+      (E_INVALIDARG otherwise); the appended node comes back in oAppended. */                              \
   X(HRESULT, appendChild, (QorIDOMNode * iChild, QorHandle<QorIDOMNode> & oAppended), (iChild, oAppended)) \
-  /** position 5: the text of the node and of everything below it. */                                      \
+  /** position 5: the text of the node and of everything below it; an entity reference stands as written   \
+      ("&name;"), never expanded. */                                                                       \
   X(HRESULT, getTextContent, (QorUnicodeString & oText), (oText))
 
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIDOMNode, QorBaseUnknown, QorIDOMNode_OPS)
@@ -37,7 +38,8 @@ QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIDOMNode, QorBaseUnknown, QorIDOMNode_OP
 QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIDOMNodeList, QorBaseUnknown, QorIDOMNodeList_OPS)
 
 #define QorIDOMElement_OPS(X)                                                                                \
-  /** S_OK with the value; S_FALSE and an empty value when the element has no such attribute. */             \
+  /** S_OK with the value the document writes for the attribute of that qualified name (a DTD's default      \
+      does not count; references as written); S_FALSE and an empty value when there is none. */              \
   X(HRESULT, getAttribute, (const QorUnicodeString& iName, QorUnicodeString& oValue), (iName, oValue))       \
   /** Adds or replaces the attribute; E_INVALIDARG for an empty or ill-formed name. */                       \
   X(HRESULT, setAttribute, (const QorUnicodeString& iName, const QorUnicodeString& iValue), (iName, iValue)) \

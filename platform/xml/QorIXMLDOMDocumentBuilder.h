@@ -16,14 +16,16 @@ extern QOR_OM_EXPORT const IID CLSID_XML4C_DOM;
 /// entity bomb is expanded (the parser's amplification guard refuses the worst ones).
 #define QorIXMLDOMDocumentBuilder_OPS(X)                                                                     \
   /** position 1: parses the file. E_INVALIDARG for unequal option lists or an unknown option name;          \
-      E_FAIL (null document) when the file cannot be read or is not well-formed. */                          \
+      E_FAIL (null document) when the file cannot be read or is not well-formed (bytes after the end of      \
+      the document, such as after a NUL byte, included). */                                                  \
   X(HRESULT, parse,                                                                                          \
     (const QorUnicodeString& iPath, const QorListVal<QorUnicodeString>& iOptionNames,                        \
      const QorListVal<QorUnicodeString>& iOptionValues, QorBaseUnknown* iEntityResolver,                     \
      QorBaseUnknown* iErrorHandler, QorHandle<QorIDOMDocument>& oDocument),                                  \
     (iPath, iOptionNames, iOptionValues, iEntityResolver, iErrorHandler, oDocument))                         \
   /** position 2: writes the document to the file, replacing it whole or not at all (QorFileReplace's        \
-      codes); E_INVALIDARG for a null document or non-empty option lists of unequal length. */               \
+      codes); a document read in an encoding other than UTF-8 is written in UTF-8, declared so.              \
+      E_INVALIDARG for a null document or non-empty option lists of unequal length. */                       \
   X(HRESULT, write,                                                                                          \
     (QorIDOMDocument * iDocument, const QorUnicodeString& iPath, const QorListVal<QorUnicodeString>& iNames, \
      const QorListVal<QorUnicodeString>& iValues),                                                           \

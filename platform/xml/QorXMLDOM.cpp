@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #define QOR_XML_IID(n)                                                                   \
@@ -276,7 +277,9 @@ xmlDocPtr ReadDocument(const std::string& iText, const char* iUrl, int iOptions,
   xmlDocPtr doc = xmlCtxtReadMemory(context, iText.data(), static_cast<int>(iText.size()), iUrl, nullptr, iOptions);
   t_refuseExternal = true;
   t_shallow = nullptr;
-  const bool wellFormed = context->wellFormed && (!iValidate || context->valid);
+  // libxml2 takes a NUL for the end of its input: bytes after the document it read (or a place it
+  // cannot tell) make the text not well-formed.
+  const bool wellFormed = context->wellFormed && (!iValidate || context->valid) && Offset(context) == iText.size();
   xmlFreeParserCtxt(context);
   if (doc && !wellFormed) {
     xmlFreeDoc(doc);
@@ -358,12 +361,91 @@ int NodeType(xmlNodePtr iNode) {
   }
 }
 
+/// An entity reference as the text writes it: references are never expanded.
+void AppendReference(xmlNodePtr iReference, std::string& ioText) {
+  ioText += '&';
+  if (iReference->name) ioText += reinterpret_cast<const char*>(iReference->name);
+  ioText += ';';
+}
+
+/// The text of the nodes below an element or a document, in document order: text and CDATA
+/// sections, and entity references as written.
+void AppendText(xmlNodePtr iParent, std::string& ioText) {
+  xmlNodePtr node = iParent->children;
+  while (node && node != iParent) {
+    bool descend = false;
+    switch (node->type) {
+      case XML_TEXT_NODE:
+      case XML_CDATA_SECTION_NODE:
+        if (node->content) ioText += reinterpret_cast<const char*>(node->content);
+        break;
+      case XML_ENTITY_REF_NODE:
+        AppendReference(node, ioText);
+        break;
+      case XML_ELEMENT_NODE:
+        descend = node->children != nullptr;
+        break;
+      default:
+        break;
+    }
+    if (descend) {
+      node = node->children;
+      continue;
+    }
+    while (node != iParent && !node->next) node = node->parent;
+    if (node != iParent) node = node->next;
+  }
+}
+
 HRESULT TextContent(xmlNodePtr iNode, QorUnicodeString& oText) {
   if (!iNode) return E_UNEXPECTED;
-  xmlChar* content = xmlNodeGetContent(iNode);
-  oText = Text(content);
-  xmlFree(content);
+  std::string text;
+  switch (iNode->type) {
+    case XML_ELEMENT_NODE:
+    case XML_DOCUMENT_NODE:
+      AppendText(iNode, text);
+      break;
+    case XML_ENTITY_REF_NODE:
+      AppendReference(iNode, text);
+      break;
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+      if (iNode->content) text = reinterpret_cast<const char*>(iNode->content);
+      break;
+    default:
+      break;
+  }
+  oText = QorUnicodeString(std::move(text));
   return S_OK;
+}
+
+/// The value of an element's attribute of that qualified name as the document writes it (no
+/// default of a DTD, references as written); false when the element has none.
+bool AttributeValue(xmlNodePtr iElement, const std::string& iName, std::string& oValue) {
+  for (xmlAttrPtr attribute = iElement ? iElement->properties : nullptr; attribute; attribute = attribute->next) {
+    std::string name;
+    if (attribute->ns && attribute->ns->prefix)
+      name = std::string(reinterpret_cast<const char*>(attribute->ns->prefix)) + ":";
+    name += reinterpret_cast<const char*>(attribute->name);
+    if (name != iName) continue;
+    oValue.clear();
+    for (xmlNodePtr part = attribute->children; part; part = part->next) {
+      if (part->type == XML_ENTITY_REF_NODE)
+        AppendReference(part, oValue);
+      else if (part->content)
+        oValue += reinterpret_cast<const char*>(part->content);
+    }
+    return true;
+  }
+  return false;
+}
+
+/// Whether the node may have children in this DOM: an element or a document. A reference's
+/// replacement and a DTD's declarations are not handed out.
+bool HoldsChildren(xmlNodePtr iNode) {
+  return iNode && (iNode->type == XML_ELEMENT_NODE || iNode->type == XML_DOCUMENT_NODE);
 }
 
 }  // namespace
@@ -556,10 +638,9 @@ class QorXMLElementImpl : public QorIDOMElement, public QorXMLNodeRef {
   QOR_XML_NODE_OPERATIONS
   HRESULT getAttribute(const QorUnicodeString& iName, QorUnicodeString& oValue) override {
     oValue = QorUnicodeString();
-    xmlChar* value = xmlGetProp(m_node, X(iName));
-    if (!value) return S_FALSE;
-    oValue = Text(value);
-    xmlFree(value);
+    std::string value;
+    if (!AttributeValue(m_node, iName.str(), value)) return S_FALSE;
+    oValue = QorUnicodeString(std::move(value));
     return S_OK;
   }
   HRESULT setAttribute(const QorUnicodeString& iName, const QorUnicodeString& iValue) override {
@@ -615,7 +696,8 @@ HRESULT QorXMLChildren(QorXMLNodeRef& iParent, QorIDOMNodeList_var& oChildren) {
   if (FAILED(iParent.m_document->Deepen(iParent.m_node))) return E_FAIL;
   QorHandle<QorXMLNodeList> list = Make<QorXMLNodeList>();
   if (!list) return E_OUTOFMEMORY;
-  for (xmlNodePtr child = iParent.m_node->children; child; child = child->next)
+  for (xmlNodePtr child = HoldsChildren(iParent.m_node) ? iParent.m_node->children : nullptr; child;
+       child = child->next)
     list->m_nodes.push_back(QorXMLWrap(iParent.m_document, child));
   oChildren = QorIDOMNodeList_var(list);
   return S_OK;
@@ -626,7 +708,7 @@ HRESULT QorXMLAppend(QorXMLNodeRef& iParent, QorIDOMNode* iChild, QorIDOMNode_va
   QorBaseUnknown* impl = iChild ? iChild->GetImpl() : nullptr;
   auto* child = dynamic_cast<QorXMLNodeRef*>(impl);
   if (!child || !child->m_node || child->m_document != iParent.m_document || child->m_node->parent ||
-      child->m_node->type == XML_DOCUMENT_NODE)
+      child->m_node->type == XML_DOCUMENT_NODE || !HoldsChildren(iParent.m_node))
     return E_INVALIDARG;
   if (iParent.m_node->type == XML_DOCUMENT_NODE && xmlDocGetRootElement(iParent.m_document->m_doc))
     return E_INVALIDARG;                                                  // one root element
@@ -716,7 +798,13 @@ class QorXMLDocumentBuilder : public QorIXMLDOMDocumentBuilder {
     if (FAILED(document->DeepenAll())) return E_FAIL;
     xmlChar* bytes = nullptr;
     int size = 0;
-    xmlDocDumpMemory(document->m_doc, &bytes, &size);
+    // A document read in another encoding is written in UTF-8, declared so: some encodings a
+    // reader accepts (UTF-7...) cannot be written back in a form any reader parses.
+    xmlDocPtr doc = document->m_doc;
+    if (!doc->encoding || xmlStrcasecmp(doc->encoding, BAD_CAST "UTF-8") == 0)
+      xmlDocDumpMemory(doc, &bytes, &size);
+    else
+      xmlDocDumpMemoryEnc(doc, &bytes, &size, "UTF-8");
     if (!bytes || size < 0) {
       xmlFree(bytes);
       return E_FAIL;

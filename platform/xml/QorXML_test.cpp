@@ -5,13 +5,17 @@
 #include "QorXMLTestSwitches.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -364,4 +368,153 @@ TEST_F(XMLTest, AFaultDeepInsideTheTextIsRefusedLikeOneAtTheTop) {
     EXPECT_EQ(Parse(path, document), E_FAIL);
     EXPECT_FALSE(document);
   }
+}
+
+namespace {
+
+/// Runs a program with its arguments; its exit code (-1 when it cannot run).
+int RunProgram(const std::vector<std::string>& iArguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : iArguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// libxml2 reads up to a NUL byte: a text that goes on after it is not the document that was read,
+// and a write spliced into it would take the bytes after the NUL for the root's end tag.
+TEST_F(XMLTest, BytesAfterTheDocumentTheParserReadAreRefused) {
+  const fs::path path = m_folder / "a.svg";
+  const std::string cases[] = {std::string("<r></r>\0</r>", 12), std::string("<r/>\0", 5),
+                               std::string("<r></r>\n<!-- x -->\0\n", 20),
+                               std::string("\xff\xfe<\0r\0/\0>\0\0\0<\0", 14)};
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    WriteAll(path, text);
+    QorIDOMDocument_var document;
+    EXPECT_EQ(Parse(path, document), E_FAIL);
+    EXPECT_FALSE(document);
+    EXPECT_EQ(ReadAll(path), text);
+  }
+  // A text in UTF-16 ends where its document ends: it reads, and is written back in ASCII.
+  const std::string utf16("\xff\xfe<\0r\0 \0a\0=\0\"\0\xe9\0\"\0/\0>\0\n\0", 24);
+  WriteAll(path, utf16);
+  QorIDOMDocument_var document;
+  ASSERT_EQ(Parse(path, document), S_OK);
+  QorIDOMElement_var root;
+  ASSERT_EQ(document->getDocumentElement(root), S_OK);
+  QorUnicodeString value;
+  EXPECT_EQ(root->getAttribute("a", value), S_OK);
+  EXPECT_EQ(value, "\xc3\xa9");
+  ASSERT_EQ(m_builder->write(document, path.string().c_str(), {}, {}), S_OK);
+  EXPECT_EQ(ReadAll(path), "<?xml version=\"1.0\"?>\n<r a=\"&#xE9;\"/>\n");
+}
+
+// A document read in another encoding is written back whole in UTF-8 with a declaration that says
+// so, which another reader parses to the same content.
+TEST_F(XMLTest, ADocumentInAnotherEncodingIsWrittenInUTF8) {
+  ASSERT_STRNE(VYN_XMLLINT, "") << "xmllint is needed (install libxml2-utils)";
+  struct Case {
+    std::string source;
+    const char* expected;
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n<svg height=\"+AOk-\"><g/></svg>\n",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg height=\"\xc3\xa9\"><g/><BoundingInfos/></svg>\n"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<svg height=\"\xe9\"><g/></svg>\n",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg height=\"\xc3\xa9\"><g/><BoundingInfos/></svg>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const fs::path path = m_folder / "a.svg";
+    WriteAll(path, c.source);
+    QorIDOMDocument_var document;
+    ASSERT_EQ(Parse(path, document), S_OK);
+    QorIDOMElement_var root, added;
+    ASSERT_EQ(document->getDocumentElement(root), S_OK);
+    QorUnicodeString value;
+    EXPECT_EQ(root->getAttribute("height", value), S_OK);
+    EXPECT_EQ(value, "\xc3\xa9");
+    ASSERT_EQ(document->createElement("BoundingInfos", added), S_OK);
+    QorIDOMNode_var appended;
+    ASSERT_EQ(root->appendChild(added, appended), S_OK);
+    ASSERT_EQ(m_builder->write(document, path.string().c_str(), {}, {}), S_OK);
+    EXPECT_EQ(ReadAll(path), c.expected);
+    EXPECT_EQ(RunProgram({VYN_XMLLINT, "--noout", "--nonet", path.string()}), 0);
+  }
+}
+
+// References to the document's own entities stay references: the text of a node writes them as
+// the document does, however large their replacement.
+TEST_F(XMLTest, TheTextOfANodeLeavesEntityReferencesUnexpanded) {
+  std::string source = "<!DOCTYPE svg [<!ENTITY big \"" + std::string(100000, 'x') + "\">]>\n<svg><t>a";
+  for (int i = 0; i < 20000; ++i) source += "&big;";
+  source += "<![CDATA[<c>]]>&amp;<!--n--><?p q?><u>b</u></t></svg>";
+  const fs::path path = m_folder / "refs.svg";
+  WriteAll(path, source);
+  QorIDOMDocument_var document;
+  ASSERT_EQ(Parse(path, document), S_OK);
+  QorIDOMElement_var root;
+  ASSERT_EQ(document->getDocumentElement(root), S_OK);
+  QorUnicodeString text;
+  ASSERT_EQ(root->getTextContent(text), S_OK);
+  std::string expected = "a";
+  for (int i = 0; i < 20000; ++i) expected += "&big;";
+  expected += "<c>&b";
+  EXPECT_EQ(text.str(), expected);
+  ASSERT_EQ(document->getTextContent(text), S_OK);
+  EXPECT_EQ(text.str(), expected);
+}
+
+// What a DTD declares is not read as if the document wrote it: no default attribute value, no
+// replacement of a reference among the nodes, nothing to append to below a reference or a text.
+TEST_F(XMLTest, OnlyWhatTheDocumentWritesIsRead) {
+  const fs::path path = m_folder / "dtd.svg";
+  WriteAll(path,
+           "<!DOCTYPE svg [<!ATTLIST svg height CDATA \"99\" width CDATA #FIXED \"7\">"
+           "<!ENTITY e \"<g>in</g>\"><!ENTITY w \"5\">]>\n<svg xmlns:k=\"urn:k\" k:height=\"3\" depth=\"1&w;2\">&e;"
+           "text</svg>");
+  QorIDOMDocument_var document;
+  ASSERT_EQ(Parse(path, document), S_OK);
+  QorIDOMElement_var root;
+  ASSERT_EQ(document->getDocumentElement(root), S_OK);
+  QorUnicodeString value;
+  EXPECT_EQ(root->getAttribute("height", value), S_FALSE) << value.str();
+  EXPECT_EQ(value, "");
+  EXPECT_EQ(root->getAttribute("width", value), S_FALSE) << value.str();
+  EXPECT_EQ(root->getAttribute("k:height", value), S_OK);
+  EXPECT_EQ(value, "3");
+  EXPECT_EQ(root->getAttribute("depth", value), S_OK);
+  EXPECT_EQ(value, "1&w;2");
+  EXPECT_EQ(root->setAttribute("k:height", "4"), S_OK);
+  EXPECT_EQ(root->getAttribute("k:height", value), S_OK);
+  EXPECT_EQ(value, "4");
+
+  QorIDOMNodeList_var children;
+  ASSERT_EQ(root->getChildNodes(children), S_OK);
+  ASSERT_EQ(children->getLength(), 2);
+  QorIDOMElement_var added;
+  ASSERT_EQ(document->createElement("added", added), S_OK);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QorIDOMNode_var child, appended;
+    ASSERT_EQ(children->item(i, child), S_OK);
+    QorIDOMNodeList_var below;
+    ASSERT_EQ(child->getChildNodes(below), S_OK);
+    EXPECT_EQ(below->getLength(), 0);
+    EXPECT_EQ(child->appendChild(added, appended), E_INVALIDARG);
+    EXPECT_FALSE(appended);
+  }
+  QorIDOMNode_var appended;
+  ASSERT_EQ(root->appendChild(added, appended), S_OK);
+  ASSERT_EQ(m_builder->write(document, path.string().c_str(), {}, {}), S_OK);
+  const std::string written = ReadAll(path);
+  EXPECT_NE(written.find("<svg xmlns:k=\"urn:k\" k:height=\"4\" depth=\"1&w;2\">&e;text<added/></svg>"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find("<!ENTITY e \"<g>in</g>\">"), std::string::npos) << written;
 }
