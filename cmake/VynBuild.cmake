@@ -79,5 +79,7 @@ function(vyn_test_program name)
   target_compile_definitions(${name} PRIVATE QOR_OM_LIBRARY_NAME="${name}")
   # gtest's EXPECT macros hold an if/else of their own: `if (x) EXPECT_EQ(...)` is sound but warns.
   target_compile_options(${name} PRIVATE -Wno-dangling-else)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+  # The tests find the locales the build compiles (cmake/VynTestLocale.cmake) through LOCPATH.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS unit ENVIRONMENT "LOCPATH=${VYN_TEST_LOCPATH}")
 endfunction()

@@ -2,10 +2,12 @@
 
 #include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
+#include "QorOMSystem.h"
 #include "QorPLMComponent.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 struct QorPLMSessionAccess {
   /// The live scoped sessions, innermost last.
@@ -17,6 +19,67 @@ struct QorPLMSessionAccess {
 
 namespace {
 std::atomic<long> g_identifiers{0};
+
+// ---- the one-builder-at-a-time check (debug builds) ------------------------------------------
+
+#ifndef NDEBUG
+constexpr bool kChecksBuilders = true;
+#else
+constexpr bool kChecksBuilders = false;
+#endif
+
+/// The thread inside a building call (its token, high half) and the depth of its nested building
+/// calls (low half); zero when none builds. Accessed relaxed: the check must not make a hand-over
+/// synchronise that the program does not.
+std::atomic<std::uint64_t> g_builder{0};
+
+std::uint32_t ThreadToken() {
+  static std::atomic<std::uint32_t> next{0};
+  thread_local const std::uint32_t token = next.fetch_add(1, std::memory_order_relaxed) + 1;
+  return token;
+}
+
+/// Whether a thread other than the caller is inside a building call; reports it when so.
+bool AnotherThreadBuilds(std::uint64_t iWord) {
+  if (static_cast<std::uint32_t>(iWord) == 0 || static_cast<std::uint32_t>(iWord >> 32) == ThreadToken()) return false;
+  __OmyAssertionFailed(__FILE__, __LINE__);
+  return true;
+}
+
+/// A reading call on the sessions: reported while another thread builds.
+void CheckReading() {
+  if (kChecksBuilders) AnotherThreadBuilds(g_builder.load(std::memory_order_relaxed));
+}
+
+/// Marks a building call for its scope. A thread that enters while another builds is reported and
+/// not counted.
+class Building {
+ public:
+  Building() {
+    if (!kChecksBuilders) return;
+    std::uint64_t current = g_builder.load(std::memory_order_relaxed);
+    for (;;) {
+      if (AnotherThreadBuilds(current)) return;
+      const std::uint64_t next =
+          static_cast<std::uint32_t>(current) == 0 ? (std::uint64_t{ThreadToken()} << 32 | 1) : current + 1;
+      if (g_builder.compare_exchange_weak(current, next, std::memory_order_relaxed)) break;
+    }
+    m_counted = true;
+  }
+  ~Building() {
+    if (!m_counted) return;
+    // The last level gives the word back whole (token and depth), so that no thread is recorded.
+    std::uint64_t current = g_builder.load(std::memory_order_relaxed);
+    while (!g_builder.compare_exchange_weak(current, static_cast<std::uint32_t>(current) == 1 ? 0 : current - 1,
+                                            std::memory_order_relaxed)) {
+    }
+  }
+  Building(const Building&) = delete;
+  Building& operator=(const Building&) = delete;
+
+ private:
+  bool m_counted = false;
+};
 
 /// The late type whose registrations a modeler kind of component inherits.
 const char* KindBase(QorPLMKind iKind) {
@@ -50,15 +113,22 @@ void DeclareKindBases() {
 }
 }  // namespace
 
-QorPLMSession::QorPLMSession() { QorPLMSessionAccess::Stack().push_back(this); }
+QorPLMSession::QorPLMSession() {
+  Building building;
+  QorPLMSessionAccess::Stack().push_back(this);
+}
 
 QorPLMSession::~QorPLMSession() {
+  Building building;
   Clear();
   auto& stack = QorPLMSessionAccess::Stack();
   stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
 }
 
+bool QorPLMSession::ChecksBuildingThreads() { return kChecksBuilders; }
+
 QorPLMSession* QorPLMSession::Current() {
+  CheckReading();
   auto& stack = QorPLMSessionAccess::Stack();
   if (!stack.empty()) return stack.back();
   // The process's default session: made on first need, never destroyed (its components stay
@@ -83,6 +153,7 @@ std::string QorPLMSession::ShortName(const char* iLateType) {
 QorBaseUnknown_var QorPLMSession::Adopt(QorPLMComponent* iNew, QorPLMKind iKind, const char* iLateType,
                                         const char* iLabel) {
   if (!iNew) return QorBaseUnknown_var();
+  Building building;
   DeclareKindBases();
   const char* lateType = iLateType && *iLateType ? iLateType : "QorPLMForeign";
   iNew->m_kind = iKind;
@@ -146,6 +217,7 @@ void QorPLMSession::Link(QorBaseUnknown* iInstance, QorBaseUnknown* iReference, 
 }
 
 HRESULT QorPLMSession::Delete(QorBaseUnknown* iComponent) {
+  Building building;
   QorPLMComponent* component = QorPLMComponent::Of(iComponent);
   if (!component) return E_INVALIDARG;
   auto it = std::find_if(m_components.begin(), m_components.end(),
@@ -160,6 +232,7 @@ HRESULT QorPLMSession::Delete(QorBaseUnknown* iComponent) {
 }
 
 void QorPLMSession::Clear() {
+  Building building;
   std::vector<QorBaseUnknown_var> components;
   components.swap(m_components);
   for (const QorBaseUnknown_var& c : components)
@@ -169,7 +242,18 @@ void QorPLMSession::Clear() {
   m_ranks.clear();
 }
 
+int QorPLMSession::Count() const {
+  CheckReading();
+  return static_cast<int>(m_components.size());
+}
+
+const std::vector<QorBaseUnknown_var>& QorPLMSession::Components() const {
+  CheckReading();
+  return m_components;
+}
+
 QorBaseUnknown_var QorPLMSession::Find(const std::string& iIdentifier) const {
+  CheckReading();
   for (const QorBaseUnknown_var& c : m_components)
     if (QorPLMComponent* component = QorPLMComponent::Of(c))
       if (component->Identifier() == iIdentifier) return c;
@@ -177,6 +261,7 @@ QorBaseUnknown_var QorPLMSession::Find(const std::string& iIdentifier) const {
 }
 
 int QorPLMSession::CountOf(const char* iLateType) const {
+  CheckReading();
   int count = 0;
   for (const QorBaseUnknown_var& c : m_components)
     if (QorPLMComponent* component = QorPLMComponent::Of(c))

@@ -14,6 +14,15 @@ class QorPLMComponent;
 /// A session of PLM components. Making one makes it the current session of the process (sessions
 /// nest); destroying it frees every component it made and the previous session is current again.
 ///
+/// Threads. The sessions and the stack of current sessions belong to the process, unlocked: a
+/// process builds its documents one at a time. While one thread builds (makes or destroys a
+/// session, makes, adopts or deletes components in one, clears one), no other thread uses the
+/// sessions: neither builds nor reads them (`Current`, `Components`, `Find`, `CountOf`). Threads
+/// that work at once on documents already built, each on its own, follow the object model's rule.
+/// Debug builds (NDEBUG not defined) check it: the thread inside a building call is recorded, and
+/// another thread's building or reading call meanwhile is reported through `__OmyAssertionFailed`
+/// (`ChecksBuildingThreads` tells whether the build checks).
+///
 /// Every component gets a PLM identifier and a readable label for the recorder: the late type
 /// without its "PCCMem" and "VYN" prefixes, a dot and its rank among the session's components of
 /// that late type ("Sheet.1", "SheetInstance.2", "MBDView.1"). Making components records nothing.
@@ -31,6 +40,8 @@ class QOR_OM_EXPORT QorPLMSession {
   /// The session made last among the live ones (sessions may end in any order); when none lives,
   /// the process's default session (which lives to the end of the process).
   static QorPLMSession* Current();
+  /// Whether this build reports a thread that uses the sessions while another one builds.
+  static bool ChecksBuildingThreads();
 
   QorBaseUnknown_var CreateReference(const char* iLateType, const char* iLabel = nullptr);
   QorBaseUnknown_var CreateRepReference(const char* iLateType, const char* iLabel = nullptr);
@@ -59,9 +70,9 @@ class QOR_OM_EXPORT QorPLMSession {
   /// Frees every component.
   void Clear();
 
-  int Count() const { return static_cast<int>(m_components.size()); }
+  int Count() const;
   /// The components in the order they were made.
-  const std::vector<QorBaseUnknown_var>& Components() const { return m_components; }
+  const std::vector<QorBaseUnknown_var>& Components() const;
   /// The component of a PLM identifier, or null.
   QorBaseUnknown_var Find(const std::string& iIdentifier) const;
   /// Number of components of a late type.
