@@ -671,18 +671,6 @@ TEST_F(SheetLayoutContextTest, WithoutTheTraceLevelOnlyThePrintFlavourTracesItsB
                      "QorSysBftier(666, VYNE3DVisuLayoutContextForSheet::ModifyRep)"}));
 }
 
-}  // namespace
-
-// A product occurrence drawn by a visualisation of its own, holding the representation it is given
-// (the platform's display of the product).
-class SheetTestOccurrenceVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(SheetTestOccurrenceVisu)
-};
-QOR_IMPLEMENT_CLASS(SheetTestOccurrenceVisu, TypeOfClass_DataExtension, QorExtIVisu, "SheetTestNone")
-QOR_OM_DEFINE_TIE(QorIVisu, SheetTestOccurrenceVisu, TypeOfClass_LinkedTie)
-
-namespace {
-
 /// The document's sheet with the real layout contexts all the way down: its capture's annotation
 /// set annotates a product.
 class SheetWithCapturesTest : public VynKitTest {
@@ -704,10 +692,8 @@ class SheetWithCapturesTest : public VynKitTest {
     }
     product = QorBaseUnknown_var();
     doc.reset();
-    m_doubles.Clear();
     VynKitTest::TearDown();
   }
-  VynKit::Doubles m_doubles;
   std::unique_ptr<VynTestDocument> doc;
   QorBaseUnknown_var product;
 };
@@ -723,10 +709,12 @@ TEST_F(SheetWithCapturesTest, AnOccurrenceOfACapturePlacedTwiceIsHighlightedThro
   ASSERT_NE(productRep, nullptr);
   QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->capture)->GetRootOccurrence());
   ASSERT_TRUE(occurrence);
-  m_doubles.AddTie<QorIVisu, &CreateTIEQorIVisuSheetTestOccurrenceVisu>(QorOMRuntime::LateTypeOf(occurrence));
+  // The occurrence's display shows the product inside the capture's picture.
   QorIVisu_var occurrenceVisu(occurrence);
   ASSERT_TRUE(occurrenceVisu);
-  occurrenceVisu->SetVisuRep(productRep);
+  QorRep* shown = occurrenceVisu->GetRep();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(productRep->Contains(shown));
 
   QorPathElement path;
   path.AddChildElement(doc->sheet1, doc->captureOnSheet);
@@ -745,9 +733,8 @@ TEST_F(SheetWithCapturesTest, AnOccurrenceOfACapturePlacedTwiceIsHighlightedThro
     EXPECT_EQ(inner.GetRep(1), bag);
     EXPECT_EQ(inner.GetRep(3), VYNI3DVisuLayoutContext_var(instances[i - 1])->GetRep());
     EXPECT_EQ(inner.GetRep(4), capture->GetRep());
-    EXPECT_EQ(inner.GetLeaf(), productRep);
+    EXPECT_EQ(inner.GetLeaf(), shown);
   }
-  occurrenceVisu->UnreferenceRep();
 }
 
 }  // namespace
