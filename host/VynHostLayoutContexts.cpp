@@ -5,13 +5,11 @@
 #include "VynHostSection.h"
 #include "VynHostSessions.h"
 
-#include "QorExtIVisu.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSheetInstance.h"
 #include "QorIVynView3DPosition.h"
 #include "QorKBEObjects.h"
-#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMSession.h"
@@ -29,7 +27,6 @@
 #include "interfaces/QorIVynViewsContainer.h"
 #include "interfaces/VYNIVisuAccess.h"
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -83,18 +80,6 @@ void RunLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   context->UnreferenceRep();
   for (const QorBaseUnknown_var& instance : instances) VYNI3DVisuLayoutContext_var(instance)->UnreferenceRep();
 }
-
-}  // namespace
-
-// The platform's display of a product occurrence, which the host plays: it holds the representation
-// it is given. To be removed once the platform's stand-ins display product occurrences.
-class VynHostProductDisplay : public QorExtIVisu {
-  QOR_DECLARE_CLASS(VynHostProductDisplay)
-};
-QOR_IMPLEMENT_CLASS(VynHostProductDisplay, TypeOfClass_DataExtension, QorExtIVisu, "VynHostProductDisplay")
-QOR_OM_DEFINE_TIE(QorIVisu, VynHostProductDisplay, TypeOfClass_LinkedTie)
-
-namespace {
 
 /// The component whose visualisation holds a representation, as the recorder names it.
 std::string RepOwner(const QorRep* iRep) {
@@ -209,19 +194,9 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
       oStream, "after " + VynHostLabel(capture) + " moved in 3D (placed twice on " + VynHostLabel(sheet2) + ")", bag);
 
   // A pick on a product occurrence inside the capture placed twice: the capture shows the product
-  // its annotation set annotates, whose occurrence has a display of its own (the platform's product
-  // visualisation, played here by the host) inside the capture's picture.
+  // its annotation set annotates, whose occurrence shows inside the capture's picture.
   VYNIVisuAccess_var access(capture);
   QorBaseUnknown_var occurrence = access ? QorBaseUnknown_var(access->GetRootOccurrence()) : QorBaseUnknown_var();
-  std::unique_ptr<QorOMScopedDouble> productDisplay;
-  if (occurrence) {
-    productDisplay = std::make_unique<QorOMScopedDouble>(QorOMRuntime::LateTypeOf(occurrence), IID_QorIVisu,
-                                                         &CreateTIEQorIVisuVynHostProductDisplay);
-    // The occurrence is drawn by the annotated-product bag of the capture's picture.
-    QorIVisu_var display(occurrence);
-    VYNI3DVisuLayoutContext_var captureContext(capture);
-    if (display && captureContext) display->SetVisuRep(captureContext->GetAnnotatedProductRep());
-  }
   QorPathElement path;
   path.AddChildElement(layout, sheetInstance2);
   path.AddChildElement(sheet2, onSecond);
@@ -253,7 +228,6 @@ void RunRoadLayout(std::ostream& oStream, VynHostExpectations& ioExpect) {
   else
     oStream << "  (no highlight path: the capture's layout context, which resolves the occurrence, is not built "
                "here)\n";
-  if (QorIVisu_var display{occurrence}) display->UnreferenceRep();
 
   context->UnreferenceRep();
   for (const QorBaseUnknown_var& object : {sheetInstance1, sheetInstance2, sheet1, sheet2, captureInstance,

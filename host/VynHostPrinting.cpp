@@ -8,8 +8,6 @@
 #include "Qor2DMarkRep.h"
 #include "Qor2DRep.h"
 #include "QorCoreViewDrawing.h"
-#include "QorExtIVisu.h"
-#include "QorI2DGeoVisu.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIRyxStandard.h"
 #include "QorIVyn2DShapeFactory.h"
@@ -21,13 +19,10 @@
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSheet.h"
 #include "QorIVynSheetInstance.h"
-#include "QorIZebPrintGeoVisu.h"
 #include "QorIZebViewMakeUp.h"
 #include "QorKBEObjects.h"
 #include "QorMathConstants.h"
-#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
-#include "QorOMSystem.h"
 #include "QorPLMSession.h"
 #include "QorPrintImages.h"
 #include "QorPrintRender.h"
@@ -57,24 +52,6 @@ VYN_HOST_SECTION(
     "described and rendered to a PNG on its sheet's paper, followed by where the border, the title block\n"
     "and each view instance's view lie there, with any frame drawn around the view.",
     VynHostRunPrinting);
-
-// A view instance shows its view in 2D, and the view its core view feature, which the platform's
-// core shows in 2D. The core stand-in shows its features in print only: while the host prints, this
-// one shows each core view feature in 2D as its print drawing does (the drawing and 2D shapes).
-// To be removed once the core stand-in shows its features on screen too.
-class VynHostCoreFeature2DVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(VynHostCoreFeature2DVisu)
- public:
-  QorRep* BuildRep() override {
-    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
-    QorIZebPrintGeoVisu_var print(GetImpl());
-    if (QorRep* drawing = bag && print ? print->GiveRep() : nullptr) bag->AddChild(drawing);
-    return bag;
-  }
-};
-QOR_IMPLEMENT_CLASS(VynHostCoreFeature2DVisu, TypeOfClass_DataExtension, QorExtIVisu, "QorVynCoreViewFeature",
-                    "QorVynCoreCaptureFeature")
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, VynHostCoreFeature2DVisu, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -387,10 +364,6 @@ int VynHostRunPrinting(std::ostream& oStream) {
   VynHostExpectations expect(oStream);
   const std::string folder = VynHostOutputFolder() + "/print";
   ::mkdir(folder.c_str(), 0777);
-  QorOMScopedDouble views2D("QorVynCoreViewFeature", IID_QorI2DGeoVisu,
-                            &CreateTIEQorI2DGeoVisuVynHostCoreFeature2DVisu);
-  QorOMScopedDouble captures2D("QorVynCoreCaptureFeature", IID_QorI2DGeoVisu,
-                               &CreateTIEQorI2DGeoVisuVynHostCoreFeature2DVisu);
   // The print and the thumbnails after it tell the end of the story on a document of their own: the
   // frames of a view instance keep the size they had when its sheet was first shown, so the sheets
   // are drawn before anything shows them.

@@ -2,9 +2,7 @@
 #include "VynHostViewContent.h"
 #include "VynHostSection.h"
 
-#include "Qor3DRep.h"
 #include "QorCoreTestSwitches.h"
-#include "QorExtIVisu.h"
 #include "QorIVyn2DShapeFactory.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIVynCoreViewFeatAccess.h"
@@ -14,9 +12,7 @@
 #include "QorIVynSymbolReferenceSet.h"
 #include "QorIZeb3DBoxClipping.h"
 #include "QorIZebBreakoutClippingManager.h"
-#include "QorIZebPrintGeoVisu.h"
 #include "QorKBEObjects.h"
-#include "QorOMDictionary.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 #include "QorRep.h"
@@ -25,17 +21,6 @@
 #include "interfaces/QorIVynBvkReviewStream.h"
 
 #include <string>
-
-// The print visualisation of 3D shapes belongs to the modeler's 3D visualisation, which answers only
-// the 3D one yet: this one stands in for it while the review stream is written (an empty 3D bag).
-// To be removed once the modeler's 3D shapes answer their print visualisation.
-class VynHostShapePrintVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(VynHostShapePrintVisu)
- public:
-  QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); }
-};
-QOR_IMPLEMENT_CLASS(VynHostShapePrintVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYN3DShape")
-QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, VynHostShapePrintVisu, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -131,14 +116,10 @@ int VynHostRunViewContent(std::ostream& oStream) {
   QorIVynCoreRefWithStream_var geometryStream(geometry);
   QorBaseUnknown_var shape = geometryStream ? geometryStream->GetStreamRep() : QorBaseUnknown_var();
   std::string written;
-  {
-    QorOMScopedDouble printVisu("PCCMemVYN3DShape", IID_QorIZebPrintGeoVisu,
-                                &CreateTIEQorIZebPrintGeoVisuVynHostShapePrintVisu);
-    QorIByteStream_var output = QorZebMemoryByteStream::Create();
-    QorIVynBvkReviewStream_var review(shape);
-    failures += Step(oStream, "the 3D shape streamed for review", review && review->StreamForReview(output) == S_OK);
-    if (QorZebMemoryByteStream* memory = QorZebMemoryByteStream::Of(output)) written = memory->Contents();
-  }
+  QorIByteStream_var output = QorZebMemoryByteStream::Create();
+  QorIVynBvkReviewStream_var review(shape);
+  failures += Step(oStream, "the 3D shape streamed for review", review && review->StreamForReview(output) == S_OK);
+  if (QorZebMemoryByteStream* memory = QorZebMemoryByteStream::Of(output)) written = memory->Contents();
   oStream << "    review stream: " << written;
   QorCoreTestSwitches::TraceCalls(false);
   QorOMRecorder::Clear();

@@ -15,6 +15,7 @@
 #include "QorPLMClientCoreRepRefServices.h"
 #include "QorPLMComponent.h"
 #include "QorPLMTestSwitches.h"
+#include "QorSpecObjectUpdates.h"
 
 #include "VynTestKit.h"
 
@@ -153,8 +154,17 @@ class GathererTest : public VynSessionTest {
     m_references.push_back(reference);
     return QorIVynCoreRefWithStream_var(reference)->GetStreamRep();
   }
-  /// The gatherer of a new representation, past a shape's first use (whose check on its root, which
-  /// is no atom, is cleared from the log).
+  /// A representation of a kind without atoms: a 3D shape without root feature, which it would
+  /// gather at first use.
+  QorBaseUnknown_var AtomlessRepresentation(Kind iKind) {
+    QorBaseUnknown_var representation = Representation(iKind);
+    if (iKind == Kind::Shape3D) {
+      QorCoreTestHooks::RemoveCoreViewFeature(representation);
+      QorCoreTestHooks::SetAuthView(representation, nullptr);
+    }
+    return representation;
+  }
+  /// The gatherer of a new representation, past a shape's first use (which gathers its root feature).
   QorIZebUpdateStatusGatherer_var ReadyGatherer(Kind iKind) {
     QorIZebUpdateStatusGatherer_var gatherer(Representation(iKind));
     gatherer->SetStatus();
@@ -234,7 +244,7 @@ TEST_F(GathererTest, WithoutAtomsTheMasterDataStatusDecides) {
   } const cases[] = {{"MustBeRebuilt", true}, {"UpdateToDate", false}, {"NotApplicable", false}};
   for (const KindCase& k : kKinds) {
     for (const Case& c : cases) {
-      QorBaseUnknown_var representation = Representation(k.kind);
+      QorBaseUnknown_var representation = AtomlessRepresentation(k.kind);
       QorPLMComponent::Of(representation)->SetUpdateStatus(c.status);
       EXPECT_EQ(QorIZebUpdateStatusGatherer_var(representation)->GetStatus(1), c.needed) << k.name << " " << c.status;
     }
@@ -355,6 +365,7 @@ TEST_F(GathererTest, AShapeBringsInItsRootFeatureOnceAtFirstUse) {
   for (const Case& c : uses) {
     // A root that is neither activable nor an atom is refused once, as any object that is no atom.
     {
+      auto noAtom = VynKit::Refusal("QorVynCoreViewFeature", IID_QorIZebUpdateStatusAtom);
       QorIZebUpdateStatusGatherer_var gatherer(Representation(Kind::Shape3D));
       QorOMLog::Clear();
       c.use(gatherer);
@@ -393,6 +404,25 @@ TEST_F(GathererTest, AShapeBringsInItsRootFeatureOnceAtFirstUse) {
       EXPECT_TRUE(QorOMLog::Errors().empty()) << c.name;
     }
   }
+}
+
+TEST_F(GathererTest, AShapeNeedsAnUpdateWhileItsRootFeatureIsNotUpToDateAndTheUpdateRecomputesIt) {
+  QorBaseUnknown_var shape = Representation(Kind::Shape3D);
+  QorBaseUnknown_var root = RootFeatureOf(shape);
+  ASSERT_TRUE(root);
+  QorPLMComponent::Of(shape)->SetUpdateStatus("UpdateToDate");
+  QorIZebUpdateStatusGatherer_var gatherer(shape);
+  EXPECT_FALSE(gatherer->GetStatus(0));  // a new feature is up to date
+  ASSERT_EQ(QorSpecObjectUpdates::SetUpToDate(root, 0), S_OK);
+  EXPECT_TRUE(gatherer->GetStatus(0));
+  EXPECT_EQ(gatherer->ApplyStatus(0), S_OK);
+  EXPECT_EQ(QorSpecObjectUpdates::IsUpToDate(root), 1);
+  EXPECT_FALSE(gatherer->GetStatus(0));
+  EXPECT_EQ(RepRefStatus(shape), 1);
+  // Up to date, the root outweighs an out-of-date master-data status.
+  QorPLMComponent::Of(shape)->SetUpdateStatus("MustBeRebuilt");
+  EXPECT_FALSE(gatherer->GetStatus(0));
+  EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
 TEST_F(GathererTest, ARootThatAsksTheGathererWhileItIsActivatedIsActivatedOnce) {

@@ -5,6 +5,7 @@
 #include "Qor2DRep.h"
 #include "QorDelete.h"
 #include "QorExtIVisu.h"
+#include "QorI2DGeoVisu.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynLayoutSession.h"
@@ -24,6 +25,7 @@
 #include "QorZebModifications.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "VYNI3DVisu.h"
+#include "interfaces/QorIVynBackgroundViewAccess.h"
 #include "interfaces/QorIVynSheetActivateBackground.h"
 #include "interfaces/VYNIVisuAccess.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
@@ -142,6 +144,21 @@ struct SheetParts {
   QorZebSheetFrameGradient* frame = nullptr;
 };
 
+/// The 2D displays of a sheet's background view: the view's, then its authoring view's.
+std::vector<QorI2DGeoVisu_var> BackgroundDisplays(const QorBaseUnknown_var& iSheet) {
+  QorIVynBackgroundViewAccess_var access(iSheet);
+  if (!access) return {};
+  return {QorI2DGeoVisu_var(QorBaseUnknown_var(access->GetBackgroundZebView())),
+          QorI2DGeoVisu_var(QorBaseUnknown_var(access->GetBackgroundAuthView()))};
+}
+
+/// The representation that a sheet's background view shows in 2D, null when it has none yet (lent:
+/// its display holds it).
+QorRep* BackgroundRep(const QorBaseUnknown_var& iSheet) {
+  const std::vector<QorI2DGeoVisu_var> displays = BackgroundDisplays(iSheet);
+  return displays.empty() || !displays[0] ? nullptr : displays[0]->GetRep();
+}
+
 SheetParts PartsOf(QorRep* iSheetBag) {
   SheetParts parts;
   for (int i = 1; iSheetBag && i <= iSheetBag->GetChildCount(); ++i) {
@@ -238,6 +255,12 @@ TEST_F(SheetLayoutContextTest, TheSheetBagHoldsTheCaptureInstancesAndTheFramedTw
   EXPECT_EQ(parts.bag2D->GetVisualPriority(), 21);
   EXPECT_EQ(QorZebCurrentContextServices::GetDepth(), 0);  // the sheet left the drawing context
   EXPECT_NE(parts.frame, nullptr);
+  // The 2D part holds the sheet's background view as it shows in 2D, then the frame.
+  QorRep* background = BackgroundRep(doc->sheet1);
+  ASSERT_NE(background, nullptr);
+  ASSERT_EQ(parts.bag2D->GetChildCount(), 2);
+  EXPECT_EQ(parts.bag2D->GetChild(1), background);
+  EXPECT_EQ(parts.bag2D->GetChild(2), parts.frame);
 }
 
 TEST_F(SheetLayoutContextTest, TheFrameHasTheSheetsSizeAfterTheOrientationSwapAndShowsOnlyWhenBothModesSayShown) {
@@ -329,6 +352,8 @@ TEST_F(SheetLayoutContextTest, ModificationsRebuildOnlyThePartsTheyTouch) {
   EXPECT_EQ(sheet->ModifyRep(early), 0);  // nothing built yet
   QorRep* bag = sheet->GiveRep();
   ASSERT_NE(bag, nullptr);
+  QorRep* background = BackgroundRep(doc->sheet1);  // the background view's, which no sheet change touches
+  ASSERT_NE(background, nullptr);
   // A second capture on the sheet, not yet shown.
   QorBaseUnknown_var second = VynKit::NewView("VYNCapture");
   QorBaseUnknown_var secondInstance = VynKit::PlaceViewDegrees(second, doc->sheet1, 50, 0);
@@ -384,7 +409,10 @@ TEST_F(SheetLayoutContextTest, ModificationsRebuildOnlyThePartsTheyTouch) {
     EXPECT_EQ(bagAfter->GetChild(1), after.part3D);
     EXPECT_EQ(bagAfter->GetChild(2), after.carrier);
     EXPECT_EQ(after.carrier->GetChildCount(), 1);
-    EXPECT_EQ(after.bag2D->GetChildCount(), 1);  // one frame, never two
+    // The background view's own display, then one frame: neither is ever there twice.
+    ASSERT_EQ(after.bag2D->GetChildCount(), 2);
+    EXPECT_EQ(after.bag2D->GetChild(1), background);
+    EXPECT_EQ(after.bag2D->GetChild(2), after.frame);
     Strings calls;
     for (const std::string& call : CaptureCalls())
       if (call.find("Set") == std::string::npos) calls.push_back(call);
@@ -398,10 +426,19 @@ TEST_F(SheetLayoutContextTest, ModificationsRebuildOnlyThePartsTheyTouch) {
 TEST_F(SheetLayoutContextTest, AFailedOrRepeatedBuildLeavesNothingBehind) {
   VYNI3DVisuLayoutContext_var instance(doc->captureOnSheet);
   VYNI3DVisuLayoutContext_var capture(doc->capture);
+  // The sheet shows its background view through the view's own 2D display, which holds what it
+  // shows until it is forgotten, like the capture instance's and the capture's.
+  const std::vector<QorI2DGeoVisu_var> background = BackgroundDisplays(doc->sheet1);
+  ASSERT_EQ(background.size(), 2u);
+  ASSERT_TRUE(background[0] && background[1]);
   auto forgetBelow = [&] {
     instance->UnreferenceRep();
     capture->UnreferenceRep();
+    for (const QorI2DGeoVisu_var& display : background) display->UnreferenceRep();
   };
+  // The background view's feature keeps its drawing from its first showing on.
+  ASSERT_NE(background[0]->GiveRep(), nullptr);
+  forgetBelow();
   const long reps = QorRep::LiveReps();
   const long weakRefs = QorRepWeakRef::LiveWeakRefs();
   struct Case {
@@ -634,18 +671,6 @@ TEST_F(SheetLayoutContextTest, WithoutTheTraceLevelOnlyThePrintFlavourTracesItsB
                      "QorSysBftier(666, VYNE3DVisuLayoutContextForSheet::ModifyRep)"}));
 }
 
-}  // namespace
-
-// A product occurrence drawn by a visualisation of its own, holding the representation it is given
-// (the platform's display of the product).
-class SheetTestOccurrenceVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(SheetTestOccurrenceVisu)
-};
-QOR_IMPLEMENT_CLASS(SheetTestOccurrenceVisu, TypeOfClass_DataExtension, QorExtIVisu, "SheetTestNone")
-QOR_OM_DEFINE_TIE(QorIVisu, SheetTestOccurrenceVisu, TypeOfClass_LinkedTie)
-
-namespace {
-
 /// The document's sheet with the real layout contexts all the way down: its capture's annotation
 /// set annotates a product.
 class SheetWithCapturesTest : public VynKitTest {
@@ -667,10 +692,8 @@ class SheetWithCapturesTest : public VynKitTest {
     }
     product = QorBaseUnknown_var();
     doc.reset();
-    m_doubles.Clear();
     VynKitTest::TearDown();
   }
-  VynKit::Doubles m_doubles;
   std::unique_ptr<VynTestDocument> doc;
   QorBaseUnknown_var product;
 };
@@ -686,10 +709,12 @@ TEST_F(SheetWithCapturesTest, AnOccurrenceOfACapturePlacedTwiceIsHighlightedThro
   ASSERT_NE(productRep, nullptr);
   QorBaseUnknown_var occurrence(VYNIVisuAccess_var(doc->capture)->GetRootOccurrence());
   ASSERT_TRUE(occurrence);
-  m_doubles.AddTie<QorIVisu, &CreateTIEQorIVisuSheetTestOccurrenceVisu>(QorOMRuntime::LateTypeOf(occurrence));
+  // The occurrence's display shows the product inside the capture's picture.
   QorIVisu_var occurrenceVisu(occurrence);
   ASSERT_TRUE(occurrenceVisu);
-  occurrenceVisu->SetVisuRep(productRep);
+  QorRep* shown = occurrenceVisu->GetRep();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(productRep->Contains(shown));
 
   QorPathElement path;
   path.AddChildElement(doc->sheet1, doc->captureOnSheet);
@@ -708,9 +733,8 @@ TEST_F(SheetWithCapturesTest, AnOccurrenceOfACapturePlacedTwiceIsHighlightedThro
     EXPECT_EQ(inner.GetRep(1), bag);
     EXPECT_EQ(inner.GetRep(3), VYNI3DVisuLayoutContext_var(instances[i - 1])->GetRep());
     EXPECT_EQ(inner.GetRep(4), capture->GetRep());
-    EXPECT_EQ(inner.GetLeaf(), productRep);
+    EXPECT_EQ(inner.GetLeaf(), shown);
   }
-  occurrenceVisu->UnreferenceRep();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 #include "interfaces/QorIVynViewAssocPlaneListener.h"
 #include "interfaces/QorIVynViewAssocPlaneObservable.h"
 
@@ -182,6 +183,30 @@ TEST_F(BackgroundContextTest, TheContextPathIsKeptAndToldAtEveryCall) {
   EXPECT_EQ(context->RemoveListener(m_listener), S_OK);
   context->SetContextPath(path);
   EXPECT_EQ(g_told.size(), 2u);
+}
+
+TEST_F(BackgroundContextTest, AListenerNotListeningIsRemovedWithoutFailure) {
+  QorIVynViewAssocPlane3DBackgroundContext_var context(VynKit::NewView());
+  ASSERT_TRUE(context);
+  EXPECT_EQ(context->RemoveListener(m_listener), S_OK);  // never added
+  EXPECT_EQ(context->AddListener(m_listener), S_OK);
+  EXPECT_EQ(context->RemoveListener(m_listener), S_OK);
+  EXPECT_EQ(context->RemoveListener(m_listener), S_OK);  // removed already
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty()) << ::testing::PrintToString(VynKit::CheckLineTexts());
+}
+
+// A background made for a print is not activated: deactivating it later removes listeners it never
+// connected, which is no failure.
+TEST_F(BackgroundContextTest, ABackgroundMadeWithoutActivationIsDeactivatedWithoutCheckLine) {
+  VynTestDocument doc;
+  ASSERT_EQ(VynKit::PositionOn(doc.view2, doc.Session().CreateReference("PCCMemNMVReference")), S_OK);
+  QorIVynViewAssocPlane3DBackgroundContextPriv_var context(doc.viewInstance2);
+  ASSERT_TRUE(context);
+  ASSERT_TRUE(context->GetVisuBackground(0));
+  ClearTraces();
+  EXPECT_EQ(context->DeactivateVisuBackground(), S_OK);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty()) << ::testing::PrintToString(VynKit::CheckLineTexts());
+  EXPECT_EQ(context->DeactivateVisuBackground(), S_FALSE);  // none left
 }
 
 TEST_F(BackgroundContextTest, AnInstanceKeepsItsModesOnItsCoreViewInstance) {

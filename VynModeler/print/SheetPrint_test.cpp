@@ -9,8 +9,6 @@
 #include "QorCoreComponent.h"
 #include "QorCoreViewDrawing.h"
 #include "QorDrwStandard.h"
-#include "QorExtIVisu.h"
-#include "QorI2DGeoVisu.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIZebPrintGeoVisu.h"
 #include "QorIZebSheetFormat.h"
@@ -404,24 +402,6 @@ void DrawSquare(const QorBaseUnknown_var& iView, double iSide, int iRed, int iGr
   square->Release();
 }
 
-}  // namespace
-
-/// Shows a core view feature's drawing in 2D, as the views of a document show their geometry.
-class PrintTestDrawingVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(PrintTestDrawingVisu)
- public:
-  QorRep* BuildRep() override {
-    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
-    QorICoreViewDrawing_var drawing(GetImpl());
-    if (Qor2DBagRep* content = drawing ? drawing->GetDrawing() : nullptr) bag->AddChild(content);
-    return bag;
-  }
-};
-QOR_IMPLEMENT_CLASS(PrintTestDrawingVisu, TypeOfClass_DataExtension, QorExtIVisu, "QorVynCoreViewFeature")
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, PrintTestDrawingVisu, TypeOfClass_LinkedTie)
-
-namespace {
-
 /// A temporary folder, the working directory while it lives.
 class ScopedWorkingFolder {
  public:
@@ -444,8 +424,6 @@ class ScopedWorkingFolder {
 }  // namespace
 
 TEST_F(SheetPrintTest, ThePNGOfAPrintedSheetShowsTheViewsWhereTheirMakeUpPutsThem) {
-  VynKit::Doubles drawings;
-  drawings.AddTie<QorI2DGeoVisu, &CreateTIEQorI2DGeoVisuPrintTestDrawingVisu>("QorVynCoreViewFeature");
   VynTestSession session;
   QorBaseUnknown_var sheet = VynKit::NewSheet();
   ASSERT_EQ(QorIZebSheetFormat_var(sheet)->SetSheetFormatByName("ISO A4 Portrait"), S_OK);

@@ -2,6 +2,7 @@
 
 #include "Qor2DRep.h"
 #include "QorExtIVisu.h"
+#include "QorI2DGeoVisu.h"
 #include "QorIVyn2DShape.h"
 #include "QorIVyn2DShapeSet.h"
 #include "QorIZebPrintGeoVisu.h"
@@ -170,3 +171,12 @@ class QorCoreViewDrawingPrintVisu : public QorExtIVisu {
 };
 QOR_IMPLEMENT_CLASS(QorCoreViewDrawingPrintVisu, TypeOfClass_DataExtension, QorExtIVisu, QOR_CORE_VIEW_FEATURE_TYPES)
 QOR_PLATFORM_REGISTER_TIE(QorIZebPrintGeoVisu, QorCoreViewDrawingPrintVisu)
+
+// The same drawing on screen: the 2D display of a core view feature is what its print shows.
+class QorCoreViewDrawing2DVisu : public QorExtIVisu {
+  QOR_DECLARE_CLASS(QorCoreViewDrawing2DVisu)
+ public:
+  QorRep* BuildRep() override { return BuildFeatureRep(GetImpl()); }
+};
+QOR_IMPLEMENT_CLASS(QorCoreViewDrawing2DVisu, TypeOfClass_DataExtension, QorExtIVisu, QOR_CORE_VIEW_FEATURE_TYPES)
+QOR_PLATFORM_REGISTER_TIE(QorI2DGeoVisu, QorCoreViewDrawing2DVisu)

@@ -4,6 +4,7 @@
 
 #include "Qor2DRep.h"
 #include "QorFailureSwitch.h"
+#include "QorI2DGeoVisu.h"
 #include "QorIType.h"
 #include "QorIVyn2DShapeFactory.h"
 #include "QorIVynCoreFeatContAccess.h"
@@ -147,4 +148,28 @@ TEST_F(CoreViewDrawingTest, TheAuthoredDrawingComesFirstAndTheShapesFollowInCrea
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->GetPoints().back().GetX(), 1.0);
   EXPECT_EQ(second->GetPoints().back().GetY(), 1.0);
+}
+
+TEST_F(CoreViewDrawingTest, OnScreenAFeatureShowsWhatItsPrintShowsInABagOfItsOwn) {
+  QorPLMSession session;
+  QorBaseUnknown_var feature = NewViewFeature();
+  QorIVyn2DShapeFactory_var shapes(feature);
+  const double a[2] = {0, 0}, b[2] = {30, 20};
+  ASSERT_TRUE(shapes && shapes->CreateLine(a, b));
+  QorI2DGeoVisu_var screen(feature);
+  ASSERT_TRUE(screen);
+  auto* shown = dynamic_cast<Qor2DBagRep*>(screen->GiveRep());
+  Qor2DBagRep* printed = PrintRepOf(feature);
+  ASSERT_TRUE(shown && printed);
+  EXPECT_NE(shown, printed);  // the two displays hold their own representations
+  ASSERT_EQ(shown->GetChildCount(), 2);
+  EXPECT_EQ(shown->GetChild(1), QorICoreViewDrawing_var(feature)->GetDrawing());
+  auto* line = dynamic_cast<Qor2DPolylineRep*>(shown->GetChild(2));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->GetBoundingBox().GetXMax(), 30.0);
+  EXPECT_EQ(line->GetBoundingBox().GetYMax(), 20.0);
+  // Forgetting the screen's representation leaves the print's whole.
+  screen->UnreferenceRep();
+  EXPECT_EQ(printed->GetChildCount(), 2);
+  EXPECT_EQ(printed->GetChild(1), QorICoreViewDrawing_var(feature)->GetDrawing());
 }

@@ -3,6 +3,7 @@
 #include "Qor3DRep.h"
 #include "QorOMRecorder.h"
 #include "QorPathElement.h"
+#include "QorProductOccurrenceVisu.h"
 #include "QorRepIdentificators.h"
 #include "QorRepPath.h"
 #include "QorVisu3DTestSwitches.h"
@@ -36,6 +37,7 @@ QorWxnBgndEmbeddedCell::QorWxnBgndEmbeddedCell(QorBaseUnknown* iOccurrence, Cont
   ++g_liveCells;
 }
 QorWxnBgndEmbeddedCell::~QorWxnBgndEmbeddedCell() {
+  QorProductOccurrenceVisu::StopShowingBy(m_occurrence.Get().Get(), m_contextRep);
   if (m_contextRep) m_contextRep->Release();
   for (KeptRep& kept : m_reps) kept.rep->Release();
   --g_liveCells;
@@ -65,12 +67,16 @@ QorRep* QorWxnBgndEmbeddedCell::AddRefContextRep() {
     }
     QorRepIdentificators::Set(m_contextRep, m_occurrence.Get());
   }
-  if (m_contextRep) ++m_loans;
+  if (!m_contextRep) return nullptr;
+  ++m_loans;
+  // The product's occurrence shows by what its cells lend.
+  QorProductOccurrenceVisu::ShowBy(m_occurrence.Get().Get(), m_contextRep);
   return m_contextRep;
 }
 
 int QorWxnBgndEmbeddedCell::ReleaseContextRep() {
   if (m_loans > 0) --m_loans;
+  if (m_loans == 0) QorProductOccurrenceVisu::StopShowingBy(m_occurrence.Get().Get(), m_contextRep);
   return m_loans;
 }
 

@@ -77,7 +77,7 @@ TEST_F(ZebObservableTest, ObserversAreCalledInOrderOnceEach) {
   EXPECT_EQ(failing.calls, (std::vector<std::string>{"A", "B", "C"}));
 
   EXPECT_EQ(observable.RemoveObserver(b), S_OK);
-  EXPECT_EQ(observable.RemoveObserver(b), E_FAIL);
+  EXPECT_EQ(observable.RemoveObserver(b), S_FALSE);  // nothing left to remove
   EXPECT_EQ(observable.RemoveObserver(nullptr), E_INVALIDARG);
   Recording after;
   observable.Notify(after, 0);

@@ -44,7 +44,7 @@ HRESULT QorZebObservable::RemoveObserver(QorBaseUnknown* observer) {
       m_observers.erase(it);
       return S_OK;
     }
-  return E_FAIL;
+  return S_FALSE;
 }
 
 HRESULT QorZebObservable::Notify(QorZebInvokeOperation& operation, int) {

@@ -21,7 +21,7 @@ class QOR_OM_EXPORT QorZebObservable {
 
   /// S_OK; S_FALSE when the component is registered already; E_INVALIDARG for null.
   HRESULT AddObserver(QorBaseUnknown* iObserver);
-  /// S_OK; E_FAIL when the component is not registered; E_INVALIDARG for null.
+  /// S_OK; S_FALSE when the component is not registered (nothing to remove); E_INVALIDARG for null.
   HRESULT RemoveObserver(QorBaseUnknown* iObserver);
   /// Applies the call object to every living observer in registration order (the flag is
   /// reserved; callers give 0). Goes on after an observer's failure and answers the first failure,
