@@ -10,6 +10,7 @@
 #include "QorITypeDictionary.h"
 #include "QorIVynAuthViewsContainer.h"
 #include "QorIVynSheetInstance.h"
+#include "QorIVynSymbolReferenceSet.h"
 #include "QorInstanciationContext.h"
 #include "QorKBEObjects.h"
 #include "QorPLMSession.h"
@@ -96,6 +97,9 @@ int VynHostRunKnowledge(std::ostream& out) {
     if (QorIHvlObject_var named(sheet); named) out << "    its sheet is named \"" << named->GetName().str() << "\"\n";
     hr = delegate->Instanciate(QorIHvlObject_var(sheet), "Front", "VYNView", viewInstance, &context);
     failures += Step(out, "view on the sheet", hr, SUCCEEDED(hr) && viewInstance);
+    QorIHvlObject_var library;
+    hr = delegate->Instanciate(nullptr, "Symbols", "VYNCatalog", library, &context);
+    failures += Step(out, "symbol library", hr, SUCCEEDED(hr) && QorIVynSymbolReferenceSet_var(library));
 
     QorBaseUnknown_var product = session.CreateReference("PCCMemNMVReference", "Product.1");
     QorInstanciationContext setContext;

@@ -5,7 +5,6 @@
 #include "VynHostSection.h"
 
 #include "Qor2DRep.h"
-#include "QorExtIVisu.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIRyxViewPositioning.h"
 #include "QorISheetThumbnail.h"
