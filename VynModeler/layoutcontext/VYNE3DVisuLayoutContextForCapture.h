@@ -89,6 +89,8 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCapture : public VYNE3DVisu
   HRESULT ConstructRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& oRepPath);
   /// The adapter's own builder over the path, its reps appended after those already on the path.
   HRESULT AdapterRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& ioRepPath);
+  /// ResetRep, then BuildRep.
+  HRESULT RebuildWholePicture();
   /// The reactions of ModifyRep that need more than a step or two; each answers what ModifyRep
   /// returns when it ends there, nothing when the tests go on.
   std::optional<int> ModifyOnAddChild(const QorNotification& iNotification, const QorBaseUnknown_var& iObject,

@@ -85,12 +85,6 @@ int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotific
   const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
   bool handled = false;
   // A reaction step that fails answers 1 at once; what it redid before stays.
-  auto rebuildAll = [&]() -> HRESULT {
-    if (FAILED(ResetRep())) return E_UNEXPECTED;
-    if (QorRep* built = BuildRep()) built->Release();  // the extension holds it as its visu rep
-    return S_OK;
-  };
-
   if (iNotification.IsAKindOf("QorZebModifyMatrix3D")) {
     VYNE3DVisuAdapter::ModifyRep(iNotification);
     if (Failed(UpdatePlacementMatrix()) || Failed(RebuildFrame())) return 1;
@@ -101,11 +95,11 @@ int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotific
     handled = true;
   }
   if (dynamic_cast<const QorDbiModifyCurrentLayout*>(&iNotification)) {
-    if (Failed(rebuildAll())) return 1;
+    if (Failed(RebuildWholePicture())) return 1;
     handled = true;
   }
   if (dynamic_cast<const QorZebModifyViewType*>(&iNotification)) {
-    if (Failed(rebuildAll())) return 1;
+    if (Failed(RebuildWholePicture())) return 1;
     handled = true;
   }
   if (iNotification.GetMetaObject() == QorDbiModifyAddChild::MetaObject())
@@ -139,6 +133,12 @@ int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotific
   if (dynamic_cast<const QorDbiModifyReroute*>(&iNotification))
     if (const std::optional<int> end = ModifyOnReroute(iNotification, handled)) return *end;
   return handled ? 1 : ModifyWhenNotHandled(iNotification);
+}
+
+HRESULT VYNE3DVisuLayoutContextForCapture::RebuildWholePicture() {
+  if (FAILED(ResetRep())) return E_UNEXPECTED;
+  if (QorRep* built = BuildRep()) built->Release();  // the extension holds it as its visu rep
+  return S_OK;
 }
 
 std::optional<int> VYNE3DVisuLayoutContextForCapture::ModifyOnAddChild(const QorNotification& iNotification,
