@@ -366,7 +366,7 @@ TEST_F(CaptureOnASheetTest, ACaptureMadeInItsAnnotationSetMakesItsFiltersOnAShee
   VYNIFilterAccess_var access(capture);
   ASSERT_TRUE(access);
   for (QorVisAnnotation* filter : Filters(access)) EXPECT_NE(filter, nullptr);
-  EXPECT_EQ(CheckLinesOf("VYNEFilterAccessForCapture.cpp"), 0);
+  EXPECT_EQ(CheckLinesOf("layoutcontext/VYNEFilterAccessForCapture"), 0);
   EXPECT_EQ(CheckLinesOf("VYNEVisuAccessForCapture.cpp"), 0);
 
   // Built by the view factory alone: no annotation set, no product.
@@ -380,7 +380,7 @@ TEST_F(CaptureOnASheetTest, ACaptureMadeInItsAnnotationSetMakesItsFiltersOnAShee
   VYNIFilterAccess_var without(alone);
   ASSERT_TRUE(without);
   for (QorVisAnnotation* filter : Filters(without)) EXPECT_EQ(filter, nullptr);
-  EXPECT_GT(CheckLinesOf("VYNEFilterAccessForCapture.cpp"), 0);
+  EXPECT_GT(CheckLinesOf("layoutcontext/VYNEFilterAccessForCapture"), 0);
 }
 
 }  // namespace

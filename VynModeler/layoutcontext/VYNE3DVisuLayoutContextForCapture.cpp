@@ -319,10 +319,54 @@ QorBaseUnknown_var VYNE3DVisuLayoutContextForCapture::GetLayoutOfCapture() {
   return QorIVynLayoutSession_var(object) ? object : QorBaseUnknown_var();
 }
 
-HRESULT VYNE3DVisuLayoutContextForCapture::BuildFrame() {
-  if (!m_captureBag) return S_FALSE;
-  bool visible = true;
-  if (FAILED(ComputeFrameVisibility(visible))) return E_UNEXPECTED;
+namespace {
+/// Switches the show mode of the displayed sheet-metal support planes (0 hides them, 1 shows them).
+HRESULT ShowSheetMetalPlanes(const QorIVynDisplayedSupportPlaneSet_var& iDisplayed, QorWxnBgndEmbeddedCell* iCell,
+                             int iMode) {
+  for (const QorBaseUnknown_var& plane : iDisplayed->ListDisplayedSupportPlanes()) {
+    QorIVynSheetMetalSupportPlane_var sheetMetal(plane);
+    int kind = 0;
+    if (!sheetMetal || FAILED(sheetMetal->GetPlaneKind(kind)) || kind != 1) continue;
+    QorRep* rep = nullptr;
+    if (VYN_FAILED_HR(iCell->AddSupportPlane(plane->GetImpl(), rep), "")) return E_UNEXPECTED;
+    if (rep) QorSetShowMode(rep, iMode, 0);
+  }
+  return S_OK;
+}
+
+/// The frame's lines from corner to corner: a rectangle with round corners under the corner-frame
+/// setting, else its four sides as separate segments; null when it cannot be made.
+Qor2DGP* MakeFramePrimitive(const QorMathPoint2Df& iP1, const QorMathPoint2Df& iP2) {
+  if (s_cornerFrame.IsOn()) {
+    Qor2DGP* primitive = Qor2DRectangleWithCornersGP::CreateGPWithRoundCorners(iP1, iP2, Qor3x3Matrix());
+    VYN_NULL(primitive, "");
+    return primitive;
+  }
+  const float sides[16] = {iP1.x, iP1.y, iP1.x, iP2.y, iP1.x, iP2.y, iP2.x, iP2.y,
+                           iP2.x, iP2.y, iP2.x, iP1.y, iP2.x, iP1.y, iP1.x, iP1.y};
+  return new Qor2DLineGP(sides, 8, 1, 0);
+}
+
+/// Gives the frame the primitive in the colour of the capture's view type and activity; without a
+/// capture the frame gets no primitive.
+void PaintFrame(Qor2DCustomRep* iFrame, Qor2DGP* iPrimitive, const QorIVynCapture_var& iCapture, bool iActive) {
+  if (!iCapture) {
+    iPrimitive->Destroy();
+    return;
+  }
+  int r = 0, g = 0, b = 0;
+  QorZebColorToolbox::GetColorFromViewTypeAndActive(static_cast<int>(iCapture->GetViewType()), iActive, r, g, b);
+  iFrame->SetColorRGBA(r, g, b, 255);
+  auto byte = [](int iComponent) -> std::uint32_t {
+    return iComponent >= 0 && iComponent < 256 ? static_cast<std::uint32_t>(iComponent) : 0u;
+  };
+  // In memory order 00 04 04 FF, then FF b g r.
+  const QorGraphicAttributeSet attributes(0xFF040400u, 0xFFu | byte(b) << 8 | byte(g) << 16 | byte(r) << 24);
+  iFrame->AddGP(iPrimitive, attributes);
+}
+}  // namespace
+
+HRESULT VYNE3DVisuLayoutContextForCapture::MeasureFrameContent(QorMathPointf& oLow, QorMathPointf& oHigh) {
   QorIVynCapture_var capture(GetImpl());
   bool keepPlanes = true;
   if (capture) capture->GetViewFilterFlag(keepPlanes);
@@ -330,24 +374,12 @@ HRESULT VYNE3DVisuLayoutContextForCapture::BuildFrame() {
   if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
   QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
   QorIVynDisplayedSupportPlaneSet_var displayed(GetImpl());
-  // When the planes are not kept, the sheet-metal support planes are switched (show mode 0) for the
-  // measure of the content and back (show mode 1) after it.
-  auto showSheetMetalPlanes = [&](int iMode) -> HRESULT {
-    if (keepPlanes || !displayed || !cell) return S_OK;
-    for (const QorBaseUnknown_var& plane : displayed->ListDisplayedSupportPlanes()) {
-      QorIVynSheetMetalSupportPlane_var sheetMetal(plane);
-      int kind = 0;
-      if (!sheetMetal || FAILED(sheetMetal->GetPlaneKind(kind)) || kind != 1) continue;
-      QorRep* rep = nullptr;
-      if (VYN_FAILED_HR(cell->AddSupportPlane(plane->GetImpl(), rep), "")) return E_UNEXPECTED;
-      if (rep) QorSetShowMode(rep, iMode, 0);
-    }
-    return S_OK;
-  };
-  if (FAILED(showSheetMetalPlanes(0))) return E_UNEXPECTED;
+  // When the planes are not kept, the sheet-metal support planes are switched off for the measure
+  // of the content and on again after it.
+  const bool switchPlanes = !keepPlanes && displayed && cell;
+  if (switchPlanes && FAILED(ShowSheetMetalPlanes(displayed, cell, 0))) return E_UNEXPECTED;
   Qor3DBagRep* captureBag = As3DBag(RepOf(m_captureBag));
   if (VYN_NULL(captureBag, "")) return E_UNEXPECTED;
-  QorMathPointf low(0, 0, 0), high(0, 0, 0);
   bool clipped = false;
   if (QorIVynCaptureClippingAccess_var clipping{GetImpl()}) {
     QorBaseUnknown_var object;
@@ -355,12 +387,30 @@ HRESULT VYNE3DVisuLayoutContextForCapture::BuildFrame() {
     if (VYN_FAILED_HR(asked, "")) {
     } else if (object) {
       clipped = true;
-      ComputeViewBoxClipping(low, high);
+      ComputeViewBoxClipping(oLow, oHigh);
     }
   }
-  if (!clipped) ComputeBoundingBox(captureBag, low, high);
-  if (FAILED(showSheetMetalPlanes(1))) return E_UNEXPECTED;
+  if (!clipped) ComputeBoundingBox(captureBag, oLow, oHigh);
+  if (switchPlanes && FAILED(ShowSheetMetalPlanes(displayed, cell, 1))) return E_UNEXPECTED;
+  return S_OK;
+}
 
+bool VYNE3DVisuLayoutContextForCapture::IsActiveCapture() {
+  if (QorIVynActivateLook_var look{GetImpl()}) return look->GetActivateLook() != 0;
+  QorBaseUnknown_var set;
+  GetAnnotationSet(set);
+  QorIVynAnnotationSetSession_var session(set);
+  return session && Same(QorBaseUnknown_var(session->GetCurrentCapture()), GetImpl());
+}
+
+HRESULT VYNE3DVisuLayoutContextForCapture::BuildFrame() {
+  if (!m_captureBag) return S_FALSE;
+  bool visible = true;
+  if (FAILED(ComputeFrameVisibility(visible))) return E_UNEXPECTED;
+  QorMathPointf low(0, 0, 0), high(0, 0, 0);
+  if (FAILED(MeasureFrameContent(low, high))) return E_UNEXPECTED;
+
+  // The 2D part lies in the plane of the content's lowest point.
   if (VYN_NULL(m_2DTo3DRep, "")) return E_UNEXPECTED;
   Qor2DTo3DRep* mixed = As2DTo3D(RepOf(m_2DTo3DRep));
   if (VYN_NULL(mixed, "")) return E_UNEXPECTED;
@@ -369,16 +419,7 @@ HRESULT VYNE3DVisuLayoutContextForCapture::BuildFrame() {
   translation.SetCoefficients(depth, 12);
   mixed->SetMatrix(translation);
 
-  bool active = false;
-  if (QorIVynActivateLook_var look{GetImpl()}) {
-    active = look->GetActivateLook() != 0;
-  } else {
-    QorBaseUnknown_var set;
-    GetAnnotationSet(set);
-    if (QorIVynAnnotationSetSession_var session{set})
-      active = Same(QorBaseUnknown_var(session->GetCurrentCapture()), GetImpl());
-  }
-
+  const bool active = IsActiveCapture();
   Qor2DCustomRep* frame = Qor2DCustomRep::CreateRep();
   if (!frame) return S_OK;
   Replace(m_frameRep, frame);
@@ -391,31 +432,10 @@ HRESULT VYNE3DVisuLayoutContextForCapture::BuildFrame() {
   const double my = std::max(4.0, static_cast<double>(high.y - low.y) * static_cast<double>(kTenth));
   const QorMathPoint2Df p1(static_cast<float>(low.x - mx), static_cast<float>(low.y - my));
   const QorMathPoint2Df p2(static_cast<float>(high.x + mx), static_cast<float>(high.y + my));
-  const Qor2DBoundingBox box(p1.x, p1.y, p2.x, p2.y);
-
-  Qor2DGP* primitive = nullptr;
-  if (s_cornerFrame.IsOn()) {
-    primitive = Qor2DRectangleWithCornersGP::CreateGPWithRoundCorners(p1, p2, Qor3x3Matrix());
-    if (VYN_NULL(primitive, "")) return E_UNEXPECTED;
-  } else {
-    const float sides[16] = {p1.x, p1.y, p1.x, p2.y, p1.x, p2.y, p2.x, p2.y,
-                             p2.x, p2.y, p2.x, p1.y, p2.x, p1.y, p1.x, p1.y};
-    primitive = new Qor2DLineGP(sides, 8, 1, 0);
-  }
-  if (capture) {
-    int r = 0, g = 0, b = 0;
-    QorZebColorToolbox::GetColorFromViewTypeAndActive(static_cast<int>(capture->GetViewType()), active, r, g, b);
-    frame->SetColorRGBA(r, g, b, 255);
-    auto byte = [](int iComponent) -> std::uint32_t {
-      return iComponent >= 0 && iComponent < 256 ? static_cast<std::uint32_t>(iComponent) : 0u;
-    };
-    // In memory order 00 04 04 FF, then FF b g r.
-    const QorGraphicAttributeSet attributes(0xFF040400u, 0xFFu | byte(b) << 8 | byte(g) << 16 | byte(r) << 24);
-    frame->AddGP(primitive, attributes);
-  } else {
-    primitive->Destroy();
-  }
-  frame->AddBoundingElement(box);
+  Qor2DGP* primitive = MakeFramePrimitive(p1, p2);
+  if (!primitive) return E_UNEXPECTED;
+  PaintFrame(frame, primitive, QorIVynCapture_var(GetImpl()), active);
+  frame->AddBoundingElement(Qor2DBoundingBox(p1.x, p1.y, p2.x, p2.y));
 
   if (VYN_NULL(m_frameBag, "")) return E_UNEXPECTED;
   Qor2DBagRep* frameBag = As2DBag(RepOf(m_frameBag));

@@ -15,6 +15,8 @@
 
 #include "VYNI3DVisu.h"
 
+#include <optional>
+
 class Qor2DCustomRep;
 
 /// The extension holds weak references to the parts of its tree; each part belongs to the bag that
@@ -70,6 +72,12 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCapture : public VYNE3DVisu
   HRESULT Build2DPart();
   HRESULT Build2DContent();
   HRESULT BuildFrame();
+  /// The box of the capture's content the frame goes around: the view box clipping when the capture
+  /// is clipped, else the bounding box of the capture bag.
+  HRESULT MeasureFrameContent(QorMathPointf& oLow, QorMathPointf& oHigh);
+  /// The frame's colour shows an active capture: its own activate look, else its being the current
+  /// capture of the context annotation set.
+  bool IsActiveCapture();
   HRESULT RebuildFrame();
   /// Resets the capture's cached filters and forgets the adapter's pointers to them.
   void ResetCaptureFilters();
@@ -81,6 +89,18 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCapture : public VYNE3DVisu
   HRESULT ConstructRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& oRepPath);
   /// The adapter's own builder over the path, its reps appended after those already on the path.
   HRESULT AdapterRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& ioRepPath);
+  /// ResetRep, then BuildRep.
+  HRESULT RebuildWholePicture();
+  /// The reactions of ModifyRep that need more than a step or two; each answers what ModifyRep
+  /// returns when it ends there, nothing when the tests go on.
+  std::optional<int> ModifyOnAddChild(const QorNotification& iNotification, const QorBaseUnknown_var& iObject,
+                                      bool& ioHandled);
+  std::optional<int> ModifyOnInSupportPlane(const QorNotification& iNotification);
+  std::optional<int> ModifyOnAddDisplayedSupportPlane(const QorNotification& iNotification);
+  std::optional<int> ModifyOnReroute(const QorNotification& iNotification, bool& ioHandled);
+  /// What no reaction handled: the adapter's answer, with the placement, the 2D content and the
+  /// frame redone.
+  int ModifyWhenNotHandled(const QorNotification& iNotification);
   /// The display flavour of this capture's layout context (for the print flavour).
   VYNI3DVisuLayoutContext_var DisplayContext();
 

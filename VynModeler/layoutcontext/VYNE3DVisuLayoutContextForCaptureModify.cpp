@@ -21,6 +21,7 @@
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -29,6 +30,9 @@ int TraceLevel() {
   static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
   return s_traces.Value();
 }
+
+/// A reaction step's result, a failure logged.
+bool Failed(HRESULT iResult) { return VYN_FAILED_HR(iResult, ""); }
 
 bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
   return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
@@ -81,40 +85,25 @@ int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotific
   const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
   bool handled = false;
   // A reaction step that fails answers 1 at once; what it redid before stays.
-  auto failed = [](HRESULT iResult) { return VYN_FAILED_HR(iResult, ""); };
-  auto rebuildAll = [&]() -> HRESULT {
-    if (FAILED(ResetRep())) return E_UNEXPECTED;
-    if (QorRep* built = BuildRep()) built->Release();  // the extension holds it as its visu rep
-    return S_OK;
-  };
-
   if (iNotification.IsAKindOf("QorZebModifyMatrix3D")) {
     VYNE3DVisuAdapter::ModifyRep(iNotification);
-    if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
+    if (Failed(UpdatePlacementMatrix()) || Failed(RebuildFrame())) return 1;
     handled = true;
   }
   if (dynamic_cast<const QorDbiModifyCurrentCapture*>(&iNotification)) {
-    if (failed(RebuildFrame())) return 1;  // the frame's colour follows the current capture
+    if (Failed(RebuildFrame())) return 1;  // the frame's colour follows the current capture
     handled = true;
   }
   if (dynamic_cast<const QorDbiModifyCurrentLayout*>(&iNotification)) {
-    if (failed(rebuildAll())) return 1;
+    if (Failed(RebuildWholePicture())) return 1;
     handled = true;
   }
   if (dynamic_cast<const QorZebModifyViewType*>(&iNotification)) {
-    if (failed(rebuildAll())) return 1;
+    if (Failed(RebuildWholePicture())) return 1;
     handled = true;
   }
-  if (iNotification.GetMetaObject() == QorDbiModifyAddChild::MetaObject()) {
-    const QorBaseUnknown_var child = static_cast<const QorDbiModifyAddChild&>(iNotification).GetChild();
-    if (VYN_NULL(child, "NULL handler") || VYN_NULL(object, "NULL handler")) return 0;
-    QorIVynCaptureInstance_var instance(child);
-    if (instance && Same(QorBaseUnknown_var(instance->GetCapture()), self)) {
-      handled = true;  // an instance of this capture was added somewhere: nothing to redo here
-    } else if (QorIZebSupportPlane_var(child) && QorIVynCapture_var(object) && Same(object, self)) {
-      UpdateFilters();  // and the fallback below, the modification not being handled
-    }
-  }
+  if (iNotification.GetMetaObject() == QorDbiModifyAddChild::MetaObject())
+    if (const std::optional<int> end = ModifyOnAddChild(iNotification, object, handled)) return *end;
   if (dynamic_cast<const QorZebModifyMatrix*>(&iNotification)) {
     bool redispatchFailed = false;
     RedispatchToSheetInstances(QorBaseUnknown_var(self), iNotification, redispatchFailed);
@@ -122,59 +111,98 @@ int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotific
     handled = true;
   }
   if (iNotification.IsAKindOf("QorDbiModifyInSupportPlane")) {
-    const auto* inPlane = dynamic_cast<const QorDbiModifyInSupportPlane*>(&iNotification);
-    if (!inPlane) return 1;
-    // An annotation put in a plane stands for the plane it is placed on.
-    QorBaseUnknown_var plane = inPlane->GetSupportPlane();
-    if (QorIAnn3DPosition_var positioned{plane}) {
-      QorBaseUnknown_var support;
-      positioned->GetSupportPlane(support);
-      plane = support;
-    }
-    if (IsDisplayed(QorBaseUnknown_var(self), plane))
-      if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
+    if (const std::optional<int> end = ModifyOnInSupportPlane(iNotification)) return *end;
     handled = true;
   }
   if (iNotification.IsAKindOf("QorDbiModifyAddDisplayedSupportPlane")) {
-    const auto* added = dynamic_cast<const QorDbiModifyAddDisplayedSupportPlane*>(&iNotification);
-    if (!added) return 1;
-    const QorBaseUnknown_var plane(QorIZebSupportPlane_var(added->GetChild()));
-    if (IsDisplayed(QorBaseUnknown_var(self), plane) && VYNE3DVisuAdapter::ModifyRep(iNotification) != 0)
-      if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
+    if (const std::optional<int> end = ModifyOnAddDisplayedSupportPlane(iNotification)) return *end;
     handled = true;
   }
   if (iNotification.IsAKindOf("QorZebModifyFrame")) {
     if (!dynamic_cast<const QorZebModifyFrame*>(&iNotification)) return 1;
     if (Same(object, self))
-      if (failed(UpdatePlacementMatrix()) || failed(RebuildFrame())) return 1;
+      if (Failed(UpdatePlacementMatrix()) || Failed(RebuildFrame())) return 1;
     handled = true;
   }
   if (iNotification.IsAKindOf("QorDbiModifyAddViewText")) {
     if (!dynamic_cast<const QorDbiModifyAddViewText*>(&iNotification)) return 1;
     if (Same(object, self))
-      if (failed(Build2DContent()) || failed(RebuildFrame())) return 1;
+      if (Failed(Build2DContent()) || Failed(RebuildFrame())) return 1;
     handled = true;
   }
-  if (dynamic_cast<const QorDbiModifyReroute*>(&iNotification)) {
-    VYNIVisuAccess_var access(self);
-    if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
-    QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
-    if (!cell) return 0;
-    QorBaseUnknown_var set;
-    GetAnnotationSet(set);
-    if (!set) {
-      access->ResetRootOccurrence();
-      const QorBaseUnknown_var root(access->GetRootOccurrence());
-      cell->ResetContext(root ? root->GetImpl() : nullptr);
-    }
-    const int answer = VYNE3DVisuAdapter::ModifyRep(iNotification);
-    if (failed(RebuildFrame())) return 1;
-    if (answer != 0) handled = true;
-  }
-  if (handled) return 1;
+  if (dynamic_cast<const QorDbiModifyReroute*>(&iNotification))
+    if (const std::optional<int> end = ModifyOnReroute(iNotification, handled)) return *end;
+  return handled ? 1 : ModifyWhenNotHandled(iNotification);
+}
 
+HRESULT VYNE3DVisuLayoutContextForCapture::RebuildWholePicture() {
+  if (FAILED(ResetRep())) return E_UNEXPECTED;
+  if (QorRep* built = BuildRep()) built->Release();  // the extension holds it as its visu rep
+  return S_OK;
+}
+
+std::optional<int> VYNE3DVisuLayoutContextForCapture::ModifyOnAddChild(const QorNotification& iNotification,
+                                                                       const QorBaseUnknown_var& iObject,
+                                                                       bool& ioHandled) {
+  const QorBaseUnknown_var child = static_cast<const QorDbiModifyAddChild&>(iNotification).GetChild();
+  if (VYN_NULL(child, "NULL handler") || VYN_NULL(iObject, "NULL handler")) return 0;
+  QorBaseUnknown* self = GetImpl();
+  QorIVynCaptureInstance_var instance(child);
+  if (instance && Same(QorBaseUnknown_var(instance->GetCapture()), self)) {
+    ioHandled = true;  // an instance of this capture was added somewhere: nothing to redo here
+  } else if (QorIZebSupportPlane_var(child) && QorIVynCapture_var(iObject) && Same(iObject, self)) {
+    UpdateFilters();  // and the fallback, the modification not being handled
+  }
+  return std::nullopt;
+}
+
+std::optional<int> VYNE3DVisuLayoutContextForCapture::ModifyOnInSupportPlane(const QorNotification& iNotification) {
+  const auto* inPlane = dynamic_cast<const QorDbiModifyInSupportPlane*>(&iNotification);
+  if (!inPlane) return 1;
+  // An annotation put in a plane stands for the plane it is placed on.
+  QorBaseUnknown_var plane = inPlane->GetSupportPlane();
+  if (QorIAnn3DPosition_var positioned{plane}) {
+    QorBaseUnknown_var support;
+    positioned->GetSupportPlane(support);
+    plane = support;
+  }
+  if (IsDisplayed(QorBaseUnknown_var(GetImpl()), plane))
+    if (Failed(UpdatePlacementMatrix()) || Failed(RebuildFrame())) return 1;
+  return std::nullopt;
+}
+
+std::optional<int> VYNE3DVisuLayoutContextForCapture::ModifyOnAddDisplayedSupportPlane(
+    const QorNotification& iNotification) {
+  const auto* added = dynamic_cast<const QorDbiModifyAddDisplayedSupportPlane*>(&iNotification);
+  if (!added) return 1;
+  const QorBaseUnknown_var plane(QorIZebSupportPlane_var(added->GetChild()));
+  if (IsDisplayed(QorBaseUnknown_var(GetImpl()), plane) && VYNE3DVisuAdapter::ModifyRep(iNotification) != 0)
+    if (Failed(UpdatePlacementMatrix()) || Failed(RebuildFrame())) return 1;
+  return std::nullopt;
+}
+
+std::optional<int> VYNE3DVisuLayoutContextForCapture::ModifyOnReroute(const QorNotification& iNotification,
+                                                                      bool& ioHandled) {
+  VYNIVisuAccess_var access(GetImpl());
+  if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
+  QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
+  if (!cell) return 0;
+  QorBaseUnknown_var set;
+  GetAnnotationSet(set);
+  if (!set) {
+    access->ResetRootOccurrence();
+    const QorBaseUnknown_var root(access->GetRootOccurrence());
+    cell->ResetContext(root ? root->GetImpl() : nullptr);
+  }
   const int answer = VYNE3DVisuAdapter::ModifyRep(iNotification);
-  if (failed(UpdatePlacementMatrix()) || failed(Build2DContent()) || failed(RemoveFrameRep()) || failed(BuildFrame()))
+  if (Failed(RebuildFrame())) return 1;
+  if (answer != 0) ioHandled = true;
+  return std::nullopt;
+}
+
+int VYNE3DVisuLayoutContextForCapture::ModifyWhenNotHandled(const QorNotification& iNotification) {
+  const int answer = VYNE3DVisuAdapter::ModifyRep(iNotification);
+  if (Failed(UpdatePlacementMatrix()) || Failed(Build2DContent()) || Failed(RemoveFrameRep()) || Failed(BuildFrame()))
     return 1;
   if (answer == 0) QorSysBftier(666, "VYNE3DVisuLayoutContextForCapture::ModifyRep");
   return answer;

@@ -182,11 +182,12 @@ class UnfoldedPatternTest : public FilterAccessTest {
   /// The path the filters must hold: from the capture through the product down to the feature.
   std::string PathEndingAt(const QorBaseUnknown_var& iFeature) { return ", " + L(root) + ", " + L(iFeature) + "]"; }
 
-  /// The check lines of the filter access (the view filters the capture has not also log theirs).
+  /// The check lines of the filter access, from any of its files (the view filters the capture has
+  /// not also log theirs).
   static int AccessCheckLines(const std::string& iText = "") {
     int count = 0;
     for (const VynCheckLine& line : VynKit::ReadCheckLines())
-      if (line.file.find("VYNEFilterAccessForCapture.cpp") != std::string::npos &&
+      if (line.file.find("layoutcontext/VYNEFilterAccessForCapture") != std::string::npos &&
           (iText.empty() || line.text == iText))
         ++count;
     return count;

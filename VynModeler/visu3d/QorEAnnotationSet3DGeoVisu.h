@@ -10,6 +10,8 @@
 #include "QorExtIVisu.h"
 #include "QorOMHandle.h"
 
+#include <optional>
+
 class Qor3DBagRep;
 class Qor3DRep;
 class QorRyxFMB3DBagRep;
@@ -63,6 +65,17 @@ class ExportedByVynModeler QorEAnnotationSet3DGeoVisu : public QorExtIVisu {
   /// A new support-plane bag in place of the old one; false on failure.
   bool RebuildSupportPlaneBag(Qor3DBagRep* iRoot, bool& oPlanesFailed);
   bool RebuildSupplementalGeometryBag();
+  /// The steps of ModifyRep, one per kind of notification; each answers what ModifyRep returns when
+  /// it ends there, nothing when the notification was handled and goes on.
+  std::optional<int> ModifyOnRebuild(Qor3DBagRep* iRoot);
+  /// Sets the handled flag as the added child asks.
+  std::optional<int> ModifyOnChildAdded(const QorBaseUnknown_var& iChild, int& ioHandled);
+  /// A support plane or view instance added under the set gets its rep in the support-plane bag.
+  std::optional<int> AddSupportPlaneChild(const QorBaseUnknown_var& iChild);
+  std::optional<int> ModifyOnCurrentCapture(Qor3DBagRep* iRoot);
+  std::optional<int> ModifyOnCurrentLayout(Qor3DBagRep* iRoot);
+  /// Always ends ModifyRep.
+  int ModifyOnVisuMode(Qor3DBagRep* iRoot);
   QorBaseUnknown_var Session();
 
   QorRyxFMB3DBagRep* m_productBag = nullptr;

@@ -206,6 +206,40 @@ TEST_F(AnnotationSetGeoVisuTest, DerivedModificationsAreNotTakenForTheExactOnes)
   planes->Release();
 }
 
+TEST_F(AnnotationSetGeoVisuTest, WithoutCaptureAnAddedSupportPlaneJoinsThePlanesAndANewLayoutGetsABagOfItsOwn) {
+  QorRep* root = visu->GiveRep();
+  ASSERT_NE(root, nullptr);
+  QorRep* planes = root->GetChild(2);
+  ASSERT_EQ(planes->GetChildCount(), 1);
+  const QorBaseUnknown_var added(QorIZebSupportPlaneManager_var(doc->mbdView)->AddSupportPlane(nullptr)->GetImpl());
+  QorDbiModifyAddChild addPlane(doc->annotationSet, added);
+  EXPECT_EQ(visu->ModifyRep(addPlane), 1);
+  ASSERT_EQ(planes->GetChildCount(), 2);
+  EXPECT_EQ(QorOMRecorder::Label(planes->GetChild(2)), "rep of " + QorOMRecorder::Label(added));
+  // A child that is no support plane is handled without a rep.
+  QorDbiModifyAddChild addOther(doc->annotationSet, doc->layout);
+  EXPECT_EQ(visu->ModifyRep(addOther), 1);
+  EXPECT_EQ(planes->GetChildCount(), 2);
+
+  // A new current layout puts the 3D side aside and shows the layout in a new bag; a second one
+  // replaces that bag.
+  QorDbiModifyCurrentLayout layout(doc->annotationSet, doc->layout);
+  EXPECT_EQ(visu->ModifyRep(layout), 1);
+  ASSERT_EQ(root->GetChildCount(), 1);
+  QorRep* layoutBag = root->GetChild(1);
+  layoutBag->AddRef();  // kept to tell the new bag from the old one
+  EXPECT_FALSE(root->Contains(planes));
+  EXPECT_EQ(visu->ModifyRep(layout), 1);
+  ASSERT_EQ(root->GetChildCount(), 1);
+  EXPECT_STREQ(root->GetChild(1)->IsA(), "Qor3DBagRep");
+  EXPECT_NE(root->GetChild(1), layoutBag);
+  EXPECT_EQ(layoutBag->GetChildCount(), 0);
+  layoutBag->Release();
+  // The display itself checks nothing here (the layout's own display may).
+  for (const VynCheckLine& line : VynKit::ReadCheckLines())
+    EXPECT_EQ(line.file.find("QorEAnnotationSet3DGeoVisu"), std::string::npos) << line.file << ":" << line.line;
+}
+
 TEST_F(AnnotationSetGeoVisuTest, APickOnASupportPlaneReadsSetCaptureInstanceViewInstancePlane) {
   QorRep* root = visu->GiveRep();
   ASSERT_NE(root, nullptr);

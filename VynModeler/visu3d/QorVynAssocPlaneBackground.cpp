@@ -8,67 +8,44 @@
 #include "interfaces/QorIVynViewAssocPlaneListener.h"
 #include "interfaces/QorIVynViewVisuBackground.h"
 #include "interfaces/QorIVynViewsContainer.h"
-#include "visu2d/QorEZebLayoutViewBackground.h"
 #include "visu3d/QorEAnnotationSet3DGeoVisu.h"
 #include "visu3d/QorVynSectionToolsBox.h"
 #include "visu3d/QorVynVisuFilterWalk.h"
 
-#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "QorFilterModifications.h"
 #include "QorFrmEditor.h"
 #include "QorI3DGeoVisu.h"
-#include "QorIMBDView.h"
-#include "QorIMBDViewInstance.h"
 #include "QorIModelEvents.h"
-#include "QorIPLMComponent.h"
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavOccurrence.h"
 #include "QorIPLMNavReference.h"
-#include "QorIPLMNavRepInstance.h"
-#include "QorIPLMNavRepReference.h"
 #include "QorIRyxFrameMiniBox.h"
-#include "QorIRyxViewPositioning.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCaptureSection.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
-#include "QorIVynDressUpManager.h"
-#include "QorIVynLayout.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynPLMReference.h"
-#include "QorIVynSectionDressUp.h"
-#include "QorIVynSheet.h"
-#include "QorIVynSheetInstance.h"
 #include "QorIVynSupplementalGeometry.h"
 #include "QorIVynView3DPositionListener.h"
 #include "QorIVynViewInstance.h"
-#include "QorIWxnBckgndVisuGet.h"
-#include "QorIWxnClipping.h"
 #include "QorIWxnViewVisuFilter.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "QorIZeb2DBoxAuto.h"
 #include "QorIZeb3DBoxClipping.h"
 #include "QorIZeb3DClipping.h"
-#include "QorIZeb3DClippingPrivate.h"
-#include "QorIZebBreakoutClippingManager.h"
-#include "QorIZebLayoutViewBackground.h"
 #include "QorIZebSupportPlane.h"
-#include "QorIZebTolvarOwner.h"
 #include "QorIZebVersion.h"
 #include "QorMathConstants.h"
-#include "QorMathPlane.h"
 #include "QorModify.h"
 #include "QorPathElement.h"
 #include "QorRep.h"
-#include "QorRepIdentificators.h"
-#include "QorRepPath.h"
 #include "QorRootOccurrenceMgr.h"
 #include "QorRyxFMB3DBagRep2DRepMBComputation.h"
 #include "QorVisFilter.h"
 #include "QorVyn3DBagReps.h"
 #include "QorVynSectionResult.h"
 #include "QorWxnBgndEmbeddedCell.h"
-#include "QorWxnClippingToolbox.h"
 #include "QorZeb3DClippingPrivateToolbox.h"
 #include "QorZebFilterToolbox.h"
 #include "QorZebModelerUndoRedoServices.h"
@@ -93,7 +70,6 @@ VYN_REGISTER_TIE(QorIWxnVisuFilterAccessListener, QorVynAssocPlaneBackground)
 VYN_REGISTER_TIE(QorIRyxFrameMiniBoxProvider, QorVynAssocPlaneBackground)
 
 static QorVynSetting s_oldMBDFiltering("QOR_VYN_OLD_MBD_FILTERING");
-static QorVynSetting s_forceLoadWos("QOR_FORCELOADWOS");
 
 namespace {
 constexpr int kNoteView = 20;
@@ -378,112 +354,6 @@ void QorVynAssocPlaneBackground::Update3DPosition() {
   UpdateBreakout(m_contentBag);
 }
 
-bool QorVynAssocPlaneBackground::UpdateSectionAndClipping(Qor3DFilterBagRep* iBag) {
-  if (VYN_NULL(iBag, "NULL handler")) return false;
-  QorIZeb3DClipping_var clipping3D(m_context);
-  QorIWxnClipping_var clipping2D(m_context);
-  if (VYN_NULL(clipping3D, "NULL handler") || VYN_NULL(clipping2D, "NULL handler")) return false;
-  // The 2D clipping's state, each read preset to 1; only the first answer decides below.
-  unsigned char active = 1, available = 1, cappingAvailable = 1;
-  if (VYN_FAILED_HR(clipping2D->IsClippingActive(&active), "")) return false;
-  if (VYN_FAILED_HR(clipping2D->IsClippingAvailable(available), "")) return false;
-  if (VYN_FAILED_HR(clipping2D->IsCappingAvailable(cappingAvailable), "")) return false;
-  const QorMathPlane plane = m_view3DMatrix.ApplyToPlane(QorMathOIJ);
-
-  ReleaseFilter(iBag, m_sectionFilter);
-  ReleaseFilter(iBag, m_clipping2DFilter);
-  if (m_sectionRep && GetRep()) {
-    // The section rep is lent by its maker: it only leaves the tree.
-    if (m_computationRep) m_computationRep->RemoveChild(m_sectionRep);
-  }
-  m_sectionRep = nullptr;
-
-  QorIZeb3DBoxClipping_var box(m_context);
-  if (VYN_NULL(box, "NULL handler")) return false;
-  if (!box->GetBoxActivation()) {
-    QorIVynCaptureSection_var captureSection(GetInstantiatedView());
-    const bool sectioning = GetSectioningSetting() > 0 && captureSection;
-    QorVisFilter* filter = nullptr;
-    QorVynSectionToolsBox::CreateSectionFilter(1, QorBaseUnknown_var(m_context), active == 0 ? 1 : 0,
-                                               sectioning ? 1 : 0, filter);
-    m_sectionFilter = filter;
-    if (m_sectionFilter) iBag->AddFilter(m_sectionFilter);
-    if (sectioning) {
-      const QorBaseUnknown_var dressUp = RetrieveCaptureSectionDressUp(QorBaseUnknown_var(captureSection));
-      QorIVynDressUpManager_var manager(dressUp);
-      if (dressUp && QorIVynSectionDressUp_var(dressUp) && manager) {
-        manager->SetDressedRep(iBag);
-        if (QorI3DGeoVisu_var visu{dressUp}) m_sectionRep = visu->GetRep();
-      } else if (!dressUp) {
-        if (m_sectionResult) m_sectionResult->Release();
-        m_sectionResult = new QorVynSectionResult;
-        auto* bag = dynamic_cast<Qor3DBagRep*>(iBag);
-        if (QorVynSectionToolsBox::ComputeSectionResult(QorBaseUnknown_var(captureSection), bag, m_sectionResult) == 0)
-          m_sectionRep = m_sectionResult->GetCappingRep();
-      }
-      if (m_sectionRep && m_computationRep) m_computationRep->AddChild(m_sectionRep);
-    }
-  }
-  m_clipping2DFilter = QorWxnClippingToolbox::CreateClippingVisFilter(QorBaseUnknown_var(clipping2D), plane, 1);
-  if (m_clipping2DFilter) iBag->AddFilter(m_clipping2DFilter);
-  return true;
-}
-
-bool QorVynAssocPlaneBackground::UpdateClippingVolume(Qor3DFilterBagRep* iBag) {
-  if (VYN_NULL(iBag, "NULL handler")) return false;
-  QorIZeb3DClipping_var clipping(m_context);
-  if (!clipping) return true;
-  if (VYN_NULL(QorIZeb3DClippingPrivate_var(m_context), "NULL handler")) return false;
-  if (!clipping->GetActivation()) {
-    ReleaseFilter(iBag, m_clippingVolumeFilter);
-    return true;
-  }
-  bool made = false, changed = false;
-  QorVisClippingVolumeFilter* filter = QorZeb3DClippingPrivateToolbox::CreateVisClippingVolumeFilter(
-      iBag, QorBaseUnknown_var(clipping), m_clippingVolumeFilter, made, changed);
-  if (filter) {
-    if (m_clippingVolumeFilter) m_clippingVolumeFilter->Release();
-    m_clippingVolumeFilter = filter;
-    filter->SetSupportedViewpointsType(1);
-    iBag->AddFilter(filter);
-  }
-  if (VYN_NULL(m_clippingVolumeFilter, "NULL handler") || VYN_NULL(filter, "NULL handler")) return true;
-  filter->SetClippingDirectionMode(clipping->GetClipINorOUT() ? 1 : 0);
-  VYN_FALSE(QorZeb3DClippingPrivateToolbox::IsVolumeResultUpToDate(QorBaseUnknown_var(clipping)), "");
-  return true;
-}
-
-bool QorVynAssocPlaneBackground::UpdateBoxClipping(Qor3DFilterBagRep* iBag) {
-  if (VYN_NULL(iBag, "NULL handler")) return false;
-  QorIZeb3DBoxClipping_var box(m_context);
-  if (VYN_NULL(box, "NULL handler")) return false;
-  if (!box->HasBoxObject()) return true;
-  if (!box->GetBoxActivation()) {
-    ReleaseFilter(iBag, m_boxClippingFilter);
-    return true;
-  }
-  QorVisFilter* filter = QorZeb3DClippingPrivateToolbox::Create3DBoxClipping(
-      iBag, QorBaseUnknown_var(box), m_boxClippingFilter, nullptr, m_view3DMatrix, QorBaseUnknown_var(m_context), 0, 0);
-  if (m_boxClippingFilter) m_boxClippingFilter->Release();
-  m_boxClippingFilter = filter;
-  return true;
-}
-
-bool QorVynAssocPlaneBackground::UpdateBreakout(Qor3DFilterBagRep* iBag) {
-  if (VYN_NULL(iBag, "NULL handler")) return false;
-  QorIZebBreakoutClippingManager_var manager(m_context);
-  if (VYN_NULL(manager, "NULL handler")) return true;
-  QorIVynViewAssocPlane3DBackgroundContextPriv_var priv(m_context);
-  if (VYN_NULL(priv, "NULL handler")) return false;
-  QorVisFilter* filter = QorZeb3DClippingPrivateToolbox::CreateBreakoutClipping(
-      iBag, m_clippingVolumeFilter, QorBaseUnknown_var(), QorBaseUnknown_var(manager), QorMathTransformation(),
-      QorBaseUnknown_var(QorIRyxViewPositioning_var(priv)));
-  if (m_clippingVolumeFilter) m_clippingVolumeFilter->Release();
-  m_clippingVolumeFilter = filter;
-  if (filter) iBag->AddFilter(filter);
-  return true;
-}
-
 HRESULT QorVynAssocPlaneBackground::AddSupplementalGeometries(Qor3DBagRep* iBag) {
   if (VYN_NULL(QorIModelEvents_var(GetImpl()), "NULL handler")) return E_UNEXPECTED;
   if (!m_cell && m_rootOccurrence) MakeCell();
@@ -578,52 +448,6 @@ HRESULT QorVynAssocPlaneBackground::ListSupportPlanes(QorListValQorBaseUnknown_v
   }
   oList = found;
   return S_OK;
-}
-
-void QorVynAssocPlaneBackground::UpdateTolvarFilter() {
-  QorIZebTolvarOwner_var owner(m_context);
-  if (!owner) return;
-  if (VYN_NULL(m_filterStrategy, "NULL handler")) return;
-  if (s_forceLoadWos.IsOn()) owner->LoadTolvarDescriptor(1);
-  QorBaseUnknown_var described;
-  owner->GetTolvarDescriptor(described);
-  PLMIOmbVirtualObjectDescriptor_var descriptor(described);
-  if (!descriptor) return;
-  QorBaseUnknown_var rootComponent;
-  if (VYN_FAILED_HR(descriptor->GetRootComponent(rootComponent), "")) return;
-  QorIPLMComponent_var root(rootComponent);
-  if (VYN_NULL(root, "NULL handler")) return;
-  auto path = std::make_unique<QorPathElement>();
-  path->AddChildElement(root->GetImpl());
-  QorListValQorBaseUnknown_var intermediates;
-  if (VYN_FAILED_HR(descriptor->ListIntermediateComponents(intermediates), "")) return;
-  for (const QorBaseUnknown_var& component : intermediates) {
-    if (VYN_NULL(component, "NULL handler")) continue;
-    path->AddChildElement(component);
-  }
-  QorBaseUnknown_var leaf;
-  if (SUCCEEDED(descriptor->GetLeafComponent(leaf)) && leaf) path->AddChildElement(leaf);
-  QorBaseUnknown_var target;
-  descriptor->GetTargetObject(IID_QorBaseUnknown, target);
-  if (VYN_NULL(target, "NULL handler")) return;
-  path->AddChildElement(target);
-
-  if (VYN_NULL(m_filterBag, "NULL handler")) return;
-  ReleaseAnnotationFilter(m_filterBag, m_tolvarFilter);
-  if (VYN_NULL(m_cell, "NULL handler")) return;
-  QorVisAnnotationStrategy* strategy = m_cell->GetFilterStrategy();
-  QorVisAnnotation::Create(m_tolvarFilter, strategy, 0);
-  if (strategy) strategy->Release();
-  if (VYN_NULL(m_tolvarFilter, "NULL handler")) return;
-  m_filterBag->AddFilter(m_tolvarFilter);
-
-  // The descriptor's components already form the path of components the filter takes.
-  std::unique_ptr<QorPathElement> filterPath(path->Clone());
-  if (VYN_NULL(filterPath, "NULL handler")) return;
-  bool onSupportPlane = false;
-  m_walk->SetRootOccurrence(m_rootOccurrence);
-  m_walk->ResolveFilterPath(*filterPath, onSupportPlane);
-  QorZebFilterToolbox::AddPathToVisFilter(m_tolvarFilter, filterPath.get(), 1, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1);
 }
 
 void QorVynAssocPlaneBackground::UnreferenceRep() {
@@ -751,316 +575,4 @@ HRESULT QorVynAssocPlaneBackground::On3DPositionReconnected() {
   Initialize();
   ActivateInternal(false);
   return S_OK;
-}
-
-void QorVynAssocPlaneBackground::DispatchFilterChanged(const QorNotification& iNotification) {
-  QorZebVisuEventsToolbox::DispatchNotification(GetImpl(), iNotification);
-}
-
-void QorVynAssocPlaneBackground::OnVisuFilterChanging(QorBaseUnknown*, QorBaseUnknown*) {}
-
-void QorVynAssocPlaneBackground::OnVisuFilterAttached(QorBaseUnknown*, QorBaseUnknown* iFilter) {
-  QorIWxnVisuFilterAccess_var access(iFilter);
-  if (VYN_NULL(access, "NULL handler")) return;
-  access->AddListener(GetImpl());
-  DispatchFilterChanged(QorModifyFilterChanged(GetImpl(), access));
-}
-
-void QorVynAssocPlaneBackground::OnVisuFilterDetached(QorBaseUnknown*, QorBaseUnknown* iFilter) {
-  QorIWxnVisuFilterAccess_var access(iFilter);
-  if (VYN_NULL(access, "NULL handler")) return;
-  access->RemoveListener(GetImpl());
-}
-
-void QorVynAssocPlaneBackground::OnVisuFilterCleared(QorBaseUnknown*, QorBaseUnknown*) {
-  DispatchFilterChanged(QorModifyFilterChanged(GetImpl(), QorIWxnVisuFilterAccess_var()));
-}
-
-void QorVynAssocPlaneBackground::OnVisuFilterModified(QorBaseUnknown*, QorBaseUnknown* iFilter) {
-  OnFilterChanged(iFilter);
-}
-
-void QorVynAssocPlaneBackground::OnFilterChanged(QorBaseUnknown* iFilter) {
-  QorIWxnVisuFilterAccess_var access(iFilter);
-  if (VYN_NULL(access, "NULL handler")) return;
-  DispatchFilterChanged(QorModifyFilterChanged(GetImpl(), access));
-}
-
-void QorVynAssocPlaneBackground::OnFilterObjectAdded(QorBaseUnknown* iFilter, QorBaseUnknown* iObject) {
-  QorIWxnVisuFilterAccess_var access(iFilter);
-  if (VYN_NULL(access, "NULL handler")) return;
-  QorBaseUnknown_var object(iObject);
-  if (VYN_NULL(object, "NULL handler")) return;
-  DispatchFilterChanged(QorModifyFilterObjectAdded(GetImpl(), access, object));
-}
-
-void QorVynAssocPlaneBackground::OnFilterObjectRemoved(QorBaseUnknown* iFilter, QorBaseUnknown* iObject) {
-  QorIWxnVisuFilterAccess_var access(iFilter);
-  if (VYN_NULL(access, "NULL handler")) return;
-  QorBaseUnknown_var object(iObject);
-  if (VYN_NULL(object, "NULL handler")) return;
-  DispatchFilterChanged(QorModifyFilterObjectRemoved(GetImpl(), access, object));
-}
-
-void QorVynAssocPlaneBackground::OnFilterObjectPropertiesChanged(QorBaseUnknown* iFilter, QorBaseUnknown* iObject,
-                                                                 int iFilterType, unsigned char iFlag) {
-  QorIWxnVisuFilterAccess_var access(iFilter);
-  if (VYN_NULL(access, "NULL handler")) return;
-  QorBaseUnknown_var object(iObject);
-  if (VYN_NULL(object, "NULL handler")) return;
-  DispatchFilterChanged(QorModifyFilterObjectPropertiesChanged(GetImpl(), access, object, iFilterType, iFlag));
-}
-
-// ---- visualisation filters ------------------------------------------------------------------------
-
-QorBaseUnknown_var QorVynAssocPlaneBackground::GetViewVisuFilter() {
-  QorIWxnViewVisuFilter_var filter(m_context);
-  if (VYN_NULL(filter, "NULL handler")) return QorBaseUnknown_var();
-  return QorVynVisuFilterOf(filter.Get());
-}
-
-namespace {
-/// Puts the walked paths into the background's annotation filters: support-plane paths into the
-/// third filter when their flag4 is set, else the second, with their components and value; product
-/// paths into the first, without them.
-class BackgroundFilterSink : public QorVynVisuFilterWalk::Sink {
- public:
-  explicit BackgroundFilterSink(const QorVynAssocPlaneBackground& iBackground) : m_background(iBackground) {}
-  void AddPath(QorPathElement* iPath, const QorVynVisuFilterRecord& iRecord, bool iOnSupportPlane,
-               int iExtra) override {
-    const QorVynVisuFilterRecord none;
-    const QorVynVisuFilterRecord& ints = iOnSupportPlane ? iRecord : none;
-    QorVisAnnotation* filter = m_background.GetAnnotationFilter(!iOnSupportPlane ? 1 : iRecord.flag4 ? 3 : 2);
-    QorZebFilterToolbox::AddPathToVisFilter(filter, iPath, iRecord.flag0, iRecord.flag1, iRecord.flag2, iExtra, 0,
-                                            ints.component1, ints.component2, ints.component3, ints.componentsSet,
-                                            ints.value, ints.valueSet);
-  }
-
- private:
-  const QorVynAssocPlaneBackground& m_background;
-};
-}  // namespace
-
-void QorVynAssocPlaneBackground::UpdateVisuFilters() {
-  if (VYN_NULL(m_filterBag, "NULL handler") || VYN_NULL(m_contentBag, "NULL handler")) return;
-  ReleaseAnnotationFilter(m_filterBag, m_annotationFilters[0]);
-  ReleaseAnnotationFilter(m_supportPlaneBag, m_annotationFilters[1]);
-  ReleaseAnnotationFilter(m_supportPlaneBag, m_annotationFilters[2]);
-  m_walk->DeleteStore();
-  QorIWxnVisuFilterAccess_var access(GetViewVisuFilter());
-  if (!access) return;
-  m_walk->SetFilterStrategy(QorBaseUnknown_var(m_filterStrategy));
-  m_walk->SetRootOccurrence(m_rootOccurrence);
-  BackgroundFilterSink sink(*this);
-  m_walk->ConvertVisuFilter(QorBaseUnknown_var(access), 0, sink);
-  const int mode = access->GetFilterMode() != 0 ? 1 : 0;
-  if (VYN_NULL(m_cell, "NULL handler")) return;
-  QorVisAnnotationStrategy* strategy = m_cell->GetFilterStrategy();
-  const int modes[3] = {mode, mode, 3};
-  for (int i = 0; i < 3; ++i) {
-    QorVisAnnotation::Create(m_annotationFilters[i], strategy, modes[i]);
-    if (VYN_NULL(m_annotationFilters[i], "NULL handler")) {
-      if (strategy) strategy->Release();
-      return;
-    }
-    Qor3DFilterBagRep* bag = i == 0 ? m_filterBag : m_supportPlaneBag;
-    if (bag) bag->AddFilter(m_annotationFilters[i]);
-  }
-  if (strategy) strategy->Release();
-  m_walk->ConvertVisuFilter(QorBaseUnknown_var(access), 1, sink);
-}
-
-// ---- picking --------------------------------------------------------------------------------------
-
-HRESULT QorVynAssocPlaneBackground::BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) {
-  return BuildBackgroundRepPath(1, iPath, oRepPath);
-}
-
-HRESULT QorVynAssocPlaneBackground::BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) {
-  return BuildBackgroundRepPath(0, iPath, oRepPath);
-}
-
-HRESULT QorVynAssocPlaneBackground::BuildBackgroundRepPath(int iMode, const QorPathElement& iPath,
-                                                           QorRepPath& oRepPath) {
-  QorRep* root = GetRep();
-  if (VYN_NULL(root, "NULL handler")) return E_UNEXPECTED;
-  oRepPath.AddRep(root);
-  if (VYN_NULL(m_placementBag, "NULL handler")) return E_UNEXPECTED;
-  oRepPath.AddRep(m_placementBag);
-  if (VYN_NULL(m_contentBag, "NULL handler")) return E_UNEXPECTED;
-  oRepPath.AddRep(m_contentBag);
-  if (!m_cell) return E_FAIL;
-  return m_cell->ConstructRepPath(iMode, iPath, oRepPath);
-}
-
-HRESULT QorVynAssocPlaneBackground::DecodeGraphic(const QorPickPath& iPick, QorPathElement& oPath) {
-  QorIWxnBckgndVisuGet_var settings(m_context);
-  if (VYN_NULL(settings, "NULL handler")) return E_UNEXPECTED;
-  int displayMode = 2;
-  if (VYN_FAILED_HR(settings->GetBackgroundDisplayMode(displayMode), "")) return E_UNEXPECTED;
-  if (displayMode == 0 || displayMode == 2 || displayMode == 4) return E_FAIL;
-  if (VYN_NULL(m_cell, "NULL handler")) return E_UNEXPECTED;
-  if (QorIVynCaptureInstance_var(m_context)) return DecodeCaptureInstanceGraphic(iPick, oPath);
-  return m_cell->DecodeGraphic(iPick, oPath);
-}
-
-namespace {
-/// The objects a pick of a capture instance's background went through, each by its role.
-struct PickRoles {
-  QorBaseUnknown_var layout, sheetInstance, sheet, captureInstance, capture, mbdViewInstance, mbdView, supportPlane,
-      geometry, geometryInstance;
-  int supportPlaneIndex = -1, supplementalIndex = -1, rootIndex = -1;
-};
-
-/// The reference an instance's navigation names through the operation, as a handle.
-template <class Operation>
-QorBaseUnknown_var NavReference(QorIPLMNavInstance* iInstance, Operation iOperation, HRESULT& oResult) {
-  QorIPLMNavReference* reference = nullptr;
-  oResult = (iInstance->*iOperation)(&reference);
-  QorBaseUnknown_var held(reference);
-  if (reference) reference->Release();
-  return held;
-}
-}  // namespace
-
-HRESULT QorVynAssocPlaneBackground::DecodeCaptureInstanceGraphic(const QorPickPath& iPick, QorPathElement& oPath) {
-  if (VYN_NULL(m_cell, "NULL handler")) return E_UNEXPECTED;
-  QorIVynCaptureInstance_var captureInstance(m_context);
-  if (VYN_NULL(captureInstance, "NULL handler")) return E_UNEXPECTED;
-
-  PickRoles roles;
-  roles.captureInstance = QorBaseUnknown_var(captureInstance);
-  const QorBaseUnknown* rootImpl = m_rootOccurrence ? m_rootOccurrence->GetImpl() : nullptr;
-  const QorPickPath scanned(iPick);
-  for (int i = 0; i < scanned.GetSize(); ++i) {
-    QorRep* rep = scanned.GetRep(i + 1);
-    if (!rep) continue;
-    QorBaseUnknown_var object = QorRepIdentificators::Get(rep);
-    if (VYN_NULL(object, "NULL handler")) return E_UNEXPECTED;
-    struct Role {
-      const IID& iid;
-      QorBaseUnknown_var& field;
-      int* index;
-    };
-    const Role table[] = {{IID_QorIVynLayout, roles.layout, nullptr},
-                          {IID_QorIVynSheetInstance, roles.sheetInstance, nullptr},
-                          {IID_QorIVynSheet, roles.sheet, nullptr},
-                          {IID_QorIVynCaptureInstance, roles.captureInstance, nullptr},
-                          {IID_QorIVynCapture, roles.capture, nullptr},
-                          {IID_QorIMBDViewInstance, roles.mbdViewInstance, nullptr},
-                          {IID_QorIMBDView, roles.mbdView, nullptr},
-                          {IID_QorIZebSupportPlane, roles.supportPlane, &roles.supportPlaneIndex},
-                          {IID_QorIVynSupplementalGeometry, roles.geometry, &roles.supplementalIndex},
-                          {IID_QorIVynSupplementalGeometryInstance, roles.geometryInstance, nullptr}};
-    for (const Role& role : table) {
-      void* answer = nullptr;
-      if (FAILED(object->QueryInterface(role.iid, &answer)) || !answer) continue;
-      static_cast<QorBaseUnknown*>(answer)->Release();
-      role.field = ComponentOf(object);
-      if (role.index) *role.index = i;
-    }
-    if (object->GetImpl() == rootImpl) roles.rootIndex = i;
-  }
-
-  const int cut = roles.rootIndex >= 0           ? roles.rootIndex
-                  : roles.supplementalIndex >= 0 ? roles.supplementalIndex + 1
-                                                 : roles.supportPlaneIndex;
-  QorPickPath trimmed(iPick);
-  for (int i = cut - 1; i >= 0; --i) trimmed.RemoveRep(i + 1);
-  trimmed.InitToTopRep();
-
-  QorPathElement decoded;
-  HRESULT result = S_OK;
-  if (roles.rootIndex >= 0)
-    result = m_cell->DecodeGraphic(trimmed, decoded);
-  else if (cut >= 0)
-    result = QorExtIVisu::DecodeGraphic(trimmed, decoded);
-
-  if (!roles.layout && roles.sheetInstance)
-    if (QorIVynSheetInstance_var sheetInstance{roles.sheetInstance})
-      roles.layout = ComponentOf(sheetInstance->GetLayout());
-  for (const QorBaseUnknown_var* found : {&roles.layout, &roles.sheetInstance, &roles.sheet})
-    if (*found) oPath.RemoveElement(*found);
-
-  if (!roles.capture) {
-    QorIPLMNavInstance_var nav(roles.captureInstance);
-    if (VYN_NULL(nav, "NULL handler")) return E_UNEXPECTED;
-    HRESULT hr = S_OK;
-    roles.capture =
-        ComponentOf(QorIVynCapture_var(NavReference(nav, &QorIPLMNavInstance::GetInstantiatedReference, hr)));
-    if (VYN_NULL(roles.capture, "NULL handler")) return E_UNEXPECTED;
-  }
-
-  if (roles.supportPlane && !roles.mbdViewInstance && !roles.mbdView) {
-    QorIPLMNavRepReference_var representation(QorZebPLMComponentsToolbox::GetPLMRepresentation(roles.supportPlane));
-    if (VYN_NULL(representation, "NULL handler")) return E_UNEXPECTED;
-    QorListPtrQorIPLMNavRepInstance repInstances;
-    const HRESULT listed = representation->ListRepInstances(repInstances);
-    QorBaseUnknown_var single;
-    if (repInstances.Size() == 1) single = QorBaseUnknown_var(repInstances[1]);
-    for (QorIPLMNavRepInstance* repInstance : repInstances)
-      if (repInstance) repInstance->Release();
-    if (VYN_FAILED_HR(listed, "")) return E_UNEXPECTED;
-    if (VYN_NULL(single, "NULL handler")) return E_UNEXPECTED;
-    QorIPLMNavRepInstance_var repInstance(single);
-    if (VYN_NULL(repInstance, "NULL handler")) return E_UNEXPECTED;
-    QorIPLMNavReference* father = nullptr;
-    const HRESULT hr = repInstance->GetAggregatingReference(&father);
-    QorBaseUnknown_var fatherHeld(father);
-    if (father) father->Release();
-    if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
-    roles.mbdView = ComponentOf(QorIMBDView_var(fatherHeld));
-    if (VYN_NULL(roles.mbdView, "NULL handler")) return E_UNEXPECTED;
-  }
-
-  if (roles.geometryInstance && !roles.mbdViewInstance) {
-    QorIPLMNavInstance_var nav(roles.geometryInstance);
-    if (VYN_NULL(nav, "NULL handler")) return E_UNEXPECTED;
-    HRESULT hr = S_OK;
-    QorBaseUnknown_var father = NavReference(nav, &QorIPLMNavInstance::GetAggregatingReference, hr);
-    if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
-    if (VYN_NULL(QorIPLMNavReference_var(father), "NULL handler")) return E_UNEXPECTED;
-    // Geometry placed directly in the capture has no MBD view.
-    if (!father->IsEqual(roles.capture)) roles.mbdView = ComponentOf(QorIMBDView_var(father));
-  }
-
-  if (roles.mbdView && !roles.mbdViewInstance) {
-    QorIVynViewsContainer_var views(roles.capture);
-    if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
-    for (const QorBaseUnknown_var& instance : views->GetViewInstances()) {
-      QorIPLMNavInstance_var nav(instance);
-      if (VYN_NULL(nav, "NULL handler")) continue;
-      HRESULT hr = S_OK;
-      QorBaseUnknown_var instanced = NavReference(nav, &QorIPLMNavInstance::GetInstantiatedReference, hr);
-      if (instanced && instanced->GetImpl() == roles.mbdView->GetImpl()) {
-        roles.mbdViewInstance = ComponentOf(QorIMBDViewInstance_var(instance));
-        break;
-      }
-    }
-    if (VYN_NULL(roles.mbdViewInstance, "NULL handler")) return E_UNEXPECTED;
-  }
-
-  if (roles.rootIndex < 0) {
-    if (roles.layout) oPath.AddChildElement(roles.layout);
-    if (roles.sheetInstance) oPath.AddChildElement(roles.sheetInstance);
-    oPath.AddChildElement(roles.captureInstance);
-  }
-  if (roles.mbdViewInstance) oPath.AddChildElement(roles.mbdViewInstance);
-  if (roles.geometryInstance) oPath.AddChildElement(roles.geometryInstance);
-  for (const QorBaseUnknown_var& element : decoded.GetElements())
-    if (element && !element->IsAKindOf("QorVynAssocPlaneBackground")) oPath.AddChildElement(element);
-
-  if (roles.rootIndex >= 0) {
-    QorBaseUnknown* first = oPath.GetElement(1);
-    auto viewPath = std::make_unique<QorPathElement>();
-    if (roles.layout) viewPath->AddChildElement(roles.layout, first);
-    if (roles.sheetInstance) viewPath->AddChildElement(roles.sheetInstance);
-    viewPath->AddChildElement(roles.captureInstance);
-    // Beside the product path: the object from which the platform reads the path of the view the
-    // product was shown in.
-    auto* background = new QorEZebLayoutViewBackground(viewPath.get());
-    oPath.AddBrotherElement(background);
-    background->Release();  // the out path holds it; it keeps its own clone of the path
-  }
-  return result;
 }
