@@ -81,13 +81,7 @@ void AttachTolvar(QorVisManager* iManager, QorBaseUnknown* iInstance, Qor3DViewp
   VYN_FAILED_HR(Attach(iManager, display, iSpace, iList), "Tolvar not attached");
 }
 
-/// The printed object's view instances; false after a "NULL handler" check without a container.
-bool ViewInstances(const QorBaseUnknown_var& iObject, QorListValQorBaseUnknown_var& oInstances) {
-  QorIVynViewsContainer_var views(iObject);
-  if (VYN_NULL(views, "NULL handler")) return false;
-  oInstances = views->GetViewInstances();
-  return true;
-}
+using ViewInstances = QorVynSheetPrintScene::ViewInstances;
 
 /// The single-representation image: a support image that owns its support and viewpoints.
 class QorVynSheetSingleRepImage : public QorPrintSupportImage {
@@ -112,7 +106,32 @@ class QorVynSheetSingleRepImage : public QorPrintSupportImage {
   Qor3DViewpoint* m_space;
 };
 
+QorPrintSupportImage* MakeSingleRepImage(const QorBaseUnknown_var& iObject, int iViewMode, ViewInstances* ioViews);
+
 }  // namespace
+
+// ---- the view instances of a print --------------------------------------------------------------
+
+bool QorVynSheetPrintScene::ViewInstances::Read(const QorBaseUnknown_var& iObject) {
+  QorIVynViewsContainer_var views(iObject);
+  if (VYN_NULL(views, "NULL handler")) return false;
+  m_instances = views->GetViewInstances();
+  m_printContexts.assign(static_cast<std::size_t>(m_instances.Size()), QorBaseUnknown_var());
+  m_asked.assign(static_cast<std::size_t>(m_instances.Size()), -1);
+  return true;
+}
+
+bool QorVynSheetPrintScene::ViewInstances::AnswersPrintContext(int i) {
+  const auto at = static_cast<std::size_t>(i - 1);
+  if (m_asked[at] < 0) {
+    // The answer is held while the list lives: a linked tie made for it is found again by the
+    // attachment instead of being made anew.
+    VYNI3DVisuLayoutContextPrint_var context(Get(i));
+    m_asked[at] = context ? 1 : 0;
+    if (context) m_printContexts[at] = QorBaseUnknown_var(context.Get());
+  }
+  return m_asked[at] == 1;
+}
 
 // ---- the adapter --------------------------------------------------------------------------------
 
@@ -167,12 +186,13 @@ HRESULT QorVynSheetPrintAdapter::GetRepBoundingBox(QorRep* iRep, QorMathPointf& 
 
 QorPrintImage* QorVynSheetPrintAdapter::BuildSheetImage() {
   QorBaseUnknown_var object(GetImpl());
-  QorListValQorBaseUnknown_var instances;
-  if (!ViewInstances(object, instances)) return nullptr;
+  // Read once: the image made below attaches these instances without asking the container again.
+  ViewInstances instances;
+  if (!instances.Read(object)) return nullptr;
   bool answered = false, all = true;
   for (int i = 1; i <= instances.Size() && all; ++i) {
-    if (VYN_NULL(instances[i], "NULL handler")) continue;
-    if (VYNI3DVisuLayoutContextPrint_var(instances[i]))
+    if (VYN_NULL(instances.Get(i), "NULL handler")) continue;
+    if (instances.AnswersPrintContext(i))
       answered = true;
     else
       all = false;
@@ -181,14 +201,14 @@ QorPrintImage* QorVynSheetPrintAdapter::BuildSheetImage() {
   const QorVynSheetPrintScene* scene = nullptr;
   if (all && answered) {
     if (s_newVisu.IsOn()) {
-      image = BuildSingleRepImage();
+      image = MakeSingleRepImage(object, m_viewMode, &instances);
     } else {
-      auto* composition = new QorVynSheetCompositionImage(object, m_viewMode);
+      auto* composition = new QorVynSheetCompositionImage(object, m_viewMode, instances);
       image = composition;
       scene = composition;
     }
   } else {
-    auto* mixed = new QorVynSheetMixedImage(object);
+    auto* mixed = new QorVynSheetMixedImage(object, instances);
     image = mixed;
     scene = mixed;
   }
@@ -203,10 +223,16 @@ QorPrintImage* QorVynSheetPrintAdapter::BuildSheetImage() {
 }
 
 QorPrintSupportImage* QorVynSheetPrintAdapter::BuildSingleRepImage() {
+  return MakeSingleRepImage(QorBaseUnknown_var(GetImpl()), m_viewMode, nullptr);
+}
+
+namespace {
+
+/// The single-representation image of the object; the view instances are read here unless given.
+QorPrintSupportImage* MakeSingleRepImage(const QorBaseUnknown_var& iObject, int iViewMode, ViewInstances* ioViews) {
   if (VynName_PrintKsrDumpPath.IsEmpty())
     if (const char* dump = s_printKsr.Text()) VynName_PrintKsrDumpPath = QorUnicodeString(dump);
-  QorBaseUnknown_var object(GetImpl());
-  int renderCode = ComputePrintRenderCode(m_viewMode);
+  int renderCode = QorVynSheetPrintAdapter::ComputePrintRenderCode(iViewMode);
 
   // The scene, owned here until the image is made; the support and viewpoints then go with the
   // object's print session (the print engine releases them with the support image's support).
@@ -225,11 +251,11 @@ QorPrintSupportImage* QorVynSheetPrintAdapter::BuildSingleRepImage() {
   } scene;
   scene.support = new QorSupport(0, 0, nullptr);
   if (VYN_NULL(scene.support, "")) return nullptr;
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(object, scene.support, 2, m_viewMode, AmbientFlag(), 10), ""))
+  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, scene.support, 2, iViewMode, AmbientFlag(), 10), ""))
     return nullptr;
   scene.framing = new Qor2DViewpoint;
   if (VYN_NULL(scene.framing, "")) return nullptr;
-  if (VYN_FAILED_HR(QorZebPrintToolbox::ReframeViewpointOnPrintArea(object, scene.support, scene.framing, 2), ""))
+  if (VYN_FAILED_HR(QorZebPrintToolbox::ReframeViewpointOnPrintArea(iObject, scene.support, scene.framing, 2), ""))
     return nullptr;
   scene.space = new Qor3DViewpoint;
   if (VYN_NULL(scene.space, "")) return nullptr;
@@ -243,14 +269,15 @@ QorPrintSupportImage* QorVynSheetPrintAdapter::BuildSingleRepImage() {
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) return nullptr;
   QorListOfIID list = List3D(true);
-  QorListValQorBaseUnknown_var instances;
-  if (!ViewInstances(object, instances)) return nullptr;
+  ViewInstances read;
+  if (!ioViews && !read.Read(iObject)) return nullptr;
+  ViewInstances& instances = ioViews ? *ioViews : read;
   for (int i = 1; i <= instances.Size(); ++i) {
-    if (VYN_NULL(instances[i], "NULL handler")) continue;
-    AttachTolvar(manager, instances[i], scene.space, list);
+    if (VYN_NULL(instances.Get(i), "NULL handler")) continue;
+    AttachTolvar(manager, instances.Get(i), scene.space, list);
   }
-  if (VYN_FAILED_HR(Attach(manager, object, scene.space, list), "")) return nullptr;
-  VYNI3DVisuLayoutContextPrint_var context(object);
+  if (VYN_FAILED_HR(Attach(manager, iObject, scene.space, list), "")) return nullptr;
+  VYNI3DVisuLayoutContextPrint_var context(iObject);
   if (VYN_NULL(context, "NULL handler")) return nullptr;
   QorRep* layoutRep = context->GiveRep();
   if (VYN_NULL(layoutRep, "")) return nullptr;
@@ -273,6 +300,8 @@ QorPrintSupportImage* QorVynSheetPrintAdapter::BuildSingleRepImage() {
   scene.kept = true;
   return image;
 }
+
+}  // namespace
 
 // ---- the sheet's print scene --------------------------------------------------------------------
 
@@ -309,15 +338,16 @@ bool QorVynSheetPrintScene::SetUpScene(const QorBaseUnknown_var& iObject, int iV
   return true;
 }
 
-void QorVynSheetPrintScene::AttachViewInstance(QorVisManager* iManager, QorBaseUnknown* iInstance, bool iMixed) {
-  QorIVynViewAssocPlane3DBackgroundContextPriv_var context(iInstance);
+void QorVynSheetPrintScene::AttachViewInstance(QorVisManager* iManager, ViewInstances& ioViews, int i, bool iMixed) {
+  QorBaseUnknown* instance = ioViews.Get(i);
+  QorIVynViewAssocPlane3DBackgroundContextPriv_var context(instance);
   if (context) {
     QorBaseUnknown_var background = context->GetVisuBackground(0);
     QorBaseUnknown* target = background.Get();
-    if (!target && (!iMixed || VYNI3DVisuLayoutContextPrint_var(iInstance))) target = iInstance;
+    if (!target && (!iMixed || ioViews.AnswersPrintContext(i))) target = instance;
     if (target && VYN_FAILED_HR(Attach(iManager, target, m_space, m_interfaces), "")) return;
   }
-  AttachTolvar(iManager, iInstance, m_space, m_interfaces);
+  AttachTolvar(iManager, instance, m_space, m_interfaces);
 }
 
 bool QorVynSheetPrintScene::PlaceSheetContent(QorVisManager* iManager, const QorBaseUnknown_var& iObject, bool iMixed) {
@@ -385,6 +415,16 @@ void QorVynSheetPrintScene::ReleaseScene() {
 
 QorVynSheetCompositionImage::QorVynSheetCompositionImage(const QorBaseUnknown_var& iObject, int iViewMode)
     : QorVynSheetPrintScene("sheet composition") {
+  Build(iObject, iViewMode, nullptr);
+}
+
+QorVynSheetCompositionImage::QorVynSheetCompositionImage(const QorBaseUnknown_var& iObject, int iViewMode,
+                                                         ViewInstances& ioViews)
+    : QorVynSheetPrintScene("sheet composition") {
+  Build(iObject, iViewMode, &ioViews);
+}
+
+void QorVynSheetCompositionImage::Build(const QorBaseUnknown_var& iObject, int iViewMode, ViewInstances* ioViews) {
   int renderCode = QorVynSheetPrintAdapter::ComputePrintRenderCode(iViewMode);
   if (!SetUpScene(iObject, iViewMode, false)) return;
   QorVisManager* manager = QorVisManager::GetVisManager();
@@ -393,13 +433,14 @@ QorVynSheetCompositionImage::QorVynSheetCompositionImage(const QorBaseUnknown_va
     return;
   }
   m_interfaces = List3D(true);
-  QorListValQorBaseUnknown_var instances;
-  if (!ViewInstances(iObject, instances)) {
+  ViewInstances read;
+  if (!ioViews && !read.Read(iObject)) {
     Stop("views container");
     return;
   }
+  ViewInstances& instances = ioViews ? *ioViews : read;
   for (int i = 1; i <= instances.Size(); ++i)
-    if (!VYN_NULL(instances[i], "NULL handler")) AttachViewInstance(manager, instances[i], false);
+    if (!VYN_NULL(instances.Get(i), "NULL handler")) AttachViewInstance(manager, instances, i, false);
   if (!PlaceSheetContent(manager, iObject, false)) return;
   m_support3D->AddViewpoint(m_framing, 1);
   m_support3D->AddViewpoint(m_space, 1);
@@ -416,6 +457,15 @@ QorVynSheetCompositionImage::QorVynSheetCompositionImage(const QorBaseUnknown_va
 QorVynSheetCompositionImage::~QorVynSheetCompositionImage() { ReleaseScene(); }
 
 QorVynSheetMixedImage::QorVynSheetMixedImage(const QorBaseUnknown_var& iObject) : QorVynSheetPrintScene("sheet mixed") {
+  Build(iObject, nullptr);
+}
+
+QorVynSheetMixedImage::QorVynSheetMixedImage(const QorBaseUnknown_var& iObject, ViewInstances& ioViews)
+    : QorVynSheetPrintScene("sheet mixed") {
+  Build(iObject, &ioViews);
+}
+
+void QorVynSheetMixedImage::Build(const QorBaseUnknown_var& iObject, ViewInstances* ioViews) {
   int viewMode = QorVynSheetPrintAdapter::DefaultViewMode();
   int renderCode = QorVynSheetPrintAdapter::ComputePrintRenderCode(viewMode);
   m_support2D = new QorSupport(0, 0, nullptr);
@@ -428,14 +478,15 @@ QorVynSheetMixedImage::QorVynSheetMixedImage(const QorBaseUnknown_var& iObject) 
     return;
   }
   if (!SetUpScene(iObject, viewMode, true)) return;
-  QorListValQorBaseUnknown_var instances;
-  if (!ViewInstances(iObject, instances)) {
+  ViewInstances read;
+  if (!ioViews && !read.Read(iObject)) {
     Stop("views container");
     return;
   }
+  ViewInstances& instances = ioViews ? *ioViews : read;
   bool answered = false;
   for (int i = 1; i <= instances.Size() && !answered; ++i)
-    answered = instances[i] && VYNI3DVisuLayoutContextPrint_var(instances[i]);
+    answered = instances.Get(i) && instances.AnswersPrintContext(i);
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) {
     Stop("manager");
@@ -443,7 +494,7 @@ QorVynSheetMixedImage::QorVynSheetMixedImage(const QorBaseUnknown_var& iObject) 
   }
   m_interfaces = List3D(answered);
   for (int i = 1; i <= instances.Size(); ++i)
-    if (!VYN_NULL(instances[i], "NULL handler")) AttachViewInstance(manager, instances[i], true);
+    if (!VYN_NULL(instances.Get(i), "NULL handler")) AttachViewInstance(manager, instances, i, true);
   if (!PlaceSheetContent(manager, iObject, true)) return;
   for (QorSupport* support : {m_support3D, m_support2D}) {
     support->AddViewpoint(m_framing, 1);

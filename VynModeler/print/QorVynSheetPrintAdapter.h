@@ -15,6 +15,8 @@
 #include "QorPrintables.h"
 #include "QorVisManager.h"
 
+#include <vector>
+
 class Qor2DTo3DRep;
 class Qor2DViewpoint;
 class Qor3DLightSourceRep;
@@ -61,6 +63,25 @@ class ExportedByVynModeler QorVynSheetPrintAdapter : public QorZebPrintableAdapt
 /// attached through the visualisation manager.
 class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionImage {
  public:
+  /// The printed object's view instances, read once per print, with the print layout context of
+  /// each kept once asked: the choice of the image and its attachments ask each instance once.
+  class ExportedByVynModeler ViewInstances {
+   public:
+    /// Reads the object's views container; false after a "NULL handler" check without one.
+    bool Read(const QorBaseUnknown_var& iObject);
+    int Size() const { return m_instances.Size(); }
+    /// The i-th instance (1-based), possibly null (lent).
+    QorBaseUnknown* Get(int i) const { return m_instances[i].Get(); }
+    /// Whether the i-th instance answers the print layout context; asked the first time only, the
+    /// answer held until the list goes.
+    bool AnswersPrintContext(int i);
+
+   private:
+    QorListValQorBaseUnknown_var m_instances;
+    std::vector<QorBaseUnknown_var> m_printContexts;
+    std::vector<signed char> m_asked;  // -1 not asked yet, else 0 or 1
+  };
+
   ~QorVynSheetPrintScene() override;
   /// True once the image got its last sub-image.
   bool IsComplete() const { return m_complete; }
@@ -74,8 +95,8 @@ class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionIma
   explicit QorVynSheetPrintScene(const char* iVariant);
   /// The first steps: 3D support, framing viewpoint, 3D viewpoint and light; false after a check.
   bool SetUpScene(const QorBaseUnknown_var& iObject, int iViewMode, bool iHoldLight);
-  /// Attaches one view instance's background and Tolvar to the 3D viewpoint.
-  void AttachViewInstance(QorVisManager* iManager, QorBaseUnknown* iInstance, bool iMixed);
+  /// Attaches the i-th view instance's background and Tolvar to the 3D viewpoint.
+  void AttachViewInstance(QorVisManager* iManager, ViewInstances& ioViews, int i, bool iMixed);
   /// The sheet's 2D print content under the 3D content; false after a check.
   bool PlaceSheetContent(QorVisManager* iManager, const QorBaseUnknown_var& iObject, bool iMixed);
   /// Releases everything the image made, in the order the print engine needs.
@@ -102,7 +123,12 @@ class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionIma
 class ExportedByVynModeler QorVynSheetCompositionImage : public QorVynSheetPrintScene {
  public:
   QorVynSheetCompositionImage(const QorBaseUnknown_var& iObject, int iViewMode);
+  /// The same over the object's view instances read already (the adapter's choice of the image).
+  QorVynSheetCompositionImage(const QorBaseUnknown_var& iObject, int iViewMode, ViewInstances& ioViews);
   ~QorVynSheetCompositionImage() override;
+
+ private:
+  void Build(const QorBaseUnknown_var& iObject, int iViewMode, ViewInstances* ioViews);
 };
 
 /// Some view instance does not show in the print layout context: a 3D support (the backgrounds of
@@ -110,5 +136,10 @@ class ExportedByVynModeler QorVynSheetCompositionImage : public QorVynSheetPrint
 class ExportedByVynModeler QorVynSheetMixedImage : public QorVynSheetPrintScene {
  public:
   explicit QorVynSheetMixedImage(const QorBaseUnknown_var& iObject);
+  /// The same over the object's view instances read already (the adapter's choice of the image).
+  QorVynSheetMixedImage(const QorBaseUnknown_var& iObject, ViewInstances& ioViews);
   ~QorVynSheetMixedImage() override;
+
+ private:
+  void Build(const QorBaseUnknown_var& iObject, ViewInstances* ioViews);
 };

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -151,6 +152,40 @@ TEST_F(SheetPrintTest, TheViewInstancesChooseTheImageAndEveryImageIsTitled) {
     }
   }
   DeactivateBackgrounds({doc.sheet1, doc.sheet2, captures});
+}
+
+TEST_F(SheetPrintTest, AnImageMadeOnItsOwnReadsTheViewInstancesAsTheAdaptersChoiceDoes) {
+  VynTestDocument doc;
+  QorBaseUnknown_var captures = VynKit::NewSheet();
+  ASSERT_TRUE(VynKit::PlaceViewDegrees(doc.capture, captures, 10, 10, 0, 1));
+  const int viewMode = QorVynSheetPrintAdapter::DefaultViewMode();
+  struct Case {
+    const char* name;
+    QorBaseUnknown* sheet;
+    std::function<QorVynSheetPrintScene*(const QorBaseUnknown_var&)> make;
+  } cases[] = {
+      {"mixed", doc.sheet1, [](const QorBaseUnknown_var& o) { return new QorVynSheetMixedImage(o); }},
+      {"composition", captures,
+       [viewMode](const QorBaseUnknown_var& o) { return new QorVynSheetCompositionImage(o, viewMode); }},
+  };
+  for (const Case& c : cases) {
+    QorBaseUnknown_var sheet(c.sheet);
+    // The first print builds the sheet's print representation; the two images then see the same.
+    Print(sheet).reset();
+    QorOMLog::Clear();
+    std::unique_ptr<QorPrintImage> viaAdapter = Print(sheet);
+    const std::vector<std::string> adapterLines = VynKit::CheckLineTexts();
+    QorOMLog::Clear();
+    std::unique_ptr<QorVynSheetPrintScene> own(c.make(sheet));
+    const QorVynSheetPrintScene* adapter = SceneOf(viaAdapter.get());
+    ASSERT_NE(adapter, nullptr) << c.name;
+    EXPECT_EQ(VynKit::CheckLineTexts(), adapterLines) << c.name;
+    EXPECT_EQ(own->IsComplete(), adapter->IsComplete()) << c.name;
+    EXPECT_EQ(own->GetVariant(), adapter->GetVariant()) << c.name;
+    EXPECT_EQ(own->GetInterfaceList(), adapter->GetInterfaceList()) << c.name;
+    EXPECT_EQ(own->GetImageCount(), adapter->GetImageCount()) << c.name;
+  }
+  DeactivateBackgrounds({doc.sheet1, captures});
 }
 
 TEST_F(SheetPrintTest, TheViewModeIsThreeOrWithoutSmoothEdgesAndTheEditorChangesOnlyThePrintablesImages) {

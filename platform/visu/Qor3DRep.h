@@ -13,6 +13,10 @@ class QOR_OM_EXPORT Qor3DRep : public QorRep {
   int GetDimension() const override { return 3; }
   /// The box of the representation, in its parent's coordinates.
   virtual Qor3DBoundingBox GetBoundingBox() const = 0;
+  /// True when the box last given changes only through operations that tell the bags above
+  /// (BoxChanged), so that a bag may keep a box made of it. False by default: a kind that measures
+  /// state of its own says so only when every change of that state is told.
+  virtual bool HasTrackedBox() const { return false; }
 
  protected:
   Qor3DRep();
@@ -27,26 +31,32 @@ class QOR_OM_EXPORT Qor3DBagRep : public Qor3DRep {
   ~Qor3DBagRep() override;
 
   /// See QorRepChildren::Add: only 3D representations join a 3D bag.
-  HRESULT AddChild(QorRep* iChild) { return m_children.Add(this, iChild, 3); }
-  HRESULT RemoveChild(QorRep* iChild) { return m_children.Remove(iChild); }
-  void RemoveAllChildren() { m_children.RemoveAll(); }
+  HRESULT AddChild(QorRep* iChild);
+  HRESULT RemoveChild(QorRep* iChild);
+  void RemoveAllChildren();
   int GetChildCount() const override { return m_children.Size(); }
   QorRep* GetChild(int iIndex) const override { return m_children.Get(iIndex); }
   void Destroy() override;
 
   const QorMathTransformation& GetMatrix() const { return m_matrix; }
-  void SetMatrix(const QorMathTransformation& iMatrix) { m_matrix = iMatrix; }
+  void SetMatrix(const QorMathTransformation& iMatrix);
 
-  /// The children's boxes, placed by the matrix.
+  /// The children's boxes, placed by the matrix. The box is kept while every child's box is tracked
+  /// (HasTrackedBox), until a child is added or removed, the matrix is set, or a bag below changes.
   Qor3DBoundingBox GetBoundingBox() const override;
+  /// Whether the box last given is kept (see GetBoundingBox).
+  bool HasTrackedBox() const override { return m_boxKept; }
 
  protected:
   /// For the bag kinds that derive from it (each made by its own CreateRep).
   Qor3DBagRep();
+  bool ForgetBox() override;
 
  private:
   QorRepChildren m_children;
   QorMathTransformation m_matrix;
+  mutable Qor3DBoundingBox m_box;
+  mutable bool m_boxKept = false;
 };
 
 /// A polyline of space.
@@ -59,6 +69,8 @@ class QOR_OM_EXPORT Qor3DPolylineRep : public Qor3DRep {
   const std::vector<QorMathPoint>& GetPoints() const { return m_points; }
   bool IsClosed() const { return m_closed; }
   Qor3DBoundingBox GetBoundingBox() const override;
+  /// The points never change.
+  bool HasTrackedBox() const override { return true; }
 
  private:
   Qor3DPolylineRep();

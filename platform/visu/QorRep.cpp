@@ -70,6 +70,14 @@ void QorRep::SetThickness(int iThickness) { m_attributes.thickness = std::clamp(
 
 QorRep* QorRep::GetChild(int) const { return nullptr; }
 
+void QorRep::BoxChanged() {
+  // A copy: a parent that forgets its box does not change this list, but the walk stays sound if
+  // one did.
+  const std::vector<QorRep*> parents = m_parents;
+  for (QorRep* parent : parents)
+    if (parent->ForgetBox()) parent->BoxChanged();
+}
+
 bool QorRep::Contains(const QorRep* iOther) const {
   if (!iOther) return false;
   if (iOther == this) return true;
@@ -233,14 +241,51 @@ Qor3DBagRep* Qor3DBagRep::CreateRep() {
 }
 
 void Qor3DBagRep::Destroy() {
-  m_children.RemoveAll();
+  RemoveAllChildren();
   Release();
 }
 
+HRESULT Qor3DBagRep::AddChild(QorRep* iChild) {
+  const HRESULT added = m_children.Add(this, iChild, 3);
+  if (added == S_OK && ForgetBox()) BoxChanged();
+  return added;
+}
+
+HRESULT Qor3DBagRep::RemoveChild(QorRep* iChild) {
+  const HRESULT removed = m_children.Remove(iChild);
+  if (removed == S_OK && ForgetBox()) BoxChanged();
+  return removed;
+}
+
+void Qor3DBagRep::RemoveAllChildren() {
+  m_children.RemoveAll();
+  if (ForgetBox()) BoxChanged();
+}
+
+void Qor3DBagRep::SetMatrix(const QorMathTransformation& iMatrix) {
+  m_matrix = iMatrix;
+  if (ForgetBox()) BoxChanged();
+}
+
+bool Qor3DBagRep::ForgetBox() {
+  const bool kept = m_boxKept;
+  m_boxKept = false;
+  return kept;
+}
+
 Qor3DBoundingBox Qor3DBagRep::GetBoundingBox() const {
+  if (m_boxKept) return m_box;
   Qor3DBoundingBox box;
-  for (QorRep* child : m_children.All()) box.Add(static_cast<Qor3DRep*>(child)->GetBoundingBox());
-  return box.Transformed(m_matrix);
+  bool tracked = true;
+  for (QorRep* child : m_children.All()) {
+    auto* rep = static_cast<Qor3DRep*>(child);
+    box.Add(rep->GetBoundingBox());
+    // Asked after the child measured itself: a bag below keeps its box only then.
+    tracked = tracked && rep->HasTrackedBox();
+  }
+  m_box = box.Transformed(m_matrix);
+  m_boxKept = tracked;
+  return m_box;
 }
 
 Qor3DPolylineRep::Qor3DPolylineRep() = default;

@@ -81,6 +81,13 @@ class QOR_OM_EXPORT QorRep : public QorBaseUnknown {
 
  protected:
   QorRep();
+  /// Tells the bags holding this representation that its box changed: each forgets the box it
+  /// kept, and so on upwards.
+  void BoxChanged();
+  /// Forgets the box the representation kept; true when it had kept one (its parents then forget
+  /// theirs). A bag that kept its box kept its children's too, so a bag that kept none has no parent
+  /// that kept one and the walk up stops there.
+  virtual bool ForgetBox() { return false; }
 
  private:
   friend class QorRepChildren;

@@ -34,3 +34,25 @@ TEST(Qor2DTo3DRepTest, CarriesOnly2DChildrenAndPlacesTheirBoxAtZeroOfItsMatrix) 
   space->Release();
   side->Destroy();
 }
+
+TEST(Qor2DTo3DRepTest, ABagAboveSeesEveryChangeOfThe2DContentItCarries) {
+  // A 3D bag keeps its box only while its children's are tracked: the 2D content changes without
+  // telling the bags above, so the bag measures it again each time.
+  Qor3DBagRep* top = Qor3DBagRep::CreateRep();
+  Qor2DTo3DRep* side = Qor2DTo3DRep::CreateRep();
+  Qor2DBagRep* flat = Qor2DBagRep::CreateRep();
+  Qor2DPolylineRep* line = Qor2DPolylineRep::CreateRep({QorMathPoint2D(0, 0), QorMathPoint2D(10, 5)}, false);
+  top->AddChild(side);
+  side->AddChild(flat);
+  flat->AddChild(line);
+  EXPECT_DOUBLE_EQ(top->GetBoundingBox().GetMax().GetX(), 10);
+  EXPECT_FALSE(top->HasTrackedBox());
+  flat->SetMatrix(QorMathTransformation2D::Translation(100, 0));
+  EXPECT_DOUBLE_EQ(top->GetBoundingBox().GetMax().GetX(), 110);
+  flat->RemoveChild(line);
+  EXPECT_TRUE(top->GetBoundingBox().IsEmpty());
+  line->Release();
+  flat->Release();
+  side->Release();
+  top->Destroy();
+}
