@@ -1,6 +1,5 @@
 #include "VynTestKit.h"
 
-#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorNotification.h"
 #include "QorOMRecorder.h"
@@ -40,8 +39,7 @@ class MBDViewVisuTest : public VynKitTest {};
 
 TEST_F(MBDViewVisuTest, TheBagHoldsTheCellsRepOfEachPlaneAndGeometryAndFollowsAddedPlanes) {
   VynTestDocument doc;
-  QorBaseUnknown_var product = doc.Session().CreateReference("PCCMemNMVReference");
-  QorIVynAnnotatedProductAccess_var(doc.annotationSet)->SetAnnotatedProduct(product);
+  QorBaseUnknown_var product = VynKit::AnnotateNewProduct(doc.annotationSet);
   QorIZebSupportPlaneManager_var planes(doc.mbdView);
   QorBaseUnknown_var plane1(planes->AddSupportPlane(nullptr)->GetImpl());
   QorBaseUnknown_var geometryInstance = VynKit::NewSupplementalGeometryInstance(doc.supplementalGeometry, doc.mbdView);
