@@ -129,7 +129,7 @@ TEST_F(BuildPathTest, AMissingLinkAppendsNothing) {
   int status = 2;
   QorIVynCoreView_var(other)->SetScaleStatus(status);
   QorBaseUnknown_var otherInstance = m_doc->PlaceViewRadians(other, m_sheet);
-  QorPLMComponent::Of(otherInstance)->Withhold(IID_QorIVynViewInstance);
+  auto noViewInstance = VynKit::Refusal("PCCMemVYNViewInstance", IID_QorIVynViewInstance);
   EXPECT_EQ(Build(otherApplicative, path), E_UNEXPECTED);
   EXPECT_EQ(path.GetSize(), 0);
   EXPECT_EQ(QorOMLog::Errors().size(), 2u);

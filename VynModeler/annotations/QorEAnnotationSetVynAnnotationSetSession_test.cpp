@@ -27,29 +27,6 @@ constexpr char kViewConnect[] = "VYN_VIEW_CONNECT_QMV";
 
 std::string L(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 
-/// The visu access of captures (the layout context's, not part of this library yet): records the
-/// annotation set it is told.
-class SessionTestVisuAccess : public VYNIVisuAccess {
-  QOR_DECLARE_CLASS(SessionTestVisuAccess)
- public:
-  QorWxnBgndEmbeddedCell* GetBackgroundEmbeddedCell() override { return nullptr; }
-  QorIPLMNavOccurrence_var GetRootOccurrence() override { return QorIPLMNavOccurrence_var(); }
-  HRESULT ResetRootOccurrence() override { return S_OK; }
-  QorBaseUnknown_var GetAnnotationSet() override { return m_annotationSet.Get(); }
-  HRESULT SetAnnotationSet(const QorBaseUnknown_var& iAnnotationSet) override {
-    QorOMRecorder::Record("test", "SetAnnotationSet(" + L(GetImpl()) + ", " + L(iAnnotationSet) + ")");
-    m_annotationSet = QorBaseUnknown_WR(iAnnotationSet ? iAnnotationSet->GetImpl() : nullptr);
-    return S_OK;
-  }
-  HRESULT GetMBDViews(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetSupportPlanes(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetSupplementalGeometries(QorListValQorBaseUnknown_var&, int) override { return S_OK; }
-
- private:
-  QorBaseUnknown_WR m_annotationSet;
-};
-QOR_IMPLEMENT_CLASS(SessionTestVisuAccess, TypeOfClass_DataExtension, VYNIVisuAccess, "SessionTestNone")
-
 /// An annotation set with two captures and two MBD views; the setting unset. The notifications that
 /// reach their own target are kept by the fixture (Notifications()).
 class AnnotationSetSessionTest : public VynLayoutSessionTest {
@@ -57,7 +34,6 @@ class AnnotationSetSessionTest : public VynLayoutSessionTest {
   void SetUp() override {
     VynLayoutSessionTest::SetUp();
     m_unset = std::make_unique<VynScopedSetting>(kViewConnect, nullptr);
-    m_doubles.Add<VYNIVisuAccess, SessionTestVisuAccess>("PCCMemVYNCapture");
     set = NewAnnotationSet();
     capture1 = NewView("VYNCapture");
     capture2 = NewView("VYNCapture");
@@ -70,8 +46,8 @@ class AnnotationSetSessionTest : public VynLayoutSessionTest {
   void TearDown() override {
     m_instances.clear();
     set = capture1 = capture2 = mbdView1 = mbdView2 = nullptr;
+    elsewhere = nullptr;
     VynLayoutSessionTest::TearDown();
-    m_doubles.Clear();
     m_unset.reset();
   }
 
@@ -86,9 +62,22 @@ class AnnotationSetSessionTest : public VynLayoutSessionTest {
   /// The dispatches recorded, as "DispatchNotification(<target>, <class>)".
   static std::vector<std::string> Dispatched() { return QorOMRecorder::Texts("notify"); }
   std::string Dispatch(const char* iClass) { return "DispatchNotification(" + L(set) + ", " + iClass + ")"; }
-  static std::string Told(QorBaseUnknown* iCapture, QorBaseUnknown* iSet) {
-    return "SetAnnotationSet(" + L(iCapture) + ", " + L(iSet) + ")";
+  /// Points the visu access of each capture at another annotation set, so that a capture told of the
+  /// set is seen to be told.
+  void PointCapturesElsewhere() {
+    if (!elsewhere) elsewhere = NewAnnotationSet();
+    for (QorBaseUnknown* capture : {capture1.Get(), capture2.Get()})
+      ASSERT_EQ(VYNIVisuAccess_var(capture)->SetAnnotationSet(elsewhere), S_OK);
+    QorOMRecorder::Clear();
   }
+  /// The annotation set that each capture's visu access answers.
+  std::vector<std::string> SetsOfCaptures() {
+    std::vector<std::string> sets;
+    for (QorBaseUnknown* capture : {capture1.Get(), capture2.Get()})
+      sets.push_back(L(VYNIVisuAccess_var(capture)->GetAnnotationSet()));
+    return sets;
+  }
+  std::vector<std::string> EveryCaptureTold() { return {L(set), L(set)}; }
   static std::vector<std::string> NoCheckLine() { return {}; }
 
   QorBaseUnknown_var set;
@@ -96,10 +85,10 @@ class AnnotationSetSessionTest : public VynLayoutSessionTest {
   QorBaseUnknown_var capture2;
   QorBaseUnknown_var mbdView1;
   QorBaseUnknown_var mbdView2;
+  QorBaseUnknown_var elsewhere;
 
  private:
   std::unique_ptr<VynScopedSetting> m_unset;
-  VynKit::Doubles m_doubles;
   std::vector<QorBaseUnknown_var> m_instances;
 };
 
@@ -144,7 +133,7 @@ TEST_F(AnnotationSetSessionTest, ChangingTheCurrentCaptureNotifiesOnlyWhenTheVie
     VynScopedSetting setting(kViewConnect, c.text);
     QorBaseUnknown* next = first ? capture1.Get() : capture2.Get();
     first = !first;
-    QorOMRecorder::Clear();
+    PointCapturesElsewhere();
     ClearNotifications();
     ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(next)), S_OK);
     EXPECT_EQ(session->GetCurrentCapture()->GetImpl(), next);
@@ -155,9 +144,8 @@ TEST_F(AnnotationSetSessionTest, ChangingTheCurrentCaptureNotifiesOnlyWhenTheVie
     } else {
       EXPECT_TRUE(Dispatched().empty());
     }
-    // The new capture is told first, then every capture of the set in its order.
-    EXPECT_EQ(QorOMRecorder::Texts("test"),
-              (std::vector<std::string>{Told(next, set), Told(capture1, set), Told(capture2, set)}));
+    // Every capture of the set is told of it, the new one with them.
+    EXPECT_EQ(SetsOfCaptures(), EveryCaptureTold());
   }
   EXPECT_EQ(CheckLineTexts(), NoCheckLine());
 }
@@ -194,11 +182,11 @@ TEST_F(AnnotationSetSessionTest, ANullCaptureClearsStillTellsEveryCaptureAndNoti
   VynScopedSetting on(kViewConnect, "1");
   QorIVynAnnotationSetSession_var session = SessionOf(set);
   ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(capture2)), S_OK);
-  QorOMRecorder::Clear();
+  PointCapturesElsewhere();
   ClearNotifications();
   EXPECT_EQ(session->SetCurrentCapture(QorIVynCapture_var()), S_OK);
   EXPECT_FALSE(session->GetCurrentCapture());
-  EXPECT_EQ(QorOMRecorder::Texts("test"), (std::vector<std::string>{Told(capture1, set), Told(capture2, set)}));
+  EXPECT_EQ(SetsOfCaptures(), EveryCaptureTold());
   EXPECT_EQ(Dispatched(), (std::vector<std::string>{Dispatch("QorDbiModifyCurrentCapture")}));
   EXPECT_EQ(Notifications(), (std::vector<std::string>{"QorDbiModifyCurrentCapture(" + L(set) + ", null)"}));
 }

@@ -26,22 +26,6 @@ constexpr char kTraceText[] = "QorEVynAnnotationSetReroute::Reroute";
 
 std::string L(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 
-/// The visu access of annotation sets and captures (the layout context's, not part of this library
-/// yet): the reroute only asks whether the object has one.
-class RerouteTestVisuAccess : public VYNIVisuAccess {
-  QOR_DECLARE_CLASS(RerouteTestVisuAccess)
- public:
-  QorWxnBgndEmbeddedCell* GetBackgroundEmbeddedCell() override { return nullptr; }
-  QorIPLMNavOccurrence_var GetRootOccurrence() override { return QorIPLMNavOccurrence_var(); }
-  HRESULT ResetRootOccurrence() override { return S_OK; }
-  QorBaseUnknown_var GetAnnotationSet() override { return QorBaseUnknown_var(); }
-  HRESULT SetAnnotationSet(const QorBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetMBDViews(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetSupportPlanes(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetSupplementalGeometries(QorListValQorBaseUnknown_var&, int) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(RerouteTestVisuAccess, TypeOfClass_StatelessExtension, VYNIVisuAccess, "RerouteTestNone")
-
 /// The product that captures annotate in these tests (only annotation sets answer the interface in
 /// the library): one product for every capture, held weakly.
 QorBaseUnknown_WR g_captureProduct;
@@ -61,12 +45,11 @@ class RerouteTestCaptureProduct : public QorIVynAnnotatedProductAccess {
 QOR_IMPLEMENT_CLASS(RerouteTestCaptureProduct, TypeOfClass_StatelessExtension, QorIVynAnnotatedProductAccess,
                     "RerouteTestNone")
 
-/// Annotation sets and captures answer a visu access; two products.
+/// Two products; annotation sets and captures answer their own visu access.
 class RerouteTest : public VynLayoutSessionTest {
  protected:
   void SetUp() override {
     VynLayoutSessionTest::SetUp();
-    GiveVisuAccess(true);
     product1 = Session().CreateReference("PCCMemNMVReference");
     product2 = Session().CreateReference("PCCMemNMVReference");
     ClearTraces();
@@ -76,17 +59,6 @@ class RerouteTest : public VynLayoutSessionTest {
     product1 = product2 = nullptr;
     g_captureProduct = QorBaseUnknown_WR();
     VynLayoutSessionTest::TearDown();
-    m_doubles.Clear();
-  }
-
-  /// Captures answer a visu access, and annotation sets too unless told otherwise.
-  void GiveVisuAccess(bool iToAnnotationSets) {
-    m_doubles.Clear();
-    m_doubles.Add<VYNIVisuAccess, RerouteTestVisuAccess>("PCCMemVYNCapture");
-    if (iToAnnotationSets)
-      m_doubles.Add<VYNIVisuAccess, RerouteTestVisuAccess>("PCCMemVYNAnnotationSet");
-    else
-      m_doubles.Refuse("PCCMemVYNAnnotationSet", IID_VYNIVisuAccess);  // the library answers it otherwise
   }
   /// A new annotation set annotating the product (none when null) and holding that many captures.
   QorBaseUnknown_var AnnotationSet(QorBaseUnknown* iProduct, int iCaptures,
@@ -127,7 +99,6 @@ class RerouteTest : public VynLayoutSessionTest {
   QorBaseUnknown_var product2;
 
  private:
-  VynKit::Doubles m_doubles;
   std::vector<QorBaseUnknown_var> m_held;
 };
 
@@ -201,17 +172,21 @@ TEST_F(RerouteTest, WhatIsMissingOnTheWayEndsTheRerouteBeforeAnythingIsReplacedO
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    VynKit::Doubles noVisuAccess;
+    if (!c.hasVisuAccess) noVisuAccess.Refuse("PCCMemVYNAnnotationSet", IID_VYNIVisuAccess);
     QorBaseUnknown_var set = AnnotationSet(c.hasProduct ? product1.Get() : nullptr, 1, nullptr);
-    if (!c.hasVisuAccess) GiveVisuAccess(false);
     EXPECT_EQ(QorIVynReroute_var(set)->Reroute(c.newProduct), E_UNEXPECTED);
-    GiveVisuAccess(true);
     EXPECT_EQ(CheckLines(c.checkText), 1);
     EXPECT_TRUE(QorOMRecorder::Events().empty());
   }
 }
 
 TEST_F(RerouteTest, ACaptureReroutesItsOwnProductAndTellsItself) {
+  // A capture's visu access traces its making: each is made before the recorder is cleared.
   QorBaseUnknown_var capture = NewView("VYNCapture");
+  VYNIVisuAccess_var captureAccess(capture);
+  ASSERT_TRUE(captureAccess);
+  QorOMRecorder::Clear();
   // Without an annotated product of its own, a capture cannot be rerouted.
   EXPECT_EQ(QorIVynReroute_var(capture)->Reroute(product2), E_UNEXPECTED);
   EXPECT_EQ(CheckLines(kNullHandler), 1);
@@ -220,6 +195,9 @@ TEST_F(RerouteTest, ACaptureReroutesItsOwnProductAndTellsItself) {
   auto productAccess = VynKit::Double<QorIVynAnnotatedProductAccess, RerouteTestCaptureProduct>("PCCMemVYNCapture");
   g_captureProduct = QorBaseUnknown_WR(product1.Get());
   QorBaseUnknown_var other = NewView("VYNCapture");
+  VYNIVisuAccess_var otherAccess(other);
+  ASSERT_TRUE(otherAccess);
+  QorOMRecorder::Clear();
   EXPECT_EQ(QorIVynReroute_var(other)->Reroute(product1), S_FALSE);
   EXPECT_TRUE(QorOMRecorder::Events().empty());
   EXPECT_EQ(QorIVynReroute_var(other)->Reroute(product2), S_OK);

@@ -23,23 +23,7 @@
 namespace {
 const std::string kNullHandler = "ON POINTER |NULL handler";
 const std::string kBoolFalse = "BOOL IS FALSE|";
-
-// The standard representation a view's standard-representation access answers while a test wants it
-// apart from the view's own standard.
-QorBaseUnknown_WR g_viewStandardRep;
 }  // namespace
-
-class ViewStandardRepAccessDouble : public QorIZebStandardRepAccess {
-  QOR_DECLARE_CLASS(ViewStandardRepAccessDouble)
- public:
-  HRESULT GetStandardRep(QorBaseUnknown_var& oStandardRep) override {
-    oStandardRep = g_viewStandardRep.Get();
-    return oStandardRep ? S_OK : S_FALSE;
-  }
-};
-QOR_IMPLEMENT_CLASS(ViewStandardRepAccessDouble, TypeOfClass_StatelessExtension, QorIZebStandardRepAccess,
-                    "PCCMemVYNView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebStandardRepAccess, ViewStandardRepAccessDouble)
 
 class ViewInstanceFactoryTest : public FactoriesTest {
  protected:
@@ -53,7 +37,6 @@ class ViewInstanceFactoryTest : public FactoriesTest {
   }
   void TearDown() override {
     m_sheet = m_view = m_capture = nullptr;
-    g_viewStandardRep.Reset();
     FactoriesTest::TearDown();
   }
 
@@ -76,7 +59,10 @@ class ViewInstanceFactoryTest : public FactoriesTest {
 TEST_F(ViewInstanceFactoryTest, TheStandardRuleOfTheEntryPoint) {
   QorBaseUnknown_var repA = Rep("ISO"), repB = Rep("ANSI");
   QorBaseUnknown_var sheetA = WithRep(NewSheet(), repA), sheetB = WithRep(NewSheet(), repB);
-  QorBaseUnknown_var viewA = WithRep(NewView(), repA), viewB = WithRep(NewView(), repB);
+  QorBaseUnknown_var viewA = WithRep(NewView(), repA);
+  // A view of standard B whose standard link names A.
+  QorBaseUnknown_var viewBLinkedToA = WithRep(NewView(), repB);
+  VynKit::LinkStandardRep(viewBLinkedToA, repA);
   QorBaseUnknown_var viewAnsi = ViewOfRuntimeStandard("ANSI");
   QorBaseUnknown_var instanceOfSheetA = NewSheetInstance(sheetA, NewLayout());
   QorBaseUnknown_var annotationSet = NewAnnotationSet();  // no single representation: no standard
@@ -88,40 +74,32 @@ TEST_F(ViewInstanceFactoryTest, TheStandardRuleOfTheEntryPoint) {
     QorBaseUnknown* parent;
     QorBaseUnknown* reference;
     bool settingOn;
-    bool repApart;  // the view's standard-representation access answers repA whatever its standard
     bool made;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"one standard object for both", m_sheet, m_view, false, false, true, {}},
-      {"both of one standard representation", sheetA, viewA, false, false, true, {}},
-      {"different, neither VynStandard: silent", m_sheet, viewAnsi, false, false, false, {}},
-      {"different, neither VynStandard, setting on", m_sheet, viewAnsi, true, false, true, {}},
-      {"R VynStandard, its representation is P", sheetA, viewB, false, true, true, {}},
-      {"R VynStandard, P not: silent", m_sheet, viewA, false, false, false, {}},
-      {"R VynStandard, P VynStandard, representations differ", sheetB, viewA, false, false, false, {kBoolFalse}},
-      {"R VynStandard, P VynStandard, setting on", sheetB, viewA, true, false, true, {}},
-      {"R not VynStandard, P VynStandard: P2 is not R", sheetA, m_view, false, false, false, {kBoolFalse}},
+      {"one standard object for both", m_sheet, m_view, false, true, {}},
+      {"both of one standard representation", sheetA, viewA, false, true, {}},
+      {"different, neither VynStandard: silent", m_sheet, viewAnsi, false, false, {}},
+      {"different, neither VynStandard, setting on", m_sheet, viewAnsi, true, true, {}},
+      {"R VynStandard, its representation is P", sheetA, viewBLinkedToA, false, true, {}},
+      {"R VynStandard, P not: silent", m_sheet, viewA, false, false, {}},
+      {"R VynStandard, P VynStandard, representations differ", sheetB, viewA, false, false, {kBoolFalse}},
+      {"R VynStandard, P VynStandard, setting on", sheetB, viewA, true, true, {}},
+      {"R not VynStandard, P VynStandard: P2 is not R", sheetA, m_view, false, false, {kBoolFalse}},
       {"R not VynStandard, P VynStandard, parent without representation access",
        instanceOfSheetA,
        m_view,
        false,
        false,
-       false,
        {kNullHandler}},
-      {"the parent's standard cannot be read", annotationSet, m_view, false, false, false, {kBoolFalse}},
-      {"the reference holds no standard", m_sheet, resultView, false, false, false, {kNullHandler}},
+      {"the parent's standard cannot be read", annotationSet, m_view, false, false, {kBoolFalse}},
+      {"the reference holds no standard", m_sheet, resultView, false, false, {kNullHandler}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::optional<VynScopedSetting> setting;
     if (c.settingOn) setting.emplace("ActivateStreamOnLayoutAndOnAS", "any");
-    std::optional<QorOMScopedDouble> repAccess;
-    if (c.repApart) {
-      g_viewStandardRep = repA;
-      repAccess.emplace("PCCMemVYNView", IID_QorIZebStandardRepAccess,
-                        &CreateBOAQorIZebStandardRepAccessViewStandardRepAccessDouble);
-    }
     QorOMLog::Clear();
     QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(c.reference, c.parent);
     EXPECT_EQ(!!factory, c.made);

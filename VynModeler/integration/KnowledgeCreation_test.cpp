@@ -13,6 +13,7 @@
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynLayout.h"
+#include "QorIVynPLMInstance.h"
 #include "QorIVynSheet.h"
 #include "QorIVynSheetInstance.h"
 #include "QorIVynStandardRuntime.h"
@@ -22,6 +23,7 @@
 #include "QorInstanciationContext.h"
 #include "QorKBEObjects.h"
 #include "QorMsgCatalog.h"
+#include "QorOMSystem.h"
 #include "QorZebKBENewAttributes.h"
 #include "VynModelerDefinitions.h"
 
@@ -203,6 +205,45 @@ TEST_F(KnowledgeCreationTest, AViewOnASheetTakesTheSheetsRuntimeStandard) {
   EXPECT_EQ(viewStandard.str(), "ANSI");
   EXPECT_EQ(viewNumber, sheetNumber);
   EXPECT_EQ(QorIHvlObject_var(instance->GetView())->GetName().str(), "Front");
+}
+
+// A user's annotation set is made in a standard representation and annotates a product: an MBD view
+// and a capture made in it by the knowledge language take the set's standard.
+TEST_F(KnowledgeCreationTest, AnMBDViewAndACaptureInAnAnnotationSetOfAStandardTakeItsStandard) {
+  standardRep = VynKit::NewStandardRep("ANSI");
+  QorBaseUnknown_var set = VynKit::NewAnnotationSetInStandard(standardRep);
+  ASSERT_TRUE(set);
+  product = VynKit::AnnotateNewProduct(set);
+  ClearTraces();
+  for (const char* type : {"MBDView", "VYNCapture"}) {
+    SCOPED_TRACE(type);
+    // The knowledge language hands the factory a proxy of the requested type.
+    QorIType_var knowledgeType;
+    ASSERT_EQ(QorHvlTypeProtectedServices::RetrieveKnowledgeType(type, knowledgeType), S_OK);
+    QorInstanciationContext typed;
+    typed.SetProxy(QorKBEInstance::Make("Proxy", knowledgeType));
+    QorIHvlObject_var made;
+    QorIDelegateInstanciation_var delegate = std::string(type) == "MBDView" ? modeler : annotations;
+    ASSERT_EQ(delegate->Instanciate(QorIHvlObject_var(set), "M", type, made, &typed), S_OK) << [] {
+      std::string t;
+      for (auto& l : QorOMLog::Errors()) t += l + "\n";
+      return t;
+    }();
+    QorIVynPLMInstance_var instance(made);
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->GetFather()->GetImpl(), set.Get());
+    QorIRyxElementWithStandard_var element(instance->GetReference());
+    ASSERT_TRUE(element);
+    QorIRyxStandard* standard = nullptr;
+    ASSERT_EQ(element->GetStandard(&standard), S_OK);
+    ASSERT_NE(standard, nullptr);
+    QorIRyxStandard_var held(standard);
+    standard->Release();
+    QorUnicodeString name;
+    ASSERT_EQ(held->GetStandardName(name), S_OK);
+    EXPECT_EQ(name.str(), "ANSI");
+  }
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{});
 }
 
 TEST_F(KnowledgeCreationTest, AViewOnASheetWithoutRuntimeStandardIsRefusedAndRemoved) {

@@ -38,6 +38,11 @@ class SheetSessionTest : public VynLayoutSessionTest {
   static QorIVynAnnotationSet_var AS(QorBaseUnknown* iSet) { return QorIVynAnnotationSet_var(iSet); }
   static QorBaseUnknown* CurrentOf(QorIVynAnnotationSet_var iSet) { return iSet ? iSet->GetImpl() : nullptr; }
   QorIVynSheetSession_var SheetSession() { return QorIVynSheetSession_var(sheet); }
+  /// The current layout of an annotation set's own session.
+  static QorBaseUnknown* CurrentLayoutOf(QorBaseUnknown* iSet) {
+    QorIVynLayout_var layout = QorIVynAnnotationSetSession_var(iSet)->GetCurrentLayout();
+    return layout ? layout->GetImpl() : nullptr;
+  }
   std::unique_ptr<VynAnnotationSetNeighbours> neighbours;
   QorBaseUnknown_var sheet, layout1, layout2, set;
 };
@@ -52,9 +57,10 @@ TEST_F(SheetSessionTest, ASetPresentedOnALayoutOfTheSheetBecomesCurrentThereAndO
   EXPECT_EQ(CurrentOf(session->GetCurrentAnnotationSet()), set.Get());
   EXPECT_EQ(CurrentOf(QorIVynLayoutSession_var(layout2)->GetCurrentAnnotationSet()), set.Get());
   EXPECT_FALSE(QorIVynLayoutSession_var(layout1)->GetCurrentAnnotationSet());
-  EXPECT_EQ(QorOMRecorder::Texts("test"), Strings{"SetCurrentLayout(AnnotationSet.1, Layout.2)"});
-  // The sheet sends nothing of its own: the layout session announced its change.
-  EXPECT_EQ(Notifications(), Strings{"QorDbiModifyCurrentAnnotationSet(Layout.2)"});
+  EXPECT_EQ(CurrentLayoutOf(set), layout2.Get());
+  // The sheet sends nothing of its own: the layout session and the set's session announced theirs.
+  EXPECT_EQ(Notifications(), (Strings{"QorDbiModifyCurrentAnnotationSet(Layout.2)",
+                                      "QorDbiModifyCurrentLayout(AnnotationSet.1, Layout.2)"}));
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
@@ -83,7 +89,7 @@ TEST_F(SheetSessionTest, TheFirstPresentingLayoutThatHoldsTheSheetIsChosen) {
   Present(layout2, set);
   Present(layout1, set);
   EXPECT_EQ(SheetSession()->SetCurrentAnnotationSet(AS(set)), S_OK);
-  EXPECT_EQ(QorOMRecorder::Texts("test"), Strings{"SetCurrentLayout(AnnotationSet.1, Layout.2)"});
+  EXPECT_EQ(CurrentLayoutOf(set), layout2.Get());
   EXPECT_FALSE(QorIVynLayoutSession_var(layout1)->GetCurrentAnnotationSet());
 }
 
@@ -100,8 +106,8 @@ TEST_F(SheetSessionTest, ASetPresentedOnNoLayoutOfTheSheetIsRefused) {
   for (QorBaseUnknown* refused : {elsewhere.Get(), nowhere.Get()}) {
     EXPECT_EQ(session->SetCurrentAnnotationSet(AS(refused)), E_FAIL) << QorOMRecorder::Label(refused);
     EXPECT_EQ(CurrentOf(session->GetCurrentAnnotationSet()), current.Get());
+    EXPECT_FALSE(CurrentLayoutOf(refused)) << QorOMRecorder::Label(refused);
   }
-  EXPECT_TRUE(QorOMRecorder::Texts("test").empty());
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 

@@ -35,80 +35,32 @@
 
 using namespace VynKit;
 
-/// The presentation set of layouts is another extension: stood in here. Each layout presents the
-/// components a test gave it; the layouts asked are recorded.
-class SheetStandardPresentationSetDouble : public QorIVynPresentationSet {
-  QOR_DECLARE_CLASS(SheetStandardPresentationSetDouble)
- public:
-  static std::map<QorBaseUnknown*, QorListValQorBaseUnknown_var>& Presented() {
-    static std::map<QorBaseUnknown*, QorListValQorBaseUnknown_var> presented;
-    return presented;
-  }
-  static std::vector<std::string>& Asked() {
-    static std::vector<std::string> asked;
-    return asked;
-  }
-  HRESULT AddPresentedComponent(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetPresentedComponentList(QorListValQorBaseUnknown_var&, QorOmbLifeCycleRootsBag&) override {
-    return E_NOTIMPL;
-  }
-  HRESULT RemovePresentedComponent(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT LoadPresentedComponent(QorListValQorBaseUnknown_var& ioComponents, QorOmbLifeCycleRootsBag& ioBag) override {
-    Asked().push_back(QorOMRecorder::Label(GetImpl()));
-    auto it = Presented().find(GetImpl());
-    if (it == Presented().end()) return S_FALSE;
-    for (const QorBaseUnknown_var& component : it->second) {
-      ioComponents.Append(component);
-      ioBag.InsertRoot(component);
-    }
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(SheetStandardPresentationSetDouble, TypeOfClass_StatelessExtension, QorIVynPresentationSet,
-                    "PCCMemVYNLayout")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynPresentationSet, SheetStandardPresentationSetDouble)
-
-/// The drawing-view marker of background view representation instances is another extension.
-class SheetBackgroundZebViewDouble : public QorIZebView {
-  QOR_DECLARE_CLASS(SheetBackgroundZebViewDouble)
-};
-QOR_IMPLEMENT_CLASS(SheetBackgroundZebViewDouble, TypeOfClass_StatelessExtension, QorIZebView,
-                    "PCCMemVYNBackgroundViewRepInstance")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebView, SheetBackgroundZebViewDouble)
-
 namespace {
 
 class SheetStandardTest : public VynSessionTest {
  protected:
-  void SetUp() override {
-    VynSessionTest::SetUp();
-    SheetStandardPresentationSetDouble::Presented().clear();
-    SheetStandardPresentationSetDouble::Asked().clear();
-    m_presentationSet.emplace("PCCMemVYNLayout", IID_QorIVynPresentationSet,
-                              &CreateBOAQorIVynPresentationSetSheetStandardPresentationSetDouble);
-  }
+  void SetUp() override { VynSessionTest::SetUp(); }
   void TearDown() override {
-    m_presentationSet.reset();
-    SheetStandardPresentationSetDouble::Presented().clear();
     m_reps.RemoveAll();
     VynSessionTest::TearDown();
   }
 
  public:
-  void Present(QorBaseUnknown* iLayout, std::initializer_list<QorBaseUnknown*> iComponents) {
-    QorListValQorBaseUnknown_var& list = SheetStandardPresentationSetDouble::Presented()[iLayout->GetImpl()];
-    for (QorBaseUnknown* component : iComponents) list.Append(QorBaseUnknown_var(component));
+  /// The layout presents the components, in order, through connections of the core (as a stored
+  /// layout holds them, whatever they present), which its own presentation set reads.
+  static void Present(QorBaseUnknown* iLayout, std::initializer_list<QorBaseUnknown*> iComponents) {
+    for (QorBaseUnknown* component : iComponents) {
+      QorVynCoreAnnotatedVynLayoutCntFactory factory(iLayout);
+      QorIVynCoreAnnotatedVynLayoutCnt_var connection(factory.BuildVynAnnotatedVynLayoutCnt());
+      ASSERT_TRUE(connection);
+      ASSERT_EQ(connection->AttachPresentedComponent(component), S_OK) << QorOMRecorder::Label(component);
+    }
   }
-  /// An annotation set whose single representation is the standard representation of a standard.
+  /// An annotation set made in the standard representation of a standard.
   QorBaseUnknown_var AnnotationSetOf(const char* iStandardName) {
-    QorBaseUnknown_var rep = QorDrwStandardRep::Create(Session(), iStandardName);
+    QorBaseUnknown_var rep = NewStandardRep(iStandardName);
     m_reps.Append(rep);
-    QorBaseUnknown_var set = NewAnnotationSet();
-    QorListValQorBaseUnknown_var children;
-    QorPLMComponent::Of(set)->ListChildren(QorPLMCoreType::RepInstance, children);
-    for (const QorBaseUnknown_var& c : children) Session().Delete(c);
-    QorDrwStandardRep::Instantiate(Session(), rep, set);
-    return set;
+    return NewAnnotationSetInStandard(rep);
   }
   /// The standard an annotation set answers, as a drafting standard.
   static QorIDrwStandard_var StandardOf(QorBaseUnknown* iSet) {
@@ -124,7 +76,6 @@ class SheetStandardTest : public VynSessionTest {
   }
 
  protected:
-  std::optional<QorOMScopedDouble> m_presentationSet;
   QorListValQorBaseUnknown_var m_reps;
 };
 
@@ -141,12 +92,11 @@ TEST_F(SheetStandardTest, ASheetTakesTheStandardOfTheAnnotationSetItsLayoutPrese
   QorIDrwStandard_var standard = provider->GetLogicalStandard();
   ASSERT_TRUE(standard);
   EXPECT_TRUE(standard->IsEqual(StandardOf(ansiSet)));
-  EXPECT_EQ(SheetStandardPresentationSetDouble::Asked(), std::vector<std::string>{"Layout.1"});
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
 TEST_F(SheetStandardTest, TheLayoutsOwnPresentationSetLoadsTheAnnotationSet) {
-  m_presentationSet.reset();  // the layout's own presentation set, over the core's connections
+  // Over a connection made by the core, as a stored layout has it.
   QorBaseUnknown_var layout = NewLayout();
   QorBaseUnknown_var sheet = NewSheet();
   QorBaseUnknown_var instance = NewSheetInstance(sheet, layout);
@@ -176,7 +126,6 @@ TEST_F(SheetStandardTest, ASheetInTwoLayoutsTakesTheFirstInTheOrderOfItsInstance
   QorIDrwStandard_var standard = LogicalStandardOf(sheet);
   ASSERT_TRUE(standard);
   EXPECT_TRUE(standard->IsEqual(StandardOf(ansiSet))) << "the layout of the sheet's first instance";
-  EXPECT_EQ(SheetStandardPresentationSetDouble::Asked(), std::vector<std::string>{"Layout.2"});
 }
 
 TEST_F(SheetStandardTest, OnlyTheFirstPresentedComponentCounts) {
@@ -227,24 +176,18 @@ TEST_F(SheetStandardTest, WithoutALayoutOrAnAnsweringSetThereIsNoStandard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QorOMLog::Clear();
-    // A stand-in of the same pair as the fixture's must replace it while the case runs.
-    const bool replacesPresentationSet = c.iid == &IID_QorIVynPresentationSet;
-    if (replacesPresentationSet) m_presentationSet.reset();
     std::optional<QorOMScopedDouble> none;
     if (c.lateType) none.emplace(c.lateType, *c.iid, &VynKit::AnswerNothing);
     QorBaseUnknown_var sheet = NewSheet();
     QorBaseUnknown_var layout = NewLayout();
     QorBaseUnknown_var set = AnnotationSetOf("ANSI");
-    Present(layout, {set});
+    if (c.iid != &IID_QorIVynPresentationSet) Present(layout, {set});
     QorBaseUnknown_var instance;
     if (c.lateType) instance = NewSheetInstance(sheet, layout);
     EXPECT_FALSE(LogicalStandardOf(sheet));
     EXPECT_EQ(CheckLines(kNullHandler), c.nullHandlers);
     EXPECT_EQ(static_cast<int>(QorOMLog::Errors().size()), c.nullHandlers);
     none.reset();
-    if (replacesPresentationSet)
-      m_presentationSet.emplace("PCCMemVYNLayout", IID_QorIVynPresentationSet,
-                                &CreateBOAQorIVynPresentationSetSheetStandardPresentationSetDouble);
   }
 }
 
@@ -252,23 +195,10 @@ TEST_F(SheetStandardTest, WithoutALayoutOrAnAnsweringSetThereIsNoStandard) {
 
 class BackgroundViewTest : public VynSessionTest {
  protected:
-  void SetUp() override {
-    VynSessionTest::SetUp();
-    // The drawing-view marker is stood in only while no real one answers.
-    QorPLMSession probeSession;
-    if (!QorIZebView_var(probeSession.CreateForeign("PCCMemVYNBackgroundViewRepInstance")))
-      m_zebView.emplace("PCCMemVYNBackgroundViewRepInstance", IID_QorIZebView,
-                        &CreateBOAQorIZebViewSheetBackgroundZebViewDouble);
-  }
-  void TearDown() override {
-    m_zebView.reset();
-    VynSessionTest::TearDown();
-  }
   static QorBaseUnknown_var StreamInstanceOf(QorBaseUnknown* iSheet) {
     QorIVynCoreViewStream_var stream(QorIVynCoreSheet_var(iSheet)->GetStream());
     return stream->GetViewStreamInstance();
   }
-  std::optional<QorOMScopedDouble> m_zebView;
 };
 
 TEST_F(BackgroundViewTest, TheBackgroundAuthoringViewIsTheSheetContainersViewReadAfresh) {

@@ -65,31 +65,6 @@ class CaptureCtxViewText : public QorIAnnViewText {
 };
 QOR_IMPLEMENT_CLASS(CaptureCtxViewText, TypeOfClass_DataExtension, QorIAnnViewText, "CaptureCtxViewText")
 
-// A sheet's layout context reduced to its father (the sheet instance that shows it).
-class CaptureCtxSheetContext : public QorExtIVisu {
-  QOR_DECLARE_CLASS(CaptureCtxSheetContext)
- public:
-  HRESULT SetAnnotationSet(const QorBaseUnknown_var&) { return S_OK; }
-  HRESULT SetFather(const QorBaseUnknown_var&) { return S_OK; }
-  QorRep* GetLayoutRep() { return nullptr; }
-  QorRep* GetAnnotatedProductRep() { return nullptr; }
-  QorRep* GetSectionedRep() { return nullptr; }
-  QorRep* GetClippedRep() { return nullptr; }
-  QorRep* GetRootRep() { return nullptr; }
-  QorRep* GetSupportPlaneRep() { return nullptr; }
-  HRESULT GetFather(QorBaseUnknown_var& oFather) {
-    oFather = s_father;
-    return S_OK;
-  }
-  HRESULT GetAnnotationSet(QorBaseUnknown_var&) { return S_OK; }
-  HRESULT BuildLayoutRepPath(const QorPathElement&, QorRepPath&) { return S_OK; }
-  HRESULT UpdateFilters() { return S_OK; }
-  static QorBaseUnknown* s_father;
-};
-QorBaseUnknown* CaptureCtxSheetContext::s_father = nullptr;
-QOR_IMPLEMENT_CLASS(CaptureCtxSheetContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNSheet")
-QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, CaptureCtxSheetContext, TypeOfClass_LinkedTie)
-
 // A product occurrence shown by a visualisation of its own (its representation given by the test).
 class CaptureCtxOccurrenceVisu : public QorExtIVisu {
   QOR_DECLARE_CLASS(CaptureCtxOccurrenceVisu)
@@ -137,8 +112,7 @@ class CaptureContextTest : public VynKitTest {
     m_doubles.AddTie<QorI2DGeoVisu, &CreateTIEQorI2DGeoVisuCaptureCtxContentVisu>("CaptureCtxContent");
     m_doubles.Add<QorIAnnViewText, CaptureCtxViewText>("CaptureCtxViewText");
     doc = std::make_unique<VynTestDocument>();
-    product = doc->Session().CreateReference("PCCMemNMVReference");
-    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+    product = VynKit::AnnotateNewProduct(doc->annotationSet);
     content = doc->NewForeign("CaptureCtxContent");
     Feature()->SetSlot("2DContentObject", content);
     ASSERT_EQ(QorIVynView3DPosition_var(doc->capture)->Set3DMatrix(Translation(3, 4, 5)), S_OK);
@@ -149,7 +123,6 @@ class CaptureContextTest : public VynKitTest {
       if (VYNI3DVisuLayoutContextPrint_var print{object}) print->UnreferenceRep();
     }
     QorZebColorToolbox::ResetForTests();
-    CaptureCtxSheetContext::s_father = nullptr;
     held.clear();
     content = nullptr;
     product = nullptr;
@@ -327,9 +300,8 @@ TEST_F(CaptureContextTest, TheFrameColourGoesWholeToTheRepAndOnlyBelow256IntoThe
 }
 
 TEST_F(CaptureContextTest, ANoteViewInLayoutModeOneBuildsItsFrameWithoutShowingIt) {
-  m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextCaptureCtxSheetContext>("PCCMemVYNSheet");
   Feature()->viewType = 20;
-  CaptureCtxSheetContext::s_father = doc->sheetInstance1;
+  VYNI3DVisuLayoutContext_var(doc->sheet1)->SetFather(doc->sheetInstance1);
   VYNI3DVisuLayoutContext_var(doc->captureOnSheet)->SetFather(doc->sheet1);
   VYNI3DVisuLayoutContext_var(doc->sheetInstance1)->SetFather(doc->layout);
   QorIVynLayoutSession_var session(doc->layout);
@@ -723,7 +695,6 @@ TEST_F(CaptureContextTest, LayoutRepPathsOfPlanesAndGeometryShownByTheCell) {
   toGeometry.AddChildElement(doc->capture, doc->supplementalGeometry);
   // Placed on a sheet: the geometry's rep as the cell shows it.
   ASSERT_EQ(instance->SetFather(doc->sheet1), S_OK);
-  m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextCaptureCtxSheetContext>("PCCMemVYNSheet");
   QorRepPath reps;
   EXPECT_EQ(capture->BuildLayoutRepPath(toGeometry, reps), S_OK);
   ASSERT_EQ(reps.GetSize(), 1);

@@ -1,7 +1,6 @@
 #include "VynDoubles.h"
 #include "VynTestKit.h"
 
-#include "QorExtIVisu.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynPresentationSet.h"
@@ -14,43 +13,10 @@
 #include "QorZebModifications.h"
 #include "VYNI3DVisu.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-// A sheet's layout context standing in for the real one: a bag of its own, every path resolved,
-// and the notifications it receives.
-class LayoutTestSheetContext : public QorExtIVisu {
-  QOR_DECLARE_CLASS(LayoutTestSheetContext)
- public:
-  static std::vector<std::string>& Received() {
-    static std::vector<std::string> received;
-    return received;
-  }
-  QorRep* BuildRep() override { return QorVyn3DBagRep::CreateRep(); }
-  int ModifyRep(const QorNotification& iNotification) override {
-    Received().push_back(iNotification.IsA());
-    return 1;
-  }
-  HRESULT BuildRepPath(const QorPathElement&, QorRepPath& oRepPath) override {
-    if (GetRep()) oRepPath.AddRep(GetRep());
-    return S_OK;
-  }
-  HRESULT SetAnnotationSet(const QorBaseUnknown_var&) { return S_OK; }
-  HRESULT SetFather(const QorBaseUnknown_var&) { return S_OK; }
-  QorRep* GetLayoutRep() { return nullptr; }
-  QorRep* GetAnnotatedProductRep() { return nullptr; }
-  QorRep* GetSectionedRep() { return nullptr; }
-  QorRep* GetClippedRep() { return nullptr; }
-  QorRep* GetRootRep() { return nullptr; }
-  QorRep* GetSupportPlaneRep() { return nullptr; }
-  HRESULT GetFather(QorBaseUnknown_var&) { return S_OK; }
-  HRESULT GetAnnotationSet(QorBaseUnknown_var&) { return S_OK; }
-  HRESULT BuildLayoutRepPath(const QorPathElement&, QorRepPath&) { return S_OK; }
-  HRESULT UpdateFilters() { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(LayoutTestSheetContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNSheet")
-QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, LayoutTestSheetContext, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -58,9 +24,6 @@ class LayoutLayoutContextTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    LayoutTestSheetContext::Received().clear();
-    m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextLayoutTestSheetContext>(
-        "PCCMemVYNSheet");
     doc = std::make_unique<VynTestDocument>();
     session = QorIVynLayoutSession_var(doc->layout);
     layout = VYNI3DVisuLayoutContext_var(doc->layout);
@@ -72,7 +35,6 @@ class LayoutLayoutContextTest : public VynKitTest {
     layout = VYNI3DVisuLayoutContext_var();
     session = QorIVynLayoutSession_var();
     doc.reset();
-    m_doubles.Clear();
     VynKitTest::TearDown();
   }
   void Display(const std::vector<QorBaseUnknown_var>& iInstances) {
@@ -88,7 +50,6 @@ class LayoutLayoutContextTest : public VynKitTest {
         if (VYNI3DVisuLayoutContext_var(instance)->GetRootRep() == iBag->GetChild(i)) shown.push_back(instance);
     return shown;
   }
-  VynKit::Doubles m_doubles;
   std::unique_ptr<VynTestDocument> doc;
   QorIVynLayoutSession_var session;
   VYNI3DVisuLayoutContext_var layout;
@@ -146,8 +107,12 @@ TEST_F(LayoutLayoutContextTest, NotificationsByKind) {
   }
   // A current-capture change goes to the current sheet's layout context.
   session->SetCurrentSheet(QorIVynSheetInstance_var(doc->sheetInstance1));
+  VynScopedSetting traces("VYN_NEW_VISU_TRACES", "3");  // the contexts trace what they are given
+  QorOMRecorder::Clear();
   EXPECT_EQ(layout->ModifyRep(currentCapture), 1);
-  EXPECT_EQ(LayoutTestSheetContext::Received(), std::vector<std::string>{"QorDbiModifyCurrentCapture"});
+  const std::vector<std::string> traced = QorOMRecorder::Texts("trace");
+  EXPECT_NE(std::find(traced.begin(), traced.end(), "QorSysBftier(999, VYNE3DVisuLayoutContextForSheet::ModifyRep)"),
+            traced.end());
 }
 
 TEST_F(LayoutLayoutContextTest, TheContextSetFallsBackToTheSessionsCurrentOnceAndKeepsIt) {
@@ -176,17 +141,26 @@ TEST_F(LayoutLayoutContextTest, APickResolvedByTwoDisplayedSheetInstancesHighlig
   QorRep* bag = layout->GiveRep();
   reps = QorRepPath();
   EXPECT_EQ(layout->BuildRepPath(path, reps), S_OK);
-  ASSERT_EQ(reps.GetSize(), 3);
+  // Down through the sheet's own context to the capture instance it shows.
+  ASSERT_EQ(reps.GetSize(), 5);
   EXPECT_EQ(reps.GetRep(1), bag);
   EXPECT_EQ(reps.GetRep(2), VYNI3DVisuLayoutContext_var(doc->sheetInstance1)->GetRootRep());
   EXPECT_EQ(reps.GetRep(3), VYNI3DVisuLayoutContext_var(doc->sheet1)->GetRep());
+  QorRep* captureInstanceBag = VYNI3DVisuLayoutContext_var(doc->captureOnSheet)->GetRep();
+  EXPECT_EQ(reps.GetRep(5), captureInstanceBag);
+  ASSERT_NE(captureInstanceBag, nullptr);
+  const auto parents = captureInstanceBag->GetParents();
+  EXPECT_NE(std::find(parents.begin(), parents.end(), reps.GetRep(4)), parents.end());
 
-  Display({doc->sheetInstance1, doc->sheetInstance2});
+  // The sheet placed twice in the layout, both instances displayed: each resolves the pick.
+  QorBaseUnknown_var again = VynKit::NewSheetInstance(doc->sheet1, doc->layout);
+  Display({doc->sheetInstance1, again});
   QorModify modification(doc->layout);
   ASSERT_EQ(layout->ModifyRep(modification), 1);
   reps = QorRepPath();
   EXPECT_EQ(layout->BuildRepPath(path, reps), S_OK);
   EXPECT_EQ(reps.GetSize(), 0);
+  VYNI3DVisuLayoutContext_var(again)->UnreferenceRep();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "QorExtIVisu.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIRyxSheetFormat.h"
-#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSheet.h"
 #include "QorIVynSheetInstance.h"
@@ -484,8 +483,7 @@ TEST_F(SheetLayoutContextTest, AFailedOrRepeatedBuildLeavesNothingBehind) {
 }
 
 TEST_F(SheetLayoutContextTest, APickedOccurrenceGivesOnePathPerCaptureInstanceThatShowsIt) {
-  QorBaseUnknown_var product = doc->Session().CreateReference("PCCMemNMVReference");
-  QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+  QorBaseUnknown_var product = VynKit::AnnotateNewProduct(doc->annotationSet);
   // The capture placed a second time on the sheet.
   QorBaseUnknown_var again = VynKit::PlaceViewDegrees(doc->capture, doc->sheet1, 100, 0);
   ASSERT_TRUE(again);
@@ -678,8 +676,7 @@ class SheetWithCapturesTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     doc = std::make_unique<VynTestDocument>();
-    product = doc->Session().CreateReference("PCCMemNMVReference");
-    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+    product = VynKit::AnnotateNewProduct(doc->annotationSet);
     ASSERT_EQ(QorIRyxSheetFormat_var(doc->sheet1)->SetSheetFormatByName("ISO A4 Landscape"), S_OK);
   }
   void TearDown() override {

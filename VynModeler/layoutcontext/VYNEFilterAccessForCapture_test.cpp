@@ -10,7 +10,6 @@
 #include "QorFeatTestSwitches.h"
 #include "QorFilterModifications.h"
 #include "QorIPLMNavRepReference.h"
-#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureSection.h"
@@ -75,8 +74,7 @@ class FilterAccessTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     doc = std::make_unique<VynTestDocument>();
-    product = doc->Session().CreateReference("PCCMemNMVReference");
-    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+    product = VynKit::AnnotateNewProduct(doc->annotationSet);
     held.push_back(VynKit::PlaceViewRadians(doc->mbdView, doc->capture));
     QorIZebSupportPlaneManager_var planes(doc->mbdView);
     plane1 = QorBaseUnknown_var(planes->AddSupportPlane(nullptr)->GetImpl());

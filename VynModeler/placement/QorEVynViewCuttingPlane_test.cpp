@@ -57,8 +57,13 @@ TEST_F(CuttingPlaneTest, ViewsAndTheirInstancesAnswerThePlaneOfTheViewMatrix) {
   struct Case {
     const char* kind;
     bool instance;
-  } cases[] = {{"", false},        {"", true},        {"VYNCapture", false},       {"VYNCapture", true},
-               {"MBDView", false}, {"MBDView", true}, {"LocationPlanView", false}, {"LocationPlanView", true}};
+  } cases[] = {{"", false},
+               {"", true},
+               {"VYNCapture", false},
+               {"VYNCapture", true},
+               {"MBDView", false},
+               {"LocationPlanView", false},
+               {"LocationPlanView", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + (c.instance ? " instance" : ""));
     QorBaseUnknown_var view = m_doc->NewView(c.kind);
@@ -75,6 +80,21 @@ TEST_F(CuttingPlaneTest, ViewsAndTheirInstancesAnswerThePlaneOfTheViewMatrix) {
     ExpectVector(plane.GetNormal(), 0, -1, 0);
   }
   EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
+// An MBD view instance answers the cutting plane but is neither a view nor a view instance: no view
+// is reached, and the plane is the identity's after the checks.
+TEST_F(CuttingPlaneTest, AnMBDViewInstanceReachesNoViewAndGivesTheIdentityPlane) {
+  QorBaseUnknown_var view = m_doc->NewView("MBDView");
+  ASSERT_EQ(QorIVynCoreView_var(view)->Set3DMatrix(FrontView()), S_OK);
+  QorBaseUnknown_var instance = m_doc->PlaceViewRadians(view, m_sheet);
+  QorOMLog::Clear();
+  QorMathPlane plane;
+  ASSERT_EQ(QorIZebCuttingPlane_var(instance)->GetCuttingPlane(plane), S_OK);
+  ExpectPoint(plane.GetOrigin(), 0, 0, 0);
+  ExpectVector(plane.GetNormal(), 0, 0, 1);
+  EXPECT_FALSE(QorOMLog::Errors().empty());
+  for (const std::string& line : QorOMLog::Errors()) EXPECT_NE(line.find("NULL handler"), std::string::npos) << line;
 }
 
 TEST_F(CuttingPlaneTest, AFailedMatrixReadGivesThePlaneOfTheIdentityAfterACheck) {

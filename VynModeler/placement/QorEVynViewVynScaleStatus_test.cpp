@@ -100,8 +100,12 @@ TEST_F(ScaleStatusTest, GetScaleStatusIsTheAnswerOfTheViewsScaleStatusAccess) {
     EXPECT_EQ(Status()->GetScaleStatus(), c.answer) << c.coreStatus;
   }
   EXPECT_TRUE(QorOMLog::Errors().empty());
+  // A component keeps the extensions it was given: a view not asked before gets the failing access.
   QorVynPlacementNeighbours::FailViewScaleStatusAccess(true);
-  EXPECT_EQ(Status()->GetScaleStatus(), 0);
+  QorBaseUnknown_var failing = m_doc->NewView();
+  int status = 1;
+  ASSERT_EQ(QorIVynCoreView_var(failing)->SetScaleStatus(status), S_OK);
+  EXPECT_EQ(QorIVynViewScaleStatus_var(failing)->GetScaleStatus(), 0);
   EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
 }
 

@@ -27,24 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The 3D representation the stand-in visualisation builds: a bag with one closed polyline.
-Qor3DBagRep* ExportedTree() {
-  Qor3DBagRep* bag = Qor3DBagRep::CreateRep();
-  Qor3DPolylineRep* line = Qor3DPolylineRep::CreateRep({{0, 0, 0}, {10, 0, 0}, {10, 5, 2}}, true);
-  bag->AddChild(line);
-  line->Release();
-  return bag;
-}
-
-// The 3D visualisation of supplemental geometries stands in here.
-class Export3DVisuDouble : public QorExtIVisu {
-  QOR_DECLARE_CLASS(Export3DVisuDouble)
- public:
-  QorRep* BuildRep() override { return ExportedTree(); }
-};
-QOR_IMPLEMENT_CLASS(Export3DVisuDouble, TypeOfClass_DataExtension, QorExtIVisu, "QorVynTestNone")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, Export3DVisuDouble, TypeOfClass_LinkedTie)
-
 // A review stream that writes two pieces, or fails while told to.
 bool g_reviewFails = false;
 int g_reviews = 0;
@@ -87,13 +69,19 @@ class ExporterTest : public VynSessionTest {
     EXPECT_EQ(QorRep::LiveReps(), m_liveReps) << "representations leaked";
     VynSessionTest::TearDown();
   }
-  void With3DVisu() {
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuExport3DVisuDouble>("PCCMemVYNSupplementalGeometry");
-  }
+  /// The KSR text of the tree that a supplemental geometry's own 3D visualisation builds (asked of
+  /// another geometry, so that the exported one is left as it was).
   static std::string ExpectedKsr() {
-    Qor3DBagRep* tree = ExportedTree();
+    QorBaseUnknown_var geometry = VynKit::NewSupplementalGeometry();
+    QorI3DGeoVisu_var visu(geometry);
+    EXPECT_TRUE(visu);
+    if (!visu) return std::string();
+    QorRep* tree = visu->BuildRep();
+    EXPECT_NE(tree, nullptr);
+    if (!tree) return std::string();
     std::string text = QorKsrText(tree, 63);
-    tree->Destroy();
+    visu->UnreferenceRep();
+    tree->Release();
     return text;
   }
   /// A symbol library: a shape representation.
@@ -112,7 +100,6 @@ class ExporterTest : public VynSessionTest {
 
 TEST_F(ExporterTest, KsrOfASupplementalGeometryIsExactlyItsBufferBetweenOpenAndClose) {
   VynTestDocument doc;
-  With3DVisu();
   QorOmbMemoryOutputStream output;
   ASSERT_EQ(m_exporter->Export(doc.supplementalGeometry, "ksr", nullptr, &output), S_OK);
   const std::string expected = ExpectedKsr();
@@ -128,7 +115,6 @@ TEST_F(ExporterTest, KsrOfASupplementalGeometryIsExactlyItsBufferBetweenOpenAndC
 
 TEST_F(ExporterTest, AFailedKsrStepAnswersUnexpectedAndReleasesWhatItMade) {
   VynTestDocument doc;
-  With3DVisu();
   struct Row {
     const char* what;
     std::function<void(QorOmbMemoryOutputStream&)> arrange;
@@ -161,7 +147,6 @@ TEST_F(ExporterTest, NothingToExportInKsrIsNoError) {
   m_doubles.Refuse("PCCMemVYNSupplementalGeometry", IID_QorI3DGeoVisu);
   EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "ksr", nullptr, &output), S_OK);
   m_doubles.Clear();
-  With3DVisu();
   QorVisuTestSwitches::GetVisManager.FailNext();
   EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "ksr", nullptr, &output), S_OK);
   EXPECT_TRUE(output.Calls().empty());

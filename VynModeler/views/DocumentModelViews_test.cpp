@@ -518,23 +518,7 @@ TEST_F(DocumentTest, OwnersListTheirSupplementalGeometryAndInstancesAnswerForThe
   EXPECT_EQ(CheckLines(kBoolFalse), 1);
 }
 
-// The 3D shapes of supplemental geometry belong to another subsystem: stood in here.
-class Shape3DDouble : public QorIVyn3DShape {
-  QOR_DECLARE_CLASS(Shape3DDouble)
-};
-QOR_IMPLEMENT_CLASS(Shape3DDouble, TypeOfClass_StatelessExtension, QorIVyn3DShape, "PCCMemVYN3DShape")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVyn3DShape, Shape3DDouble)
-class Shape3DInstanceDouble : public QorIVyn3DShapeInstance {
-  QOR_DECLARE_CLASS(Shape3DInstanceDouble)
-};
-QOR_IMPLEMENT_CLASS(Shape3DInstanceDouble, TypeOfClass_StatelessExtension, QorIVyn3DShapeInstance,
-                    "PCCMemVYN3DShapeInstance")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVyn3DShapeInstance, Shape3DInstanceDouble)
-
 TEST_F(DocumentTest, ASupplementalGeometryAnswersItsShapeAndShapeInstanceAndReleasesWhatItListed) {
-  QorOMScopedDouble shapes("PCCMemVYN3DShape", IID_QorIVyn3DShape, &CreateBOAQorIVyn3DShapeShape3DDouble);
-  QorOMScopedDouble shapeInstances("PCCMemVYN3DShapeInstance", IID_QorIVyn3DShapeInstance,
-                                   &CreateBOAQorIVyn3DShapeInstanceShape3DInstanceDouble);
   QorBaseUnknown_var geometry = NewSupplementalGeometry();
   QorIVynSupplementalGeometry_var vynGeometry(geometry);
   ASSERT_TRUE(vynGeometry);

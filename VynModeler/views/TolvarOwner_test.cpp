@@ -5,7 +5,9 @@
 #include "QorCoreTestSwitches.h"
 #include "QorFeatObject.h"
 #include "QorIPLMNavReference.h"
+#include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView3DPosition.h"
+#include "QorIVynView3DPositionPrivate.h"
 #include "QorIZebTolvarOwnerPriv.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -23,25 +25,19 @@
 
 namespace {
 
-const char* const kInstanceTypes[] = {"PCCMemVYNViewInstance", "PCCMemLocationPlanViewInstance",
-                                      "PCCMemMBDViewInstance", "PCCMemVYNCaptureInstance"};
-
-// The public 3D position of instances while a test runs (its extension belongs to the placement):
-// it answers the identifier and the result it is given.
-QorIAdpPLMIdentificator_var g_referenceId;
-HRESULT g_positionResult = S_OK;
-class TolvarTestPosition : public QorIVynView3DPosition {
-  QOR_DECLARE_CLASS(TolvarTestPosition)
+// The public 3D position of instances when it cannot be read.
+class TolvarUnreadablePosition : public QorIVynView3DPosition {
+  QOR_DECLARE_CLASS(TolvarUnreadablePosition)
  public:
   HRESULT GetPositionReferenceId(QorIAdpPLMIdentificator_var& oId) override {
-    oId = g_referenceId;
-    return g_positionResult;
+    oId = nullptr;
+    return E_FAIL;
   }
-  HRESULT Get3DMatrix(QorMathTransformation&) override { return E_NOTIMPL; }
-  HRESULT Set3DMatrix(const QorMathTransformation&) override { return E_NOTIMPL; }
-  HRESULT GetPlane(QorMathPlane*&) override { return E_NOTIMPL; }
+  HRESULT Get3DMatrix(QorMathTransformation&) override { return E_FAIL; }
+  HRESULT Set3DMatrix(const QorMathTransformation&) override { return E_FAIL; }
+  HRESULT GetPlane(QorMathPlane*&) override { return E_FAIL; }
 };
-QOR_IMPLEMENT_CLASS(TolvarTestPosition, TypeOfClass_StatelessExtension, QorIVynView3DPosition, "QorVynTestNone")
+QOR_IMPLEMENT_CLASS(TolvarUnreadablePosition, TypeOfClass_StatelessExtension, QorIVynView3DPosition, "QorVynTestNone")
 // A navigation reference of a foreign component (which has no PLM identifier).
 class TolvarForeignNavReference : public QorIPLMNavReference {
   QOR_DECLARE_CLASS(TolvarForeignNavReference)
@@ -61,25 +57,28 @@ class TolvarOwnerTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    for (const char* type : kInstanceTypes) m_positions.Add<QorIVynView3DPosition, TolvarTestPosition>(type);
     m_sheet = VynKit::NewSheet();
     m_view = VynKit::NewView();
     m_instance = VynKit::NewViewInstance(m_view, m_sheet);
     m_owner = QorIZebTolvarOwnerPriv_var(m_instance);
     ASSERT_TRUE(m_owner);
     m_product = VynKit::NewView();  // a PLM navigation reference
-    g_referenceId = QorZebPLMComponentsToolbox::GetAdpId(m_product);
-    g_positionResult = S_OK;
+    VynKit::PositionOnProduct(m_view, m_product);
     QorOMLog::Clear();
   }
   void TearDown() override {
     m_owner = nullptr;
     m_instance = m_view = m_sheet = m_product = nullptr;
-    g_referenceId = nullptr;
-    m_positions.Clear();
     VynSessionTest::TearDown();
   }
-  VynKit::Doubles m_positions;
+  /// The view's position reference, as its core view feature keeps it (null: none).
+  void PositionOn(QorBaseUnknown* iProductOrNull) {
+    QorIVynView3DPositionPrivate_var position(QorIVynCoreViewFeatAccess_var(m_view)->GetCoreViewFeature());
+    ASSERT_TRUE(position);
+    QorIAdpPLMIdentificator_var id;
+    if (iProductOrNull) id = QorZebPLMComponentsToolbox::GetAdpId(iProductOrNull);
+    position->SetPositionReferenceId(id);
+  }
   QorBaseUnknown_var m_sheet, m_view, m_instance, m_product;
   QorIZebTolvarOwnerPriv_var m_owner;
 };
@@ -178,7 +177,7 @@ TEST_F(TolvarOwnerTest, TheAdapterKeepsTheTolvarInTheOwnerFeature) {
 TEST_F(TolvarOwnerTest, ADescriptorOfAReferenceComparedWithThePositionIsValid) {
   EXPECT_TRUE(m_owner->IsOwnerVODValid(DescriptorOf({m_product})));
   // Only the comparison's result counts: an identifier of another object passes as well.
-  g_referenceId = QorZebPLMComponentsToolbox::GetAdpId(m_view);
+  PositionOn(m_view);
   EXPECT_TRUE(m_owner->IsOwnerVODValid(DescriptorOf({m_product})));
   // The PLM object of a longer path is its last PLM component.
   QorBaseUnknown_var feature = QorFeatObject::CreateFeature("QorVynTestTarget");
@@ -194,6 +193,7 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
   QorBaseUnknown_var featureOnly = QorFeatObject::CreateFeature("QorVynTestTarget");
   QorBaseUnknown_var foreign = Session().CreateForeign("QorVynTestForeignReference");
   auto foreignNav = VynKit::Double<QorIPLMNavReference, TolvarForeignNavReference>("QorVynTestForeignReference");
+  VynKit::Doubles unreadable;
 
   struct Case {
     const char* what;
@@ -212,20 +212,24 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
       {"it has no PLM object", [&] { return DescriptorOf({featureOnly}); }, [] {}, VynKit::kNullPointer},
       {"its object is no navigation reference", [&] { return DescriptorOf({m_instance}); }, [] {}, nullptr},
       {"its object has no PLM identifier", [&] { return DescriptorOf({foreign}); }, [] {}, VynKit::kNullHandler},
-      {"the position cannot be read", [&] { return DescriptorOf({m_product}); }, [] { g_positionResult = E_FAIL; },
+      {"the position cannot be read", [&] { return DescriptorOf({m_product}); },
+       [&] { unreadable.Add<QorIVynView3DPosition, TolvarUnreadablePosition>("PCCMemVYNViewInstance"); },
        VynKit::kBoolFalse},
-      {"the position refers to nothing", [&] { return DescriptorOf({m_product}); }, [] { g_referenceId = nullptr; },
-       VynKit::kNullHandler},
+      // A view placed against nothing answers no position reference, a refusal the read reports.
+      {"the position refers to nothing", [&] { return DescriptorOf({m_product}); }, [&] { PositionOn(nullptr); },
+       VynKit::kBoolFalse},
       {"the identifiers cannot be compared", [&] { return DescriptorOf({m_product}); },
        [] { QorPLMIdentifierServices::CompareSwitch.FailNext(); }, VynKit::kBoolFalse},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QorIAdpPLMIdentificator_var kept = g_referenceId;
     PLMIOmbVirtualObjectDescriptor_var descriptor = c.descriptor();
+    // A new instance each time: an instance keeps the position extension it was first given.
+    QorIZebTolvarOwnerPriv_var owner(VynKit::NewViewInstance(m_view, VynKit::NewSheet()));
+    ASSERT_TRUE(owner);
     c.arrange();
     QorOMLog::Clear();
-    EXPECT_FALSE(m_owner->IsOwnerVODValid(descriptor));
+    EXPECT_FALSE(owner->IsOwnerVODValid(descriptor));
     if (c.line) {
       EXPECT_EQ(VynKit::CheckLines(c.line), 1);
       EXPECT_EQ(QorOMLog::Errors().size(), 1u);
@@ -233,13 +237,12 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
       EXPECT_TRUE(QorOMLog::Errors().empty());
     }
     QorFailureSwitch::ResetEverySwitch();
-    g_positionResult = S_OK;
-    g_referenceId = kept;
+    unreadable.Clear();
+    PositionOn(m_product);
   }
 }
 
 TEST_F(TolvarOwnerTest, AnOwnerWithoutA3DPositionRefusesEveryDescriptor) {
-  m_positions.Clear();
   auto noPosition = VynKit::Refusal("PCCMemVYNViewInstance", IID_QorIVynView3DPosition);
   QorBaseUnknown_var instance = VynKit::NewViewInstance(m_view, VynKit::NewSheet());
   EXPECT_FALSE(QorIZebTolvarOwnerPriv_var(instance)->IsOwnerVODValid(DescriptorOf({m_product})));

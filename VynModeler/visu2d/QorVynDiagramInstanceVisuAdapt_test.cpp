@@ -6,7 +6,6 @@
 #include "Qor2DRep.h"
 #include "Qor3DRep.h"
 #include "QorI2DGeoVisu.h"
-#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynCaptureBoundingBoxes.h"
 #include "QorIVynView3DPosition.h"
 #include "QorIZebViewMakeUp.h"
@@ -33,8 +32,7 @@ QorMathTransformation Translation(double iX, double iY, double iZ) {
 /// a line of the capture's content from (0, 0) to (60, 50) in the capture's axes; null when none.
 std::unique_ptr<Qor2DBoundingBox> FrameOfCaptureOnSheet(bool iWithContent) {
   VynTestDocument doc;
-  QorBaseUnknown_var product = doc.Session().CreateReference("PCCMemNMVReference");
-  QorIVynAnnotatedProductAccess_var(doc.annotationSet)->SetAnnotatedProduct(product);
+  QorBaseUnknown_var product = VynKit::AnnotateNewProduct(doc.annotationSet);
   EXPECT_EQ(QorIVynView3DPosition_var(doc.capture)->Set3DMatrix(Translation(3, 4, 5)), S_OK);
   EXPECT_EQ(QorIZebViewMakeUp_var(doc.captureOnSheet)->SetFrameVisibility(1), S_OK);
   // The capture shown through its instance: the capture's picture gives the instance's frame

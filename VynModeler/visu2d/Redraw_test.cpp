@@ -16,35 +16,9 @@
 using Strings = std::vector<std::string>;
 
 namespace {
-QorBaseUnknown_WR& GivenGeometry() {
-  static QorBaseUnknown_WR geometry;
-  return geometry;
-}
-}  // namespace
-
-/// A supplemental-geometry container that lists one given instance.
-class RedrawGeometriesDouble : public QorIVynSupplementalGeometriesContainer {
-  QOR_DECLARE_CLASS(RedrawGeometriesDouble)
- public:
-  QorListValQorBaseUnknown_var ListSupplementalGeometryInstances() override {
-    QorListValQorBaseUnknown_var list;
-    if (QorBaseUnknown_var geometry = GivenGeometry().Get()) list.Append(geometry);
-    return list;
-  }
-  QorListValQorBaseUnknown_var ListSupplementalGeometries() override { return {}; }
-};
-QOR_IMPLEMENT_CLASS(RedrawGeometriesDouble, TypeOfClass_StatelessExtension, QorIVynSupplementalGeometriesContainer,
-                    "RedrawTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynSupplementalGeometriesContainer, RedrawGeometriesDouble)
-
-namespace {
 
 class RedrawTest : public VynKitTest {
  protected:
-  void TearDown() override {
-    GivenGeometry() = QorBaseUnknown_WR();
-    VynKitTest::TearDown();
-  }
   static Strings Labels(const QorListValQorBaseUnknown_var& iList) {
     Strings labels;
     for (const QorBaseUnknown_var& item : iList) labels.push_back(QorOMRecorder::Label(item));
@@ -91,14 +65,11 @@ TEST_F(RedrawTest, TheTreeRunsFromTheLayoutToTheViewInstances) {
 
 TEST_F(RedrawTest, ACaptureListsItsGeometriesThenItsViewInstances) {
   VynTestDocument doc;
-  GivenGeometry() = doc.supplementalGeometryInstance;
-  VynKit::Doubles doubles;
-  doubles.Add<QorIVynSupplementalGeometriesContainer, RedrawGeometriesDouble>("PCCMemVYNCapture");
-  doubles.Add<QorIVynSupplementalGeometriesContainer, RedrawGeometriesDouble>("PCCMemVYNCaptureInstance");
+  QorBaseUnknown_var onCapture = VynKit::NewSupplementalGeometryInstance(doc.supplementalGeometry, doc.capture);
   auto [hr, children] = ChildrenOf(doc.capture);
   EXPECT_EQ(hr, S_OK);
   ASSERT_FALSE(children.empty());
-  EXPECT_EQ(children.front(), "SupplementalGeometryInstance.1");
+  EXPECT_EQ(children.front(), QorOMRecorder::Label(onCapture));
   QorListValQorBaseUnknown_var views = QorIVynViewsContainer_var(doc.capture)->GetViewInstances();
   EXPECT_EQ(Strings(children.begin() + 1, children.end()), Labels(views));
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
@@ -114,19 +85,16 @@ TEST_F(RedrawTest, MissingContainersEndTheListWithWhatWasAppended) {
     int lines;
   };
   for (const Case& c : {
-           Case{"capture without views container", false, true, E_UNEXPECTED, {"SupplementalGeometryInstance.1"}, 1},
+           Case{"capture without views container", false, true, E_UNEXPECTED, {"SupplementalGeometryInstance.2"}, 1},
            Case{"capture without geometries container", false, false, E_UNEXPECTED, {}, 1},
-           Case{"instance without views container", true, true, S_OK, {"SupplementalGeometryInstance.1"}, 0},
+           Case{"instance without views container", true, true, S_OK, {"SupplementalGeometryInstance.2"}, 0},
        }) {
     SCOPED_TRACE(c.name);
     VynTestDocument doc;
-    GivenGeometry() = doc.supplementalGeometryInstance;
+    QorBaseUnknown_var onCapture = VynKit::NewSupplementalGeometryInstance(doc.supplementalGeometry, doc.capture);
     const char* type = c.captureInstance ? "PCCMemVYNCaptureInstance" : "PCCMemVYNCapture";
     VynKit::Doubles doubles;
-    if (c.geometries)
-      doubles.Add<QorIVynSupplementalGeometriesContainer, RedrawGeometriesDouble>(type);
-    else
-      doubles.Refuse(type, IID_QorIVynSupplementalGeometriesContainer);
+    if (!c.geometries) doubles.Refuse(type, IID_QorIVynSupplementalGeometriesContainer);
     doubles.Refuse(type, IID_QorIVynViewsContainer);
     ClearTraces();
     auto [hr, children] = ChildrenOf(c.captureInstance ? doc.captureOnSheet.Get() : doc.capture.Get());
@@ -174,9 +142,6 @@ TEST_F(RedrawTest, ARedrawOfAReferenceReachesEveryInstanceWithAChannel) {
 
 TEST_F(RedrawTest, RedrawingFromASheetInstanceStopsAtItsViewInstances) {
   VynTestDocument doc;
-  GivenGeometry() = QorBaseUnknown_WR();
-  VynKit::Doubles doubles;
-  doubles.Add<QorIVynSupplementalGeometriesContainer, RedrawGeometriesDouble>("PCCMemVYNCaptureInstance");
   ClearTraces();
   EXPECT_EQ(QorIZebRedrawNode_var(doc.sheetInstance1)->RedrawFromCurrentToLeaf(), S_OK);
   EXPECT_EQ(Redraws(), (Strings{"Redraw(SheetInstance.1)", "Redraw(ViewInstance.1)", "Redraw(CaptureInstance.2)"}));

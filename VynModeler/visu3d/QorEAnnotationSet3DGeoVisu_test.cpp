@@ -9,7 +9,6 @@
 #include "QorCoreTestSwitches.h"
 #include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
-#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureSection.h"
@@ -75,8 +74,7 @@ class AnnotationSetGeoVisuTest : public VynKitTest {
     VynKitTest::SetUp();
     m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuGeoVisuPlaneVisu>("VynSupportPlane");
     doc = std::make_unique<VynTestDocument>();
-    product = doc->Session().CreateReference("PCCMemNMVReference");
-    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+    product = VynKit::AnnotateNewProduct(doc->annotationSet);
     QorIVynPresentationSet_var(doc->layout)->AddPresentedComponent(doc->annotationSet);
     session = QorIVynAnnotationSetSession_var(doc->annotationSet);
     ASSERT_EQ(session->SetCurrentLayout(QorIVynLayout_var(doc->layout)), S_OK);

@@ -43,7 +43,6 @@
 #include "QorZebModifications.h"
 #include "QorZebModifyClipping.h"
 #include "QorZebModifyMatrix.h"
-#include "QorZebPLMComponentsToolbox.h"
 
 #include <algorithm>
 #include <memory>
@@ -243,7 +242,7 @@ class BackgroundRepTest : public VynKitTest {
     VynKitTest::SetUp();
     g_calls = &calls;
     doc = std::make_unique<VynTestDocument>();
-    product = doc->Session().CreateReference("PCCMemNMVReference");
+    product = VynKit::NewProduct();
     for (const char* lateType : {"PCCMemVYNViewInstance", "PCCMemVYNView", "PCCMemVYNCaptureInstance"})
       doubles.Add<QorIWxnViewVisuFilter, BgRepViewFilter>(lateType);
     doubles.Add<QorIWxnBckgndVisuGet, BgRepDisplay>("PCCMemVYNViewInstance");
@@ -268,11 +267,7 @@ class BackgroundRepTest : public VynKitTest {
   /// Positions the view on the product and activates the background of the placed view.
   void Open(QorBaseUnknown* iView, QorBaseUnknown* iPlaced) {
     Close();
-    QorIVynViewAssocPlane3DBackgroundContextPriv_var viewContext(iView);
-    ASSERT_TRUE(viewContext);
-    QorIVynView3DPositionPrivate_var position(viewContext->GetCoreViewFeature());
-    ASSERT_TRUE(position);
-    position->SetPositionReferenceId(QorZebPLMComponentsToolbox::GetAdpId(product));
+    VynKit::PositionOnProduct(iView, product);
     placed = iPlaced;
     context = QorIVynViewAssocPlane3DBackgroundContextPriv_var(placed);
     ASSERT_TRUE(context);

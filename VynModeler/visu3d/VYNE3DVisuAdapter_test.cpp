@@ -13,7 +13,6 @@
 #include "QorISpecAttrAccess.h"
 #include "QorISpecObject.h"
 #include "QorIVisProperties.h"
-#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetFeat.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCaptureClipping.h"
@@ -46,21 +45,14 @@
 #include <memory>
 #include <string>
 
-// The adapter as a capture's or an annotation set's 3D display would use it (the per-type
-// visualisations derive it the same way).
+// The adapter base under test, as a capture's or an annotation set's 3D display derives it; the
+// per-type displays, which add their own steps, are tested on their own.
 class AdapterTestVisu : public VYNE3DVisuAdapter {
   QOR_DECLARE_CLASS(AdapterTestVisu)
 };
 QOR_IMPLEMENT_CLASS(AdapterTestVisu, TypeOfClass_DataExtension, VYNE3DVisuAdapter, "PCCMemVYNCapture",
                     "PCCMemVYNAnnotationSet")
 QOR_OM_DEFINE_TIE(VYNI3DVisu, AdapterTestVisu, TypeOfClass_LinkedTie)
-
-// The 3D display of supplemental geometry, which the cell shows.
-class AdapterTestGeoVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(AdapterTestGeoVisu)
-};
-QOR_IMPLEMENT_CLASS(AdapterTestGeoVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNSupplementalGeometry")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, AdapterTestGeoVisu, TypeOfClass_LinkedTie)
 
 // The capture's display layout context reduced to the two bags a print picture borrows.
 class AdapterTestDisplayContext : public QorExtIVisu {
@@ -151,10 +143,8 @@ class AdapterTest : public VynKitTest {
     QorVynSettings::ResetForTests();
     m_doubles.AddTie<VYNI3DVisu, &CreateTIEVYNI3DVisuAdapterTestVisu>("PCCMemVYNCapture");
     m_doubles.AddTie<VYNI3DVisu, &CreateTIEVYNI3DVisuAdapterTestVisu>("PCCMemVYNAnnotationSet");
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuAdapterTestGeoVisu>("PCCMemVYNSupplementalGeometry");
     doc = std::make_unique<VynTestDocument>();
-    product = doc->Session().CreateReference("PCCMemNMVReference");
-    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+    product = VynKit::AnnotateNewProduct(doc->annotationSet);
     held.push_back(VynKit::PlaceViewRadians(doc->mbdView, doc->capture));
     held.push_back(VynKit::NewSupplementalGeometryInstance(doc->supplementalGeometry, doc->capture));
     visu = VYNI3DVisu_var(doc->capture);

@@ -8,7 +8,6 @@
 #include "QorCoreTestSwitches.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIPLMNavOccurrence.h"
-#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
@@ -91,8 +90,7 @@ class AnnotationSetVisuTest : public VynKitTest {
         "PCCMemVYNCapture");
     m_doubles.AddTie<VYNI3DVisu, &CreateTIEVYNI3DVisuSetTestInstanceVisu>("PCCMemVYNCaptureInstance");
     doc = std::make_unique<VynTestDocument>();
-    product = doc->Session().CreateReference("PCCMemNMVReference");
-    QorIVynAnnotatedProductAccess_var(doc->annotationSet)->SetAnnotatedProduct(product);
+    product = VynKit::AnnotateNewProduct(doc->annotationSet);
     QorIVynPresentationSet_var(doc->layout)->AddPresentedComponent(doc->annotationSet);
     session = QorIVynAnnotationSetSession_var(doc->annotationSet);
     ASSERT_EQ(session->SetCurrentLayout(QorIVynLayout_var(doc->layout)), S_OK);

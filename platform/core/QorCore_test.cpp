@@ -177,6 +177,28 @@ TEST_F(CoreTest, ASymbolLibraryIsAShapeRepresentationWithAFeatureContainerOfItsO
   EXPECT_TRUE(QorOMRecorder::Events().empty()) << "builds record nothing";
 }
 
+// The knowledge language builds through a factory that has its proxy and no creation type.
+TEST_F(CoreTest, AViewBuiltWithoutCreationTypeIsOfItsProxysTypeAndACreationTypeLeads) {
+  QorPLMSession session;
+  struct Case {
+    const char* creationType;  // null: none
+    const char* proxyType;     // null: a proxy without type
+    const char* lateType;
+  } const cases[] = {{nullptr, "MBDView", "PCCMemMBDView"},
+                     {nullptr, "VYNCapture", "PCCMemVYNCapture"},
+                     {nullptr, nullptr, "PCCMemVYNView"},
+                     {"VYNCapture", "MBDView", "PCCMemVYNCapture"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lateType);
+    QorIInstance_var proxy = QorKBEInstance::Make("Proxy", c.proxyType ? QorKBEType::Make(c.proxyType) : nullptr);
+    QorIType_var type = c.creationType ? QorKBEType::Make(c.creationType) : QorIType_var();
+    QorVynCoreViewFactory factory;
+    QorBaseUnknown_var built = factory.BuildComponent(type, proxy);
+    ASSERT_TRUE(built);
+    EXPECT_STREQ(QorOMRuntime::LateTypeOf(built), c.lateType);
+  }
+}
+
 TEST_F(CoreTest, InstanceFactoriesPlaceUnderTheParentReferenceAndFillItsContainer) {
   QorPLMSession session;
   QorVynCoreLayoutFactory layouts;

@@ -143,6 +143,9 @@ const char* QorVynCoreViewFactory::LateTypeOf(const QorUnicodeString& iName) {
 
 QorBaseUnknown_var QorVynCoreViewFactory::BuildComponent(QorIType* iType, QorIInstance* iProxy) {
   if (QorCoreTestSwitches::BuildComponent.ShouldFail()) return QorBaseUnknown_var();
+  // Without a creation type, the knowledge proxy's type tells the kind of view to make.
+  QorIType_var proxyType = !iType && iProxy ? iProxy->Type() : QorIType_var();
+  if (!iType) iType = proxyType;
   const char* lateType = LateTypeOf(iType ? iType->Name() : QorUnicodeString());
   const char* featureType = std::strcmp(lateType, "PCCMemVYNCapture") == 0 ? "QorVynCoreCaptureFeature"
                             : std::strcmp(lateType, "PCCMemMBDView") == 0  ? "QorVynCoreMBDViewFeature"

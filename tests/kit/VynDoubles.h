@@ -1,11 +1,13 @@
 // Test doubles for one (late type, interface) pair, through the dictionary's scoped doubles: the
-// double answers in place of any registered extension while it lives.
+// double answers in place of any registered extension while it lives. A double stands for a
+// platform object or drives a failure path, never for a class the library registers; a component
+// keeps the extension it was first given, so a double applies to components not asked before.
 //
 //   auto noAccess = VynKit::Refusal("PCCMemVYNCapture", IID_QorIVynCoreViewFeatAccess);
-//   auto counting = VynKit::Double<QorIVynCoreViewFeatAccess, CountingFeatAccess>("PCCMemVYNCapture");
+//   auto failing = VynKit::Double<QorIVynView3DPosition, UnreadablePosition>("PCCMemVYNViewInstance");
 //   VynKit::Doubles set;                          // many pairs, dropped together
-//   set.Add<QorIVynView, TestView>("PCCMemVYNView");
-//   set.AddTie<QorIModelEvents, &CreateTIEQorIModelEventsTestEvents>("PCCMemVYNViewInstance");
+//   set.Add<QorIPLMNavReference, ForeignNavReference>("QorVynTestForeignReference");
+//   set.AddTie<QorIVisu, &CreateTIEQorIVisuOccurrenceVisu>(occurrenceLateType);
 #pragma once
 
 #include "QorOMClassKit.h"

@@ -1,13 +1,18 @@
 #include "VynKitBuilders.h"
 
+#include "QorDrwStandardRep.h"
+#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynView3DPositionPrivate.h"
 #include "QorKBEObjects.h"
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorPLMComponent.h"
+#include "QorPLMSession.h"
 #include "QorVynCoreFactories.h"
 #include "QorZebPLMComponentsToolbox.h"
+
+#include <gtest/gtest.h>
 
 namespace VynKit {
 
@@ -76,6 +81,47 @@ HRESULT PositionOn(QorBaseUnknown* iView, QorBaseUnknown* iProduct) {
   QorIVynView3DPositionPrivate_var position(access ? access->GetCoreViewFeature() : QorBaseUnknown_var());
   if (!position) return E_UNEXPECTED;
   return position->SetPositionReferenceId(QorZebPLMComponentsToolbox::GetAdpId(iProduct));
+}
+
+QorBaseUnknown_var NewProduct() {
+  QorPLMSession* session = QorPLMSession::Current();
+  EXPECT_NE(session, nullptr) << "a product is made in the current session";
+  return session ? session->CreateReference("PCCMemNMVReference") : QorBaseUnknown_var();
+}
+
+QorBaseUnknown_var AnnotateNewProduct(QorBaseUnknown* iAnnotationSet) {
+  QorBaseUnknown_var product = NewProduct();
+  QorIVynAnnotatedProductAccess_var access(iAnnotationSet);
+  EXPECT_TRUE(access) << "an annotation set annotates a product";
+  if (access) {
+    EXPECT_EQ(access->SetAnnotatedProduct(product), S_OK);
+  }
+  return product;
+}
+
+void PositionOnProduct(QorBaseUnknown* iView, QorBaseUnknown* iProduct) {
+  QorIVynCoreViewFeatAccess_var feature(iView);
+  QorIVynView3DPositionPrivate_var position(feature ? feature->GetCoreViewFeature() : QorBaseUnknown_var());
+  EXPECT_TRUE(position) << "a view's core view feature holds its 3D position";
+  if (position) {
+    EXPECT_EQ(position->SetPositionReferenceId(QorZebPLMComponentsToolbox::GetAdpId(iProduct)), S_OK);
+  }
+}
+
+QorBaseUnknown_var NewStandardRep(const char* iStandard) {
+  QorPLMSession* session = QorPLMSession::Current();
+  EXPECT_NE(session, nullptr) << "a standard representation is made in the current session";
+  return session ? QorDrwStandardRep::Create(*session, iStandard) : QorBaseUnknown_var();
+}
+
+void LinkStandardRep(QorBaseUnknown* iObject, QorBaseUnknown* iStandardRep) {
+  EXPECT_EQ(QorDrwStandardLinks::SetStandardRep(iObject, iStandardRep), S_OK);
+}
+
+QorBaseUnknown_var NewAnnotationSetInStandard(QorBaseUnknown* iStandardRep) {
+  QorVynCoreAnnotationSetFactory factory;
+  EXPECT_EQ(factory.SetParamStandard(iStandardRep), S_OK);
+  return BuildReference(factory, "VYNAnnotationSet");
 }
 
 void Withhold(QorBaseUnknown* iComponent, const IID& iIID) { QorPLMComponent::Of(iComponent)->Withhold(iIID); }

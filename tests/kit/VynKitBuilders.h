@@ -38,6 +38,25 @@ QorBaseUnknown_var PlaceViewDegrees(QorBaseUnknown* iReference, QorBaseUnknown* 
 /// core view feature's position reference becomes the product's identifier. The setter's answer.
 HRESULT PositionOn(QorBaseUnknown* iView, QorBaseUnknown* iProduct);
 
+// ---- what a user's document has beyond its components ---------------------------------------------
+
+/// A product of the session (a PLM reference, "PCCMemNMVReference"), the kind an annotation set
+/// annotates and a view is positioned on.
+QorBaseUnknown_var NewProduct();
+/// Makes the annotation set annotate a new product, answered; the set's visu access then makes the
+/// product's root occurrence, and its background cell over it, on first need.
+QorBaseUnknown_var AnnotateNewProduct(QorBaseUnknown* iAnnotationSet);
+/// Positions the view (or capture, MBD view) on the product: the 3D position reference of its core
+/// view feature, whose root occurrence the view's 3D background shows.
+void PositionOnProduct(QorBaseUnknown* iView, QorBaseUnknown* iProduct);
+/// A standard representation of the session carrying the standard of that name (the catalog's
+/// version).
+QorBaseUnknown_var NewStandardRep(const char* iStandard = "ISO");
+/// Links the object (view, sheet, MBD view, capture...) to its own standard representation.
+void LinkStandardRep(QorBaseUnknown* iObject, QorBaseUnknown* iStandardRep);
+/// An annotation set made in the standard representation (the core instantiates it under the set).
+QorBaseUnknown_var NewAnnotationSetInStandard(QorBaseUnknown* iStandardRep);
+
 /// Makes a stand-in component stop answering an interface (before it is first asked for).
 void Withhold(QorBaseUnknown* iComponent, const IID& iIID);
 /// The components of a list, for comparisons by identity.

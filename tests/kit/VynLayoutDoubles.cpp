@@ -24,8 +24,20 @@ void KeepNotification(QorBaseUnknown* iReceiver, const QorNotification& iNotific
   if (!iReceiver || !object || iReceiver->GetImpl() != object->GetImpl()) return;
   g_notifications.push_back(std::string(iNotification.IsA()) + "(" + iNotification.Describe() + ")");
 }
+
+/// The doubles that the failure paths of annotation sets install, dropped with the neighbours.
+VynKit::Doubles& ListingDouble() {
+  static VynKit::Doubles doubles;
+  return doubles;
+}
+VynKit::Doubles& CurrentLayoutDouble() {
+  static VynKit::Doubles doubles;
+  return doubles;
+}
 }  // namespace
 
+/// The presented components of an annotation set with a failed listing or with extra entries: the
+/// layouts that present the set, as the core lists them, then the extra entries.
 class VynSessionKitPresentedComponent : public QorIVynPresentedComponent {
   QOR_DECLARE_CLASS(VynSessionKitPresentedComponent)
  public:
@@ -52,8 +64,9 @@ class VynSessionKitPresentedComponent : public QorIVynPresentedComponent {
 QOR_IMPLEMENT_CLASS(VynSessionKitPresentedComponent, TypeOfClass_StatelessExtension, QorIVynPresentedComponent,
                     "QorVynSessionKitNone")
 
-class VynSessionKitAnnotationSetSession : public QorIVynAnnotationSetSession {
-  QOR_DECLARE_CLASS(VynSessionKitAnnotationSetSession)
+/// The session of an annotation set that refuses every current layout with the result set.
+class VynSessionKitRefusingSession : public QorIVynAnnotationSetSession {
+  QOR_DECLARE_CLASS(VynSessionKitRefusingSession)
  public:
   QorIVynCapture_var GetCurrentCapture() override { return QorIVynCapture_var(); }
   HRESULT SetCurrentCapture(QorIVynCapture_var) override { return E_NOTIMPL; }
@@ -61,22 +74,14 @@ class VynSessionKitAnnotationSetSession : public QorIVynAnnotationSetSession {
   HRESULT SetCurrentMBDView(QorIMBDView_var) override { return E_NOTIMPL; }
   QorIMBDView_var GetSecondCurrentMBDView() override { return QorIMBDView_var(); }
   HRESULT SetSecondCurrentMBDView(QorIMBDView_var) override { return E_NOTIMPL; }
-  QorIVynLayout_var GetCurrentLayout() override { return QorIVynLayout_var(m_layout.Get()); }
-  HRESULT SetCurrentLayout(QorIVynLayout_var iLayout) override {
-    QorOMRecorder::Record(
-        "test", "SetCurrentLayout(" + QorOMRecorder::Label(GetImpl()) + ", " + QorOMRecorder::Label(iLayout) + ")");
-    if (SUCCEEDED(g_currentLayoutResult)) m_layout = iLayout;
-    return g_currentLayoutResult;
-  }
-  HRESULT SetVisuMode(const int&) override { return S_OK; }
+  QorIVynLayout_var GetCurrentLayout() override { return QorIVynLayout_var(); }
+  HRESULT SetCurrentLayout(QorIVynLayout_var) override { return g_currentLayoutResult; }
+  HRESULT SetVisuMode(const int&) override { return E_NOTIMPL; }
   int GetVisuMode() override { return 1; }
-  HRESULT SetGhostMode(const int&) override { return S_OK; }
+  HRESULT SetGhostMode(const int&) override { return E_NOTIMPL; }
   int GetGhostMode() override { return 0; }
-
- private:
-  QorBaseUnknown_WR m_layout;
 };
-QOR_IMPLEMENT_CLASS(VynSessionKitAnnotationSetSession, TypeOfClass_DataExtension, QorIVynAnnotationSetSession,
+QOR_IMPLEMENT_CLASS(VynSessionKitRefusingSession, TypeOfClass_StatelessExtension, QorIVynAnnotationSetSession,
                     "QorVynSessionKitNone")
 
 class VynSessionKitBagProvider : public QorIVynSessionBagProvider {
@@ -88,31 +93,45 @@ QOR_IMPLEMENT_CLASS(VynSessionKitBagProvider, TypeOfClass_StatelessExtension, Qo
                     "QorVynSessionKitNone")
 
 VynAnnotationSetNeighbours::VynAnnotationSetNeighbours(bool iPresentedComponent, bool iAnnotationSetSession) {
+  Reset();
+  // A neighbour left out answers nothing, whatever the library itself registers for it.
+  if (!iPresentedComponent) m_doubles.Refuse("PCCMemVYNAnnotationSet", IID_QorIVynPresentedComponent);
+  if (!iAnnotationSetSession) m_doubles.Refuse("PCCMemVYNAnnotationSet", IID_QorIVynAnnotationSetSession);
+}
+
+VynAnnotationSetNeighbours::~VynAnnotationSetNeighbours() { Reset(); }
+
+void VynAnnotationSetNeighbours::Reset() {
   g_listingResult = S_OK;
   g_currentLayoutResult = S_OK;
   g_extraPresenting.clear();
   g_extraIsNull.clear();
-  // A neighbour left out answers nothing, whatever the library itself registers for it.
-  if (iPresentedComponent)
-    m_doubles.Add<QorIVynPresentedComponent, VynSessionKitPresentedComponent>("PCCMemVYNAnnotationSet");
-  else
-    m_doubles.Refuse("PCCMemVYNAnnotationSet", IID_QorIVynPresentedComponent);
-  if (iAnnotationSetSession)
-    m_doubles.Add<QorIVynAnnotationSetSession, VynSessionKitAnnotationSetSession>("PCCMemVYNAnnotationSet");
-  else
-    m_doubles.Refuse("PCCMemVYNAnnotationSet", IID_QorIVynAnnotationSetSession);
+  ListingDouble().Clear();
+  CurrentLayoutDouble().Clear();
 }
 
-VynAnnotationSetNeighbours::~VynAnnotationSetNeighbours() {
-  g_extraPresenting.clear();
-  g_extraIsNull.clear();
+void VynAnnotationSetNeighbours::SetListingResult(HRESULT iResult) {
+  g_listingResult = iResult;
+  ListPresentingThroughTheKit();
 }
 
-void VynAnnotationSetNeighbours::SetListingResult(HRESULT iResult) { g_listingResult = iResult; }
-void VynAnnotationSetNeighbours::SetCurrentLayoutResult(HRESULT iResult) { g_currentLayoutResult = iResult; }
+void VynAnnotationSetNeighbours::SetCurrentLayoutResult(HRESULT iResult) {
+  g_currentLayoutResult = iResult;
+  CurrentLayoutDouble().Clear();
+  if (FAILED(iResult))
+    CurrentLayoutDouble().Add<QorIVynAnnotationSetSession, VynSessionKitRefusingSession>("PCCMemVYNAnnotationSet");
+}
+
 void VynAnnotationSetNeighbours::AppendPresenting(QorBaseUnknown* iEntryOrNull) {
   g_extraPresenting.emplace_back(iEntryOrNull);
   g_extraIsNull.push_back(iEntryOrNull == nullptr);
+  ListPresentingThroughTheKit();
+}
+
+void VynAnnotationSetNeighbours::ListPresentingThroughTheKit() {
+  ListingDouble().Clear();
+  if (FAILED(g_listingResult) || !g_extraPresenting.empty())
+    ListingDouble().Add<QorIVynPresentedComponent, VynSessionKitPresentedComponent>("PCCMemVYNAnnotationSet");
 }
 
 VynSessionBagProvider::VynSessionBagProvider(bool iGivesBag) {

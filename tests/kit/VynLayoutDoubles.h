@@ -1,5 +1,6 @@
-// Doubles of the neighbours that the layout sessions, presentations and loaders call on annotation
-// sets and on the platform's session, shared by the tests of layout and views, and their fixture.
+// Failure paths of the neighbours that the layout sessions, presentations and loaders call on
+// annotation sets, the double of the platform's session bag, shared by the tests of layout and views,
+// and their fixture.
 #pragma once
 
 #include "QorIAdpPLMIdentificator.h"
@@ -12,15 +13,15 @@
 #include <string>
 #include <vector>
 
-/// While it lives, annotation sets ("PCCMemVYNAnnotationSet") answer, as their own extensions will:
-///   QorIVynPresentedComponent::GetPresentedComponents: appends the layouts that present the set
-///     (the owners of the annotated-layout connections that target it, in the session's order, see
-///     QorCoreContentLoading::ListPresentingComponents), then the extra entries given to
-///     `AppendPresenting`, inserting each into the bag; answers the listing result (S_OK by default;
-///     a failure appends nothing);
-///   QorIVynAnnotationSetSession::SetCurrentLayout: records "test" "SetCurrentLayout(<set>, <layout>)",
-///     keeps the layout (weakly) for GetCurrentLayout, and answers the current-layout result.
-/// Either can be left out.
+/// The failure paths of the neighbours that layout sessions, presentations and loaders call on
+/// annotation sets ("PCCMemVYNAnnotationSet"), which otherwise answer through their own extensions
+/// (presented components, annotation-set session). While it lives:
+///   either neighbour can be left out (it answers nothing);
+///   `SetListingResult` with a failure makes the listing of presented components answer it (nothing
+///     listed); `AppendPresenting` lists extra entries after the layouts that present the set (the
+///     owners of the annotated-layout connections that target it, as the core lists them);
+///   `SetCurrentLayoutResult` with a failure makes the set's session refuse every current layout.
+/// A component keeps the extensions it was first given: these hold for sets not asked before.
 class VynAnnotationSetNeighbours {
  public:
   explicit VynAnnotationSetNeighbours(bool iPresentedComponent = true, bool iAnnotationSetSession = true);
@@ -34,6 +35,8 @@ class VynAnnotationSetNeighbours {
   static void AppendPresenting(QorBaseUnknown* iEntryOrNull);
 
  private:
+  static void Reset();
+  static void ListPresentingThroughTheKit();
   VynKit::Doubles m_doubles;
 };
 

@@ -1,23 +1,11 @@
 #include "VynPlacementDoubles.h"
 
-#include "QorCoreComponent.h"
-#include "QorCoreTestSwitches.h"
-#include "QorIModelEvents.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCoreView.h"
-#include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynCoreViewInstance.h"
-#include "QorIVynPLMInstance.h"
 #include "QorIVynScaleStatusAccess.h"
 #include "QorIVynSheet.h"
-#include "QorIVynView.h"
-#include "QorIVynViewInstance.h"
-#include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
-#include "QorPLMSession.h"
-#include "QorVynCoreFactories.h"
-#include "QorWithholdingComponent.h"
-#include "QorZebModelEventsAutoConnectAdapt.h"
 #include "interfaces/QorIVynGroupCaptureAccessor.h"
 #include "interfaces/QorIVynNodeCapture.h"
 #include "interfaces/QorIVynNodeCapturePositioning.h"
@@ -25,74 +13,22 @@
 #include <map>
 
 namespace {
-bool g_failViewScaleStatusAccess = false;
-const char* const kInstanceTypes[] = {"PCCMemVYNViewInstance", "PCCMemVYNCaptureInstance", "PCCMemMBDViewInstance",
-                                      "PCCMemLocationPlanViewInstance"};
+VynKit::Doubles& FailingScaleStatusAccess() {
+  static VynKit::Doubles doubles;
+  return doubles;
+}
 const char* const kViewTypes[] = {"PCCMemVYNView", "PCCMemVYNCapture", "PCCMemMBDView", "PCCMemLocationPlanView"};
 }  // namespace
 
-class QorVynTestViewInstance : public QorIVynViewInstance {
-  QOR_DECLARE_CLASS(QorVynTestViewInstance)
+// The scale-status access of views while it is made to fail.
+class QorVynTestFailingScaleStatusAccess : public QorIVynScaleStatusAccess {
+  QOR_DECLARE_CLASS(QorVynTestFailingScaleStatusAccess)
  public:
-  QorIVynView_var GetView() override {
-    QorIVynPLMInstance_var instance(this);
-    return instance ? QorIVynView_var(instance->GetReference()) : QorIVynView_var();
-  }
-  QorIVynSheet_var GetSheet() override {
-    QorIVynPLMInstance_var instance(this);
-    return instance ? QorIVynSheet_var(instance->GetFather()) : QorIVynSheet_var();
-  }
+  HRESULT GetScaleStatus(bool&) override { return E_FAIL; }
+  HRESULT SetScaleStatus(const bool&) override { return E_FAIL; }
 };
-QOR_IMPLEMENT_CLASS(QorVynTestViewInstance, TypeOfClass_StatelessExtension, QorIVynViewInstance, "QorVynTestNone")
-
-class QorVynTestView : public QorIVynView {
-  QOR_DECLARE_CLASS(QorVynTestView)
- public:
-  int GetFrameVisibility() override {
-    QorIVynCoreView_var core(this);
-    return core ? core->GetFrameValue() : 0;
-  }
-};
-QOR_IMPLEMENT_CLASS(QorVynTestView, TypeOfClass_StatelessExtension, QorIVynView, "QorVynTestNone")
-
-class QorVynTestViewFeatAccess : public QorIVynCoreViewFeatAccess {
-  QOR_DECLARE_CLASS(QorVynTestViewFeatAccess)
- public:
-  QorBaseUnknown_var GetCoreViewFeature() override { return QorCoreTestHooks::CoreViewFeatureOf(this); }
-};
-QOR_IMPLEMENT_CLASS(QorVynTestViewFeatAccess, TypeOfClass_StatelessExtension, QorIVynCoreViewFeatAccess,
+QOR_IMPLEMENT_CLASS(QorVynTestFailingScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
                     "QorVynTestNone")
-
-class QorVynTestViewScaleStatusAccess : public QorIVynScaleStatusAccess {
-  QOR_DECLARE_CLASS(QorVynTestViewScaleStatusAccess)
- public:
-  HRESULT GetScaleStatus(bool& oOnView) override {
-    if (g_failViewScaleStatusAccess) return E_FAIL;
-    QorIVynCoreView_var core(this);
-    if (!core) return E_UNEXPECTED;
-    int status = 0;
-    if (FAILED(core->GetScaleStatus(status))) return E_UNEXPECTED;
-    if (status == 1 || status == 2) {
-      oOnView = status == 1;
-      return S_OK;
-    }
-    QorIVynScaleStatusAccess_var feature(QorCoreTestHooks::CoreViewFeatureOf(this));
-    return feature ? feature->GetScaleStatus(oOnView) : E_UNEXPECTED;
-  }
-  HRESULT SetScaleStatus(const bool&) override { return E_NOTIMPL; }
-};
-QOR_IMPLEMENT_CLASS(QorVynTestViewScaleStatusAccess, TypeOfClass_StatelessExtension, QorIVynScaleStatusAccess,
-                    "QorVynTestNone")
-
-class QorVynTestCaptureInstance : public QorIVynCaptureInstance {
-  QOR_DECLARE_CLASS(QorVynTestCaptureInstance)
- public:
-  QorIVynCapture_var GetCapture() override {
-    QorIVynPLMInstance_var instance(this);
-    return instance ? QorIVynCapture_var(instance->GetReference()) : QorIVynCapture_var();
-  }
-};
-QOR_IMPLEMENT_CLASS(QorVynTestCaptureInstance, TypeOfClass_StatelessExtension, QorIVynCaptureInstance, "QorVynTestNone")
 
 namespace {
 struct QorVynTestNodeData {
@@ -191,35 +127,19 @@ void QorVynPlacementGroups::Link(QorBaseUnknown* iNode, QorBaseUnknown* iCapture
   node.captureInstance = iCaptureInstanceOrNull;
 }
 
-// The platform's channel, made on demand for the instances.
-class QorVynTestModelEvents : public QorExtIModelEvents {
-  QOR_DECLARE_CLASS(QorVynTestModelEvents)
-};
-QOR_IMPLEMENT_CLASS(QorVynTestModelEvents, TypeOfClass_DataExtension, QorExtIModelEvents, "QorVynTestNone")
-QOR_OM_DEFINE_TIE(QorIModelEvents, QorVynTestModelEvents, TypeOfClass_LinkedTie)
-
 QorVynPlacementNeighbours::QorVynPlacementNeighbours(bool iViewScaleStatusAccess) {
-  for (const char* type : kInstanceTypes) {
-    m_doubles.Add<QorIVynViewInstance, QorVynTestViewInstance>(type);
-    if (std::string(type) == "PCCMemVYNCaptureInstance")
-      m_doubles.Add<QorIVynCaptureInstance, QorVynTestCaptureInstance>(type);
-    else
-      m_doubles.Refuse(type, IID_QorIVynCaptureInstance);
-    m_doubles.AddTie<QorIModelEvents, &CreateTIEQorIModelEventsQorVynTestModelEvents>(type);
-  }
-  for (const char* type : kViewTypes) {
-    m_doubles.Add<QorIVynView, QorVynTestView>(type);
-    m_doubles.Add<QorIVynCoreViewFeatAccess, QorVynTestViewFeatAccess>(type);
-    if (iViewScaleStatusAccess)
-      m_doubles.Add<QorIVynScaleStatusAccess, QorVynTestViewScaleStatusAccess>(type);
-    else
-      m_doubles.Refuse(type, IID_QorIVynScaleStatusAccess);
-  }
+  if (!iViewScaleStatusAccess)
+    for (const char* type : kViewTypes) m_doubles.Refuse(type, IID_QorIVynScaleStatusAccess);
 }
 
-QorVynPlacementNeighbours::~QorVynPlacementNeighbours() { g_failViewScaleStatusAccess = false; }
+QorVynPlacementNeighbours::~QorVynPlacementNeighbours() { FailViewScaleStatusAccess(false); }
 
-void QorVynPlacementNeighbours::FailViewScaleStatusAccess(bool iFail) { g_failViewScaleStatusAccess = iFail; }
+void QorVynPlacementNeighbours::FailViewScaleStatusAccess(bool iFail) {
+  FailingScaleStatusAccess().Clear();
+  if (iFail)
+    for (const char* type : kViewTypes)
+      FailingScaleStatusAccess().Add<QorIVynScaleStatusAccess, QorVynTestFailingScaleStatusAccess>(type);
+}
 
 std::vector<std::string> QorVynPlacementMatrixDispatches() {
   std::vector<std::string> found;

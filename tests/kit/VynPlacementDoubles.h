@@ -1,6 +1,5 @@
-// Doubles of the neighbour extensions that placement calls (view of an instance, view marker,
-// scale-status access and core-view-feature access of views, model events of instances, group
-// captures), shared by the tests of placement, views and annotations.
+// Failure paths of the neighbour extensions that placement calls (scale-status access of views) and
+// doubles of group captures, shared by the tests of placement, views and annotations.
 #pragma once
 
 #include "VynTestKit.h"
@@ -9,15 +8,11 @@
 #include <string>
 #include <vector>
 
-/// While it lives, the neighbours of the placement answer (a component that withholds one of these
-/// interfaces, see QorWithholdingComponent, does not get it) on the late types of views, view
-/// instances, captures and capture instances (they take precedence over any registered extension):
-///   QorIVynViewInstance on instances: GetView is the instantiated reference as a view;
-///   QorIVynView on views and captures;
-///   QorIVynScaleStatusAccess on views: core scale status 1 -> true, 2 -> false, 0 -> the core view
-///     feature's answer (like the view's own extension);
-///   QorIVynCoreViewFeatAccess on views: the core view feature;
-///   QorIModelEvents on instances: the platform's channel, which records its dispatches.
+/// The failure paths of the neighbours that placement calls: views and instances answer through the
+/// library's own extensions (view of an instance, view marker, scale-status and core-view-feature
+/// access, model events); while this object lives, the scale-status access of views can be taken away
+/// (built with false) or made to fail (E_FAIL) on the late types of views, captures, MBD views and
+/// location-plan views.
 class QorVynPlacementNeighbours {
  public:
   /// Without scale-status access of views when iViewScaleStatusAccess is false.
@@ -25,7 +20,8 @@ class QorVynPlacementNeighbours {
   ~QorVynPlacementNeighbours();
   QorVynPlacementNeighbours(const QorVynPlacementNeighbours&) = delete;
   QorVynPlacementNeighbours& operator=(const QorVynPlacementNeighbours&) = delete;
-  /// Makes the scale-status access of views fail (E_FAIL) from now on.
+  /// Makes the scale-status access of views fail (E_FAIL) from now on (true) or answer again (false);
+  /// a component keeps the access it was first given, so this holds for views not asked before.
   static void FailViewScaleStatusAccess(bool iFail);
 
  private:

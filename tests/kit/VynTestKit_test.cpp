@@ -13,6 +13,16 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynSettings.h"
 #include "interfaces/QorIVynNodeCapture.h"
+#include "interfaces/VYNIVisuAccess.h"
+
+#include "QorIPLMNavReference.h"
+#include "QorIRyxElementWithStandard.h"
+#include "QorIVynAnnotatedProductAccess.h"
+#include "QorIVynView3DPosition.h"
+#include "QorIZebStandardRepAccess.h"
+#include "QorOmbLifeCycleRootsBag.h"
+#include "QorPLMIdentifierServices.h"
+#include "QorZebPLMComponentsToolbox.h"
 
 #include <cstdlib>
 #include <memory>
@@ -182,6 +192,67 @@ TEST_F(VynKitTest, ADoubleAnswersWhileItLivesAndHonoursWithheldInterfaces) {
   EXPECT_FALSE(QorIVynView_var(fresh()));
   set.Refuse("PCCMemVYNView", IID_QorIVynView);
   EXPECT_FALSE(QorIVynView_var(session.NewView()));
+}
+
+// What a user's document has beyond its components, as the kit builds it.
+TEST_F(VynKitTest, AnAnnotatedProductGivesTheSetAndItsCaptureOneRootOccurrenceAndOneCell) {
+  VynTestDocument doc;
+  QorBaseUnknown_var product = VynKit::AnnotateNewProduct(doc.annotationSet);
+  ASSERT_TRUE(product);
+  QorBaseUnknown_var annotated;
+  QorOmbLifeCycleRootsBag bag;
+  ASSERT_EQ(QorIVynAnnotatedProductAccess_var(doc.annotationSet)->GetAnnotatedProduct(annotated, bag), S_OK);
+  EXPECT_EQ(annotated.Get(), product.Get());
+  VYNIVisuAccess_var setAccess(doc.annotationSet), captureAccess(doc.capture);
+  ASSERT_TRUE(setAccess && captureAccess);
+  QorIPLMNavOccurrence_var occurrence = setAccess->GetRootOccurrence();
+  ASSERT_TRUE(occurrence);
+  QorIPLMNavReference* reference = nullptr;
+  ASSERT_EQ(occurrence->GetOccurrenceReference(&reference), S_OK);
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(reference->GetImpl(), product.Get());
+  reference->Release();
+  EXPECT_EQ(captureAccess->GetRootOccurrence()->GetImpl(), occurrence->GetImpl());
+  QorWxnBgndEmbeddedCell* cell = setAccess->GetBackgroundEmbeddedCell();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(captureAccess->GetBackgroundEmbeddedCell(), cell);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+}
+
+TEST_F(VynKitTest, AViewPositionedOnAProductAnswersItsIdentifier) {
+  VynTestDocument doc;
+  QorBaseUnknown_var product = VynKit::NewProduct();
+  for (QorBaseUnknown* view : {doc.view1.Get(), doc.capture.Get(), doc.mbdView.Get()}) {
+    SCOPED_TRACE(QorOMRecorder::Label(view));
+    VynKit::PositionOnProduct(view, product);
+    QorIAdpPLMIdentificator_var id;
+    ASSERT_EQ(QorIVynView3DPosition_var(view)->GetPositionReferenceId(id), S_OK);
+    ASSERT_TRUE(id);
+    unsigned char same = 0;
+    EXPECT_EQ(QorPLMIdentifierServices::Compare(id, QorZebPLMComponentsToolbox::GetAdpId(product), same), S_OK);
+    EXPECT_EQ(same, 1);
+  }
+}
+
+TEST_F(VynKitTest, StandardRepresentationsCarryTheirStandardToSetsAndLinkedObjects) {
+  VynTestSession session;
+  QorBaseUnknown_var ansi = VynKit::NewStandardRep("ANSI");
+  ASSERT_TRUE(ansi);
+  QorBaseUnknown_var set = VynKit::NewAnnotationSetInStandard(ansi);
+  ASSERT_TRUE(set);
+  QorIRyxStandard* standard = nullptr;
+  ASSERT_EQ(QorIRyxElementWithStandard_var(set)->GetStandard(&standard), S_OK);
+  ASSERT_NE(standard, nullptr);
+  QorIRyxStandard_var held(standard);
+  standard->Release();
+  QorUnicodeString name;
+  ASSERT_EQ(held->GetStandardName(name), S_OK);
+  EXPECT_EQ(name.str(), "ANSI");
+  QorBaseUnknown_var view = session.NewView();
+  VynKit::LinkStandardRep(view, ansi);
+  QorBaseUnknown_var linked;
+  ASSERT_EQ(QorIZebStandardRepAccess_var(view)->GetStandardRep(linked), S_OK);
+  EXPECT_EQ(linked.Get(), ansi.Get());
 }
 
 TEST_F(VynKitTest, AScopedSettingIsRestoredAtItsEnd) {
