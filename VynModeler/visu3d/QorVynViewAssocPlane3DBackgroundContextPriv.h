@@ -29,6 +29,10 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
 
  private:
   bool CreateBackground();
+  /// Connects the background to (or disconnects it from) what its drawing follows, in one order:
+  /// the object's planes, the core view feature's position, the instance's positioning, the
+  /// clippings and the visual filter. E_UNEXPECTED after a check at the first link that is missing.
+  HRESULT WalkListeners(bool iConnect);
   QorBaseUnknown_var m_visuBackground;
 };
 
