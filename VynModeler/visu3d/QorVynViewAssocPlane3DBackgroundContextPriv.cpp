@@ -198,6 +198,15 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::WalkListeners(bool i
   return S_OK;
 }
 
+QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::KeepCoreViewFeatureOf(QorBaseUnknown* iView) {
+  QorIVynCoreViewFeatAccess_var access(iView);
+  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
+  QorBaseUnknown_var feature(access->GetCoreViewFeature());
+  if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
+  m_coreViewFeature = feature;
+  return m_coreViewFeature;
+}
+
 QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetContextObject() {
   return QorBaseUnknown_var(GetImpl());
 }
@@ -217,12 +226,7 @@ QorBaseUnknown_var QorEVynViewInstanceAssocPlane3DBackgroundContextPriv::GetCore
     view = QorBaseUnknown_var(QorIRYXResultView_var(plm->GetReference()));
   }
   if (VYN_NULL(view, "NULL handler")) return QorBaseUnknown_var();
-  QorIVynCoreViewFeatAccess_var access(view);
-  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
-  QorBaseUnknown_var feature(access->GetCoreViewFeature());
-  if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
-  m_coreViewFeature = feature;
-  return m_coreViewFeature;
+  return KeepCoreViewFeatureOf(view);
 }
 
 HRESULT QorEVynViewInstanceAssocPlane3DBackgroundContextPriv::GetBackground3DTransformation(
@@ -248,12 +252,7 @@ QorBaseUnknown_var QorEVynViewReferenceAssocPlane3DBackgroundContextPriv::GetCor
   if (m_coreViewFeature) return m_coreViewFeature;
   QorIVynView_var view(GetImpl());
   if (VYN_NULL(view, "NULL handler")) return QorBaseUnknown_var();
-  QorIVynCoreViewFeatAccess_var access(view);
-  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
-  QorBaseUnknown_var feature(access->GetCoreViewFeature());
-  if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
-  m_coreViewFeature = feature;
-  return m_coreViewFeature;
+  return KeepCoreViewFeatureOf(view);
 }
 
 HRESULT QorEVynViewReferenceAssocPlane3DBackgroundContextPriv::GetBackground3DTransformation(

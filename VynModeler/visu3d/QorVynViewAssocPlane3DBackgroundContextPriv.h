@@ -25,6 +25,10 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
   QorBaseUnknown_var GetContextObject() override;
 
  protected:
+  /// The core view feature of the view, kept for the later asks; null after a check when the view
+  /// gives none.
+  QorBaseUnknown_var KeepCoreViewFeatureOf(QorBaseUnknown* iView);
+
   QorBaseUnknown_var m_coreViewFeature;
 
  private:
