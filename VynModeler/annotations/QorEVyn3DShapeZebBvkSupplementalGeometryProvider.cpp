@@ -2,34 +2,22 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynReviewViewpoint.h"
 
-#include "QorI3DGeoVisu.h"
 #include "QorIPrtContainer.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIZebBvkKSRObject.h"
 #include "QorIZebBvkObject.h"
 #include "QorIZebBvkSupplementalGeometryObject.h"
-#include "QorIZebPrintGeoVisu.h"
-#include "QorPathElement.h"
 #include "QorRep.h"
-#include "QorViewpoint.h"
-#include "QorVisManager.h"
 #include "QorZebBvkSupplementalGeometry.h"
 #include "QorZebFeatPropertiesServices.h"
 #include "QorZebModelerProtectedServices.h"
-
-#include <memory>
-#include <new>
 
 QOR_IMPLEMENT_CLASS(QorEVyn3DShapeZebBvkSupplementalGeometryProvider, TypeOfClass_DataExtension,
                     QorIZebBvkSupplementalGeometryProvider, "PCCMemVYN3DShape")
 VYN_REGISTER_BOA(QorIZebBvkSupplementalGeometryProvider, QorEVyn3DShapeZebBvkSupplementalGeometryProvider)
 
 namespace {
-/// The private viewpoint of a review build (no behaviour of its own).
-class QorVyn3DShapeBvkViewpoint final : public Qor3DViewpoint {};
-
 /// Releases the shape's representation when the scope ends, whatever road the creation took.
 class QorVynBvkRepRelease {
  public:
@@ -55,40 +43,16 @@ class QorVynBvkRepRelease {
 
 QorEVyn3DShapeZebBvkSupplementalGeometryProvider::QorEVyn3DShapeZebBvkSupplementalGeometryProvider() = default;
 
-QorEVyn3DShapeZebBvkSupplementalGeometryProvider::~QorEVyn3DShapeZebBvkSupplementalGeometryProvider() {
-  // A viewpoint that goes is forgotten by the visualisation manager.
-  delete m_viewpoint;
-  m_viewpoint = nullptr;
-}
+QorEVyn3DShapeZebBvkSupplementalGeometryProvider::~QorEVyn3DShapeZebBvkSupplementalGeometryProvider() = default;
 
-QorRep* QorEVyn3DShapeZebBvkSupplementalGeometryProvider::BuildBvkRep() {
-  if (m_viewpoint) {
-    VYN_FAILED_BOOL("");
-    return nullptr;
-  }
-  m_viewpoint = new (std::nothrow) QorVyn3DShapeBvkViewpoint;
-  if (VYN_NULL(m_viewpoint, "")) return nullptr;
-  QorListOfIID interfaces;
-  interfaces.Append(IID_QorI3DGeoVisu);
-  interfaces.Append(IID_QorIZebPrintGeoVisu);
-  const HRESULT attached = QorVynAttachReviewViewpoint(GetImpl(), m_viewpoint, interfaces);
-  if (attached == E_FAIL) {
-    delete m_viewpoint;
-    m_viewpoint = nullptr;
-  }
-  if (FAILED(attached)) return nullptr;
-  return QorVynGiveReviewRep(GetImpl(), true);
-}
+QorRep* QorEVyn3DShapeZebBvkSupplementalGeometryProvider::BuildBvkRep() { return m_viewpoint.Build(GetImpl()); }
 
 HRESULT QorEVyn3DShapeZebBvkSupplementalGeometryProvider::ReleaseBvkRep() {
-  if (!m_viewpoint) return S_OK;
-  QorVisManager* manager = QorVisManager::GetVisManager();
-  if (VYN_NULL(manager, "")) return S_OK;
-  if (VYN_FAILED_HR(manager->DetachFrom(m_viewpoint, 1), "")) return S_OK;
-  delete m_viewpoint;
-  m_viewpoint = nullptr;
+  if (m_viewpoint.Get()) m_viewpoint.Release();
   return S_OK;
 }
+
+Qor3DViewpoint* QorEVyn3DShapeZebBvkSupplementalGeometryProvider::GetViewpoint() const { return m_viewpoint.Get(); }
 
 QorIZebBvkSupplementalGeometry_var
 QorEVyn3DShapeZebBvkSupplementalGeometryProvider::CreateZebBvkSupplementalGeometry() {
@@ -111,7 +75,7 @@ QorEVyn3DShapeZebBvkSupplementalGeometryProvider::CreateZebBvkSupplementalGeomet
     return QorIZebBvkSupplementalGeometry_var();
   if (VYN_FAILED_HR(ksr->SetName(name), "")) return QorIZebBvkSupplementalGeometry_var();
 
-  const bool heldBefore = m_viewpoint != nullptr;
+  const bool heldBefore = m_viewpoint.Get() != nullptr;
   QorRep* rep = BuildBvkRep();
   // A viewpoint this build took is released on every road from here on.
   QorVynBvkRepRelease release(*this, !heldBefore);

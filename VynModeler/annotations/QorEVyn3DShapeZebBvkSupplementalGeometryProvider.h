@@ -2,6 +2,8 @@
 // the shape's representation and the BVK objects of its container's supplemental-geometry members.
 #pragma once
 
+#include "frame/QorVynReviewViewpoint.h"
+
 #include "QorIZebBvkSupplementalGeometryProvider.h"
 
 class Qor3DViewpoint;
@@ -31,8 +33,8 @@ class QorEVyn3DShapeZebBvkSupplementalGeometryProvider : public QorIZebBvkSupple
   virtual HRESULT ReleaseBvkRep();
 
   /// The viewpoint held while a representation is; null when idle.
-  Qor3DViewpoint* GetViewpoint() const { return m_viewpoint; }
+  Qor3DViewpoint* GetViewpoint() const;
 
  private:
-  Qor3DViewpoint* m_viewpoint = nullptr;
+  QorVynReviewViewpoint m_viewpoint;
 };

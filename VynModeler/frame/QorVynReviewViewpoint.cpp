@@ -38,3 +38,33 @@ QorRep* QorVynGiveReviewRep(QorBaseUnknown* iObject, bool iTry3D) {
   if (VYN_NULL(rep, "")) return nullptr;
   return rep;
 }
+
+QorVynReviewViewpoint::~QorVynReviewViewpoint() { delete m_viewpoint; }
+
+QorRep* QorVynReviewViewpoint::Build(QorBaseUnknown* iObject) {
+  if (m_viewpoint) {
+    VYN_FAILED_BOOL("");
+    return nullptr;
+  }
+  m_viewpoint = new (std::nothrow) Qor3DViewpoint;
+  if (VYN_NULL(m_viewpoint, "")) return nullptr;
+  QorListOfIID interfaces;
+  interfaces.Append(IID_QorI3DGeoVisu);
+  interfaces.Append(IID_QorIZebPrintGeoVisu);
+  const HRESULT attached = QorVynAttachReviewViewpoint(iObject, m_viewpoint, interfaces);
+  if (attached == E_FAIL) {
+    // The manager never took the viewpoint.
+    delete m_viewpoint;
+    m_viewpoint = nullptr;
+  }
+  if (FAILED(attached)) return nullptr;
+  return QorVynGiveReviewRep(iObject, true);
+}
+
+void QorVynReviewViewpoint::Release() {
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (VYN_NULL(manager, "")) return;
+  if (VYN_FAILED_HR(manager->DetachFrom(m_viewpoint, 1), "")) return;
+  delete m_viewpoint;
+  m_viewpoint = nullptr;
+}

@@ -4,6 +4,7 @@
 
 #include "QorOMTypes.h"
 
+class Qor3DViewpoint;
 class QorBaseUnknown;
 class QorListOfIID;
 class QorRep;
@@ -17,3 +18,29 @@ HRESULT QorVynAttachReviewViewpoint(QorBaseUnknown* iObject, QorViewpoint* iView
 /// The representation the attached object gives: its 3D visualisation's when iTry3D and it has one,
 /// else its print visualisation's; null (logged) when neither gives one.
 QorRep* QorVynGiveReviewRep(QorBaseUnknown* iObject, bool iTry3D);
+
+/// The 3D viewpoint a review export holds from the build of an object's representation to its
+/// release, so that one build at a time holds the object's attachment.
+class QorVynReviewViewpoint {
+ public:
+  QorVynReviewViewpoint() = default;
+  /// A viewpoint still held goes with its holder (the visualisation manager forgets it).
+  ~QorVynReviewViewpoint();
+  QorVynReviewViewpoint(const QorVynReviewViewpoint&) = delete;
+  QorVynReviewViewpoint& operator=(const QorVynReviewViewpoint&) = delete;
+
+  /// Attaches the object to a new 3D viewpoint for its 3D and print visualisations and gives its
+  /// 3D representation, else its print representation (lent). Refused ("BOOL IS FALSE", null) while
+  /// a viewpoint is held; the viewpoint stays held when the manager is missing or no representation
+  /// is given, and goes when the attachment fails.
+  QorRep* Build(QorBaseUnknown* iObject);
+  /// Detaches and forgets the viewpoint; it is kept, after a check, when the manager is missing or
+  /// the detach fails (with no viewpoint held the manager refuses the detach).
+  void Release();
+
+  /// The viewpoint held (null when none); lent.
+  Qor3DViewpoint* Get() const { return m_viewpoint; }
+
+ private:
+  Qor3DViewpoint* m_viewpoint = nullptr;
+};

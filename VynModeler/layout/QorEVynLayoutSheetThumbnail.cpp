@@ -4,31 +4,12 @@
 #include "frame/QorVynRegistration.h"
 #include "layout/QorVynThumbnailDrawing.h"
 
-#include "Qor2DRep.h"
-#include "QorIRyxSheetFormat.h"
 #include "QorIVynLayout.h"
 #include "QorIVynSheetInstance.h"
-#include "QorSupport.h"
-#include "QorViewpoint.h"
-#include "QorVisManager.h"
-#include "QorZebViewerToolbox.h"
 #include "interfaces/QorIVynSheetsContainer.h"
-
-#include <memory>
 
 QOR_IMPLEMENT_CLASS(QorEVynLayoutSheetThumbnail, TypeOfClass_DataExtension, QorISheetThumbnail, "PCCMemVYNLayout")
 VYN_REGISTER_BOA(QorISheetThumbnail, QorEVynLayoutSheetThumbnail)
-
-namespace {
-
-/// The image handed out.
-class LayoutThumbnailImage : public QorPixelImage {
- public:
-  using QorPixelImage::QorPixelImage;
-  ~LayoutThumbnailImage() override = default;
-};
-
-}  // namespace
 
 QorEVynLayoutSheetThumbnail::QorEVynLayoutSheetThumbnail() = default;
 QorEVynLayoutSheetThumbnail::~QorEVynLayoutSheetThumbnail() = default;
@@ -62,41 +43,5 @@ QorPixelImage* QorEVynLayoutSheetThumbnail::GetSheetThumbnail(QorUnicodeString i
 }
 
 QorPixelImage* QorEVynLayoutSheetThumbnail::RenderSheet(const QorIVynSheet_var& iSheet) {
-  QorVisManager* manager = QorVisManager::GetVisManager();
-  if (VYN_NULL(manager, "NULL handler")) return nullptr;
-
-  // The manager builds the sheet's 2D representation for the private viewpoint.
-  QorVynThumbnailAttachment attachment(manager);
-  Qor2DRep* rep = attachment.AttachAndGiveRep(iSheet);
-  if (!rep) return nullptr;
-
-  QorIRyxSheetFormat_var format(iSheet);
-  if (VYN_NULL(format, "NULL handler")) return nullptr;
-  double width = 0.0, height = 0.0;
-  if (VYN_FAILED_HR(format->GetSheetSize(width, height), "")) return nullptr;
-  int pixelsWide = 0, pixelsHigh = 0;
-  if (VYN_FALSE(QorVynPixelsOf(width, pixelsWide) && QorVynPixelsOf(height, pixelsHigh), "")) return nullptr;
-
-  QorSupport support(pixelsWide, pixelsHigh, nullptr);
-  float ratio = support.GetRatioWH();
-  float millimetres = support.GetMMInSupportUnit();
-  Qor2DViewpoint drawing;
-  drawing.ReframeOn(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), static_cast<float>(width),
-                    static_cast<float>(height), millimetres, ratio);
-  if (VYN_FAILED_HR(QorZebViewerToolbox::ApplyThicknessAndLinetypesOnSupport(&support, iSheet), "")) return nullptr;
-  support.AddViewpoint(&drawing, 1);
-  support.SetViewMode(8, 1);
-  drawing.AddRep(rep);
-
-  std::unique_ptr<QorPixelImage> image(new LayoutThumbnailImage(pixelsWide, pixelsHigh, 2));
-  if (VYN_NULL(image, "")) return nullptr;
-  QorOffScreenSupport* offScreen = createSupport(&support, image.get(), nullptr);
-  if (VYN_NULL(offScreen, "")) return nullptr;
-  offScreen->Draw();
-  offScreen->Release();
-
-  support.RemoveViewpoint(&drawing);
-  drawing.RemoveRep(rep);
-  if (VYN_FAILED_HR(attachment.Detach(), "")) return nullptr;
-  return image.release();
+  return QorVynDrawSheetThumbnail(iSheet);
 }

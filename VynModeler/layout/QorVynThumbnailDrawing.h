@@ -1,15 +1,29 @@
-// What the layout's and the sheet's thumbnails share: the pixel size of a format size, and the
-// attachment of a sheet to a private viewpoint of the visualisation manager while it is drawn.
+// What the layout's and the sheet's thumbnails share: the drawing of a sheet into a pixel image, the
+// pixel size of a format size, and the attachment of a sheet to a private viewpoint of the
+// visualisation manager while it is drawn.
 #pragma once
 
 #include "QorPathElement.h"
 #include "QorViewpoint.h"
 #include "QorVisManager.h"
 
+#include "QorIVynSheet.h"
+
+#include <functional>
 #include <memory>
 
 class Qor2DRep;
 class QorBaseUnknown;
+class QorPixelImage;
+class QorSupport;
+
+/// A new image of the sheet (owned by the caller): its 2D representation drawn off screen on a
+/// support of one pixel per unit of its format, framed on the whole format. iPrepare, when given,
+/// readies the support (its background) before the line settings are applied; a failure of it
+/// ends the drawing. Null after a check when a step fails; the sheet is detached on every road, so
+/// that it forgets the representation built for the drawing.
+QorPixelImage* QorVynDrawSheetThumbnail(const QorIVynSheet_var& iSheet,
+                                        const std::function<HRESULT(QorSupport&)>& iPrepare = {});
 
 /// A size of the format truncated toward zero to pixels; false when it is no finite number that
 /// fits an int.

@@ -2,24 +2,11 @@
 // (defaults cut FALSE, selection and hide/show TRUE); a capture without starter reads the defaults.
 #pragma once
 
-#include "placement/QorVynViewAssocPlane3DBackgroundContextAdapter.h"
+#include "placement/QorVynStarterAssocPlane3DBackgroundContext.h"
 
-#include "QorISpecAttrAccess.h"
-
-class QorEVynCaptureReferenceAssocPlane3DBackgroundContext : public QorVynViewAssocPlane3DBackgroundContextAdapter {
+class QorEVynCaptureReferenceAssocPlane3DBackgroundContext : public QorVynStarterAssocPlane3DBackgroundContext {
   QOR_DECLARE_CLASS(QorEVynCaptureReferenceAssocPlane3DBackgroundContext)
  public:
   QorEVynCaptureReferenceAssocPlane3DBackgroundContext();
   ~QorEVynCaptureReferenceAssocPlane3DBackgroundContext() override;
-
-  HRESULT StoreCutMode(unsigned char iMode) override;
-  HRESULT ReadCutMode(unsigned char& oMode) override;
-  HRESULT StoreSelectionMode(unsigned char iMode) override;
-  HRESULT ReadSelectionMode(unsigned char& oMode) override;
-  HRESULT StoreHideShowMode(unsigned char iMode) override;
-  HRESULT ReadHideShowMode(unsigned char& oMode) override;
-
- private:
-  /// The attribute access of the first starter found; never refreshed.
-  QorISpecAttrAccess_var m_starterAttributes;
 };

@@ -19,23 +19,9 @@ HRESULT QorVynContextPathChangedOperation::Invoke(QorBaseUnknown* iObserver) {
   return S_OK;
 }
 
-HRESULT QorVynCutModeChangedOperation::Invoke(QorBaseUnknown* iObserver) {
+HRESULT QorVynModeChangedOperation::Invoke(QorBaseUnknown* iObserver) {
   QorIVynViewAssocPlaneListener_var listener = ListenerOf(iObserver);
   if (!listener) return E_UNEXPECTED;
-  listener->OnCutModeChanged(m_mode);
-  return S_OK;
-}
-
-HRESULT QorVynSelectionModeChangedOperation::Invoke(QorBaseUnknown* iObserver) {
-  QorIVynViewAssocPlaneListener_var listener = ListenerOf(iObserver);
-  if (!listener) return E_UNEXPECTED;
-  listener->OnSelectionModeChanged(m_mode);
-  return S_OK;
-}
-
-HRESULT QorVynHideShowModeChangedOperation::Invoke(QorBaseUnknown* iObserver) {
-  QorIVynViewAssocPlaneListener_var listener = ListenerOf(iObserver);
-  if (!listener) return E_UNEXPECTED;
-  listener->OnHideShowModeChanged(m_mode);
+  ((*listener).*m_call)(m_mode);
   return S_OK;
 }

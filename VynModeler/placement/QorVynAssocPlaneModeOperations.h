@@ -2,6 +2,8 @@
 // carries the new value and calls the matching operation of QorIVynViewAssocPlaneListener.
 #pragma once
 
+#include "interfaces/QorIVynViewAssocPlaneListener.h"
+
 #include "QorPathElement.h"
 #include "QorZebInvokeOperation.h"
 
@@ -18,29 +20,15 @@ class QorVynContextPathChangedOperation : public QorZebInvokeOperation {
   std::unique_ptr<QorPathElement> m_path;
 };
 
-class QorVynCutModeChangedOperation : public QorZebInvokeOperation {
+/// A cut, selection or hide/show mode changed: calls the listener's operation for that mode with the
+/// new value.
+class QorVynModeChangedOperation : public QorZebInvokeOperation {
  public:
-  explicit QorVynCutModeChangedOperation(unsigned char iMode) : m_mode(iMode) {}
+  using Call = HRESULT (QorIVynViewAssocPlaneListener::*)(unsigned char);
+  QorVynModeChangedOperation(Call iCall, unsigned char iMode) : m_call(iCall), m_mode(iMode) {}
   HRESULT Invoke(QorBaseUnknown* iObserver) override;
 
  private:
-  unsigned char m_mode;
-};
-
-class QorVynSelectionModeChangedOperation : public QorZebInvokeOperation {
- public:
-  explicit QorVynSelectionModeChangedOperation(unsigned char iMode) : m_mode(iMode) {}
-  HRESULT Invoke(QorBaseUnknown* iObserver) override;
-
- private:
-  unsigned char m_mode;
-};
-
-class QorVynHideShowModeChangedOperation : public QorZebInvokeOperation {
- public:
-  explicit QorVynHideShowModeChangedOperation(unsigned char iMode) : m_mode(iMode) {}
-  HRESULT Invoke(QorBaseUnknown* iObserver) override;
-
- private:
+  Call m_call;
   unsigned char m_mode;
 };

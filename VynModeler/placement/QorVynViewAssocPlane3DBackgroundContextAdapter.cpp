@@ -62,23 +62,13 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextAdapter::SetMode(Mode iMode, unsi
   }
   if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
   Cache(iMode) = iValue != 0 ? 1 : 0;
-  switch (iMode) {
-    case Mode::Cut: {
-      QorVynCutModeChangedOperation operation(iValue);
-      m_listeners.Notify(operation, 0);
-      break;
-    }
-    case Mode::Selection: {
-      QorVynSelectionModeChangedOperation operation(iValue);
-      m_listeners.Notify(operation, 0);
-      break;
-    }
-    case Mode::HideShow: {
-      QorVynHideShowModeChangedOperation operation(iValue);
-      m_listeners.Notify(operation, 0);
-      break;
-    }
-  }
+  QorVynModeChangedOperation::Call call = &QorIVynViewAssocPlaneListener::OnHideShowModeChanged;
+  if (iMode == Mode::Cut)
+    call = &QorIVynViewAssocPlaneListener::OnCutModeChanged;
+  else if (iMode == Mode::Selection)
+    call = &QorIVynViewAssocPlaneListener::OnSelectionModeChanged;
+  QorVynModeChangedOperation operation(call, iValue);
+  m_listeners.Notify(operation, 0);
   return S_OK;
 }
 

@@ -3,7 +3,6 @@
 #include "Qor2DRep.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIAlias.h"
-#include "QorIRyxElementWithStandard.h"
 #include "QorIZebPrintArea.h"
 #include "QorIZebPrintGeoVisu.h"
 #include "QorPathElement.h"
@@ -13,6 +12,7 @@
 #include "QorVisManager.h"
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "print/QorVynStrokeFontPrintRatio.h"
 
 QOR_IMPLEMENT_CLASS(QorVyn2DTemplateExtIPrint, TypeOfClass_DataExtension, QorZebPrintableAdapter,
                     "PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
@@ -97,16 +97,7 @@ HRESULT QorVyn2DTemplateExtIPrint::GetDraftingKind(int& oKind) {
 }
 
 HRESULT QorVyn2DTemplateExtIPrint::GetStrokeFontPrintRatio(double& oRatio) {
-  oRatio = 0.0;
-  QorIRyxElementWithStandard_var element(GetImpl());
-  if (VYN_NULL(element, "NULL handler")) return E_UNEXPECTED;
-  QorIRyxStandard* given = nullptr;
-  element->GetStandard(&given);
-  QorIRyxStandard_var standard(given);
-  if (given) given->Release();
-  if (VYN_NULL(standard, "NULL handler")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(standard->GetParameterValue("General.StrokeFontPrintRatio", oRatio, 0), "")) return E_UNEXPECTED;
-  return oRatio > 0.0 && oRatio < 1.0 ? S_OK : S_FALSE;
+  return QorVynGetStrokeFontPrintRatio(GetImpl(), oRatio);
 }
 
 HRESULT QorVyn2DTemplateExtIPrint::GetPrintArea(double* ioArea) {

@@ -4,8 +4,8 @@
 #include "frame/QorVynRegistration.h"
 #include "interfaces/QorIVynSheetEditorViewModeForPrint.h"
 #include "interfaces/QorIVynSheetsContainer.h"
+#include "print/QorVynStrokeFontPrintRatio.h"
 
-#include "QorIRyxElementWithStandard.h"
 #include "QorPrintSettings.h"
 
 #include <string>
@@ -60,16 +60,7 @@ HRESULT QorVynSheetExtIPrint::GetDraftingKind(int& oKind) {
 }
 
 HRESULT QorVynSheetExtIPrint::GetStrokeFontPrintRatio(double& oRatio) {
-  oRatio = 0.0;
-  QorIRyxElementWithStandard_var element(GetImpl());
-  if (VYN_NULL(element, "NULL handler")) return E_UNEXPECTED;
-  QorIRyxStandard* raw = nullptr;
-  element->GetStandard(&raw);
-  QorIRyxStandard_var standard(raw);
-  if (raw) raw->Release();
-  if (VYN_NULL(standard, "NULL handler")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(standard->GetParameterValue("General.StrokeFontPrintRatio", oRatio, 0), "")) return E_UNEXPECTED;
-  return oRatio > 0.0 && oRatio < 1.0 ? S_OK : S_FALSE;
+  return QorVynGetStrokeFontPrintRatio(GetImpl(), oRatio);
 }
 
 // ---- batch print of sheets, sheet instances and templates ---------------------------------------

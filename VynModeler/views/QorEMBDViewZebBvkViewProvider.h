@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "frame/QorVynReviewViewpoint.h"
 
 #include "views/QorZebBvkViewProviderAdapter.h"
 
@@ -16,7 +17,7 @@ class ExportedByVynModeler QorEMBDViewZebBvkViewProvider : public QorZebBvkViewP
   ~QorEMBDViewZebBvkViewProvider() override;
 
   /// The viewpoint held between a build and its release (null when none); lent.
-  const Qor3DViewpoint* GetViewpoint() const { return m_viewpoint; }
+  const Qor3DViewpoint* GetViewpoint() const;
 
  protected:
   /// Attaches the MBD view to a new 3D viewpoint and gives its 3D representation, else its print
@@ -32,5 +33,5 @@ class ExportedByVynModeler QorEMBDViewZebBvkViewProvider : public QorZebBvkViewP
   HRESULT ReleaseBvkViewRep() override;
 
  private:
-  Qor3DViewpoint* m_viewpoint = nullptr;
+  QorVynReviewViewpoint m_viewpoint;
 };

@@ -125,66 +125,86 @@ QorVynMakeup QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetViewInstance
   return working ? working->GetMakeup() : makeup;
 }
 
-HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ConnectListeners() {
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ConnectListeners() { return WalkListeners(true); }
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::DisconnectListeners() { return WalkListeners(false); }
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::WalkListeners(bool iConnect) {
   if (VYN_NULL(m_visuBackground, "NULL handler")) return E_UNEXPECTED;
   QorBaseUnknown* object = GetImpl();
   QorIVynViewAssocPlaneObservable_var observable(object);
   QorIVynViewAssocPlaneListener_var planeListener(m_visuBackground);
   if (VYN_NULL(observable, "NULL handler") || VYN_NULL(planeListener, "NULL handler")) return E_UNEXPECTED;
-  observable->AddListener(planeListener);
+  if (iConnect)
+    observable->AddListener(planeListener);
+  else
+    observable->RemoveListener(planeListener);
+
   QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
   QorIVynView3DPositionListener_var positionListener(m_visuBackground);
   if (VYN_NULL(position, "NULL handler") || VYN_NULL(positionListener, "NULL handler")) return E_UNEXPECTED;
-  position->AddPositionListener(positionListener);
+  if (iConnect)
+    position->AddPositionListener(positionListener);
+  else
+    position->RemovePositionListener(positionListener);
+
   QorIRyxViewPositioning_var positioning(GetViewInstance());
   QorIRyxViewPositioningObserver_var positioningObserver(m_visuBackground);
   if (VYN_NULL(positioningObserver, "NULL handler")) return E_UNEXPECTED;
-  if (positioning) positioning->AddViewPosObserver(positioningObserver);
-  QorIWxnClipping_var clipping(object);
+  if (positioning) {
+    if (iConnect)
+      positioning->AddViewPosObserver(positioningObserver);
+    else
+      positioning->RemoveViewPosObserver(positioningObserver);
+  }
+
+  // The clipping observers go on the object and come off its context object (the object itself
+  // unless a derived context names another).
+  QorBaseUnknown_var clipped = iConnect ? QorBaseUnknown_var(object) : GetContextObject();
+  QorIWxnClipping_var clipping(clipped);
   QorIWxnClippingObserver_var clippingObserver(m_visuBackground);
   if (VYN_NULL(clippingObserver, "NULL handler")) return E_UNEXPECTED;
-  if (clipping) clipping->AddClippingObserver(clippingObserver);
-  QorIZeb3DClippingObservable_var clipping3D(object);
+  if (clipping) {
+    if (iConnect)
+      clipping->AddClippingObserver(clippingObserver);
+    else
+      clipping->RemoveClippingObserver(clippingObserver);
+  }
+  QorIZeb3DClippingObservable_var clipping3D(clipped);
   QorIZeb3DClippingObserver_var clipping3DObserver(m_visuBackground);
   if (VYN_NULL(clipping3DObserver, "NULL handler")) return E_UNEXPECTED;
-  if (clipping3D) clipping3D->AddObserver(clipping3DObserver);
+  if (clipping3D) {
+    if (iConnect)
+      clipping3D->AddObserver(clipping3DObserver);
+    else
+      clipping3D->RemoveObserver(clipping3DObserver);
+  }
+
   QorIWxnViewVisuFilter_var filter(object);
-  QorIWxnViewVisuFilterListener_var filterListener(m_visuBackground);
-  if (VYN_NULL(filter, "NULL handler") || VYN_NULL(filterListener, "NULL handler")) return E_UNEXPECTED;
-  filter->AddListener(filterListener->GetImpl());
-  if (QorIWxnVisuFilterAccess_var access{QorVynVisuFilterOf(filter.Get())}) access->AddListener(m_visuBackground);
+  if (VYN_NULL(filter, "NULL handler")) return E_UNEXPECTED;
+  if (iConnect) {
+    QorIWxnViewVisuFilterListener_var filterListener(m_visuBackground);
+    if (VYN_NULL(filterListener, "NULL handler")) return E_UNEXPECTED;
+    filter->AddListener(filterListener->GetImpl());
+  } else {
+    filter->RemoveListener(m_visuBackground);
+  }
+  if (QorIWxnVisuFilterAccess_var access{QorVynVisuFilterOf(filter.Get())}) {
+    if (iConnect)
+      access->AddListener(m_visuBackground);
+    else
+      access->RemoveListener(m_visuBackground);
+  }
   return S_OK;
 }
 
-HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::DisconnectListeners() {
-  if (VYN_NULL(m_visuBackground, "NULL handler")) return E_UNEXPECTED;
-  QorBaseUnknown* object = GetImpl();
-  QorIVynViewAssocPlaneObservable_var observable(object);
-  QorIVynViewAssocPlaneListener_var planeListener(m_visuBackground);
-  if (VYN_NULL(observable, "NULL handler") || VYN_NULL(planeListener, "NULL handler")) return E_UNEXPECTED;
-  observable->RemoveListener(planeListener);
-  QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
-  QorIVynView3DPositionListener_var positionListener(m_visuBackground);
-  if (VYN_NULL(position, "NULL handler") || VYN_NULL(positionListener, "NULL handler")) return E_UNEXPECTED;
-  position->RemovePositionListener(positionListener);
-  QorIRyxViewPositioning_var positioning(GetViewInstance());
-  QorIRyxViewPositioningObserver_var positioningObserver(m_visuBackground);
-  if (VYN_NULL(positioningObserver, "NULL handler")) return E_UNEXPECTED;
-  if (positioning) positioning->RemoveViewPosObserver(positioningObserver);
-  QorBaseUnknown_var context = GetContextObject();
-  QorIWxnClipping_var clipping(context);
-  QorIWxnClippingObserver_var clippingObserver(m_visuBackground);
-  if (VYN_NULL(clippingObserver, "NULL handler")) return E_UNEXPECTED;
-  if (clipping) clipping->RemoveClippingObserver(clippingObserver);
-  QorIZeb3DClippingObservable_var clipping3D(context);
-  QorIZeb3DClippingObserver_var clipping3DObserver(m_visuBackground);
-  if (VYN_NULL(clipping3DObserver, "NULL handler")) return E_UNEXPECTED;
-  if (clipping3D) clipping3D->RemoveObserver(clipping3DObserver);
-  QorIWxnViewVisuFilter_var filter(object);
-  if (VYN_NULL(filter, "NULL handler")) return E_UNEXPECTED;
-  filter->RemoveListener(m_visuBackground);
-  if (QorIWxnVisuFilterAccess_var access{QorVynVisuFilterOf(filter.Get())}) access->RemoveListener(m_visuBackground);
-  return S_OK;
+QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::KeepCoreViewFeatureOf(QorBaseUnknown* iView) {
+  QorIVynCoreViewFeatAccess_var access(iView);
+  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
+  QorBaseUnknown_var feature(access->GetCoreViewFeature());
+  if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
+  m_coreViewFeature = feature;
+  return m_coreViewFeature;
 }
 
 QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetContextObject() {
@@ -206,12 +226,7 @@ QorBaseUnknown_var QorEVynViewInstanceAssocPlane3DBackgroundContextPriv::GetCore
     view = QorBaseUnknown_var(QorIRYXResultView_var(plm->GetReference()));
   }
   if (VYN_NULL(view, "NULL handler")) return QorBaseUnknown_var();
-  QorIVynCoreViewFeatAccess_var access(view);
-  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
-  QorBaseUnknown_var feature(access->GetCoreViewFeature());
-  if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
-  m_coreViewFeature = feature;
-  return m_coreViewFeature;
+  return KeepCoreViewFeatureOf(view);
 }
 
 HRESULT QorEVynViewInstanceAssocPlane3DBackgroundContextPriv::GetBackground3DTransformation(
@@ -237,12 +252,7 @@ QorBaseUnknown_var QorEVynViewReferenceAssocPlane3DBackgroundContextPriv::GetCor
   if (m_coreViewFeature) return m_coreViewFeature;
   QorIVynView_var view(GetImpl());
   if (VYN_NULL(view, "NULL handler")) return QorBaseUnknown_var();
-  QorIVynCoreViewFeatAccess_var access(view);
-  if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
-  QorBaseUnknown_var feature(access->GetCoreViewFeature());
-  if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
-  m_coreViewFeature = feature;
-  return m_coreViewFeature;
+  return KeepCoreViewFeatureOf(view);
 }
 
 HRESULT QorEVynViewReferenceAssocPlane3DBackgroundContextPriv::GetBackground3DTransformation(

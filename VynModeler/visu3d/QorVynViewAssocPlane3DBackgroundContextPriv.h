@@ -25,10 +25,18 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
   QorBaseUnknown_var GetContextObject() override;
 
  protected:
+  /// The core view feature of the view, kept for the later asks; null after a check when the view
+  /// gives none.
+  QorBaseUnknown_var KeepCoreViewFeatureOf(QorBaseUnknown* iView);
+
   QorBaseUnknown_var m_coreViewFeature;
 
  private:
   bool CreateBackground();
+  /// Connects the background to (or disconnects it from) what its drawing follows, in one order:
+  /// the object's planes, the core view feature's position, the instance's positioning, the
+  /// clippings and the visual filter. E_UNEXPECTED after a check at the first link that is missing.
+  HRESULT WalkListeners(bool iConnect);
   QorBaseUnknown_var m_visuBackground;
 };
 

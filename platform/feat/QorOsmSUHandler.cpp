@@ -63,27 +63,14 @@ void DeclareOne(const QorUnicodeString& iCatalog, const QorUnicodeString& iStart
   catalogs.startups[{iCatalog.str(), iStartup.str()}] = Startup{meta, iInitializer};
 }
 
-/// The catalog of the modeler's core features, declared at the first use of the catalogs.
-void DeclareBuiltIns() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (const char* startup : {"VynViewAssocPlanStarter", "VynLinkedViewSet", "VynMainViewLink"})
-      DeclareOne("VynModelerCore.feat", startup, nullptr);
-    // The modes of the 3D background contexts are not declared: a context adds them to its starter
-    // as boolean attributes at its first store.
-  });
-}
-
 }  // namespace
 
 void QorOsmCatalogs::DeclareStartup(const QorUnicodeString& iCatalog, const QorUnicodeString& iStartup,
                                     Initializer iInitializer) {
-  DeclareBuiltIns();
   DeclareOne(iCatalog, iStartup, iInitializer);
 }
 
 bool QorOsmCatalogs::HasStartup(const QorUnicodeString& iCatalog, const QorUnicodeString& iStartup) {
-  DeclareBuiltIns();
   Catalogs& catalogs = Catalogs::Get();
   std::lock_guard guard(catalogs.lock);
   return catalogs.startups.count({iCatalog.str(), iStartup.str()}) != 0;
@@ -101,7 +88,6 @@ HRESULT QorOsmSUHandler::Instanciate(QorISpecObject_var& oFeature, const QorBase
   QorFeatObject* container = QorFeatObject::Of(iContainer);
   if (!container || !container->IsContainer()) return E_INVALIDARG;
   if (QorOsmTestSwitches::Instanciate.ShouldFail()) return E_FAIL;
-  DeclareBuiltIns();
   Startup startup;
   {
     Catalogs& catalogs = Catalogs::Get();

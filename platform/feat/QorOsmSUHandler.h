@@ -6,10 +6,10 @@
 #include "QorISpecObject.h"
 #include "QorUnicodeString.h"
 
-/// The startups of one catalog. The stand-in knows the catalog "VynModelerCore.feat" with the
-/// startups "VynViewAssocPlanStarter" (with the attributes "Plane" and "PlaneInversion"; the modes
-/// of the 3D background contexts are added to a starter at their first store), "VynLinkedViewSet"
-/// and "VynMainViewLink"; other stand-ins and tests declare more.
+/// The startups of one catalog. The stand-in's core catalog "VynModelerCore.feat" is declared from
+/// its text when the stand-in loads (QorOsmViewSetCatalog); its starter "VynViewAssocPlanStarter"
+/// has the attributes "Plane" and "PlaneInversion" (the modes of the 3D background contexts are
+/// added to a starter at their first store). Other stand-ins and tests declare more.
 ///
 /// A feature made from a startup has the startup's name as its late type, and the meta object of
 /// its implementation is the startup's own (a kind of `QorFeatObject`): `IsAKindOf(<startup>)`
