@@ -8,7 +8,11 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <new>
+#include <vector>
 
 using Access = QorOMRuntimeAccess;
 
@@ -20,33 +24,6 @@ QorMetaClass* QorBaseUnknown::MetaObject() {
   if (QorMetaClass* meta = cache.load(std::memory_order_acquire)) return meta;
   return QorOMBuildInterfaceMeta(cache, IID_QorBaseUnknown, "QorBaseUnknown", nullptr, "QorOM");
 }
-
-namespace {
-std::atomic<long> g_liveObjects{0};
-std::atomic<int> g_failAllocations{0};
-}  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Allocator
-
-void* QorBaseUnknown::operator new(std::size_t size) noexcept {
-  int pending = g_failAllocations.load(std::memory_order_relaxed);
-  while (pending > 0) {
-    if (g_failAllocations.compare_exchange_weak(pending, pending - 1)) return nullptr;
-  }
-  void* storage = std::malloc(size ? size : 1);
-  if (storage) g_liveObjects.fetch_add(1, std::memory_order_relaxed);
-  return storage;
-}
-
-void QorBaseUnknown::operator delete(void* storage) noexcept {
-  if (!storage) return;
-  g_liveObjects.fetch_sub(1, std::memory_order_relaxed);
-  std::free(storage);
-}
-
-long QorOMRuntime::LiveObjects() { return g_liveObjects.load(); }
-void QorOMRuntime::FailNextAllocations(int count) { g_failAllocations.store(count > 0 ? count : 0); }
 
 // ---------------------------------------------------------------------------------------------
 // The one-thread-at-a-time check
@@ -85,6 +62,139 @@ bool QorOMUse::Enter(std::atomic<std::uint16_t>& word) {
 #endif
 
 // ---------------------------------------------------------------------------------------------
+// Per-thread bookkeeping of the allocator
+//
+// Every component, extension and tie is counted as it is made and destroyed, and every component
+// that is queried makes a record. Each thread counts on a counter of its own, which only it
+// writes (no read-modify-write shared between threads), and keeps the storage of the records it
+// freed, up to a bound, for the next ones it makes. A record or an object may be freed by another
+// thread than the one that made it (after a hand-over): the counts still add up, and the storage
+// then serves that thread. When a thread ends, its count goes to the process's and its cached
+// storage back to the allocator.
+
+namespace {
+std::atomic<int> g_failAllocations{0};
+
+struct ThreadBook {
+  std::atomic<long> live{0};    // objects made minus objects destroyed on this thread
+  void* freeRecords = nullptr;  // cached record storage, each holding the next
+  unsigned freeRecordCount = 0;
+  bool registered = false;
+  bool closed = false;  // the thread is ending: counts and storage go to the process
+};
+constexpr unsigned kCachedRecords = 256;
+// Constant-initialised and trivially destructible: no guard on access. The runtime is loaded with
+// the process, so its thread data sit in the static block and cost no lookup.
+__attribute__((tls_model("initial-exec"))) thread_local ThreadBook t_book;
+
+struct Books {
+  std::mutex lock;
+  std::vector<ThreadBook*> threads;
+  long ended = 0;             // the count of threads that ended
+  std::atomic<long> late{0};  // objects made or destroyed while their thread was ending
+  static Books& Get() {
+    static auto* books = new Books;  // lives to the end of the process
+    return *books;
+  }
+};
+
+struct ThreadBookCloser {
+  ~ThreadBookCloser() {
+    Books& books = Books::Get();
+    {
+      std::lock_guard guard(books.lock);
+      books.ended += t_book.live.load(std::memory_order_relaxed);
+      t_book.live.store(0, std::memory_order_relaxed);
+      books.threads.erase(std::remove(books.threads.begin(), books.threads.end(), &t_book), books.threads.end());
+      t_book.closed = true;
+    }
+    while (void* storage = t_book.freeRecords) {
+      t_book.freeRecords = *static_cast<void**>(storage);
+      std::free(storage);
+    }
+    t_book.freeRecordCount = 0;
+  }
+};
+
+[[gnu::noinline]] ThreadBook* RegisterBook() {
+  ThreadBook& book = t_book;
+  book.registered = true;
+  {
+    Books& books = Books::Get();
+    std::lock_guard guard(books.lock);
+    books.threads.push_back(&book);
+  }
+  [[maybe_unused]] static thread_local ThreadBookCloser closer;
+  return &book;
+}
+
+// The thread's book, registered on first use; null once the thread is ending.
+inline ThreadBook* Book() {
+  ThreadBook& book = t_book;
+  if (book.registered) [[likely]]
+    return book.closed ? nullptr : &book;
+  return RegisterBook();
+}
+
+void CountLive(long delta) {
+  if (ThreadBook* book = Book())
+    book->live.store(book->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+  else
+    Books::Get().late.fetch_add(delta, std::memory_order_relaxed);
+}
+}  // namespace
+
+void* QorBaseUnknown::operator new(std::size_t size) noexcept {
+  if (g_failAllocations.load(std::memory_order_relaxed) > 0) {
+    int pending = g_failAllocations.load(std::memory_order_relaxed);
+    while (pending > 0)
+      if (g_failAllocations.compare_exchange_weak(pending, pending - 1)) return nullptr;
+  }
+  void* storage = std::malloc(size ? size : 1);
+  if (storage) CountLive(1);
+  return storage;
+}
+
+void QorBaseUnknown::operator delete(void* storage) noexcept {
+  if (!storage) return;
+  CountLive(-1);
+  std::free(storage);
+}
+
+long QorOMRuntime::LiveObjects() {
+  Books& books = Books::Get();
+  std::lock_guard guard(books.lock);
+  long live = books.ended + books.late.load(std::memory_order_relaxed);
+  for (const ThreadBook* book : books.threads) live += book->live.load(std::memory_order_relaxed);
+  return live;
+}
+void QorOMRuntime::FailNextAllocations(int count) { g_failAllocations.store(count > 0 ? count : 0); }
+
+void* QorOMComponentRecord::operator new(std::size_t size) {
+  static_assert(sizeof(QorOMComponentRecord) >= sizeof(void*));
+  ThreadBook& book = t_book;
+  if (void* storage = book.freeRecords; storage && size == sizeof(QorOMComponentRecord)) {
+    book.freeRecords = *static_cast<void**>(storage);
+    --book.freeRecordCount;
+    return storage;
+  }
+  if (void* storage = std::malloc(size)) return storage;
+  throw std::bad_alloc();
+}
+
+void QorOMComponentRecord::operator delete(void* storage) noexcept {
+  if (!storage) return;
+  ThreadBook* book = Book();
+  if (!book || book->freeRecordCount >= kCachedRecords) {
+    std::free(storage);
+    return;
+  }
+  *static_cast<void**>(storage) = book->freeRecords;
+  book->freeRecords = storage;
+  ++book->freeRecordCount;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Component bookkeeping
 
 QorBaseUnknown* QorOMRuntimeAccess::ComponentOf(const QorBaseUnknown* o) {
@@ -93,8 +203,7 @@ QorBaseUnknown* QorOMRuntimeAccess::ComponentOf(const QorBaseUnknown* o) {
     case QorOMRole::Extension:
       return Link(o);
     case QorOMRole::Tie:
-      if (QorOMTieRecord* tie = TieRecord(o)) return tie->component;
-      return nullptr;
+      return TieComponent(o);
     case QorOMRole::Implementation:
     default:
       return const_cast<QorBaseUnknown*>(o);
@@ -121,9 +230,12 @@ void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord
     delete extension;
   }
   // Side data go after the extensions, the last first.
-  while (!rec->sideData.empty()) {
-    std::unique_ptr<QorOMSideData> data = std::move(rec->sideData.back().second);
-    rec->sideData.pop_back();
+  if (rec->rare) {
+    auto& sideData = rec->rare->sideData;
+    while (!sideData.empty()) {
+      std::unique_ptr<QorOMSideData> data = std::move(sideData.back().second);
+      sideData.pop_back();
+    }
   }
 }
 
@@ -151,13 +263,13 @@ HRESULT QorBaseUnknown::QueryInterface(const IID& iid, void** oObject) {
 ULONG QorBaseUnknown::AddRef() {
   if (Access::Role(this) == QorOMRole::Extension) return m_pOMLink->AddRef();
   QOR_OM_USE(this);
-  return m_cOMRef.fetch_add(1, std::memory_order_relaxed) + 1;
+  return Access::Step(m_cOMRef, +1);
 }
 
 ULONG QorBaseUnknown::Release() {
   if (Access::Role(this) == QorOMRole::Extension) return m_pOMLink->Release();
   QOR_OM_USE(this);
-  ULONG count = m_cOMRef.fetch_sub(1, std::memory_order_acq_rel) - 1;
+  ULONG count = Access::Step(m_cOMRef, -1);
   QOR_OM_USE_END();
   if (count == 0) Access::DestroyComponent(this);
   return count;
@@ -197,9 +309,7 @@ QorBaseUnknown::~QorBaseUnknown() {
         delete rec;
       }
       break;
-    case QorOMRole::Tie:
-      delete static_cast<QorOMTieRecord*>(m_pOMRecord);
-      break;
+    case QorOMRole::Tie:  // its record word holds its component
     case QorOMRole::Extension:
       break;
   }
@@ -320,8 +430,8 @@ QorOMSideData* QorOMRuntime::SideDataOf(QorBaseUnknown* object, const void* key)
   if (!impl || !Access::Record(impl)) return nullptr;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying) return nullptr;
-  for (auto& [known, data] : rec->sideData)
+  if (rec->dying || !rec->rare) return nullptr;
+  for (auto& [known, data] : rec->rare->sideData)
     if (known == key) return data.get();
   return nullptr;
 }
@@ -334,12 +444,13 @@ QorOMSideData* QorOMRuntime::KeepSideData(QorBaseUnknown* object, const void* ke
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying) return nullptr;
   QorOMSideData* kept = data.get();
-  for (auto& [known, held] : rec->sideData) {
+  auto& sideData = rec->MakeRare().sideData;
+  for (auto& [known, held] : sideData) {
     if (known != key) continue;
     std::swap(held, data);  // the replaced data go when this call ends
     return kept;
   }
-  rec->sideData.emplace_back(key, std::move(data));
+  sideData.emplace_back(key, std::move(data));
   return kept;
 }
 
@@ -357,6 +468,7 @@ std::string QorOMRecorder::Label(QorBaseUnknown* object) {
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (!rec->label.empty()) return rec->label;
   static std::atomic<long> serials{0};
-  if (!rec->serial) rec->serial = ++serials;
-  return std::string(QorOMRuntime::LateTypeOf(impl)) + "#" + std::to_string(rec->serial);
+  long& serial = rec->MakeRare().serial;
+  if (!serial) serial = ++serials;
+  return std::string(QorOMRuntime::LateTypeOf(impl)) + "#" + std::to_string(serial);
 }

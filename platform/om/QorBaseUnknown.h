@@ -84,7 +84,7 @@ class QOR_OM_EXPORT QorBaseUnknown {
   friend struct QorOMRuntimeAccess;
   // Extension: its component. Tie: the object it forwards to. Implementation: null.
   QorBaseUnknown* m_pOMLink = nullptr;
-  // Implementation: its record (made on first need). Tie: its tie record.
+  // Implementation: its record (made on first need). Tie: its component.
   void* m_pOMRecord = nullptr;
   // Implementation: count of the component. Tie: count of the tie.
   std::atomic<ULONG> m_cOMRef{1};

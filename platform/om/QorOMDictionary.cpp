@@ -367,7 +367,8 @@ QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMeta
   // its own class: it serves that class's interfaces itself).
   for (const auto& e : rec->extensions)
     if (e.classMeta == classMeta) return e.object;
-  if (impl->GetMetaObject() == classMeta || impl->IsAKindOf(classMeta->GetName())) return impl;
+  for (const QorMetaClass* m = impl->GetMetaObject(); m; m = m->GetBase())
+    if (m == classMeta) return impl;
   if (!creator) return nullptr;
   QorBaseUnknown* extension = creator();
   if (!extension) return nullptr;
@@ -392,7 +393,7 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
   // Interfaces of the implementation class itself.
   for (const QorMetaClass* m = impl->GetMetaObject(); m; m = m->GetBase()) {
     if (m->IsInterface() && m->GetClassId() == iid) {
-      rec->answers.push_back({iid, impl, false});
+      rec->answers.push_back({iid, impl});
       impl->AddRef();
       *oObject = impl;
       return S_OK;
@@ -411,10 +412,10 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
 // BOA and ties
 
 namespace {
-void RememberAnswer(QorOMComponentRecord* rec, const IID& iid, QorBaseUnknown* object, bool linkedTie) {
+void RememberAnswer(QorOMComponentRecord* rec, const IID& iid, QorBaseUnknown* object) {
   for (const auto& a : rec->answers)
     if (a.iid == iid) return;
-  rec->answers.push_back({iid, object, linkedTie});
+  rec->answers.push_back({iid, object});
 }
 }  // namespace
 
@@ -425,7 +426,7 @@ QorBaseUnknown* ToCreateBOA(QorBaseUnknown* object, QorBaseUnknown*, QorMetaClas
   QOR_OM_USE(impl);
   QorBaseUnknown* extension = QorOMInternal::FindOrMakeExtension(impl, classMeta, classCreator);
   if (!extension) return nullptr;
-  RememberAnswer(Access::ComponentRecord(impl), iid, extension, false);
+  RememberAnswer(Access::ComponentRecord(impl), iid, extension);
   return extension;
 }
 
@@ -435,7 +436,7 @@ QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid
   QOR_OM_USE(impl);
   if (!Access::Record(impl)) return nullptr;
   for (const auto& a : Access::ComponentRecord(impl)->answers)
-    if (a.linkedTie && a.iid == iid) return a.object;
+    if (a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
   return nullptr;
 }
 
@@ -463,10 +464,10 @@ int Tie_Construct(QorBaseUnknown* tie, QorMetaClass* tieMeta, QorBaseUnknown* ob
   if (!target) return 0;
   Access::SetRole(tie, QorOMRole::Tie);
   Access::Link(tie) = target;
-  Access::Record(tie) = new QorOMTieRecord{tieMeta, impl, tieMeta->GetTypeOfClass()};
+  Access::Record(tie) = impl;  // a tie's record is its component: its meta and kind are its class's
   Access::Count(tie).store(0);
   if (tieMeta->GetTypeOfClass() == TypeOfClass_LinkedTie)
-    RememberAnswer(Access::ComponentRecord(impl), tieMeta->GetClassId(), tie, true);
+    RememberAnswer(Access::ComponentRecord(impl), tieMeta->GetClassId(), tie);
   return 1;
 }
 
@@ -488,17 +489,16 @@ HRESULT Tie_Query(QorBaseUnknown* tie, QorMetaClass* tieMeta, int, const IID& ii
 // count each once the tie is held.
 ULONG Tie_AddRef(QorBaseUnknown* target, ENUMTypeOfClass, std::atomic<ULONG>& count) {
   QOR_OM_USE(Access::ComponentOf(target));
-  ULONG n = count.fetch_add(1, std::memory_order_relaxed) + 1;
+  ULONG n = Access::Step(count, +1);
   if (n == 1)
     if (QorBaseUnknown* impl = Access::ComponentOf(target)) impl->AddRef();
   return n;
 }
 
 ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
-  QorOMTieRecord* record = Access::TieRecord(tie);
-  QorBaseUnknown* impl = record ? record->component : nullptr;
+  QorBaseUnknown* impl = Access::TieComponent(tie);
   QOR_OM_USE(impl);
-  ULONG n = Access::Count(tie).fetch_sub(1, std::memory_order_acq_rel) - 1;
+  ULONG n = Access::Step(Access::Count(tie), -1);
   if (n != 0) return n;
   if (tieKind == TypeOfClass_LinkedTie && impl && Access::Record(impl)) {
     auto& answers = Access::ComponentRecord(impl)->answers;
@@ -515,7 +515,6 @@ ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
 
 void Tie_Destruct(QorBaseUnknown* tie, ENUMTypeOfClass) {
   if (!tie) return;
-  delete Access::TieRecord(tie);
   Access::Record(tie) = nullptr;
   Access::Link(tie) = nullptr;
 }
