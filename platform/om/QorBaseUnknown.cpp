@@ -65,24 +65,42 @@ bool QorOMUse::Enter(std::atomic<std::uint16_t>& word) {
 // Per-thread bookkeeping of the allocator
 //
 // Every component, extension and tie is counted as it is made and destroyed, and every component
-// that is queried makes a record. Each thread counts on a counter of its own, which only it
-// writes (no read-modify-write shared between threads), and keeps the storage of the records it
-// freed, up to a bound, for the next ones it makes. A record or an object may be freed by another
-// thread than the one that made it (after a hand-over): the counts still add up, and the storage
-// then serves that thread. When a thread ends, its count goes to the process's and its cached
-// storage back to the allocator.
+// that is queried makes a record: these are the allocations that every component makes. Each
+// thread counts on a counter of its own, which only it writes (no read-modify-write shared between
+// threads), and keeps the storage of the small objects and records it freed, by size class and up
+// to a bound, for the next ones it makes. Storage may be freed by another thread than the one that
+// made it (after a hand-over): the counts still add up, and the storage then serves that thread.
+// When a thread ends, its count goes to the process's and its cached storage back to the
+// allocator. Builds with the address sanitizer cache nothing, so that it sees every reuse.
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_OM_CACHES_STORAGE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOR_OM_CACHES_STORAGE 0
+#endif
+#endif
+#ifndef QOR_OM_CACHES_STORAGE
+#define QOR_OM_CACHES_STORAGE 1
+#endif
 
 namespace {
 std::atomic<int> g_failAllocations{0};
 
+// Size classes of 16 bytes up to 256; larger storage goes straight to the allocator.
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kClasses = 16;
+constexpr unsigned kCachedPerClass = 128;
+constexpr std::size_t ClassOf(std::size_t size) { return size ? (size - 1) / kGrain : 0; }
+constexpr std::size_t ClassSize(std::size_t sizeClass) { return (sizeClass + 1) * kGrain; }
+
 struct ThreadBook {
-  std::atomic<long> live{0};    // objects made minus objects destroyed on this thread
-  void* freeRecords = nullptr;  // cached record storage, each holding the next
-  unsigned freeRecordCount = 0;
+  std::atomic<long> live{0};  // objects made minus objects destroyed on this thread
+  void* free[kClasses] = {};  // cached storage of each class, each holding the next
+  unsigned freeCount[kClasses] = {};
   bool registered = false;
   bool closed = false;  // the thread is ending: counts and storage go to the process
 };
-constexpr unsigned kCachedRecords = 256;
 // Constant-initialised and trivially destructible: no guard on access. The runtime is loaded with
 // the process, so its thread data sit in the static block and cost no lookup.
 __attribute__((tls_model("initial-exec"))) thread_local ThreadBook t_book;
@@ -108,11 +126,13 @@ struct ThreadBookCloser {
       books.threads.erase(std::remove(books.threads.begin(), books.threads.end(), &t_book), books.threads.end());
       t_book.closed = true;
     }
-    while (void* storage = t_book.freeRecords) {
-      t_book.freeRecords = *static_cast<void**>(storage);
-      std::free(storage);
+    for (std::size_t c = 0; c < kClasses; ++c) {
+      while (void* storage = t_book.free[c]) {
+        t_book.free[c] = *static_cast<void**>(storage);
+        std::free(storage);
+      }
+      t_book.freeCount[c] = 0;
     }
-    t_book.freeRecordCount = 0;
   }
 };
 
@@ -136,11 +156,41 @@ inline ThreadBook* Book() {
   return RegisterBook();
 }
 
-void CountLive(long delta) {
-  if (ThreadBook* book = Book())
+void CountLive(ThreadBook* book, long delta) {
+  if (book)
     book->live.store(book->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
   else
     Books::Get().late.fetch_add(delta, std::memory_order_relaxed);
+}
+
+// Storage of a size: from the thread's cache of its class, else from the allocator; null when the
+// allocator fails.
+void* TakeStorage(ThreadBook* book, std::size_t size) {
+  if (!QOR_OM_CACHES_STORAGE || size > kClasses * kGrain) return std::malloc(size ? size : 1);
+  const std::size_t sizeClass = ClassOf(size);
+  if (book) {
+    if (void* storage = book->free[sizeClass]) {
+      book->free[sizeClass] = *static_cast<void**>(storage);
+      --book->freeCount[sizeClass];
+      return storage;
+    }
+  }
+  return std::malloc(ClassSize(sizeClass));
+}
+
+void GiveStorage(ThreadBook* book, void* storage, std::size_t size) {
+  if (!QOR_OM_CACHES_STORAGE || size > kClasses * kGrain || !book) {
+    std::free(storage);
+    return;
+  }
+  const std::size_t sizeClass = ClassOf(size);
+  if (book->freeCount[sizeClass] >= kCachedPerClass) {
+    std::free(storage);
+    return;
+  }
+  *static_cast<void**>(storage) = book->free[sizeClass];
+  book->free[sizeClass] = storage;
+  ++book->freeCount[sizeClass];
 }
 }  // namespace
 
@@ -150,15 +200,17 @@ void* QorBaseUnknown::operator new(std::size_t size) noexcept {
     while (pending > 0)
       if (g_failAllocations.compare_exchange_weak(pending, pending - 1)) return nullptr;
   }
-  void* storage = std::malloc(size ? size : 1);
-  if (storage) CountLive(1);
+  ThreadBook* book = Book();
+  void* storage = TakeStorage(book, size);
+  if (storage) CountLive(book, 1);
   return storage;
 }
 
-void QorBaseUnknown::operator delete(void* storage) noexcept {
+void QorBaseUnknown::operator delete(void* storage, std::size_t size) noexcept {
   if (!storage) return;
-  CountLive(-1);
-  std::free(storage);
+  ThreadBook* book = Book();
+  CountLive(book, -1);
+  GiveStorage(book, storage, size);
 }
 
 long QorOMRuntime::LiveObjects() {
@@ -172,48 +224,21 @@ void QorOMRuntime::FailNextAllocations(int count) { g_failAllocations.store(coun
 
 void* QorOMComponentRecord::operator new(std::size_t size) {
   static_assert(sizeof(QorOMComponentRecord) >= sizeof(void*));
-  ThreadBook& book = t_book;
-  if (void* storage = book.freeRecords; storage && size == sizeof(QorOMComponentRecord)) {
-    book.freeRecords = *static_cast<void**>(storage);
-    --book.freeRecordCount;
-    return storage;
-  }
-  if (void* storage = std::malloc(size)) return storage;
+  if (void* storage = TakeStorage(Book(), size)) return storage;
   throw std::bad_alloc();
 }
 
-void QorOMComponentRecord::operator delete(void* storage) noexcept {
-  if (!storage) return;
-  ThreadBook* book = Book();
-  if (!book || book->freeRecordCount >= kCachedRecords) {
-    std::free(storage);
-    return;
-  }
-  *static_cast<void**>(storage) = book->freeRecords;
-  book->freeRecords = storage;
-  ++book->freeRecordCount;
+void QorOMComponentRecord::operator delete(void* storage, std::size_t size) noexcept {
+  if (storage) GiveStorage(Book(), storage, size);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Component bookkeeping
 
-QorBaseUnknown* QorOMRuntimeAccess::ComponentOf(const QorBaseUnknown* o) {
-  if (!o) return nullptr;
-  switch (Role(o)) {
-    case QorOMRole::Extension:
-      return Link(o);
-    case QorOMRole::Tie:
-      return TieComponent(o);
-    case QorOMRole::Implementation:
-    default:
-      return const_cast<QorBaseUnknown*>(o);
-  }
-}
-
-QorOMComponentRecord* QorOMRuntimeAccess::ComponentRecord(QorBaseUnknown* impl) {
-  void*& record = Record(impl);
-  if (!record) record = new QorOMComponentRecord;
-  return static_cast<QorOMComponentRecord*>(record);
+QorOMComponentRecord* QorOMRuntimeAccess::MakeRecord(QorBaseUnknown* impl) {
+  auto* record = new QorOMComponentRecord;
+  Record(impl) = record;
+  return record;
 }
 
 void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {

@@ -66,9 +66,10 @@ class QOR_OM_EXPORT QorBaseUnknown {
   virtual int IsEqual(QorBaseUnknown* iOther) const;
   virtual HRESULT ChangeComponentState(int iFromState, int iToState, const void* iContext = nullptr);
 
-  /// Objects are allocated through the runtime's allocator; null when allocation fails.
+  /// Objects are allocated through the runtime's allocator; null when allocation fails. Objects
+  /// are freed with their size (every object has a virtual destructor, so the size is its class's).
   static void* operator new(std::size_t iSize) noexcept;
-  static void operator delete(void* iStorage) noexcept;
+  static void operator delete(void* iStorage, std::size_t iSize) noexcept;
   static void* operator new(std::size_t, void* iPlace) noexcept { return iPlace; }
   static void operator delete(void*, void*) noexcept {}
 

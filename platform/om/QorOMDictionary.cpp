@@ -29,6 +29,9 @@ struct Double {
   QorOMCreator creator;
 };
 
+// Whether the dictionary's list of pending modules holds one: read without the lock by every lookup.
+std::atomic<bool> g_anyPending{false};
+
 // Bumped by every change that lookups depend on; a thread's remembered answers of an older
 // generation are not used.
 std::atomic<std::uint64_t> g_generation{1};
@@ -42,7 +45,8 @@ struct RememberedCreator {
   std::uint64_t generation;
 };
 constexpr std::size_t kRememberedCreators = 64;
-thread_local RememberedCreator t_rememberedCreators[kRememberedCreators];
+// In the static thread block (the runtime is loaded with the process): read without a lookup.
+__attribute__((tls_model("initial-exec"))) thread_local RememberedCreator t_rememberedCreators[kRememberedCreators];
 
 RememberedCreator& RememberedSlot(const QorMetaClass* type, const IID& iid) {
   std::uintptr_t h = reinterpret_cast<std::uintptr_t>(type) >> 4;
@@ -76,8 +80,6 @@ struct Dictionary {
   std::unordered_map<const QorMetaClass*, QorMetaClass*> lateTypeBases;
 
   std::deque<QorOMModule*> pending;
-  // Whether `pending` holds a module: read without the lock by every lookup.
-  std::atomic<bool> anyPending{false};
   std::vector<QorOMModule*> loaded;
   bool loading = false;
   int currentModule = -1;
@@ -238,7 +240,7 @@ QorOMModule::QorOMModule(const QorOMModuleInfo& info) : m_info(info) {
   std::lock_guard guard(QorOMInternal::Lock());
   Dictionary& d = Dictionary::Get();
   d.pending.push_back(this);
-  d.anyPending.store(true, std::memory_order_release);
+  g_anyPending.store(true, std::memory_order_release);
 }
 
 QorOMModule::~QorOMModule() {
@@ -249,8 +251,8 @@ QorOMModule::~QorOMModule() {
 }
 
 void QorOMRuntime::LoadPendingModules() {
+  if (!g_anyPending.load(std::memory_order_acquire)) return;
   Dictionary& d = Dictionary::Get();
-  if (!d.anyPending.load(std::memory_order_acquire)) return;
   std::lock_guard guard(QorOMInternal::Lock());
   if (d.loading) return;
   d.loading = true;
@@ -266,7 +268,7 @@ void QorOMRuntime::LoadPendingModules() {
       if ((*slot)() != module) ++d.misbehaving;
     }
   }
-  d.anyPending.store(false, std::memory_order_release);
+  g_anyPending.store(false, std::memory_order_release);
   d.currentModule = d.currentSlot = -1;
   d.loading = false;
 }
@@ -330,7 +332,7 @@ QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentReco
 }
 
 QorOMCreator QorOMInternal::FindCreator(QorMetaClass* typeMeta, const IID& iid) {
-  QorOMRuntime::LoadPendingModules();
+  if (g_anyPending.load(std::memory_order_acquire)) QorOMRuntime::LoadPendingModules();
   RememberedCreator& remembered = RememberedSlot(typeMeta, iid);
   std::uint64_t generation = g_generation.load(std::memory_order_acquire);
   if (remembered.generation == generation && remembered.type == typeMeta && remembered.iid == iid)
@@ -426,7 +428,7 @@ QorBaseUnknown* ToCreateBOA(QorBaseUnknown* object, QorBaseUnknown*, QorMetaClas
   QOR_OM_USE(impl);
   QorBaseUnknown* extension = QorOMInternal::FindOrMakeExtension(impl, classMeta, classCreator);
   if (!extension) return nullptr;
-  RememberAnswer(Access::ComponentRecord(impl), iid, extension);
+  RememberAnswer(static_cast<QorOMComponentRecord*>(Access::Record(impl)), iid, extension);
   return extension;
 }
 

@@ -93,7 +93,7 @@ struct QorOMComponentRecord {
     std::vector<std::pair<const void*, std::unique_ptr<QorOMSideData>>> sideData;
   };
   static void* operator new(std::size_t iSize);
-  static void operator delete(void* iStorage) noexcept;
+  static void operator delete(void* iStorage, std::size_t iSize) noexcept;
 
   Rare& MakeRare() {
     if (!rare) rare = std::make_unique<Rare>();
@@ -137,9 +137,24 @@ struct QorOMRuntimeAccess {
   static std::atomic<std::uint16_t>& Use(QorBaseUnknown* o) { return o->m_OMUse; }
 
   /// The implementation object of the component the object belongs to.
-  static QorBaseUnknown* ComponentOf(const QorBaseUnknown* o);
+  static QorBaseUnknown* ComponentOf(const QorBaseUnknown* o) {
+    if (!o) return nullptr;
+    switch (Role(o)) {
+      case QorOMRole::Extension:
+        return Link(o);
+      case QorOMRole::Tie:
+        return TieComponent(o);
+      case QorOMRole::Implementation:
+      default:
+        return const_cast<QorBaseUnknown*>(o);
+    }
+  }
   /// The component's record, made when missing.
-  static QorOMComponentRecord* ComponentRecord(QorBaseUnknown* impl);
+  static QorOMComponentRecord* ComponentRecord(QorBaseUnknown* impl) {
+    if (void* record = Record(impl)) return static_cast<QorOMComponentRecord*>(record);
+    return MakeRecord(impl);
+  }
+  static QorOMComponentRecord* MakeRecord(QorBaseUnknown* impl);
   /// A tie's component, kept in the tie itself (its record word).
   static QorBaseUnknown* TieComponent(const QorBaseUnknown* tie) { return static_cast<QorBaseUnknown*>(Record(tie)); }
   /// Called when the component's count drops to zero.
