@@ -87,12 +87,17 @@ bool QorOMUse::Enter(std::atomic<std::uint16_t>& word) {
 namespace {
 std::atomic<int> g_failAllocations{0};
 
-// Size classes of 16 bytes up to 256; larger storage goes straight to the allocator.
+// Size classes that match the allocator's own chunks (16 bytes apart, 8 of them its header), up to
+// 264 bytes; larger storage goes straight to the allocator. Storage of a class is asked of the
+// allocator at the class's size, so a cached block costs no more than the allocator's.
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kClasses = 16;
+constexpr std::size_t kClasses = 17;
 constexpr unsigned kCachedPerClass = 128;
-constexpr std::size_t ClassOf(std::size_t size) { return size ? (size - 1) / kGrain : 0; }
-constexpr std::size_t ClassSize(std::size_t sizeClass) { return (sizeClass + 1) * kGrain; }
+constexpr std::size_t ClassOf(std::size_t size) { return (size + 7) / kGrain; }
+constexpr std::size_t ClassSize(std::size_t sizeClass) { return sizeClass * kGrain + 8; }
+constexpr std::size_t kLargestCached = ClassSize(kClasses - 1);
+static_assert(ClassOf(kLargestCached) == kClasses - 1 && ClassSize(ClassOf(24)) == 24 && ClassSize(ClassOf(25)) == 40);
+static_assert(sizeof(QorOMComponentRecord) <= kLargestCached, "records are cached");
 
 struct ThreadBook {
   std::atomic<long> live{0};  // objects made minus objects destroyed on this thread
@@ -166,7 +171,7 @@ void CountLive(ThreadBook* book, long delta) {
 // Storage of a size: from the thread's cache of its class, else from the allocator; null when the
 // allocator fails.
 void* TakeStorage(ThreadBook* book, std::size_t size) {
-  if (!QOR_OM_CACHES_STORAGE || size > kClasses * kGrain) return std::malloc(size ? size : 1);
+  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached) return std::malloc(size ? size : 1);
   const std::size_t sizeClass = ClassOf(size);
   if (book) {
     if (void* storage = book->free[sizeClass]) {
@@ -179,7 +184,7 @@ void* TakeStorage(ThreadBook* book, std::size_t size) {
 }
 
 void GiveStorage(ThreadBook* book, void* storage, std::size_t size) {
-  if (!QOR_OM_CACHES_STORAGE || size > kClasses * kGrain || !book) {
+  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached || !book) {
     std::free(storage);
     return;
   }
