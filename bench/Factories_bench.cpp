@@ -57,7 +57,8 @@ void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   // Bytes allocated per view and its instance: the allocator's count from before the views are
   // built to after their instances are.
-  state.counters["bytes_per_object"] = bytes / (static_cast<double>(count) * state.iterations());
+  state.counters["bytes_per_object"] = benchmark::Counter(bytes / (static_cast<double>(count) * state.iterations()),
+                                                          benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 
 // N sheet instances of N sheets in one layout; only the placements are timed.
