@@ -15,10 +15,14 @@
 
 namespace {
 
+// Bytes the allocator has handed out and not taken back.
+double AllocatedBytes() { return static_cast<double>(mallinfo2().uordblks); }
+
 // N view instances of N distinct views on one sheet; only the placements are timed.
 void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   int placed = 0;
+  double bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto session = std::make_unique<QorPLMSession>();
@@ -26,6 +30,7 @@ void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
     QorIVynViewFactory_var views = QorVynFactories::VynViewFactory();
     std::vector<QorBaseUnknown_var> built;
     built.reserve(count);
+    const double before = AllocatedBytes();  // the views and their instances are counted from here
     for (int i = 0; i < count; ++i) built.push_back(views->BuildVynView());
     QorOMRecorder::Clear();
     QorOMLog::Clear();
@@ -37,6 +42,7 @@ void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
       benchmark::DoNotOptimize(instance.Get());
     }
     state.PauseTiming();
+    bytes += AllocatedBytes() - before;
     built.clear();
     sheet = nullptr;
     session.reset();
@@ -49,6 +55,10 @@ void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
   if (placed != count * static_cast<int>(state.iterations())) state.SkipWithError("a view instance was not built");
   state.counters["per_object"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Bytes allocated per view and its instance: the allocator's count from before the views are
+  // built to after their instances are.
+  state.counters["bytes_per_object"] = benchmark::Counter(bytes / (static_cast<double>(count) * state.iterations()),
+                                                          benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 
 // N sheet instances of N sheets in one layout; only the placements are timed.

@@ -8,7 +8,11 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <new>
+#include <vector>
 
 using Access = QorOMRuntimeAccess;
 
@@ -20,33 +24,6 @@ QorMetaClass* QorBaseUnknown::MetaObject() {
   if (QorMetaClass* meta = cache.load(std::memory_order_acquire)) return meta;
   return QorOMBuildInterfaceMeta(cache, IID_QorBaseUnknown, "QorBaseUnknown", nullptr, "QorOM");
 }
-
-namespace {
-std::atomic<long> g_liveObjects{0};
-std::atomic<int> g_failAllocations{0};
-}  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Allocator
-
-void* QorBaseUnknown::operator new(std::size_t size) noexcept {
-  int pending = g_failAllocations.load(std::memory_order_relaxed);
-  while (pending > 0) {
-    if (g_failAllocations.compare_exchange_weak(pending, pending - 1)) return nullptr;
-  }
-  void* storage = std::malloc(size ? size : 1);
-  if (storage) g_liveObjects.fetch_add(1, std::memory_order_relaxed);
-  return storage;
-}
-
-void QorBaseUnknown::operator delete(void* storage) noexcept {
-  if (!storage) return;
-  g_liveObjects.fetch_sub(1, std::memory_order_relaxed);
-  std::free(storage);
-}
-
-long QorOMRuntime::LiveObjects() { return g_liveObjects.load(); }
-void QorOMRuntime::FailNextAllocations(int count) { g_failAllocations.store(count > 0 ? count : 0); }
 
 // ---------------------------------------------------------------------------------------------
 // The one-thread-at-a-time check
@@ -85,26 +62,188 @@ bool QorOMUse::Enter(std::atomic<std::uint16_t>& word) {
 #endif
 
 // ---------------------------------------------------------------------------------------------
-// Component bookkeeping
+// Per-thread bookkeeping of the allocator
+//
+// Every component, extension and tie is counted as it is made and destroyed, and every component
+// that is queried makes a record: these are the allocations that every component makes. Each
+// thread counts on a counter of its own, which only it writes (no read-modify-write shared between
+// threads), and keeps the storage of the small objects and records it freed, by size class and up
+// to a bound, for the next ones it makes. Storage may be freed by another thread than the one that
+// made it (after a hand-over): the counts still add up, and the storage then serves that thread.
+// When a thread ends, its count goes to the process's and its cached storage back to the
+// allocator. Builds with the address sanitizer cache nothing, so that it sees every reuse.
 
-QorBaseUnknown* QorOMRuntimeAccess::ComponentOf(const QorBaseUnknown* o) {
-  if (!o) return nullptr;
-  switch (Role(o)) {
-    case QorOMRole::Extension:
-      return Link(o);
-    case QorOMRole::Tie:
-      if (QorOMTieRecord* tie = TieRecord(o)) return tie->component;
-      return nullptr;
-    case QorOMRole::Implementation:
-    default:
-      return const_cast<QorBaseUnknown*>(o);
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_OM_CACHES_STORAGE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOR_OM_CACHES_STORAGE 0
+#endif
+#endif
+#ifndef QOR_OM_CACHES_STORAGE
+#define QOR_OM_CACHES_STORAGE 1
+#endif
+
+namespace {
+std::atomic<int> g_failAllocations{0};
+
+// Size classes that match the allocator's own chunks (16 bytes apart, 8 of them its header), up to
+// 264 bytes; larger storage goes straight to the allocator. Storage of a class is asked of the
+// allocator at the class's size, so a cached block costs no more than the allocator's.
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kClasses = 17;
+constexpr unsigned kCachedPerClass = 128;
+constexpr std::size_t ClassOf(std::size_t size) { return (size + 7) / kGrain; }
+constexpr std::size_t ClassSize(std::size_t sizeClass) { return sizeClass * kGrain + 8; }
+constexpr std::size_t kLargestCached = ClassSize(kClasses - 1);
+static_assert(ClassOf(kLargestCached) == kClasses - 1 && ClassSize(ClassOf(24)) == 24 && ClassSize(ClassOf(25)) == 40);
+static_assert(sizeof(QorOMComponentRecord) <= kLargestCached, "records are cached");
+
+struct ThreadBook {
+  std::atomic<long> live{0};  // objects made minus objects destroyed on this thread
+  void* free[kClasses] = {};  // cached storage of each class, each holding the next
+  unsigned freeCount[kClasses] = {};
+  bool registered = false;
+  bool closed = false;  // the thread is ending: counts and storage go to the process
+};
+// Constant-initialised and trivially destructible: no guard on access. The runtime is loaded with
+// the process, so its thread data sit in the static block and cost no lookup.
+__attribute__((tls_model("initial-exec"))) thread_local ThreadBook t_book;
+
+struct Books {
+  std::mutex lock;
+  std::vector<ThreadBook*> threads;
+  long ended = 0;             // the count of threads that ended
+  std::atomic<long> late{0};  // objects made or destroyed while their thread was ending
+  static Books& Get() {
+    static auto* books = new Books;  // lives to the end of the process
+    return *books;
   }
+};
+
+struct ThreadBookCloser {
+  ~ThreadBookCloser() {
+    Books& books = Books::Get();
+    {
+      std::lock_guard guard(books.lock);
+      books.ended += t_book.live.load(std::memory_order_relaxed);
+      t_book.live.store(0, std::memory_order_relaxed);
+      books.threads.erase(std::remove(books.threads.begin(), books.threads.end(), &t_book), books.threads.end());
+      t_book.closed = true;
+    }
+    for (std::size_t c = 0; c < kClasses; ++c) {
+      while (void* storage = t_book.free[c]) {
+        t_book.free[c] = *static_cast<void**>(storage);
+        std::free(storage);
+      }
+      t_book.freeCount[c] = 0;
+    }
+  }
+};
+
+[[gnu::noinline]] ThreadBook* RegisterBook() {
+  ThreadBook& book = t_book;
+  book.registered = true;
+  {
+    Books& books = Books::Get();
+    std::lock_guard guard(books.lock);
+    books.threads.push_back(&book);
+  }
+  [[maybe_unused]] static thread_local ThreadBookCloser closer;
+  return &book;
 }
 
-QorOMComponentRecord* QorOMRuntimeAccess::ComponentRecord(QorBaseUnknown* impl) {
-  void*& record = Record(impl);
-  if (!record) record = new QorOMComponentRecord;
-  return static_cast<QorOMComponentRecord*>(record);
+// The thread's book, registered on first use; null once the thread is ending.
+inline ThreadBook* Book() {
+  ThreadBook& book = t_book;
+  if (book.registered) [[likely]]
+    return book.closed ? nullptr : &book;
+  return RegisterBook();
+}
+
+void CountLive(ThreadBook* book, long delta) {
+  if (book)
+    book->live.store(book->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+  else
+    Books::Get().late.fetch_add(delta, std::memory_order_relaxed);
+}
+
+// Storage of a size: from the thread's cache of its class, else from the allocator; null when the
+// allocator fails.
+void* TakeStorage(ThreadBook* book, std::size_t size) {
+  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached) return std::malloc(size ? size : 1);
+  const std::size_t sizeClass = ClassOf(size);
+  if (book) {
+    if (void* storage = book->free[sizeClass]) {
+      book->free[sizeClass] = *static_cast<void**>(storage);
+      --book->freeCount[sizeClass];
+      return storage;
+    }
+  }
+  return std::malloc(ClassSize(sizeClass));
+}
+
+void GiveStorage(ThreadBook* book, void* storage, std::size_t size) {
+  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached || !book) {
+    std::free(storage);
+    return;
+  }
+  const std::size_t sizeClass = ClassOf(size);
+  if (book->freeCount[sizeClass] >= kCachedPerClass) {
+    std::free(storage);
+    return;
+  }
+  *static_cast<void**>(storage) = book->free[sizeClass];
+  book->free[sizeClass] = storage;
+  ++book->freeCount[sizeClass];
+}
+}  // namespace
+
+void* QorBaseUnknown::operator new(std::size_t size) noexcept {
+  if (g_failAllocations.load(std::memory_order_relaxed) > 0) {
+    int pending = g_failAllocations.load(std::memory_order_relaxed);
+    while (pending > 0)
+      if (g_failAllocations.compare_exchange_weak(pending, pending - 1)) return nullptr;
+  }
+  ThreadBook* book = Book();
+  void* storage = TakeStorage(book, size);
+  if (storage) CountLive(book, 1);
+  return storage;
+}
+
+void QorBaseUnknown::operator delete(void* storage, std::size_t size) noexcept {
+  if (!storage) return;
+  ThreadBook* book = Book();
+  CountLive(book, -1);
+  GiveStorage(book, storage, size);
+}
+
+long QorOMRuntime::LiveObjects() {
+  Books& books = Books::Get();
+  std::lock_guard guard(books.lock);
+  long live = books.ended + books.late.load(std::memory_order_relaxed);
+  for (const ThreadBook* book : books.threads) live += book->live.load(std::memory_order_relaxed);
+  return live;
+}
+void QorOMRuntime::FailNextAllocations(int count) { g_failAllocations.store(count > 0 ? count : 0); }
+
+void* QorOMComponentRecord::operator new(std::size_t size) {
+  static_assert(sizeof(QorOMComponentRecord) >= sizeof(void*));
+  if (void* storage = TakeStorage(Book(), size)) return storage;
+  throw std::bad_alloc();
+}
+
+void QorOMComponentRecord::operator delete(void* storage, std::size_t size) noexcept {
+  if (storage) GiveStorage(Book(), storage, size);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Component bookkeeping
+
+QorOMComponentRecord* QorOMRuntimeAccess::MakeRecord(QorBaseUnknown* impl) {
+  auto* record = new QorOMComponentRecord;
+  Record(impl) = record;
+  return record;
 }
 
 void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
@@ -121,9 +260,12 @@ void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord
     delete extension;
   }
   // Side data go after the extensions, the last first.
-  while (!rec->sideData.empty()) {
-    std::unique_ptr<QorOMSideData> data = std::move(rec->sideData.back().second);
-    rec->sideData.pop_back();
+  if (rec->rare) {
+    auto& sideData = rec->rare->sideData;
+    while (!sideData.empty()) {
+      std::unique_ptr<QorOMSideData> data = std::move(sideData.back().second);
+      sideData.pop_back();
+    }
   }
 }
 
@@ -151,13 +293,13 @@ HRESULT QorBaseUnknown::QueryInterface(const IID& iid, void** oObject) {
 ULONG QorBaseUnknown::AddRef() {
   if (Access::Role(this) == QorOMRole::Extension) return m_pOMLink->AddRef();
   QOR_OM_USE(this);
-  return m_cOMRef.fetch_add(1, std::memory_order_relaxed) + 1;
+  return Access::Step(m_cOMRef, +1);
 }
 
 ULONG QorBaseUnknown::Release() {
   if (Access::Role(this) == QorOMRole::Extension) return m_pOMLink->Release();
   QOR_OM_USE(this);
-  ULONG count = m_cOMRef.fetch_sub(1, std::memory_order_acq_rel) - 1;
+  ULONG count = Access::Step(m_cOMRef, -1);
   QOR_OM_USE_END();
   if (count == 0) Access::DestroyComponent(this);
   return count;
@@ -197,9 +339,7 @@ QorBaseUnknown::~QorBaseUnknown() {
         delete rec;
       }
       break;
-    case QorOMRole::Tie:
-      delete static_cast<QorOMTieRecord*>(m_pOMRecord);
-      break;
+    case QorOMRole::Tie:  // its record word holds its component
     case QorOMRole::Extension:
       break;
   }
@@ -320,8 +460,8 @@ QorOMSideData* QorOMRuntime::SideDataOf(QorBaseUnknown* object, const void* key)
   if (!impl || !Access::Record(impl)) return nullptr;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying) return nullptr;
-  for (auto& [known, data] : rec->sideData)
+  if (rec->dying || !rec->rare) return nullptr;
+  for (auto& [known, data] : rec->rare->sideData)
     if (known == key) return data.get();
   return nullptr;
 }
@@ -334,12 +474,13 @@ QorOMSideData* QorOMRuntime::KeepSideData(QorBaseUnknown* object, const void* ke
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying) return nullptr;
   QorOMSideData* kept = data.get();
-  for (auto& [known, held] : rec->sideData) {
+  auto& sideData = rec->MakeRare().sideData;
+  for (auto& [known, held] : sideData) {
     if (known != key) continue;
     std::swap(held, data);  // the replaced data go when this call ends
     return kept;
   }
-  rec->sideData.emplace_back(key, std::move(data));
+  sideData.emplace_back(key, std::move(data));
   return kept;
 }
 
@@ -357,6 +498,7 @@ std::string QorOMRecorder::Label(QorBaseUnknown* object) {
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (!rec->label.empty()) return rec->label;
   static std::atomic<long> serials{0};
-  if (!rec->serial) rec->serial = ++serials;
-  return std::string(QorOMRuntime::LateTypeOf(impl)) + "#" + std::to_string(rec->serial);
+  long& serial = rec->MakeRare().serial;
+  if (!serial) serial = ++serials;
+  return std::string(QorOMRuntime::LateTypeOf(impl)) + "#" + std::to_string(serial);
 }

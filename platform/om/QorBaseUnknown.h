@@ -66,9 +66,10 @@ class QOR_OM_EXPORT QorBaseUnknown {
   virtual int IsEqual(QorBaseUnknown* iOther) const;
   virtual HRESULT ChangeComponentState(int iFromState, int iToState, const void* iContext = nullptr);
 
-  /// Objects are allocated through the runtime's allocator; null when allocation fails.
+  /// Objects are allocated through the runtime's allocator; null when allocation fails. Objects
+  /// are freed with their size (every object has a virtual destructor, so the size is its class's).
   static void* operator new(std::size_t iSize) noexcept;
-  static void operator delete(void* iStorage) noexcept;
+  static void operator delete(void* iStorage, std::size_t iSize) noexcept;
   static void* operator new(std::size_t, void* iPlace) noexcept { return iPlace; }
   static void operator delete(void*, void*) noexcept {}
 
@@ -84,7 +85,7 @@ class QOR_OM_EXPORT QorBaseUnknown {
   friend struct QorOMRuntimeAccess;
   // Extension: its component. Tie: the object it forwards to. Implementation: null.
   QorBaseUnknown* m_pOMLink = nullptr;
-  // Implementation: its record (made on first need). Tie: its tie record.
+  // Implementation: its record (made on first need). Tie: its component.
   void* m_pOMRecord = nullptr;
   // Implementation: count of the component. Tie: count of the tie.
   std::atomic<ULONG> m_cOMRef{1};

@@ -29,6 +29,9 @@ struct Double {
   QorOMCreator creator;
 };
 
+// Whether the dictionary's list of pending modules holds one: read without the lock by every lookup.
+std::atomic<bool> g_anyPending{false};
+
 // Bumped by every change that lookups depend on; a thread's remembered answers of an older
 // generation are not used.
 std::atomic<std::uint64_t> g_generation{1};
@@ -42,7 +45,8 @@ struct RememberedCreator {
   std::uint64_t generation;
 };
 constexpr std::size_t kRememberedCreators = 64;
-thread_local RememberedCreator t_rememberedCreators[kRememberedCreators];
+// In the static thread block (the runtime is loaded with the process): read without a lookup.
+__attribute__((tls_model("initial-exec"))) thread_local RememberedCreator t_rememberedCreators[kRememberedCreators];
 
 RememberedCreator& RememberedSlot(const QorMetaClass* type, const IID& iid) {
   std::uintptr_t h = reinterpret_cast<std::uintptr_t>(type) >> 4;
@@ -76,8 +80,6 @@ struct Dictionary {
   std::unordered_map<const QorMetaClass*, QorMetaClass*> lateTypeBases;
 
   std::deque<QorOMModule*> pending;
-  // Whether `pending` holds a module: read without the lock by every lookup.
-  std::atomic<bool> anyPending{false};
   std::vector<QorOMModule*> loaded;
   bool loading = false;
   int currentModule = -1;
@@ -238,7 +240,7 @@ QorOMModule::QorOMModule(const QorOMModuleInfo& info) : m_info(info) {
   std::lock_guard guard(QorOMInternal::Lock());
   Dictionary& d = Dictionary::Get();
   d.pending.push_back(this);
-  d.anyPending.store(true, std::memory_order_release);
+  g_anyPending.store(true, std::memory_order_release);
 }
 
 QorOMModule::~QorOMModule() {
@@ -249,8 +251,8 @@ QorOMModule::~QorOMModule() {
 }
 
 void QorOMRuntime::LoadPendingModules() {
+  if (!g_anyPending.load(std::memory_order_acquire)) return;
   Dictionary& d = Dictionary::Get();
-  if (!d.anyPending.load(std::memory_order_acquire)) return;
   std::lock_guard guard(QorOMInternal::Lock());
   if (d.loading) return;
   d.loading = true;
@@ -266,7 +268,7 @@ void QorOMRuntime::LoadPendingModules() {
       if ((*slot)() != module) ++d.misbehaving;
     }
   }
-  d.anyPending.store(false, std::memory_order_release);
+  g_anyPending.store(false, std::memory_order_release);
   d.currentModule = d.currentSlot = -1;
   d.loading = false;
 }
@@ -330,7 +332,7 @@ QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentReco
 }
 
 QorOMCreator QorOMInternal::FindCreator(QorMetaClass* typeMeta, const IID& iid) {
-  QorOMRuntime::LoadPendingModules();
+  if (g_anyPending.load(std::memory_order_acquire)) QorOMRuntime::LoadPendingModules();
   RememberedCreator& remembered = RememberedSlot(typeMeta, iid);
   std::uint64_t generation = g_generation.load(std::memory_order_acquire);
   if (remembered.generation == generation && remembered.type == typeMeta && remembered.iid == iid)
@@ -367,7 +369,8 @@ QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMeta
   // its own class: it serves that class's interfaces itself).
   for (const auto& e : rec->extensions)
     if (e.classMeta == classMeta) return e.object;
-  if (impl->GetMetaObject() == classMeta || impl->IsAKindOf(classMeta->GetName())) return impl;
+  for (const QorMetaClass* m = impl->GetMetaObject(); m; m = m->GetBase())
+    if (m == classMeta) return impl;
   if (!creator) return nullptr;
   QorBaseUnknown* extension = creator();
   if (!extension) return nullptr;
@@ -392,7 +395,7 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
   // Interfaces of the implementation class itself.
   for (const QorMetaClass* m = impl->GetMetaObject(); m; m = m->GetBase()) {
     if (m->IsInterface() && m->GetClassId() == iid) {
-      rec->answers.push_back({iid, impl, false});
+      rec->answers.push_back({iid, impl});
       impl->AddRef();
       *oObject = impl;
       return S_OK;
@@ -411,10 +414,10 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
 // BOA and ties
 
 namespace {
-void RememberAnswer(QorOMComponentRecord* rec, const IID& iid, QorBaseUnknown* object, bool linkedTie) {
+void RememberAnswer(QorOMComponentRecord* rec, const IID& iid, QorBaseUnknown* object) {
   for (const auto& a : rec->answers)
     if (a.iid == iid) return;
-  rec->answers.push_back({iid, object, linkedTie});
+  rec->answers.push_back({iid, object});
 }
 }  // namespace
 
@@ -425,7 +428,7 @@ QorBaseUnknown* ToCreateBOA(QorBaseUnknown* object, QorBaseUnknown*, QorMetaClas
   QOR_OM_USE(impl);
   QorBaseUnknown* extension = QorOMInternal::FindOrMakeExtension(impl, classMeta, classCreator);
   if (!extension) return nullptr;
-  RememberAnswer(Access::ComponentRecord(impl), iid, extension, false);
+  RememberAnswer(static_cast<QorOMComponentRecord*>(Access::Record(impl)), iid, extension);
   return extension;
 }
 
@@ -435,7 +438,7 @@ QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid
   QOR_OM_USE(impl);
   if (!Access::Record(impl)) return nullptr;
   for (const auto& a : Access::ComponentRecord(impl)->answers)
-    if (a.linkedTie && a.iid == iid) return a.object;
+    if (a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
   return nullptr;
 }
 
@@ -463,10 +466,10 @@ int Tie_Construct(QorBaseUnknown* tie, QorMetaClass* tieMeta, QorBaseUnknown* ob
   if (!target) return 0;
   Access::SetRole(tie, QorOMRole::Tie);
   Access::Link(tie) = target;
-  Access::Record(tie) = new QorOMTieRecord{tieMeta, impl, tieMeta->GetTypeOfClass()};
+  Access::Record(tie) = impl;  // a tie's record is its component: its meta and kind are its class's
   Access::Count(tie).store(0);
   if (tieMeta->GetTypeOfClass() == TypeOfClass_LinkedTie)
-    RememberAnswer(Access::ComponentRecord(impl), tieMeta->GetClassId(), tie, true);
+    RememberAnswer(Access::ComponentRecord(impl), tieMeta->GetClassId(), tie);
   return 1;
 }
 
@@ -488,17 +491,16 @@ HRESULT Tie_Query(QorBaseUnknown* tie, QorMetaClass* tieMeta, int, const IID& ii
 // count each once the tie is held.
 ULONG Tie_AddRef(QorBaseUnknown* target, ENUMTypeOfClass, std::atomic<ULONG>& count) {
   QOR_OM_USE(Access::ComponentOf(target));
-  ULONG n = count.fetch_add(1, std::memory_order_relaxed) + 1;
+  ULONG n = Access::Step(count, +1);
   if (n == 1)
     if (QorBaseUnknown* impl = Access::ComponentOf(target)) impl->AddRef();
   return n;
 }
 
 ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
-  QorOMTieRecord* record = Access::TieRecord(tie);
-  QorBaseUnknown* impl = record ? record->component : nullptr;
+  QorBaseUnknown* impl = Access::TieComponent(tie);
   QOR_OM_USE(impl);
-  ULONG n = Access::Count(tie).fetch_sub(1, std::memory_order_acq_rel) - 1;
+  ULONG n = Access::Step(Access::Count(tie), -1);
   if (n != 0) return n;
   if (tieKind == TypeOfClass_LinkedTie && impl && Access::Record(impl)) {
     auto& answers = Access::ComponentRecord(impl)->answers;
@@ -515,7 +517,6 @@ ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
 
 void Tie_Destruct(QorBaseUnknown* tie, ENUMTypeOfClass) {
   if (!tie) return;
-  delete Access::TieRecord(tie);
   Access::Record(tie) = nullptr;
   Access::Link(tie) = nullptr;
 }

@@ -26,10 +26,11 @@ struct QorOMWeakBlock {
 };
 
 /// A vector of plain values that keeps its first N in place: the records of most components hold a
-/// few answers and extensions, which then cost no allocation of their own.
-template <class T, std::size_t N>
+/// few answers and extensions, which then cost no allocation of their own. It grows by doubling.
+template <class T, std::uint32_t N>
 class QorOMSmallVector {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  static_assert(N > 0);
 
  public:
   QorOMSmallVector() = default;
@@ -44,6 +45,7 @@ class QorOMSmallVector {
   const T* begin() const { return m_data; }
   const T* end() const { return m_data + m_size; }
   std::size_t size() const { return m_size; }
+  std::size_t capacity() const { return m_capacity; }
   bool empty() const { return m_size == 0; }
   T& back() { return m_data[m_size - 1]; }
   void pop_back() { --m_size; }
@@ -55,13 +57,13 @@ class QorOMSmallVector {
   /// Removes [first, last), which must end at end() (the erase-remove idiom).
   void erase(T* first, T* last) {
     std::memmove(static_cast<void*>(first), last, static_cast<std::size_t>(end() - last) * sizeof(T));
-    m_size -= static_cast<std::size_t>(last - first);
+    m_size -= static_cast<std::uint32_t>(last - first);
   }
 
  private:
   T* Inline() { return reinterpret_cast<T*>(m_inline); }
   void Grow() {
-    std::size_t capacity = m_capacity < 16 ? 16 : 2 * m_capacity;
+    const std::uint32_t capacity = 2 * m_capacity;
     T* data = new T[capacity];
     std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
     if (m_data != Inline()) delete[] m_data;
@@ -70,37 +72,43 @@ class QorOMSmallVector {
   }
   alignas(T) unsigned char m_inline[N * sizeof(T)];
   T* m_data = Inline();
-  std::size_t m_size = 0;
-  std::size_t m_capacity = N;
+  std::uint32_t m_size = 0;
+  std::uint32_t m_capacity = N;
 };
 
-/// What the runtime keeps for a component, made on first need.
+/// What the runtime keeps for a component, made on first need. Its storage is reused (see
+/// `QorOMRuntimeAccess::ComponentRecord`): every component that is queried makes one.
 struct QorOMComponentRecord {
   struct Answer {
     IID iid;
-    QorBaseUnknown* object;  // the implementation, an extension or a linked tie
-    bool linkedTie;
+    QorBaseUnknown* object;  // the implementation, an extension or a linked tie (a tie by its role)
   };
   struct Extension {
     QorMetaClass* classMeta;
     QorBaseUnknown* object;
   };
+  // What few components carry: a serial for their default label, the side data of other layers.
+  struct Rare {
+    long serial = 0;
+    std::vector<std::pair<const void*, std::unique_ptr<QorOMSideData>>> sideData;
+  };
+  static void* operator new(std::size_t iSize);
+  static void operator delete(void* iStorage, std::size_t iSize) noexcept;
+
+  Rare& MakeRare() {
+    if (!rare) rare = std::make_unique<Rare>();
+    return *rare;
+  }
+
   QorOMSmallVector<Answer, 3> answers;
   QorOMSmallVector<Extension, 2> extensions;
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
   QorMetaClass* typeMeta = nullptr;
-  std::string label;
-  long serial = 0;
   QorOMWeakBlock* weak = nullptr;
+  std::string label;
+  std::unique_ptr<Rare> rare;
   bool dying = false;
-  std::vector<std::pair<const void*, std::unique_ptr<QorOMSideData>>> sideData;
-};
-
-struct QorOMTieRecord {
-  QorMetaClass* tieMeta;
-  QorBaseUnknown* component;
-  ENUMTypeOfClass tieKind;
 };
 
 struct QorTieClassSlot {
@@ -118,13 +126,37 @@ struct QorOMRuntimeAccess {
   static void*& Record(QorBaseUnknown* o) { return o->m_pOMRecord; }
   static void* Record(const QorBaseUnknown* o) { return o->m_pOMRecord; }
   static std::atomic<ULONG>& Count(QorBaseUnknown* o) { return o->m_cOMRef; }
+  /// Moves a count by one step and answers the new count. A component is used by one thread at a
+  /// time, and a hand-over synchronises: the count needs no read-modify-write shared between
+  /// threads, only a word that another thread may read while the component is in use.
+  static ULONG Step(std::atomic<ULONG>& count, int step) {
+    const ULONG next = count.load(std::memory_order_relaxed) + static_cast<ULONG>(step);
+    count.store(next, std::memory_order_relaxed);
+    return next;
+  }
   static std::atomic<std::uint16_t>& Use(QorBaseUnknown* o) { return o->m_OMUse; }
 
   /// The implementation object of the component the object belongs to.
-  static QorBaseUnknown* ComponentOf(const QorBaseUnknown* o);
+  static QorBaseUnknown* ComponentOf(const QorBaseUnknown* o) {
+    if (!o) return nullptr;
+    switch (Role(o)) {
+      case QorOMRole::Extension:
+        return Link(o);
+      case QorOMRole::Tie:
+        return TieComponent(o);
+      case QorOMRole::Implementation:
+      default:
+        return const_cast<QorBaseUnknown*>(o);
+    }
+  }
   /// The component's record, made when missing.
-  static QorOMComponentRecord* ComponentRecord(QorBaseUnknown* impl);
-  static QorOMTieRecord* TieRecord(const QorBaseUnknown* tie) { return static_cast<QorOMTieRecord*>(Record(tie)); }
+  static QorOMComponentRecord* ComponentRecord(QorBaseUnknown* impl) {
+    if (void* record = Record(impl)) return static_cast<QorOMComponentRecord*>(record);
+    return MakeRecord(impl);
+  }
+  static QorOMComponentRecord* MakeRecord(QorBaseUnknown* impl);
+  /// A tie's component, kept in the tie itself (its record word).
+  static QorBaseUnknown* TieComponent(const QorBaseUnknown* tie) { return static_cast<QorBaseUnknown*>(Record(tie)); }
   /// Called when the component's count drops to zero.
   static void DestroyComponent(QorBaseUnknown* impl);
   /// Destroys the extensions of a component and clears its weak references.

@@ -2,11 +2,19 @@
 #include "QorOMRecorder.h"
 
 #include <mutex>
+#include <set>
+#include <string_view>
 
 namespace {
+// An event as kept: its kind is one of the few kinds, kept once; only its text is its own.
+struct KeptEvent {
+  const std::string* kind;
+  std::string text;
+};
 struct RecorderState {
   std::mutex lock;
-  std::vector<QorOMEvent> events;
+  std::set<std::string, std::less<>> kinds;  // nodes never move: events point at them
+  std::vector<KeptEvent> events;
 };
 RecorderState& State() {
   static auto* state = new RecorderState;  // lives to the end of the process
@@ -15,24 +23,35 @@ RecorderState& State() {
 }  // namespace
 
 void QorOMRecorder::Record(const char* kind, const std::string& text) {
-  std::lock_guard guard(State().lock);
-  State().events.push_back({kind ? kind : "", text});
+  RecorderState& s = State();
+  std::lock_guard guard(s.lock);
+  const std::string_view name = kind ? kind : "";
+  auto known = s.kinds.find(name);
+  if (known == s.kinds.end()) known = s.kinds.emplace(name).first;
+  s.events.push_back({&*known, text});
 }
 
 std::vector<QorOMEvent> QorOMRecorder::Events() {
-  std::lock_guard guard(State().lock);
-  return State().events;
+  RecorderState& s = State();
+  std::lock_guard guard(s.lock);
+  std::vector<QorOMEvent> events;
+  events.reserve(s.events.size());
+  for (const KeptEvent& e : s.events) events.push_back({*e.kind, e.text});
+  return events;
 }
 
 std::vector<std::string> QorOMRecorder::Texts(const char* kind) {
-  std::lock_guard guard(State().lock);
+  RecorderState& s = State();
+  std::lock_guard guard(s.lock);
   std::vector<std::string> texts;
-  for (const QorOMEvent& e : State().events)
-    if (kind && e.kind == kind) texts.push_back(e.text);
+  if (!kind) return texts;
+  for (const KeptEvent& e : s.events)
+    if (*e.kind == kind) texts.push_back(e.text);
   return texts;
 }
 
 void QorOMRecorder::Clear() {
-  std::lock_guard guard(State().lock);
-  State().events.clear();
+  RecorderState& s = State();
+  std::lock_guard guard(s.lock);
+  s.events.clear();
 }

@@ -867,3 +867,85 @@ TEST_F(OmTest, DeeplyNestedCallsOfOneThreadHandOverCleanly) {
   b.join();
   EXPECT_EQ(QorOMRuntime::ExtensionsOf(deep).size(), 1u);
 }
+
+// ---- many answers and extensions on one component ---------------------------------------------
+// Eight interfaces answered by linked ties of eight classes on one late type: the component keeps
+// more answers and extensions than its record holds in place.
+#define QorITestWide_OPS(X) X(int, Wide, (), ())
+#define QOR_OM_TEST_WIDE(N)                                                                   \
+  QOR_DECLARE_INTERFACE(, QorITestWide##N, QorBaseUnknown, QorITestWide_OPS)                  \
+  QOR_DEFINE_INTERFACE(QorITestWide##N, QorBaseUnknown, "om_tests",                           \
+                       {0x10000100 + N, 0x1, 0x1, {1, 2, 3, 4, 5, 6, 7, N}})                  \
+  class ExtWide##N : public QorBaseUnknown {                                                  \
+    QOR_DECLARE_CLASS(ExtWide##N)                                                             \
+   public:                                                                                    \
+    int Wide() { return N; }                                                                  \
+  };                                                                                          \
+  QOR_IMPLEMENT_CLASS(ExtWide##N, TypeOfClass_DataExtension, QorBaseUnknown, "TestWideSheet") \
+  QOR_PLATFORM_REGISTER_TIE(QorITestWide##N, ExtWide##N)
+QOR_OM_TEST_WIDE(1)
+QOR_OM_TEST_WIDE(2)
+QOR_OM_TEST_WIDE(3)
+QOR_OM_TEST_WIDE(4)
+QOR_OM_TEST_WIDE(5)
+QOR_OM_TEST_WIDE(6)
+QOR_OM_TEST_WIDE(7)
+QOR_OM_TEST_WIDE(8)
+
+TEST_F(OmTest, AComponentWithManyAnswersAndExtensionsKeepsEachInterfaceApart) {
+  QorBaseUnknown_var sheet = MakeComponent("TestWideSheet");
+  QorITestWide1_var w1(sheet);
+  QorITestWide2_var w2(sheet);
+  QorITestWide3_var w3(sheet);
+  QorITestWide4_var w4(sheet);
+  QorITestWide5_var w5(sheet);
+  QorITestWide6_var w6(sheet);
+  QorITestWide7_var w7(sheet);
+  QorITestWide8_var w8(sheet);
+  auto answers = [&] {
+    return std::vector<int>{w1->Wide(), w2->Wide(), w3->Wide(), w4->Wide(),
+                            w5->Wide(), w6->Wide(), w7->Wide(), w8->Wide()};
+  };
+  const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_EQ(answers(), expected);
+  EXPECT_EQ(QorOMRuntime::ExtensionsOf(sheet).size(), 8u);
+  // Linked ties are shared while they live, and each answers for the component.
+  EXPECT_EQ(QorITestWide7_var(sheet).Get(), w7.Get());
+  EXPECT_EQ(w7->GetImpl(), sheet.Get());
+  EXPECT_TRUE(w2->IsEqual(w8));
+  // Ties dropped from the middle leave the others found; new ones answer their own interface.
+  w3 = nullptr;
+  w5 = nullptr;
+  EXPECT_EQ(QorITestWide8_var(sheet).Get(), w8.Get());
+  w3 = QorITestWide3_var(sheet);
+  w5 = QorITestWide5_var(sheet);
+  ASSERT_TRUE(w3 && w5);
+  EXPECT_EQ(answers(), expected);
+  EXPECT_EQ(QorITestWide5_var(w1).Get(), w5.Get());
+  EXPECT_EQ(QorOMRuntime::ExtensionsOf(sheet).size(), 8u);
+}
+
+// ---- counting across threads ------------------------------------------------------------------
+TEST_F(OmTest, ObjectsMadeOnOneThreadAndDestroyedOnAnotherAreCountedOnce) {
+  const long before = QorOMRuntime::LiveObjects();
+  const int extensionsBefore = g_extensionsAlive;
+  std::vector<QorBaseUnknown_var> made;
+  std::thread maker([&made] {
+    for (int i = 0; i < 20; ++i) {
+      QorBaseUnknown_var sheet = MakeComponent("TestSheet");
+      QorITestA_var a(sheet);
+      made.push_back(sheet);
+    }
+    // Made and destroyed here.
+    QorITestA_var(MakeComponent("TestSheet"));
+  });
+  maker.join();  // the maker has ended: what it counted is still counted
+  EXPECT_EQ(QorOMRuntime::LiveObjects(), before + 40) << "20 components and their extensions";
+  EXPECT_EQ(g_extensionsAlive, extensionsBefore + 20);
+  std::thread dropper([&made] { made.resize(10); });
+  dropper.join();
+  EXPECT_EQ(QorOMRuntime::LiveObjects(), before + 20);
+  made.clear();  // and the rest here
+  EXPECT_EQ(QorOMRuntime::LiveObjects(), before);
+  EXPECT_EQ(g_extensionsAlive, extensionsBefore);
+}
