@@ -34,6 +34,7 @@
 #include "QorZebTolerances.h"
 #include "QorZebVisuToolbox.h"
 #include "visu3d/QorVynClippingToolsBox.h"
+#include "visu3d/QorVynDisplayPolicy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,7 @@ int ViewTypeOf(const QorBaseUnknown_var& iCapture) {
 
 // The plane-objects option is read at the first build: while the extension is being made it is not
 // yet bound to its component, so a query from the constructor would not reach the capture.
-VYNE3DVisuAdapter::VYNE3DVisuAdapter() = default;
+VYNE3DVisuAdapter::VYNE3DVisuAdapter(QorVynDisplayPolicy iPolicy) : m_policy(iPolicy) {}
 
 VYNE3DVisuAdapter::~VYNE3DVisuAdapter() {
   if (s_traces.Value() > 0) QorSysBftier(999, "VYNE3DVisuAdapter::~VYNE3DVisuAdapter");
@@ -219,10 +220,15 @@ VYNI3DVisu_var AnnotationSetVisuOf(const QorBaseUnknown_var& iCapture) {
 #define VYN_FALLBACK_GETTER(GETTER, FIELD)                                                   \
   QorRep* VYNE3DVisuAdapter::GETTER() {                                                      \
     if (QorRep* own = RepOf(FIELD)) return own;                                              \
-    if (m_inLayoutContext) {                                                                 \
-      if (!m_print) return nullptr;                                                          \
-      VYNI3DVisuLayoutContext_var context(GetCurrentCapture());                              \
-      return context ? context->GETTER() : nullptr;                                          \
+    switch (m_policy.SubRepFallback()) {                                                     \
+      case QorVynDisplayPolicy::Fallback::None:                                              \
+        return nullptr;                                                                      \
+      case QorVynDisplayPolicy::Fallback::CaptureLayoutContext: {                            \
+        VYNI3DVisuLayoutContext_var context(GetCurrentCapture());                            \
+        return context ? context->GETTER() : nullptr;                                        \
+      }                                                                                      \
+      case QorVynDisplayPolicy::Fallback::AnnotationSet:                                     \
+        break;                                                                               \
     }                                                                                        \
     VYNI3DVisu_var visu = AnnotationSetVisuOf(GetCurrentCapture());                          \
     if (!visu || static_cast<QorBaseUnknown*>(visu)->GetImpl() == GetImpl()) return nullptr; \
@@ -242,12 +248,12 @@ QorRep* VYNE3DVisuAdapter::GetCappingRep() { return RepOf(m_cappingRep); }
 QorRep* VYNE3DVisuAdapter::GetGhostRep() { return RepOf(m_ghostBag); }
 
 HRESULT VYNE3DVisuAdapter::SetPrintContext(bool iPrint) {
-  m_print = iPrint;
+  m_policy = m_policy.Printing(iPrint);
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::SetInLayoutContext(bool iInLayoutContext) {
-  m_inLayoutContext = iInLayoutContext;
+  m_policy = m_policy.InLayoutContext(iInLayoutContext);
   return S_OK;
 }
 
@@ -354,7 +360,7 @@ HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   Forget(m_clippedRep);
   // A print picture shows the bag the capture's display has built; it stays the display's.
-  QorRep* bag = m_inLayoutContext && m_print ? DisplayBagOf(GetCurrentCapture(), false) : nullptr;
+  QorRep* bag = m_policy.BorrowsDisplayBags() ? DisplayBagOf(GetCurrentCapture(), false) : nullptr;
   if (bag) {
     AddTo(root, bag);
     if (!AsBag(bag) || bag->GetChildCount() > 0) return S_OK;
@@ -369,7 +375,7 @@ HRESULT VYNE3DVisuAdapter::BuildSectionedRep() {
   QorRep* clipped = RepOf(m_clippedRep);
   if (VYN_NULL(clipped, "")) return E_UNEXPECTED;
   Forget(m_sectionedRep);
-  QorRep* bag = m_inLayoutContext && m_print ? DisplayBagOf(GetCurrentCapture(), true) : nullptr;
+  QorRep* bag = m_policy.BorrowsDisplayBags() ? DisplayBagOf(GetCurrentCapture(), true) : nullptr;
   if (bag) {
     AddTo(clipped, bag);
     if (!AsBag(bag) || bag->GetChildCount() > 0) return S_OK;
@@ -482,7 +488,7 @@ HRESULT VYNE3DVisuAdapter::RefreshRep() {
   if (VYN_FAILED_HR(ReleaseSectionDressUpReps(), "")) return E_UNEXPECTED;
   // A print picture showing the bags its display has filled has no product of its own; the display's
   // product stays where the display put it.
-  const bool ownProduct = !(m_inLayoutContext && m_print) || RepOf(m_annotatedProductRep);
+  const bool ownProduct = !m_policy.BorrowsDisplayBags() || RepOf(m_annotatedProductRep);
   QorRep* sectioned = GetSectionedRep();
   QorRep* product = ownProduct ? GetAnnotatedProductRep() : nullptr;
   if (VYN_NULL(sectioned, "") || (ownProduct && VYN_NULL(product, "")) || VYN_NULL(m_parking, "")) return E_UNEXPECTED;
@@ -554,15 +560,6 @@ bool VYNE3DVisuAdapter::IsCaptureSectionDressUp(const QorBaseUnknown_var& iObjec
   return a == b;
 }
 
-namespace {
-/// The visualisation of a section dress-up that the display in this context uses.
-QorIVisu_var DressUpVisuOf(const QorBaseUnknown_var& iDressUp, bool iInLayoutContext, bool iPrint) {
-  if (!iInLayoutContext) return QorIVisu_var(VYNI3DVisu_var(iDressUp));
-  if (!iPrint) return QorIVisu_var(VYNI3DVisuLayoutContext_var(iDressUp));
-  return QorIVisu_var(VYNI3DVisuLayoutContextPrint_var(iDressUp));
-}
-}  // namespace
-
 HRESULT VYNE3DVisuAdapter::BuildCappingRep() {
   Forget(m_cappingRep);
   if (s_sectioning.Value() < 1) return S_OK;
@@ -599,7 +596,7 @@ HRESULT VYNE3DVisuAdapter::BuildCappingRep() {
       capping = m_sectionResult->GetCappingRep();
     }
   } else if (QorIVynSectionDressUp_var(dressUp)) {
-    if (QorIVisu_var visu = DressUpVisuOf(dressUp, m_inLayoutContext, m_print)) capping = visu->GetRep();
+    if (QorIVisu_var visu = m_policy.DressUpVisuOf(dressUp)) capping = visu->GetRep();
   }
   if (capping) m_cappingRep = QorRepWeakRef::Of(capping);
   if (m_cappingRep && m_sectionDressUpRep) {
@@ -620,7 +617,7 @@ HRESULT VYNE3DVisuAdapter::ReleaseCappingRep() {
       QorBaseUnknown_var dressUp;
       FindSectionDressUp(dressUp, capture);
       if (QorIVynSectionDressUp_var(dressUp)) {
-        if (QorIVisu_var visu = DressUpVisuOf(dressUp, m_inLayoutContext, m_print)) visu->UnreferenceRep();
+        if (QorIVisu_var visu = m_policy.DressUpVisuOf(dressUp)) visu->UnreferenceRep();
       }
     }
   }
@@ -713,7 +710,7 @@ HRESULT VYNE3DVisuAdapter::ReleaseSubReps() {
     }
     // A print picture may have filled an empty bag it borrowed from its display: the product leaves
     // the bags that are not its own, so the display's tree is as it was before the print.
-    if (m_inLayoutContext && m_print) {
+    if (m_policy.BorrowsDisplayBags()) {
       product->AddRef();  // alive until the last bag is left
       const std::vector<QorRep*> parents = product->GetParents();
       for (QorRep* parent : parents)
@@ -829,7 +826,7 @@ HRESULT VYNE3DVisuAdapter::ReapplySupportPlaneFilters() {
   QorVisAnnotation* displayed =
       ownCapture ? access->GetSecondaryDisplayedElementsFilter() : access->GetDisplayedElementsFilter();
   QorVisAnnotation* objects = ownCapture ? access->GetSecondaryPlaneObjectsFilter() : access->GetPlaneObjectsFilter();
-  if (displayed && !(m_print && displayed->GetPathCount() == 0)) {
+  if (displayed && (m_policy.AppliesEmptyDisplayedElementsFilter() || displayed->GetPathCount() > 0)) {
     bag->AddFilter(displayed);
     m_appliedDisplayedElementsFilter = displayed;
   }
@@ -959,7 +956,7 @@ HRESULT VYNE3DVisuAdapter::UpdateGhostBag(bool iRemoveOnly) {
   clippingAccess->GetClipping(clipping);
   if (!clipping) return S_OK;
   VYNIFilterAccess_var access(capture);
-  if (!access || m_inLayoutContext) return S_OK;
+  if (!access || !m_policy.ClipsGhost()) return S_OK;
   if (iRemoveOnly) {
     if (m_viewModeFilter) ghost->RemoveFilter(m_viewModeFilter);
     if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);

@@ -8,6 +8,7 @@
 
 #include "frame/QorVynExport.h"
 #include "interfaces/VYNIVisuAccess.h"
+#include "visu3d/QorVynDisplayPolicy.h"
 
 #include "QorExtIVisu.h"
 #include "QorMathFloat.h"
@@ -26,7 +27,8 @@ class QorVynSectionResult;
 class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QOR_DECLARE_CLASS(VYNE3DVisuAdapter)
  public:
-  VYNE3DVisuAdapter();
+  /// A display is made for a 3D window of its own unless given another policy.
+  explicit VYNE3DVisuAdapter(QorVynDisplayPolicy iPolicy = QorVynDisplayPolicy());
   ~VYNE3DVisuAdapter() override;
 
   /// The whole tree; the root with a reference for the caller, or null when a step failed.
@@ -77,8 +79,10 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT RefreshRep();
   HRESULT ClearFilters();
   HRESULT SetInLayoutContext(bool iInLayoutContext);
-  bool IsPrintContext() const { return m_print; }
-  bool IsInLayoutContext() const { return m_inLayoutContext; }
+  bool IsPrintContext() const { return m_policy.IsPrint(); }
+  bool IsInLayoutContext() const { return m_policy.InLayoutContext(); }
+  /// Where the display shows, which decides what it borrows, falls back on and filters.
+  const QorVynDisplayPolicy& GetPolicy() const { return m_policy; }
   /// The capture shown: the object when it is a capture, else the context annotation set, else the
   /// session's current capture.
   QorBaseUnknown_var GetCurrentCapture();
@@ -225,7 +229,6 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QorVisFilter* m_appliedPlaneObjectsFilter = nullptr;
   QorVisFilter* m_appliedProductOccurrenceFilter = nullptr;
   QorVisFilter* m_appliedSecondaryDisplayedElementsFilter = nullptr;
-  bool m_inLayoutContext = false;
   QorVisFilter* m_viewModeFilter = nullptr;
   QorVisFilter* m_appliedSectionFilter = nullptr;
   QorVisFilter* m_appliedClippingFilter = nullptr;
@@ -235,7 +238,7 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   // The visu access of the visualised object, held weakly: a handle on the extension's own component
   // would keep that component alive for ever.
   QorBaseUnknown_WR m_visuAccess;
-  bool m_print = false;
+  QorVynDisplayPolicy m_policy;
   int m_planeObjectsOption = 0;
   bool m_contextRepTaken = false;
   QorRep* m_unplacedProduct = nullptr;  // the product bag's creation reference until a bag holds it
