@@ -9,6 +9,7 @@
 #include "frame/QorVynExport.h"
 #include "interfaces/VYNIVisuAccess.h"
 #include "visu3d/QorVynDisplayPolicy.h"
+#include "visu3d/QorVynModificationTable.h"
 
 #include "QorExtIVisu.h"
 #include "QorMathFloat.h"
@@ -174,6 +175,16 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT ReleaseViewAnnotationsRep();
   HRESULT ReleaseGhostBag();
   // The modification dispatch.
+  /// The trace line of a modification received.
+  void TraceModification(const QorNotification& iNotification);
+  /// Refreshes the support-plane filters when the plane added is one the capture shown displays: 1,
+  /// 0 without the modified object, E_UNEXPECTED when the filters cannot be put back.
+  int OnDisplayedSupportPlaneAdded(const QorNotification& iNotification);
+  /// One work of the modification table; false when the dispatch ends there with that answer.
+  bool DoModificationWork(QorVynModificationTable::Work iWork, int& oAnswer);
+  HRESULT RebuildSupportPlanesAndRefresh();
+  /// The product bag takes the cell's context representation again; false when the dispatch ends.
+  bool Reroute(int& oAnswer);
   HRESULT OnChildAdded(const QorNotification& iNotification);
   bool IsProductFilterAffected(const QorNotification& iNotification);
   /// Puts an annotation added under a displayed support plane into the plane-objects filter.
