@@ -75,36 +75,10 @@ constexpr int kCutView = 10;
 constexpr int kDetailView = 11;
 constexpr int kNoteView = 20;
 
-Qor3DBagRep* AsBag(QorRep* iRep) {
-  return iRep && iRep->IsAKindOf("Qor3DBagRep") ? static_cast<Qor3DBagRep*>(iRep) : nullptr;
-}
-Qor3DFilterBagRep* AsFilterBag(QorRep* iRep) {
-  return iRep && iRep->IsAKindOf("Qor3DFilterBagRep") ? static_cast<Qor3DFilterBagRep*>(iRep) : nullptr;
-}
-
-/// Adds a representation to a bag (the bag takes its own reference).
-HRESULT AddTo(QorRep* iBag, QorRep* iChild) {
-  Qor3DBagRep* bag = AsBag(iBag);
-  if (!bag || !iChild) return E_INVALIDARG;
-  return bag->AddChild(iChild);
-}
-
-/// Takes a representation out of a bag when it lies there.
-void RemoveFrom(QorRep* iBag, QorRep* iChild) {
-  if (Qor3DBagRep* bag = AsBag(iBag); bag && iChild) bag->RemoveChild(iChild);
-}
-
-/// A new bag of kind T under the parent (held by it alone) with its weak reference in the field.
-template <class T>
-HRESULT MakeBag(QorRep* iParent, QorRepWeakRef*& oField) {
-  T* bag = T::CreateRep();
-  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  oField = QorRepWeakRef::Of(bag);
-  if (iParent) AddTo(iParent, bag);
-  bag->Release();  // the parent's reference keeps it (none: it goes at once and the field reads null)
-  if (VYN_NULL(oField, "")) return E_UNEXPECTED;
-  return S_OK;
-}
+constexpr auto AsBag = &QorVynDisplayTree::AsBag;
+constexpr auto AsFilterBag = &QorVynDisplayTree::AsFilterBag;
+constexpr auto AddTo = &QorVynDisplayTree::AddTo;
+constexpr auto RemoveFrom = &QorVynDisplayTree::RemoveFrom;
 
 int ViewTypeOf(const QorBaseUnknown_var& iCapture) {
   QorIVynCapture_var capture(iCapture);
@@ -119,29 +93,16 @@ VYNE3DVisuAdapter::VYNE3DVisuAdapter(QorVynDisplayPolicy iPolicy) : m_policy(iPo
 
 VYNE3DVisuAdapter::~VYNE3DVisuAdapter() {
   if (s_traces.Value() > 0) QorSysBftier(999, "VYNE3DVisuAdapter::~VYNE3DVisuAdapter");
-  if (m_viewModeFilter) m_viewModeFilter->Release();
-  if (m_boxClippingFilter) m_boxClippingFilter->Release();
-  if (m_sectionResult) m_sectionResult->Release();
-  m_viewModeFilter = m_boxClippingFilter = nullptr;
-  m_sectionResult = nullptr;
+  m_tree.ReleaseOwnedFilters();
   ReleaseSubReps();
   ReleaseContextRep();
   m_visuAccess.Reset();
-  for (QorRepWeakRef** field :
-       {&m_rootRep, &m_clippedRep, &m_sectionedRep, &m_annotatedProductRep, &m_contextRep, &m_supportPlaneRep,
-        &m_ghostBag, &m_sectionDressUpRep, &m_viewAnnotationsRep, &m_cappingRep})
-    Forget(*field);
-  m_supplementalGeometryRep = nullptr;
+  m_tree.ForgetBags();
 }
 
-QorRep* VYNE3DVisuAdapter::RepOf(const QorRepWeakRef* iReference) {
-  return iReference ? iReference->GetRep() : nullptr;
-}
+QorRep* VYNE3DVisuAdapter::RepOf(const QorRepWeakRef* iReference) { return QorVynDisplayTree::RepOf(iReference); }
 
-void VYNE3DVisuAdapter::Forget(QorRepWeakRef*& ioReference) {
-  if (ioReference) ioReference->Release();
-  ioReference = nullptr;
-}
+void VYNE3DVisuAdapter::Forget(QorRepWeakRef*& ioReference) { QorVynDisplayTree::Forget(ioReference); }
 
 // ---- context ---------------------------------------------------------------------------------------
 
@@ -234,18 +195,18 @@ VYNI3DVisu_var AnnotationSetVisuOf(const QorBaseUnknown_var& iCapture) {
     if (!visu || static_cast<QorBaseUnknown*>(visu)->GetImpl() == GetImpl()) return nullptr; \
     return visu->GETTER();                                                                   \
   }
-VYN_FALLBACK_GETTER(GetSupportPlaneRep, m_supportPlaneRep)
-VYN_FALLBACK_GETTER(GetAnnotatedProductRep, m_annotatedProductRep)
-VYN_FALLBACK_GETTER(GetSectionedRep, m_sectionedRep)
+VYN_FALLBACK_GETTER(GetSupportPlaneRep, m_tree.supportPlaneRep)
+VYN_FALLBACK_GETTER(GetAnnotatedProductRep, m_tree.annotatedProductRep)
+VYN_FALLBACK_GETTER(GetSectionedRep, m_tree.sectionedRep)
 #undef VYN_FALLBACK_GETTER
 
-QorRep* VYNE3DVisuAdapter::GetSupplementalGeometryRep() { return RepOf(m_supplementalGeometryRep); }
-QorRep* VYNE3DVisuAdapter::GetContextRep() { return RepOf(m_contextRep); }
-QorRep* VYNE3DVisuAdapter::GetClippedRep() { return RepOf(m_clippedRep); }
+QorRep* VYNE3DVisuAdapter::GetSupplementalGeometryRep() { return RepOf(m_tree.supplementalGeometryRep); }
+QorRep* VYNE3DVisuAdapter::GetContextRep() { return RepOf(m_tree.contextRep); }
+QorRep* VYNE3DVisuAdapter::GetClippedRep() { return RepOf(m_tree.clippedRep); }
 QorRep* VYNE3DVisuAdapter::GetRootRep() { return RepOf(m_rootRep); }
-QorRep* VYNE3DVisuAdapter::GetSectionDressUpRep() { return RepOf(m_sectionDressUpRep); }
-QorRep* VYNE3DVisuAdapter::GetCappingRep() { return RepOf(m_cappingRep); }
-QorRep* VYNE3DVisuAdapter::GetGhostRep() { return RepOf(m_ghostBag); }
+QorRep* VYNE3DVisuAdapter::GetSectionDressUpRep() { return RepOf(m_tree.sectionDressUpRep); }
+QorRep* VYNE3DVisuAdapter::GetCappingRep() { return RepOf(m_tree.cappingRep); }
+QorRep* VYNE3DVisuAdapter::GetGhostRep() { return RepOf(m_tree.ghostBag); }
 
 HRESULT VYNE3DVisuAdapter::SetPrintContext(bool iPrint) {
   m_policy = m_policy.Printing(iPrint);
@@ -258,14 +219,15 @@ HRESULT VYNE3DVisuAdapter::SetInLayoutContext(bool iInLayoutContext) {
 }
 
 bool VYNE3DVisuAdapter::IsRepComplete() {
-  if (!RepOf(m_rootRep) || !RepOf(m_clippedRep) || !RepOf(m_sectionedRep) || !RepOf(m_supplementalGeometryRep))
+  if (!RepOf(m_rootRep) || !RepOf(m_tree.clippedRep) || !RepOf(m_tree.sectionedRep) ||
+      !RepOf(m_tree.supplementalGeometryRep))
     return false;
   if (!GetSupportPlaneRep() || !GetAnnotatedProductRep() || !m_parking) return false;
   QorBaseUnknown_var capture = GetCurrentCapture();
   if (!QorIVynCapture_var(capture)) return true;
-  if (m_sectionDressUpRep && !RepOf(m_sectionDressUpRep)) return false;
-  if (m_viewAnnotationsRep && !RepOf(m_viewAnnotationsRep)) return false;
-  if (ViewTypeOf(capture) == kSectionView && s_sectioning.Value() >= 1 && !RepOf(m_cappingRep)) return false;
+  if (m_tree.sectionDressUpRep && !RepOf(m_tree.sectionDressUpRep)) return false;
+  if (m_tree.viewAnnotationsRep && !RepOf(m_tree.viewAnnotationsRep)) return false;
+  if (ViewTypeOf(capture) == kSectionView && s_sectioning.Value() >= 1 && !RepOf(m_tree.cappingRep)) return false;
   return true;
 }
 
@@ -276,33 +238,26 @@ QorRep* VYNE3DVisuAdapter::BuildRep() {
   if (VYN_FAILED_HR(BuildRootRep(), "")) return nullptr;
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return nullptr;
-  m_unclaimedRoot = nullptr;  // the caller's now
+  m_tree.HandOutRoot();  // the caller's now
   return root;
 }
 
 HRESULT VYNE3DVisuAdapter::BuildAnnotatedProductRep() {
-  if (m_annotatedProductRep) return S_OK;
+  if (m_tree.annotatedProductRep) return S_OK;
   VYNIVisuAccess_var access(GetImpl());
   if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
   m_visuAccess = QorBaseUnknown_WR(GetImpl());
   QorVynAnnotatedProductBagRep* bag = QorVynAnnotatedProductBagRep::CreateRep();
   if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  m_annotatedProductRep = QorRepWeakRef::Of(bag);
-  // Until the tree places it, the bag lives by its creation reference, kept here.
-  m_unplacedProduct = bag;
-  if (VYN_NULL(m_annotatedProductRep, "")) return E_UNEXPECTED;
+  // Until the tree places it, the bag lives by its creation reference, kept by the tree.
+  m_tree.HoldProduct(bag);
+  if (VYN_NULL(m_tree.annotatedProductRep, "")) return E_UNEXPECTED;
   return AttachContextRep(bag);
 }
 
-void VYNE3DVisuAdapter::ClaimRoot() {
-  if (m_unclaimedRoot) m_unclaimedRoot->Release();
-  m_unclaimedRoot = nullptr;
-}
+void VYNE3DVisuAdapter::ClaimRoot() { m_tree.ClaimRoot(); }
 
-void VYNE3DVisuAdapter::PlaceProduct() {
-  if (m_unplacedProduct) m_unplacedProduct->Release();
-  m_unplacedProduct = nullptr;
-}
+void VYNE3DVisuAdapter::PlaceProduct() { m_tree.PlaceProduct(); }
 
 HRESULT VYNE3DVisuAdapter::AttachContextRep(QorRep* iBag) {
   if (VYN_NULL(iBag, "")) return E_UNEXPECTED;
@@ -312,8 +267,8 @@ HRESULT VYNE3DVisuAdapter::AttachContextRep(QorRep* iBag) {
   if (!cell) return S_OK;
   m_contextRepTaken = true;
   if (QorRep* context = cell->AddRefContextRep()) {
-    Forget(m_contextRep);
-    m_contextRep = QorRepWeakRef::Of(context);
+    Forget(m_tree.contextRep);
+    m_tree.contextRep = QorRepWeakRef::Of(context);
     AddTo(iBag, context);
   }
   return S_OK;
@@ -324,20 +279,16 @@ HRESULT VYNE3DVisuAdapter::BuildRootRep() {
   QorVynAnnotationSetLikeBagRep* root = QorVynAnnotationSetLikeBagRep::CreateRep();
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   // The root goes to whoever takes it from BuildRep: its creation reference is theirs.
-  Forget(m_rootRep);
-  m_rootRep = QorRepWeakRef::Of(root);
-  m_unclaimedRoot = root;
+  m_tree.HoldRoot(root);
   if (VYN_NULL(m_rootRep, "")) return E_UNEXPECTED;
-  if (VYN_FALSE(!m_parking, "")) return E_UNEXPECTED;
-  m_parking = Qor3DBagRep::CreateRep();
-  if (VYN_NULL(m_parking, "")) return E_UNEXPECTED;
+  if (FAILED(m_tree.MakeParking())) return E_UNEXPECTED;
   if (VYN_FAILED_HR(BuildClippedRep(), "")) return E_UNEXPECTED;
   // A print picture that stopped at a bag its display has filled shows the display's product: the
   // product bag made for the print went nowhere, so it goes now and the context rep is given back.
-  if (m_unplacedProduct) {
-    if (Qor3DBagRep* product = AsBag(RepOf(m_annotatedProductRep))) product->RemoveAllChildren();
+  if (m_tree.unplacedProduct) {
+    if (Qor3DBagRep* product = AsBag(RepOf(m_tree.annotatedProductRep))) product->RemoveAllChildren();
     PlaceProduct();
-    Forget(m_annotatedProductRep);
+    Forget(m_tree.annotatedProductRep);
     ReleaseContextRep();
   }
   if (VYN_FAILED_HR(BuildSupportPlaneRep(), "")) return E_UNEXPECTED;
@@ -358,13 +309,13 @@ QorRep* DisplayBagOf(const QorBaseUnknown_var& iCapture, bool iSectioned) {
 HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
-  Forget(m_clippedRep);
+  Forget(m_tree.clippedRep);
   // A print picture shows the bag the capture's display has built; it stays the display's.
   QorRep* bag = m_policy.BorrowsDisplayBags() ? DisplayBagOf(GetCurrentCapture(), false) : nullptr;
   if (bag) {
     AddTo(root, bag);
     if (!AsBag(bag) || bag->GetChildCount() > 0) return S_OK;
-  } else if (FAILED(MakeBag<QorRyxFMB3DBagRep>(root, m_clippedRep))) {
+  } else if (FAILED(QorVynDisplayTree::MakeBag<QorRyxFMB3DBagRep>(root, m_tree.clippedRep))) {
     return E_UNEXPECTED;
   }
   if (VYN_NULL(GetClippedRep(), "")) return E_UNEXPECTED;
@@ -372,21 +323,21 @@ HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
 }
 
 HRESULT VYNE3DVisuAdapter::BuildSectionedRep() {
-  QorRep* clipped = RepOf(m_clippedRep);
+  QorRep* clipped = RepOf(m_tree.clippedRep);
   if (VYN_NULL(clipped, "")) return E_UNEXPECTED;
-  Forget(m_sectionedRep);
+  Forget(m_tree.sectionedRep);
   QorRep* bag = m_policy.BorrowsDisplayBags() ? DisplayBagOf(GetCurrentCapture(), true) : nullptr;
   if (bag) {
     AddTo(clipped, bag);
     if (!AsBag(bag) || bag->GetChildCount() > 0) return S_OK;
-  } else if (FAILED(MakeBag<QorVyn3DBagRep>(clipped, m_sectionedRep))) {
+  } else if (FAILED(QorVynDisplayTree::MakeBag<QorVyn3DBagRep>(clipped, m_tree.sectionedRep))) {
     return E_UNEXPECTED;
   }
   QorRep* sectioned = GetSectionedRep();
   if (VYN_NULL(sectioned, "")) return E_UNEXPECTED;
   if (FAILED(BuildAnnotatedProductRep())) return E_UNEXPECTED;
-  if (m_annotatedProductRep) {
-    QorRep* product = RepOf(m_annotatedProductRep);
+  if (m_tree.annotatedProductRep) {
+    QorRep* product = RepOf(m_tree.annotatedProductRep);
     if (VYN_NULL(product, "")) return E_UNEXPECTED;
     AddTo(sectioned, product);
     PlaceProduct();
@@ -397,9 +348,9 @@ HRESULT VYNE3DVisuAdapter::BuildSectionedRep() {
 HRESULT VYNE3DVisuAdapter::BuildSupportPlaneRep() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
-  Forget(m_supportPlaneRep);
-  m_supplementalGeometryRep = nullptr;
-  if (FAILED(MakeBag<QorVynSupportPlaneBagRep>(root, m_supportPlaneRep))) return E_UNEXPECTED;
+  Forget(m_tree.supportPlaneRep);
+  m_tree.supplementalGeometryRep = nullptr;
+  if (FAILED(QorVynDisplayTree::MakeBag<QorVynSupportPlaneBagRep>(root, m_tree.supportPlaneRep))) return E_UNEXPECTED;
   return BuildSupportPlaneContent();
 }
 
@@ -433,13 +384,13 @@ HRESULT VYNE3DVisuAdapter::BuildSupportPlaneContent() {
       AddTo(bag, rep);
     }
   }
-  if (VYN_NULL(m_supportPlaneRep, "")) return E_UNEXPECTED;
-  m_supplementalGeometryRep = m_supportPlaneRep;
+  if (VYN_NULL(m_tree.supportPlaneRep, "")) return E_UNEXPECTED;
+  m_tree.supplementalGeometryRep = m_tree.supportPlaneRep;
   return AddSupplementalGeometries();
 }
 
 HRESULT VYNE3DVisuAdapter::AddSupplementalGeometries() {
-  QorRep* bag = RepOf(m_supplementalGeometryRep);
+  QorRep* bag = RepOf(m_tree.supplementalGeometryRep);
   if (VYN_NULL(bag, "")) return E_UNEXPECTED;
   VYNIVisuAccess_var access(GetImpl());
   if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
@@ -466,7 +417,7 @@ HRESULT VYNE3DVisuAdapter::BuildGhostBag() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   ReleaseGhostBag();
-  if (FAILED(MakeBag<QorVyn3DBagRep>(root, m_ghostBag))) return E_UNEXPECTED;
+  if (FAILED(QorVynDisplayTree::MakeBag<QorVyn3DBagRep>(root, m_tree.ghostBag))) return E_UNEXPECTED;
   return ApplyGhostMode();
 }
 
@@ -474,7 +425,7 @@ HRESULT VYNE3DVisuAdapter::ApplyGhostMode() {
   QorIVynAnnotationSetSession_var session(GetImpl());
   if (!session) session = QorIVynAnnotationSetSession_var(GetAnnotationSetSession());
   if (!session || session->GetGhostMode() == 0) return S_OK;
-  QorRep* ghost = RepOf(m_ghostBag);
+  QorRep* ghost = RepOf(m_tree.ghostBag);
   if (VYN_NULL(ghost, "")) return E_UNEXPECTED;
   if (QorRep* product = GetAnnotatedProductRep()) AddTo(ghost, product);
   QorSetShowMode(ghost, 1, 0);
@@ -488,7 +439,7 @@ HRESULT VYNE3DVisuAdapter::RefreshRep() {
   if (VYN_FAILED_HR(ReleaseSectionDressUpReps(), "")) return E_UNEXPECTED;
   // A print picture showing the bags its display has filled has no product of its own; the display's
   // product stays where the display put it.
-  const bool ownProduct = !m_policy.BorrowsDisplayBags() || RepOf(m_annotatedProductRep);
+  const bool ownProduct = !m_policy.BorrowsDisplayBags() || RepOf(m_tree.annotatedProductRep);
   QorRep* sectioned = GetSectionedRep();
   QorRep* product = ownProduct ? GetAnnotatedProductRep() : nullptr;
   if (VYN_NULL(sectioned, "") || (ownProduct && VYN_NULL(product, "")) || VYN_NULL(m_parking, "")) return E_UNEXPECTED;
@@ -520,9 +471,10 @@ HRESULT VYNE3DVisuAdapter::RefreshRep() {
 
 HRESULT VYNE3DVisuAdapter::BuildSectionDressUpRep() {
   if (!QorIVynCapture_var(GetCurrentCapture())) return S_OK;
-  if (!m_sectionDressUpRep) {
-    if (FAILED(MakeBag<QorVyn3DBagRep>(RepOf(m_rootRep), m_sectionDressUpRep))) return E_UNEXPECTED;
-    if (m_rootRep && VYN_NULL(RepOf(m_sectionDressUpRep), "")) return E_UNEXPECTED;
+  if (!m_tree.sectionDressUpRep) {
+    if (FAILED(QorVynDisplayTree::MakeBag<QorVyn3DBagRep>(RepOf(m_rootRep), m_tree.sectionDressUpRep)))
+      return E_UNEXPECTED;
+    if (m_rootRep && VYN_NULL(RepOf(m_tree.sectionDressUpRep), "")) return E_UNEXPECTED;
   }
   return RebuildSectionDressUpContent();
 }
@@ -561,7 +513,7 @@ bool VYNE3DVisuAdapter::IsCaptureSectionDressUp(const QorBaseUnknown_var& iObjec
 }
 
 HRESULT VYNE3DVisuAdapter::BuildCappingRep() {
-  Forget(m_cappingRep);
+  Forget(m_tree.cappingRep);
   if (s_sectioning.Value() < 1) return S_OK;
   const QorBaseUnknown_var capture = GetCurrentCapture();
   if (!QorIVynCapture_var(capture)) return S_OK;
@@ -572,8 +524,7 @@ HRESULT VYNE3DVisuAdapter::BuildCappingRep() {
   const int viewType = ViewTypeOf(capture);
   QorBaseUnknown_var dressUp;
   FindSectionDressUp(dressUp, capture);
-  if (m_sectionResult) m_sectionResult->Release();
-  m_sectionResult = nullptr;
+  m_tree.SetSectionResult(nullptr);
   QorRep* capping = nullptr;
   if (!dressUp) {
     QorIVynCaptureSection_var section(capture);
@@ -587,21 +538,21 @@ HRESULT VYNE3DVisuAdapter::BuildCappingRep() {
         position->GetPlane(plane);
         if (VYN_NULL(plane, "")) return E_UNEXPECTED;
       }
-      m_sectionResult = new QorVynSectionResult;
-      m_sectionResult->SetCapture(capture->GetImpl());
-      m_sectionResult->SetSectionDressUpSpecMgr(nullptr);
-      m_sectionResult->SetParams(plane, profile, sectioned, 0, 0);
+      m_tree.SetSectionResult(new QorVynSectionResult);
+      m_tree.sectionResult->SetCapture(capture->GetImpl());
+      m_tree.sectionResult->SetSectionDressUpSpecMgr(nullptr);
+      m_tree.sectionResult->SetParams(plane, profile, sectioned, 0, 0);
       delete plane;
-      m_sectionResult->Run();
-      capping = m_sectionResult->GetCappingRep();
+      m_tree.sectionResult->Run();
+      capping = m_tree.sectionResult->GetCappingRep();
     }
   } else if (QorIVynSectionDressUp_var(dressUp)) {
     if (QorIVisu_var visu = m_policy.DressUpVisuOf(dressUp)) capping = visu->GetRep();
   }
-  if (capping) m_cappingRep = QorRepWeakRef::Of(capping);
-  if (m_cappingRep && m_sectionDressUpRep) {
-    QorRep* bag = RepOf(m_sectionDressUpRep);
-    QorRep* cappingRep = RepOf(m_cappingRep);
+  if (capping) m_tree.cappingRep = QorRepWeakRef::Of(capping);
+  if (m_tree.cappingRep && m_tree.sectionDressUpRep) {
+    QorRep* bag = RepOf(m_tree.sectionDressUpRep);
+    QorRep* cappingRep = RepOf(m_tree.cappingRep);
     if (VYN_NULL(bag, "") || VYN_NULL(cappingRep, "")) return E_UNEXPECTED;
     AddTo(bag, cappingRep);
   }
@@ -609,8 +560,8 @@ HRESULT VYNE3DVisuAdapter::BuildCappingRep() {
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseCappingRep() {
-  if (!m_cappingRep) return S_OK;
-  if (RepOf(m_cappingRep)) {
+  if (!m_tree.cappingRep) return S_OK;
+  if (RepOf(m_tree.cappingRep)) {
     const QorBaseUnknown_var capture = GetCurrentCapture();
     if (!QorIVynCapture_var(capture)) return S_OK;
     if (!(s_cappingPerfo.Value() != 0 && ViewTypeOf(capture) == kDetailView)) {
@@ -621,14 +572,14 @@ HRESULT VYNE3DVisuAdapter::ReleaseCappingRep() {
       }
     }
   }
-  Forget(m_cappingRep);
+  Forget(m_tree.cappingRep);
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::BuildViewAnnotationsRep() {
-  QorRep* dressUp = RepOf(m_sectionDressUpRep);
+  QorRep* dressUp = RepOf(m_tree.sectionDressUpRep);
   if (VYN_NULL(dressUp, "")) return E_UNEXPECTED;
-  Forget(m_viewAnnotationsRep);
+  Forget(m_tree.viewAnnotationsRep);
   const QorBaseUnknown_var capture = GetCurrentCapture();
   if (!QorIVynCapture_var(capture)) return S_OK;
   // The bag is filled first and goes under the section dress-up bag only once it is complete; until
@@ -639,8 +590,8 @@ HRESULT VYNE3DVisuAdapter::BuildViewAnnotationsRep() {
     QorRep* rep;
     ~Drop() { rep->Release(); }
   } drop{bag};
-  m_viewAnnotationsRep = QorRepWeakRef::Of(bag);
-  if (VYN_NULL(m_viewAnnotationsRep, "")) return E_UNEXPECTED;
+  m_tree.viewAnnotationsRep = QorRepWeakRef::Of(bag);
+  if (VYN_NULL(m_tree.viewAnnotationsRep, "")) return E_UNEXPECTED;
   QorIVynCoreViewFeatAccess_var featAccess(capture);
   if (VYN_NULL(featAccess, "NULL handler")) return E_UNEXPECTED;
   QorISpecAttrAccess_var attributes(featAccess->GetCoreViewFeature());
@@ -661,90 +612,36 @@ HRESULT VYNE3DVisuAdapter::BuildViewAnnotationsRep() {
 // ---- release ---------------------------------------------------------------------------------------
 
 HRESULT VYNE3DVisuAdapter::ReleaseViewAnnotationsRep() {
-  if (QorRep* bag = RepOf(m_viewAnnotationsRep)) {
-    if (Qor3DBagRep* viewAnnotations = AsBag(bag)) viewAnnotations->RemoveAllChildren();
-    RemoveFrom(RepOf(m_sectionDressUpRep), bag);
-  }
-  Forget(m_viewAnnotationsRep);
+  m_tree.ReleaseViewAnnotationsBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseSectionDressUpReps() {
   ReleaseViewAnnotationsRep();
   ReleaseCappingRep();
-  if (QorRep* bag = RepOf(m_sectionDressUpRep)) {
-    if (Qor3DBagRep* dressUp = AsBag(bag)) dressUp->RemoveAllChildren();
-    RemoveFrom(RepOf(m_rootRep), bag);
-  }
-  Forget(m_sectionDressUpRep);
+  m_tree.ReleaseSectionDressUpBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseSupportPlaneRep() {
-  ClearSupportPlaneBag();
-  if (QorRep* bag = RepOf(m_supportPlaneRep)) RemoveFrom(RepOf(m_rootRep), bag);
-  Forget(m_supportPlaneRep);
-  m_supplementalGeometryRep = nullptr;
+  m_tree.ReleaseSupportPlaneBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseGhostBag() {
-  if (QorRep* ghost = RepOf(m_ghostBag)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(ghost)) {
-      if (m_appliedReversedClippingFilter) bag->RemoveFilter(m_appliedReversedClippingFilter);
-      bag->RemoveAllChildren();
-    }
-    RemoveFrom(RepOf(m_rootRep), ghost);
-  }
-  m_appliedReversedClippingFilter = nullptr;
-  Forget(m_ghostBag);
+  m_tree.ReleaseGhostBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseSubReps() {
-  if (QorRep* product = RepOf(m_annotatedProductRep)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(product)) {
-      if (m_appliedProductFilter) bag->RemoveFilter(m_appliedProductFilter);
-      if (m_appliedProductOccurrenceFilter) bag->RemoveFilter(m_appliedProductOccurrenceFilter);
-      bag->RemoveAllChildren();
-    }
-    // A print picture may have filled an empty bag it borrowed from its display: the product leaves
-    // the bags that are not its own, so the display's tree is as it was before the print.
-    if (m_policy.BorrowsDisplayBags()) {
-      product->AddRef();  // alive until the last bag is left
-      const std::vector<QorRep*> parents = product->GetParents();
-      for (QorRep* parent : parents)
-        if (parent != RepOf(m_sectionedRep) && parent != RepOf(m_ghostBag) && parent != m_parking)
-          RemoveFrom(parent, product);
-      product->Release();
-    }
-  }
-  m_appliedProductFilter = m_appliedProductOccurrenceFilter = nullptr;
-  PlaceProduct();
-  Forget(m_annotatedProductRep);
-  if (QorRep* sectioned = RepOf(m_sectionedRep)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(sectioned)) bag->EmptyFilters(), bag->RemoveAllChildren();
-  }
-  m_appliedSectionFilter = nullptr;
-  Forget(m_sectionedRep);
-  if (QorRep* clipped = RepOf(m_clippedRep)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(clipped)) bag->EmptyFilters(), bag->RemoveAllChildren();
-    RemoveFrom(RepOf(m_rootRep), clipped);
-  }
-  m_appliedClippingFilter = nullptr;
-  Forget(m_clippedRep);
+  m_tree.ReleaseProductBag(m_policy.BorrowsDisplayBags());
+  m_tree.ReleaseSectionedBag();
+  m_tree.ReleaseClippedBag();
   ReleaseSupportPlaneRep();
   ReleaseSectionDressUpReps();
   // The ghost bag goes with the tree that holds it: its reference and its content are released here.
   ReleaseGhostBag();
-  if (QorRep* root = RepOf(m_rootRep)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(root)) bag->EmptyFilters(), bag->RemoveAllChildren();
-  }
-  Forget(m_rootRep);
-  if (m_unclaimedRoot) m_unclaimedRoot->Release();
-  m_unclaimedRoot = nullptr;
-  if (m_parking) m_parking->Destroy();
-  m_parking = nullptr;
+  m_tree.ReleaseRootBag();
   return S_OK;
 }
 
@@ -763,19 +660,7 @@ void VYNE3DVisuAdapter::ReleaseContextRep() {
 void VYNE3DVisuAdapter::UnreferenceRep() {
   ReleaseContextRep();
   m_visuAccess.Reset();
-  for (QorRepWeakRef** field :
-       {&m_rootRep, &m_clippedRep, &m_sectionedRep, &m_annotatedProductRep, &m_contextRep, &m_supportPlaneRep,
-        &m_ghostBag, &m_sectionDressUpRep, &m_viewAnnotationsRep, &m_cappingRep})
-    Forget(*field);
-  m_supplementalGeometryRep = nullptr;
-  PlaceProduct();
-  // The parking bag is forgotten with the tree; what it keeps goes with it.
-  if (m_parking) m_parking->Destroy();
-  m_parking = nullptr;
-  if (m_unclaimedRoot) m_unclaimedRoot->Release();
-  m_unclaimedRoot = nullptr;
-  m_appliedDisplayedElementsFilter = m_appliedProductFilter = nullptr;
-  m_appliedPlaneObjectsFilter = m_appliedProductOccurrenceFilter = nullptr;
+  m_tree.Unreference();
   QorExtIVisu::UnreferenceRep();
 }
 
@@ -792,29 +677,17 @@ HRESULT VYNE3DVisuAdapter::ClearFilters() {
 }
 
 HRESULT VYNE3DVisuAdapter::ClearSupportPlaneBag() {
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep))) {
-    bag->EmptyFilters();
-    bag->RemoveAllChildren();
-  }
-  m_appliedDisplayedElementsFilter = m_appliedPlaneObjectsFilter = nullptr;
-  m_appliedSecondaryDisplayedElementsFilter = nullptr;
+  m_tree.ClearSupportPlaneBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::RemoveAllFilters() {
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep))) bag->EmptyFilters();
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_annotatedProductRep))) bag->EmptyFilters();
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_clippedRep))) bag->EmptyFilters();
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_sectionedRep))) bag->EmptyFilters();
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_ghostBag))) bag->EmptyFilters();
-  m_appliedDisplayedElementsFilter = m_appliedProductFilter = m_appliedPlaneObjectsFilter = nullptr;
-  m_appliedProductOccurrenceFilter = m_appliedSecondaryDisplayedElementsFilter = nullptr;
-  m_appliedSectionFilter = m_appliedClippingFilter = m_appliedReversedClippingFilter = nullptr;
+  m_tree.EmptyAllFilters();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReapplySupportPlaneFilters() {
-  Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep));
+  Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_tree.supportPlaneRep));
   if (!bag) return S_OK;
   for (QorVisFilter* applied : {m_appliedDisplayedElementsFilter, m_appliedPlaneObjectsFilter})
     if (applied) bag->RemoveFilter(applied);
@@ -838,7 +711,7 @@ HRESULT VYNE3DVisuAdapter::ReapplySupportPlaneFilters() {
 }
 
 HRESULT VYNE3DVisuAdapter::ReapplyProductFilters() {
-  Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_annotatedProductRep));
+  Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_tree.annotatedProductRep));
   if (!bag) return S_OK;
   for (QorVisFilter* applied : {m_appliedProductFilter, m_appliedProductOccurrenceFilter})
     if (applied) bag->RemoveFilter(applied);
@@ -854,12 +727,7 @@ HRESULT VYNE3DVisuAdapter::ReapplyProductFilters() {
 }
 
 HRESULT VYNE3DVisuAdapter::RemoveViewModeFilter() {
-  if (!m_viewModeFilter) return S_OK;
-  if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->RemoveFilter(m_viewModeFilter);
-  // The ghost bag carries the same filter: it leaves that bag too, so no stale mode stays behind.
-  if (Qor3DFilterBagRep* ghost = AsFilterBag(RepOf(m_ghostBag))) ghost->RemoveFilter(m_viewModeFilter);
-  m_viewModeFilter->Release();
-  m_viewModeFilter = nullptr;
+  m_tree.RemoveViewModeFilter();
   return S_OK;
 }
 
@@ -870,52 +738,43 @@ int VYNE3DVisuAdapter::ReadViewMode(const QorBaseUnknown_var& iCapture) {
   return mode;
 }
 
-HRESULT VYNE3DVisuAdapter::MakeViewModeFilter(int iMode) {
-  if (!m_viewModeFilter) m_viewModeFilter = QorVisRepViewModeFilter::Create(iMode);
-  if (VYN_NULL(m_viewModeFilter, "")) return E_UNEXPECTED;
-  static_cast<QorVisRepViewModeFilter*>(m_viewModeFilter)->SetRepViewMode(iMode);
-  return S_OK;
-}
+HRESULT VYNE3DVisuAdapter::MakeViewModeFilter(int iMode) { return m_tree.MakeViewModeFilter(iMode); }
 
 HRESULT VYNE3DVisuAdapter::ReapplyClippedBagFilters() {
   const QorBaseUnknown_var capture = GetCurrentCapture();
   VYNIFilterAccess_var access(capture);
-  if (m_boxClippingFilter) {
-    if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) clipped->RemoveFilter(m_boxClippingFilter);
-    m_boxClippingFilter->Release();
-    m_boxClippingFilter = nullptr;
-  }
+  m_tree.ReleaseBoxClippingFilter();
   RemoveViewModeFilter();
   if (const int mode = ReadViewMode(capture)) {
     if (FAILED(MakeViewModeFilter(mode))) return E_UNEXPECTED;
-    if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->AddFilter(m_viewModeFilter);
+    if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->AddFilter(m_tree.viewModeFilter);
   }
   // The clipping box of the capture cuts the clipped bag when it is defined and active.
-  QorRep* clippedRep = RepOf(m_clippedRep);
+  QorRep* clippedRep = RepOf(m_tree.clippedRep);
   QorRyxFMB3DBagRep* boxBag =
       clippedRep && clippedRep->IsAKindOf("QorRyxFMB3DBagRep") ? static_cast<QorRyxFMB3DBagRep*>(clippedRep) : nullptr;
   if (QorIVynCapture_var(capture) && QorIVynCaptureVisu_var(capture)) {
     QorIZeb3DBoxClipping_var box(capture);
     if (box && box->HasBoxObject() && box->GetBoxActivation() && boxBag)
-      m_boxClippingFilter = QorZeb3DClippingPrivateToolbox::Create3DBoxClipping(
-          boxBag, capture, m_boxClippingFilter, nullptr, QorMathTransformation(), capture, 1, 0);
+      m_tree.boxClippingFilter = QorZeb3DClippingPrivateToolbox::Create3DBoxClipping(
+          boxBag, capture, m_tree.boxClippingFilter, nullptr, QorMathTransformation(), capture, 1, 0);
   }
   if (boxBag && QorIVynCapture_var(capture)) boxBag->_scale = static_cast<float>(QorZebTolerances(capture).GetScale());
-  if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) {
-    if (m_appliedClippingFilter) clipped->RemoveFilter(m_appliedClippingFilter);
-    m_appliedClippingFilter = access ? access->GetClippingFilter() : nullptr;
-    if (m_appliedClippingFilter) clipped->AddFilter(m_appliedClippingFilter);
+  if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_tree.clippedRep))) {
+    if (m_tree.appliedClippingFilter) clipped->RemoveFilter(m_tree.appliedClippingFilter);
+    m_tree.appliedClippingFilter = access ? access->GetClippingFilter() : nullptr;
+    if (m_tree.appliedClippingFilter) clipped->AddFilter(m_tree.appliedClippingFilter);
   }
-  if (Qor3DFilterBagRep* sectioned = AsFilterBag(RepOf(m_sectionedRep))) {
-    if (m_appliedSectionFilter) sectioned->RemoveFilter(m_appliedSectionFilter);
-    m_appliedSectionFilter = access && s_sectioning.Value() >= 1 ? access->GetSectionFilter() : nullptr;
-    if (m_appliedSectionFilter) sectioned->AddFilter(m_appliedSectionFilter);
+  if (Qor3DFilterBagRep* sectioned = AsFilterBag(RepOf(m_tree.sectionedRep))) {
+    if (m_tree.appliedSectionFilter) sectioned->RemoveFilter(m_tree.appliedSectionFilter);
+    m_tree.appliedSectionFilter = access && s_sectioning.Value() >= 1 ? access->GetSectionFilter() : nullptr;
+    if (m_tree.appliedSectionFilter) sectioned->AddFilter(m_tree.appliedSectionFilter);
   }
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::SetGhostBagLook(bool iHidden) {
-  QorRep* ghost = RepOf(m_ghostBag);
+  QorRep* ghost = RepOf(m_tree.ghostBag);
   Qor3DFilterBagRep* bag =
       ghost && ghost->IsAKindOf("QorVyn3DBagRep") ? static_cast<Qor3DFilterBagRep*>(ghost) : nullptr;
   if (VYN_NULL(bag, "")) return E_UNEXPECTED;
@@ -939,7 +798,7 @@ HRESULT VYNE3DVisuAdapter::SetGhostBagLook(bool iHidden) {
 }
 
 HRESULT VYNE3DVisuAdapter::UpdateGhostBag(bool iRemoveOnly) {
-  QorRep* ghostRep = RepOf(m_ghostBag);
+  QorRep* ghostRep = RepOf(m_tree.ghostBag);
   Qor3DFilterBagRep* ghost =
       ghostRep && ghostRep->IsAKindOf("QorVyn3DBagRep") ? static_cast<Qor3DFilterBagRep*>(ghostRep) : nullptr;
   if (VYN_NULL(ghost, "")) return E_UNEXPECTED;
@@ -958,23 +817,23 @@ HRESULT VYNE3DVisuAdapter::UpdateGhostBag(bool iRemoveOnly) {
   VYNIFilterAccess_var access(capture);
   if (!access || !m_policy.ClipsGhost()) return S_OK;
   if (iRemoveOnly) {
-    if (m_viewModeFilter) ghost->RemoveFilter(m_viewModeFilter);
-    if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);
-    m_appliedReversedClippingFilter = nullptr;
+    if (m_tree.viewModeFilter) ghost->RemoveFilter(m_tree.viewModeFilter);
+    if (m_tree.appliedReversedClippingFilter) ghost->RemoveFilter(m_tree.appliedReversedClippingFilter);
+    m_tree.appliedReversedClippingFilter = nullptr;
     return S_OK;
   }
   if (const int mode = ReadViewMode(capture)) {
     if (FAILED(MakeViewModeFilter(mode))) return E_UNEXPECTED;
-    ghost->AddFilter(m_viewModeFilter);
+    ghost->AddFilter(m_tree.viewModeFilter);
   }
   QorSetShowMode(ghost, 0, 0);
   // The filter applied so far goes with the reset that follows: it leaves the bag first, so that no
   // pointer to a given-up filter stays behind when the new one is not made.
-  if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);
-  m_appliedReversedClippingFilter = nullptr;
+  if (m_tree.appliedReversedClippingFilter) ghost->RemoveFilter(m_tree.appliedReversedClippingFilter);
+  m_tree.appliedReversedClippingFilter = nullptr;
   access->ResetReversedClippingFilter();
-  if (QorVisFilter* reversed = access->GetReversedClippingFilter()) m_appliedReversedClippingFilter = reversed;
-  if (m_appliedReversedClippingFilter) ghost->AddFilter(m_appliedReversedClippingFilter);
+  if (QorVisFilter* reversed = access->GetReversedClippingFilter()) m_tree.appliedReversedClippingFilter = reversed;
+  if (m_tree.appliedReversedClippingFilter) ghost->AddFilter(m_tree.appliedReversedClippingFilter);
   return SetGhostBagLook(false);
 }
 

@@ -9,6 +9,7 @@
 #include "frame/QorVynExport.h"
 #include "interfaces/VYNIVisuAccess.h"
 #include "visu3d/QorVynDisplayPolicy.h"
+#include "visu3d/QorVynDisplayTree.h"
 #include "visu3d/QorVynModificationTable.h"
 
 #include "QorExtIVisu.h"
@@ -21,16 +22,17 @@ class QorRepWeakRef;
 class QorVisFilter;
 class QorVynSectionResult;
 
-/// The adapter keeps only weak references to the bags of its tree: the root belongs to whoever took
-/// it from BuildRep, each bag to the bags it lies in. It owns the parking bag (which keeps alive the
-/// bags taken out of the displayed tree), its own filters and the section result. Filters taken from
-/// the capture's VYNIFilterAccess belong to that access.
+/// The adapter's work is done by the parts it holds: its display tree (bags, filters and their
+/// lifetimes), the policy of where it shows (given when the display is made), the modification table
+/// and, for each pick, a pick-path decoder.
 class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QOR_DECLARE_CLASS(VYNE3DVisuAdapter)
  public:
   /// A display is made for a 3D window of its own unless given another policy.
   explicit VYNE3DVisuAdapter(QorVynDisplayPolicy iPolicy = QorVynDisplayPolicy());
   ~VYNE3DVisuAdapter() override;
+  VYNE3DVisuAdapter(const VYNE3DVisuAdapter&) = delete;
+  VYNE3DVisuAdapter& operator=(const VYNE3DVisuAdapter&) = delete;
 
   /// The whole tree; the root with a reference for the caller, or null when a step failed.
   QorRep* BuildRep() override;
@@ -66,7 +68,7 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   virtual QorRep* GetCappingRep();
   virtual QorRep* GetGhostRep();
   /// The bag of the annotations of the capture's core view feature, or null.
-  QorRep* GetViewAnnotationsRep() { return RepOf(m_viewAnnotationsRep); }
+  QorRep* GetViewAnnotationsRep() { return RepOf(m_tree.viewAnnotationsRep); }
   /// Resets the capture's filters, rebuilds an incomplete tree, then refreshes it.
   virtual HRESULT UpdateFilters();
   /// Destroys the tree (the next BuildRep makes a new one); S_OK.
@@ -223,35 +225,18 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
 
   QorBaseUnknown_WR m_annotationSet;
   QorBaseUnknown_WR m_father;
-  QorRepWeakRef* m_rootRep = nullptr;
-  QorRepWeakRef* m_clippedRep = nullptr;
-  QorRepWeakRef* m_sectionedRep = nullptr;
-  QorRepWeakRef* m_annotatedProductRep = nullptr;
-  QorRepWeakRef* m_contextRep = nullptr;
-  QorRepWeakRef* m_supplementalGeometryRep = nullptr;  // the support-plane reference, not one of its own
-  QorRepWeakRef* m_supportPlaneRep = nullptr;
-  QorRepWeakRef* m_ghostBag = nullptr;
-  QorRepWeakRef* m_sectionDressUpRep = nullptr;
-  QorRepWeakRef* m_viewAnnotationsRep = nullptr;
-  QorRepWeakRef* m_cappingRep = nullptr;
-  Qor3DBagRep* m_parking = nullptr;
-  QorVisFilter* m_appliedDisplayedElementsFilter = nullptr;
-  QorVisFilter* m_appliedProductFilter = nullptr;
-  QorVisFilter* m_appliedPlaneObjectsFilter = nullptr;
-  QorVisFilter* m_appliedProductOccurrenceFilter = nullptr;
-  QorVisFilter* m_appliedSecondaryDisplayedElementsFilter = nullptr;
-  QorVisFilter* m_viewModeFilter = nullptr;
-  QorVisFilter* m_appliedSectionFilter = nullptr;
-  QorVisFilter* m_appliedClippingFilter = nullptr;
-  QorVisFilter* m_boxClippingFilter = nullptr;
-  QorVisFilter* m_appliedReversedClippingFilter = nullptr;
-  QorVynSectionResult* m_sectionResult = nullptr;
+  QorVynDisplayTree m_tree;
+  // The parts of the tree the derived displays reach by name.
+  QorRepWeakRef*& m_rootRep = m_tree.rootRep;
+  Qor3DBagRep*& m_parking = m_tree.parking;
+  QorVisFilter*& m_appliedDisplayedElementsFilter = m_tree.appliedDisplayedElementsFilter;
+  QorVisFilter*& m_appliedProductFilter = m_tree.appliedProductFilter;
+  QorVisFilter*& m_appliedPlaneObjectsFilter = m_tree.appliedPlaneObjectsFilter;
+  QorVisFilter*& m_appliedProductOccurrenceFilter = m_tree.appliedProductOccurrenceFilter;
   // The visu access of the visualised object, held weakly: a handle on the extension's own component
   // would keep that component alive for ever.
   QorBaseUnknown_WR m_visuAccess;
   QorVynDisplayPolicy m_policy;
   int m_planeObjectsOption = 0;
   bool m_contextRepTaken = false;
-  QorRep* m_unplacedProduct = nullptr;  // the product bag's creation reference until a bag holds it
-  QorRep* m_unclaimedRoot = nullptr;    // the root made by BuildRootRep until BuildRep hands it out
 };

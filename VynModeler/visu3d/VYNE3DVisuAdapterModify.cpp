@@ -32,9 +32,7 @@
 static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
 
 namespace {
-Qor3DBagRep* AsBag(QorRep* iRep) {
-  return iRep && iRep->IsAKindOf("Qor3DBagRep") ? static_cast<Qor3DBagRep*>(iRep) : nullptr;
-}
+constexpr auto AsBag = &QorVynDisplayTree::AsBag;
 bool KindOf(const QorNotification& iNotification, const char* iClass) { return iNotification.IsAKindOf(iClass) != 0; }
 
 QorBaseUnknown_var ChildOf(const QorNotification& iNotification) {
@@ -152,7 +150,7 @@ bool VYNE3DVisuAdapter::DoModificationWork(QorVynModificationTable::Work iWork, 
     case Work::Acknowledge:
       return true;
     case Work::GhostMode:
-      if (RepOf(m_ghostBag))
+      if (RepOf(m_tree.ghostBag))
         ApplyGhostMode();
       else
         BuildGhostBag();
@@ -169,8 +167,8 @@ HRESULT VYNE3DVisuAdapter::RebuildSupportPlanesAndRefresh() {
 
 bool VYNE3DVisuAdapter::Reroute(int& oAnswer) {
   if (s_traces.Value() > 3) QorSysBftier(999, "QorDbiModifyReroute");
-  if (m_annotatedProductRep) {
-    QorRep* product = RepOf(m_annotatedProductRep);
+  if (m_tree.annotatedProductRep) {
+    QorRep* product = RepOf(m_tree.annotatedProductRep);
     if (VYN_NULL(product, "")) {
       oAnswer = E_UNEXPECTED;
       return false;

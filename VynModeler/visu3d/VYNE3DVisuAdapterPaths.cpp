@@ -206,7 +206,7 @@ VYN_PATH_BUILDER(AddContextRepToPath, AddAnnotatedProductRepToPath(ioRepPath), G
 VYN_PATH_BUILDER(AddSupportPlaneRepToPath, AddRootRepToPath(ioRepPath), GetSupportPlaneRep())
 VYN_PATH_BUILDER(AddSectionDressUpRepToPath, AddRootRepToPath(ioRepPath), GetSectionDressUpRep())
 VYN_PATH_BUILDER(AddCappingRepToPath, AddSectionDressUpRepToPath(ioRepPath), GetCappingRep())
-VYN_PATH_BUILDER(AddGhostRepToPath, AddRootRepToPath(ioRepPath), RepOf(m_ghostBag))
+VYN_PATH_BUILDER(AddGhostRepToPath, AddRootRepToPath(ioRepPath), RepOf(m_tree.ghostBag))
 #undef VYN_PATH_BUILDER
 
 HRESULT VYNE3DVisuAdapter::AddSupplementalGeometryRepToPath(QorRepPath& ioRepPath) {
