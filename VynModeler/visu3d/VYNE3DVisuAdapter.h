@@ -135,6 +135,12 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
                               QorListValQorBaseUnknown_var& ioInstances);
   /// Whether the element is shown by this display (in the context of the given object, when any).
   bool IsElementDisplayed(const QorBaseUnknown_var& iElement, QorBaseUnknown_var iContext);
+  /// Whether a supplemental geometry instance shows the geometry of the context (an MBD view instance's
+  /// own, else those of the visu access).
+  bool IsGeometryInstanceDisplayed(const QorBaseUnknown_var& iElement, const QorBaseUnknown_var& iContext,
+                                   const VYNIVisuAccess_var& iAccess);
+  /// Whether a view text or callout is the capture's own (the capture giving the access, else the one shown).
+  bool IsViewTextOrCalloutDisplayed(const QorBaseUnknown_var& iElement, const QorBaseUnknown_var& iAccessObject);
   /// The instance of the child's reference that the parent's reference aggregates; null when none.
   QorBaseUnknown_var FindPLMInstance(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iChild);
   /// The PLM reference of an element (a support plane: the reference holding its representation).
@@ -221,6 +227,12 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   void PlaceProduct();
   HRESULT ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& oRepPath);
   static QorRep* RepOf(const QorRepWeakRef* iReference);
+  /// The view type of a capture; -1 for any other object.
+  static int ViewTypeOf(const QorBaseUnknown_var& iCapture);
+  static constexpr int kSectionView = 9;
+  static constexpr int kCutView = 10;
+  static constexpr int kDetailView = 11;
+  static constexpr int kNoteView = 20;
   static void Forget(QorRepWeakRef*& ioReference);
 
   QorBaseUnknown_WR m_annotationSet;

@@ -140,22 +140,7 @@ bool VYNE3DVisuAdapter::IsElementDisplayed(const QorBaseUnknown_var& iElement, Q
     if (capture) capture->GetProductDisplay(display);
     return display;
   }
-  if (QorIVynSupplementalGeometryInstance_var(iElement)) {
-    QorIVynPLMInstance_var instance(iElement);
-    if (VYN_NULL(instance, "NULL handler")) return false;
-    const QorBaseUnknown_var reference = instance->GetReference();
-    if (VYN_NULL(reference, "")) return false;
-    QorListValQorBaseUnknown_var geometries;
-    if (QorIMBDViewInstance_var(iContext)) {
-      if (QorIVynSupplementalGeometriesContainer_var container{iContext})
-        geometries = container->ListSupplementalGeometries();
-    } else if (VYN_FAILED_HR(access->GetSupplementalGeometries(geometries, 0), "")) {
-      return false;
-    }
-    for (const QorBaseUnknown_var& geometry : geometries)
-      if (Same(geometry, reference)) return true;
-    return false;
-  }
+  if (QorIVynSupplementalGeometryInstance_var(iElement)) return IsGeometryInstanceDisplayed(iElement, iContext, access);
   if (QorIZebSupportPlane_var(iElement)) {
     QorIVynDisplayedSupportPlaneSet_var displayed(accessObject);
     if (!displayed) displayed = QorIVynDisplayedSupportPlaneSet_var(GetCurrentCapture());
@@ -165,29 +150,52 @@ bool VYNE3DVisuAdapter::IsElementDisplayed(const QorBaseUnknown_var& iElement, Q
     return false;
   }
   if (QorIVynSectionDressUp_var(iElement)) return IsCaptureSectionDressUp(QorBaseUnknown_var(GetImpl()), iElement);
-  const bool viewText = QorIAnnViewText_var(iElement) ? true : false;
-  if (viewText || QorIAnnCallout_var(iElement)) {
-    // The capture whose text or callouts these are: the one giving the access, else the one shown.
-    QorIVynCapture_var capture(accessObject);
-    if (!capture) capture = QorIVynCapture_var(GetCurrentCapture());
-    if (VYN_NULL(capture, "NULL handler")) return false;
-    if (viewText) {
-      QorBaseUnknown_var text;
-      capture->GetViewText(text);
-      return text && Same(text, iElement);
-    }
-    QorListValQorBaseUnknown_var callouts;
-    if (VYN_FAILED_HR(capture->ListCallouts(callouts), "")) return false;
-    bool listed = false;
-    for (const QorBaseUnknown_var& callout : callouts) {
-      if (VYN_NULL(QorIAnnCallout_var(callout), "NULL handler")) return false;
-      if (Same(callout, iElement)) listed = true;
-    }
-    return listed;
-  }
+  if (QorIAnnViewText_var(iElement) || QorIAnnCallout_var(iElement))
+    return IsViewTextOrCalloutDisplayed(iElement, accessObject);
   QorIVynCapture_var capture(GetCurrentCapture());
   if (capture) return static_cast<int>(capture->GetViewType()) != 20;
   return true;
+}
+
+bool VYNE3DVisuAdapter::IsGeometryInstanceDisplayed(const QorBaseUnknown_var& iElement,
+                                                    const QorBaseUnknown_var& iContext,
+                                                    const VYNIVisuAccess_var& iAccess) {
+  QorIVynPLMInstance_var instance(iElement);
+  if (VYN_NULL(instance, "NULL handler")) return false;
+  const QorBaseUnknown_var reference = instance->GetReference();
+  if (VYN_NULL(reference, "")) return false;
+  QorListValQorBaseUnknown_var geometries;
+  if (QorIMBDViewInstance_var(iContext)) {
+    if (QorIVynSupplementalGeometriesContainer_var container{iContext})
+      geometries = container->ListSupplementalGeometries();
+  } else if (VYN_FAILED_HR(iAccess->GetSupplementalGeometries(geometries, 0), "")) {
+    return false;
+  }
+  for (const QorBaseUnknown_var& geometry : geometries)
+    if (Same(geometry, reference)) return true;
+  return false;
+}
+
+bool VYNE3DVisuAdapter::IsViewTextOrCalloutDisplayed(const QorBaseUnknown_var& iElement,
+                                                     const QorBaseUnknown_var& iAccessObject) {
+  const bool viewText = QorIAnnViewText_var(iElement) ? true : false;
+  // The capture whose text or callouts these are: the one giving the access, else the one shown.
+  QorIVynCapture_var capture(iAccessObject);
+  if (!capture) capture = QorIVynCapture_var(GetCurrentCapture());
+  if (VYN_NULL(capture, "NULL handler")) return false;
+  if (viewText) {
+    QorBaseUnknown_var text;
+    capture->GetViewText(text);
+    return text && Same(text, iElement);
+  }
+  QorListValQorBaseUnknown_var callouts;
+  if (VYN_FAILED_HR(capture->ListCallouts(callouts), "")) return false;
+  bool listed = false;
+  for (const QorBaseUnknown_var& callout : callouts) {
+    if (VYN_NULL(QorIAnnCallout_var(callout), "NULL handler")) return false;
+    if (Same(callout, iElement)) listed = true;
+  }
+  return listed;
 }
 
 // ---- rep paths -------------------------------------------------------------------------------------
