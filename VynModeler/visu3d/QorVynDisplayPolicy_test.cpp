@@ -1,10 +1,12 @@
 #include "VynTestKit.h"
 
 #include "visu3d/QorVynDisplayPolicy.h"
+#include "visu3d/VYNE3DVisuAdapter.h"
 
 #include "QorOMRecorder.h"
 #include "QorRep.h"
 #include "QorVynSectionDressUp.h"
+#include "VYNI3DVisu.h"
 
 #include <string>
 
@@ -60,4 +62,36 @@ TEST_F(VynKitTest, ADisplayPolicyTakesTheSectionDressUpsDisplayOfItsPlace) {
     visu->UnreferenceRep();
   }
   EXPECT_FALSE(QorVynDisplayPolicy(true, true).DressUpVisuOf(QorBaseUnknown_var()));
+}
+
+TEST_F(VynKitTest, ThePrintLayoutContextsAreMadeWithThePrintPolicy) {
+  VynTestDocument doc;
+  struct Case {
+    QorBaseUnknown_var object;
+    const char* print;
+  } const cases[] = {{doc.layout, "VYNE3DVisuLayoutContextPrintForLayout"},
+                     {doc.sheet1, "VYNE3DVisuLayoutContextPrintForSheet"},
+                     {doc.sheetInstance1, "VYNE3DVisuLayoutContextPrintForSheetInstance"},
+                     {doc.captureOnSheet, "VYNE3DVisuLayoutContextPrintForCaptureInstance"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.print);
+    ASSERT_TRUE(VYNI3DVisuLayoutContextPrint_var(c.object));
+    ASSERT_TRUE(VYNI3DVisuLayoutContext_var(c.object));
+    int prints = 0, displays = 0;
+    for (QorBaseUnknown* extension : QorOMRuntime::ExtensionsOf(c.object)) {
+      // Some register a platform class as their meta base: the C++ class tells.
+      const auto* adapter = dynamic_cast<const VYNE3DVisuAdapter*>(extension);
+      if (!adapter) continue;
+      const QorVynDisplayPolicy policy = adapter->GetPolicy();
+      if (std::string(extension->IsA()) == c.print) {
+        ++prints;
+        EXPECT_EQ(policy, QorVynDisplayPolicy::Print());
+      } else if (std::string(extension->IsA()).find("LayoutContext") != std::string::npos) {
+        ++displays;
+        EXPECT_EQ(policy, QorVynDisplayPolicy());
+      }
+    }
+    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(displays, 1);
+  }
 }
