@@ -10,7 +10,6 @@
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureVisu.h"
 #include "QorIZeb3DBoxClipping.h"
-#include "QorVisClippingFilters.h"
 #include "QorVyn3DBagReps.h"
 #include "QorZeb3DClippingPrivateToolbox.h"
 #include "QorZebTolerances.h"

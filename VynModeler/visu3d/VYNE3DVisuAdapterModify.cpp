@@ -19,7 +19,6 @@
 #include "QorModify.h"
 #include "QorPathElement.h"
 #include "QorSysBftier.h"
-#include "QorVyn3DBagReps.h"
 #include "QorZebFilterToolbox.h"
 #include "QorZebModifications.h"
 #include "VYNI3DVisu.h"

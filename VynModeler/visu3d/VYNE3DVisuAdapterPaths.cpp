@@ -8,20 +8,14 @@
 
 #include "QorIMBDView.h"
 #include "QorIMBDViewInstance.h"
-#include "QorIPLMNavInstance.h"
 #include "QorIPLMNavOccurrence.h"
-#include "QorIPLMNavReference.h"
-#include "QorIPLMNavRepInstance.h"
-#include "QorIPLMNavRepReference.h"
 #include "QorISpecObject.h"
 #include "QorIVisProperties.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetFeat.h"
-#include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
-#include "QorIVynLayout.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSectionDressUp.h"
 #include "QorIVynSupplementalGeometry.h"
@@ -30,9 +24,6 @@
 #include "QorRepPath.h"
 #include "QorSysBftier.h"
 #include "QorVisManager.h"
-#include "QorVyn3DBagReps.h"
-#include "QorZebPLMComponentsToolbox.h"
-#include "VYNI3DVisu.h"
 
 #include <memory>
 #include <vector>
