@@ -53,7 +53,11 @@ void Trace(int iAbove, const char* iOperation) {
 
 }  // namespace
 
-VYNE3DVisuLayoutContextForCaptureInstance::VYNE3DVisuLayoutContextForCaptureInstance() {
+VYNE3DVisuLayoutContextForCaptureInstance::VYNE3DVisuLayoutContextForCaptureInstance()
+    : VYNE3DVisuLayoutContextForCaptureInstance(QorVynDisplayPolicy()) {}
+
+VYNE3DVisuLayoutContextForCaptureInstance::VYNE3DVisuLayoutContextForCaptureInstance(QorVynDisplayPolicy iPolicy)
+    : VYNE3DVisuAdapter(iPolicy) {
   Trace(0, "VYNE3DVisuLayoutContextForCaptureInstance");
 }
 
@@ -66,9 +70,8 @@ VYNE3DVisuLayoutContextForCaptureInstance::~VYNE3DVisuLayoutContextForCaptureIns
   ResetRep();
 }
 
-VYNE3DVisuLayoutContextPrintForCaptureInstance::VYNE3DVisuLayoutContextPrintForCaptureInstance() {
-  SetPrintContext(true);
-}
+VYNE3DVisuLayoutContextPrintForCaptureInstance::VYNE3DVisuLayoutContextPrintForCaptureInstance()
+    : VYNE3DVisuLayoutContextForCaptureInstance(QorVynDisplayPolicy::Print()) {}
 
 VYNE3DVisuLayoutContextPrintForCaptureInstance::~VYNE3DVisuLayoutContextPrintForCaptureInstance() = default;
 

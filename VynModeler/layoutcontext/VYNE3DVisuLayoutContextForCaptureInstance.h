@@ -5,12 +5,15 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "visu3d/QorVynDisplayPolicy.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 class ExportedByVynModeler VYNE3DVisuLayoutContextForCaptureInstance : public VYNE3DVisuAdapter {
   QOR_DECLARE_CLASS(VYNE3DVisuLayoutContextForCaptureInstance)
  public:
   VYNE3DVisuLayoutContextForCaptureInstance();
+  /// For the print flavour.
+  explicit VYNE3DVisuLayoutContextForCaptureInstance(QorVynDisplayPolicy iPolicy);
   ~VYNE3DVisuLayoutContextForCaptureInstance() override;
 
   /// A new instance bag (the previous one destroyed first), filled as far as it goes and placed;

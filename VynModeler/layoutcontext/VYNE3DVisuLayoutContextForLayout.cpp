@@ -81,9 +81,11 @@ const char* const kPrint = "VYNE3DVisuLayoutContextPrintForLayout";
 
 }  // namespace
 
-VYNE3DVisuLayoutContextForLayout::VYNE3DVisuLayoutContextForLayout() : VYNE3DVisuLayoutContextForLayout(kDisplay) {}
+VYNE3DVisuLayoutContextForLayout::VYNE3DVisuLayoutContextForLayout()
+    : VYNE3DVisuLayoutContextForLayout(kDisplay, QorVynDisplayPolicy()) {}
 
-VYNE3DVisuLayoutContextForLayout::VYNE3DVisuLayoutContextForLayout(const char* iTraceName) : m_traceName(iTraceName) {
+VYNE3DVisuLayoutContextForLayout::VYNE3DVisuLayoutContextForLayout(const char* iTraceName, QorVynDisplayPolicy iPolicy)
+    : VYNE3DVisuAdapter(iPolicy), m_traceName(iTraceName) {
   Trace(0, m_traceName, m_traceName);
 }
 
@@ -92,9 +94,7 @@ VYNE3DVisuLayoutContextForLayout::~VYNE3DVisuLayoutContextForLayout() {
 }
 
 VYNE3DVisuLayoutContextPrintForLayout::VYNE3DVisuLayoutContextPrintForLayout()
-    : VYNE3DVisuLayoutContextForLayout(kPrint) {
-  SetPrintContext(true);
-}
+    : VYNE3DVisuLayoutContextForLayout(kPrint, QorVynDisplayPolicy::Print()) {}
 
 VYNE3DVisuLayoutContextPrintForLayout::~VYNE3DVisuLayoutContextPrintForLayout() = default;
 

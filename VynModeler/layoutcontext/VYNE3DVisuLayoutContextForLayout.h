@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "visu3d/QorVynDisplayPolicy.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 #include "QorListVal.h"
@@ -25,7 +26,8 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForLayout : public VYNE3DVisuA
   HRESULT GetAnnotationSet(QorBaseUnknown_var& oAnnotationSet) override;
 
  protected:
-  explicit VYNE3DVisuLayoutContextForLayout(const char* iTraceName);
+  /// For the print flavour, whose traces name its own class.
+  VYNE3DVisuLayoutContextForLayout(const char* iTraceName, QorVynDisplayPolicy iPolicy);
 
  private:
   HRESULT FillLayoutBag();

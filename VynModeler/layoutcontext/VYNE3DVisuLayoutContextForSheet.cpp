@@ -113,7 +113,7 @@ std::unique_ptr<QorPathElement> PathFrom(const QorPathElement& iPath, int iFrom)
 VYNE3DVisuLayoutContextForSheet::VYNE3DVisuLayoutContextForSheet() : VYNE3DVisuLayoutContextForSheet(kDisplay, false) {}
 
 VYNE3DVisuLayoutContextForSheet::VYNE3DVisuLayoutContextForSheet(const char* iTraceName, bool iPrint)
-    : m_traceName(iTraceName) {
+    : VYNE3DVisuAdapter(iPrint ? QorVynDisplayPolicy::Print() : QorVynDisplayPolicy()), m_traceName(iTraceName) {
   // The print flavour writes its own traces whatever the level.
   if (!iPrint) Trace(0, m_traceName, m_traceName);
 }
@@ -126,7 +126,6 @@ VYNE3DVisuLayoutContextForSheet::~VYNE3DVisuLayoutContextForSheet() {
 VYNE3DVisuLayoutContextPrintForSheet::VYNE3DVisuLayoutContextPrintForSheet()
     : VYNE3DVisuLayoutContextForSheet(kPrint, true) {
   QorSysBftier(999, (std::string(kPrint) + "::" + kPrint).c_str());
-  SetPrintContext(true);
 }
 
 VYNE3DVisuLayoutContextPrintForSheet::~VYNE3DVisuLayoutContextPrintForSheet() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "visu3d/QorVynDisplayPolicy.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 class Qor2DBagRep;

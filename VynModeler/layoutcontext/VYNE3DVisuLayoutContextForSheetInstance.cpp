@@ -47,10 +47,11 @@ const char* const kPrint = "VYNE3DVisuLayoutContextPrintForSheetInstance";
 }  // namespace
 
 VYNE3DVisuLayoutContextForSheetInstance::VYNE3DVisuLayoutContextForSheetInstance()
-    : VYNE3DVisuLayoutContextForSheetInstance(kDisplay) {}
+    : VYNE3DVisuLayoutContextForSheetInstance(kDisplay, QorVynDisplayPolicy()) {}
 
-VYNE3DVisuLayoutContextForSheetInstance::VYNE3DVisuLayoutContextForSheetInstance(const char* iTraceName)
-    : m_traceName(iTraceName) {
+VYNE3DVisuLayoutContextForSheetInstance::VYNE3DVisuLayoutContextForSheetInstance(const char* iTraceName,
+                                                                                 QorVynDisplayPolicy iPolicy)
+    : VYNE3DVisuAdapter(iPolicy), m_traceName(iTraceName) {
   Trace(0, m_traceName, m_traceName);
 }
 
@@ -60,9 +61,7 @@ VYNE3DVisuLayoutContextForSheetInstance::~VYNE3DVisuLayoutContextForSheetInstanc
 }
 
 VYNE3DVisuLayoutContextPrintForSheetInstance::VYNE3DVisuLayoutContextPrintForSheetInstance()
-    : VYNE3DVisuLayoutContextForSheetInstance(kPrint) {
-  SetPrintContext(true);
-}
+    : VYNE3DVisuLayoutContextForSheetInstance(kPrint, QorVynDisplayPolicy::Print()) {}
 
 VYNE3DVisuLayoutContextPrintForSheetInstance::~VYNE3DVisuLayoutContextPrintForSheetInstance() = default;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "visu3d/QorVynDisplayPolicy.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 class ExportedByVynModeler VYNE3DVisuLayoutContextForSheetInstance : public VYNE3DVisuAdapter {
@@ -28,7 +29,7 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForSheetInstance : public VYNE
 
  protected:
   /// For the print flavour, whose traces name its own class.
-  explicit VYNE3DVisuLayoutContextForSheetInstance(const char* iTraceName);
+  VYNE3DVisuLayoutContextForSheetInstance(const char* iTraceName, QorVynDisplayPolicy iPolicy);
 
  private:
   QorRep* BuildInstanceBag();

@@ -3,144 +3,58 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynSettings.h"
 
-#include "Qor3DBoundingBoxRender.h"
 #include "QorI3DGeoVisu.h"
-#include "QorIAlias.h"
 #include "QorIMBDView.h"
 #include "QorIModelEvents.h"
-#include "QorISpecAttrAccess.h"
-#include "QorIVynAnnotationSetFeat.h"
+#include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
-#include "QorIVynCaptureClippingAccess.h"
-#include "QorIVynCaptureClippingPriv.h"
-#include "QorIVynCaptureDetailAccess.h"
-#include "QorIVynCaptureDetailPriv.h"
 #include "QorIVynCaptureInstance.h"
-#include "QorIVynCaptureSection.h"
-#include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynCaptureVisu.h"
-#include "QorIVynCoreViewFeatAccess.h"
-#include "QorIVynSectionDressUp.h"
-#include "QorIVynView3DPosition.h"
-#include "QorIZeb3DBoxClipping.h"
-#include "QorIZebPosition2D.h"
-#include "QorIZebPosition3D.h"
-#include "QorMathPlane.h"
-#include "QorPathElement.h"
-#include "QorVynSectionDressUpToolBox.h"
-#include "QorZeb3DClippingPrivateToolbox.h"
-#include "QorZebFilterToolbox.h"
-#include "QorZebTolerances.h"
-#include "QorZebVisuToolbox.h"
-#include "visu3d/QorVynClippingToolsBox.h"
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
-#include "QorFilterModifications.h"
-#include "QorIMBDViewInstance.h"
-#include "QorIVynAnnotationSet.h"
-#include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSupplementalGeometry.h"
-#include "QorIZebSupportPlane.h"
-#include "QorModify.h"
-#include "QorOMRecorder.h"
 #include "QorSysBftier.h"
-#include "QorVisClippingFilters.h"
 #include "QorVisManager.h"
 #include "QorVyn3DBagReps.h"
-#include "QorVynSectionResult.h"
 #include "QorWxnBgndEmbeddedCell.h"
-#include "QorZebModifications.h"
-#include "QorZebModifyMatrix.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "VYNI3DVisu.h"
-#include "VYNIFilterAccess.h"
-#include "frame/QorVynViewConnectSetting.h"
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(VYNE3DVisuAdapter, TypeOfClass_DataExtension, QorExtIVisu, "QorNull")
 
 static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
 static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
 static QorVynSetting s_mbdCell("VYN_MBD_CELL");
-static QorVynSetting s_cappingPerfo("VYN_QMV_CAPPING_PERFO");
 
 namespace {
 
-constexpr int kSectionView = 9;
-constexpr int kCutView = 10;
-constexpr int kDetailView = 11;
-constexpr int kNoteView = 20;
-
-Qor3DBagRep* AsBag(QorRep* iRep) {
-  return iRep && iRep->IsAKindOf("Qor3DBagRep") ? static_cast<Qor3DBagRep*>(iRep) : nullptr;
-}
-Qor3DFilterBagRep* AsFilterBag(QorRep* iRep) {
-  return iRep && iRep->IsAKindOf("Qor3DFilterBagRep") ? static_cast<Qor3DFilterBagRep*>(iRep) : nullptr;
-}
-
-/// Adds a representation to a bag (the bag takes its own reference).
-HRESULT AddTo(QorRep* iBag, QorRep* iChild) {
-  Qor3DBagRep* bag = AsBag(iBag);
-  if (!bag || !iChild) return E_INVALIDARG;
-  return bag->AddChild(iChild);
-}
-
-/// Takes a representation out of a bag when it lies there.
-void RemoveFrom(QorRep* iBag, QorRep* iChild) {
-  if (Qor3DBagRep* bag = AsBag(iBag); bag && iChild) bag->RemoveChild(iChild);
-}
-
-/// A new bag of kind T under the parent (held by it alone) with its weak reference in the field.
-template <class T>
-HRESULT MakeBag(QorRep* iParent, QorRepWeakRef*& oField) {
-  T* bag = T::CreateRep();
-  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  oField = QorRepWeakRef::Of(bag);
-  if (iParent) AddTo(iParent, bag);
-  bag->Release();  // the parent's reference keeps it (none: it goes at once and the field reads null)
-  if (VYN_NULL(oField, "")) return E_UNEXPECTED;
-  return S_OK;
-}
-
-int ViewTypeOf(const QorBaseUnknown_var& iCapture) {
-  QorIVynCapture_var capture(iCapture);
-  return capture ? static_cast<int>(capture->GetViewType()) : -1;
-}
+constexpr auto AsBag = &QorVynDisplayTree::AsBag;
+constexpr auto AddTo = &QorVynDisplayTree::AddTo;
+constexpr auto RemoveFrom = &QorVynDisplayTree::RemoveFrom;
 
 }  // namespace
 
 // The plane-objects option is read at the first build: while the extension is being made it is not
 // yet bound to its component, so a query from the constructor would not reach the capture.
-VYNE3DVisuAdapter::VYNE3DVisuAdapter() = default;
+VYNE3DVisuAdapter::VYNE3DVisuAdapter(QorVynDisplayPolicy iPolicy) : m_policy(iPolicy) {}
 
 VYNE3DVisuAdapter::~VYNE3DVisuAdapter() {
   if (s_traces.Value() > 0) QorSysBftier(999, "VYNE3DVisuAdapter::~VYNE3DVisuAdapter");
-  if (m_viewModeFilter) m_viewModeFilter->Release();
-  if (m_boxClippingFilter) m_boxClippingFilter->Release();
-  if (m_sectionResult) m_sectionResult->Release();
-  m_viewModeFilter = m_boxClippingFilter = nullptr;
-  m_sectionResult = nullptr;
+  m_tree.ReleaseOwnedFilters();
   ReleaseSubReps();
   ReleaseContextRep();
   m_visuAccess.Reset();
-  for (QorRepWeakRef** field :
-       {&m_rootRep, &m_clippedRep, &m_sectionedRep, &m_annotatedProductRep, &m_contextRep, &m_supportPlaneRep,
-        &m_ghostBag, &m_sectionDressUpRep, &m_viewAnnotationsRep, &m_cappingRep})
-    Forget(*field);
-  m_supplementalGeometryRep = nullptr;
+  m_tree.ForgetBags();
 }
 
-QorRep* VYNE3DVisuAdapter::RepOf(const QorRepWeakRef* iReference) {
-  return iReference ? iReference->GetRep() : nullptr;
+int VYNE3DVisuAdapter::ViewTypeOf(const QorBaseUnknown_var& iCapture) {
+  QorIVynCapture_var capture(iCapture);
+  return capture ? static_cast<int>(capture->GetViewType()) : -1;
 }
 
-void VYNE3DVisuAdapter::Forget(QorRepWeakRef*& ioReference) {
-  if (ioReference) ioReference->Release();
-  ioReference = nullptr;
-}
+QorRep* VYNE3DVisuAdapter::RepOf(const QorRepWeakRef* iReference) { return QorVynDisplayTree::RepOf(iReference); }
+
+void VYNE3DVisuAdapter::Forget(QorRepWeakRef*& ioReference) { QorVynDisplayTree::Forget(ioReference); }
 
 // ---- context ---------------------------------------------------------------------------------------
 
@@ -219,47 +133,53 @@ VYNI3DVisu_var AnnotationSetVisuOf(const QorBaseUnknown_var& iCapture) {
 #define VYN_FALLBACK_GETTER(GETTER, FIELD)                                                   \
   QorRep* VYNE3DVisuAdapter::GETTER() {                                                      \
     if (QorRep* own = RepOf(FIELD)) return own;                                              \
-    if (m_inLayoutContext) {                                                                 \
-      if (!m_print) return nullptr;                                                          \
-      VYNI3DVisuLayoutContext_var context(GetCurrentCapture());                              \
-      return context ? context->GETTER() : nullptr;                                          \
+    switch (m_policy.SubRepFallback()) {                                                     \
+      case QorVynDisplayPolicy::Fallback::None:                                              \
+        return nullptr;                                                                      \
+      case QorVynDisplayPolicy::Fallback::CaptureLayoutContext: {                            \
+        VYNI3DVisuLayoutContext_var context(GetCurrentCapture());                            \
+        return context ? context->GETTER() : nullptr;                                        \
+      }                                                                                      \
+      case QorVynDisplayPolicy::Fallback::AnnotationSet:                                     \
+        break;                                                                               \
     }                                                                                        \
     VYNI3DVisu_var visu = AnnotationSetVisuOf(GetCurrentCapture());                          \
     if (!visu || static_cast<QorBaseUnknown*>(visu)->GetImpl() == GetImpl()) return nullptr; \
     return visu->GETTER();                                                                   \
   }
-VYN_FALLBACK_GETTER(GetSupportPlaneRep, m_supportPlaneRep)
-VYN_FALLBACK_GETTER(GetAnnotatedProductRep, m_annotatedProductRep)
-VYN_FALLBACK_GETTER(GetSectionedRep, m_sectionedRep)
+VYN_FALLBACK_GETTER(GetSupportPlaneRep, m_tree.supportPlaneRep)
+VYN_FALLBACK_GETTER(GetAnnotatedProductRep, m_tree.annotatedProductRep)
+VYN_FALLBACK_GETTER(GetSectionedRep, m_tree.sectionedRep)
 #undef VYN_FALLBACK_GETTER
 
-QorRep* VYNE3DVisuAdapter::GetSupplementalGeometryRep() { return RepOf(m_supplementalGeometryRep); }
-QorRep* VYNE3DVisuAdapter::GetContextRep() { return RepOf(m_contextRep); }
-QorRep* VYNE3DVisuAdapter::GetClippedRep() { return RepOf(m_clippedRep); }
+QorRep* VYNE3DVisuAdapter::GetSupplementalGeometryRep() { return RepOf(m_tree.supplementalGeometryRep); }
+QorRep* VYNE3DVisuAdapter::GetContextRep() { return RepOf(m_tree.contextRep); }
+QorRep* VYNE3DVisuAdapter::GetClippedRep() { return RepOf(m_tree.clippedRep); }
 QorRep* VYNE3DVisuAdapter::GetRootRep() { return RepOf(m_rootRep); }
-QorRep* VYNE3DVisuAdapter::GetSectionDressUpRep() { return RepOf(m_sectionDressUpRep); }
-QorRep* VYNE3DVisuAdapter::GetCappingRep() { return RepOf(m_cappingRep); }
-QorRep* VYNE3DVisuAdapter::GetGhostRep() { return RepOf(m_ghostBag); }
+QorRep* VYNE3DVisuAdapter::GetSectionDressUpRep() { return RepOf(m_tree.sectionDressUpRep); }
+QorRep* VYNE3DVisuAdapter::GetCappingRep() { return RepOf(m_tree.cappingRep); }
+QorRep* VYNE3DVisuAdapter::GetGhostRep() { return RepOf(m_tree.ghostBag); }
 
 HRESULT VYNE3DVisuAdapter::SetPrintContext(bool iPrint) {
-  m_print = iPrint;
+  m_policy = m_policy.Printing(iPrint);
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::SetInLayoutContext(bool iInLayoutContext) {
-  m_inLayoutContext = iInLayoutContext;
+  m_policy = m_policy.InLayoutContext(iInLayoutContext);
   return S_OK;
 }
 
 bool VYNE3DVisuAdapter::IsRepComplete() {
-  if (!RepOf(m_rootRep) || !RepOf(m_clippedRep) || !RepOf(m_sectionedRep) || !RepOf(m_supplementalGeometryRep))
+  if (!RepOf(m_rootRep) || !RepOf(m_tree.clippedRep) || !RepOf(m_tree.sectionedRep) ||
+      !RepOf(m_tree.supplementalGeometryRep))
     return false;
   if (!GetSupportPlaneRep() || !GetAnnotatedProductRep() || !m_parking) return false;
   QorBaseUnknown_var capture = GetCurrentCapture();
   if (!QorIVynCapture_var(capture)) return true;
-  if (m_sectionDressUpRep && !RepOf(m_sectionDressUpRep)) return false;
-  if (m_viewAnnotationsRep && !RepOf(m_viewAnnotationsRep)) return false;
-  if (ViewTypeOf(capture) == kSectionView && s_sectioning.Value() >= 1 && !RepOf(m_cappingRep)) return false;
+  if (m_tree.sectionDressUpRep && !RepOf(m_tree.sectionDressUpRep)) return false;
+  if (m_tree.viewAnnotationsRep && !RepOf(m_tree.viewAnnotationsRep)) return false;
+  if (ViewTypeOf(capture) == kSectionView && s_sectioning.Value() >= 1 && !RepOf(m_tree.cappingRep)) return false;
   return true;
 }
 
@@ -270,33 +190,26 @@ QorRep* VYNE3DVisuAdapter::BuildRep() {
   if (VYN_FAILED_HR(BuildRootRep(), "")) return nullptr;
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return nullptr;
-  m_unclaimedRoot = nullptr;  // the caller's now
+  m_tree.HandOutRoot();  // the caller's now
   return root;
 }
 
 HRESULT VYNE3DVisuAdapter::BuildAnnotatedProductRep() {
-  if (m_annotatedProductRep) return S_OK;
+  if (m_tree.annotatedProductRep) return S_OK;
   VYNIVisuAccess_var access(GetImpl());
   if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
   m_visuAccess = QorBaseUnknown_WR(GetImpl());
   QorVynAnnotatedProductBagRep* bag = QorVynAnnotatedProductBagRep::CreateRep();
   if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  m_annotatedProductRep = QorRepWeakRef::Of(bag);
-  // Until the tree places it, the bag lives by its creation reference, kept here.
-  m_unplacedProduct = bag;
-  if (VYN_NULL(m_annotatedProductRep, "")) return E_UNEXPECTED;
+  // Until the tree places it, the bag lives by its creation reference, kept by the tree.
+  m_tree.HoldProduct(bag);
+  if (VYN_NULL(m_tree.annotatedProductRep, "")) return E_UNEXPECTED;
   return AttachContextRep(bag);
 }
 
-void VYNE3DVisuAdapter::ClaimRoot() {
-  if (m_unclaimedRoot) m_unclaimedRoot->Release();
-  m_unclaimedRoot = nullptr;
-}
+void VYNE3DVisuAdapter::ClaimRoot() { m_tree.ClaimRoot(); }
 
-void VYNE3DVisuAdapter::PlaceProduct() {
-  if (m_unplacedProduct) m_unplacedProduct->Release();
-  m_unplacedProduct = nullptr;
-}
+void VYNE3DVisuAdapter::PlaceProduct() { m_tree.PlaceProduct(); }
 
 HRESULT VYNE3DVisuAdapter::AttachContextRep(QorRep* iBag) {
   if (VYN_NULL(iBag, "")) return E_UNEXPECTED;
@@ -306,8 +219,8 @@ HRESULT VYNE3DVisuAdapter::AttachContextRep(QorRep* iBag) {
   if (!cell) return S_OK;
   m_contextRepTaken = true;
   if (QorRep* context = cell->AddRefContextRep()) {
-    Forget(m_contextRep);
-    m_contextRep = QorRepWeakRef::Of(context);
+    Forget(m_tree.contextRep);
+    m_tree.contextRep = QorRepWeakRef::Of(context);
     AddTo(iBag, context);
   }
   return S_OK;
@@ -318,20 +231,16 @@ HRESULT VYNE3DVisuAdapter::BuildRootRep() {
   QorVynAnnotationSetLikeBagRep* root = QorVynAnnotationSetLikeBagRep::CreateRep();
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   // The root goes to whoever takes it from BuildRep: its creation reference is theirs.
-  Forget(m_rootRep);
-  m_rootRep = QorRepWeakRef::Of(root);
-  m_unclaimedRoot = root;
+  m_tree.HoldRoot(root);
   if (VYN_NULL(m_rootRep, "")) return E_UNEXPECTED;
-  if (VYN_FALSE(!m_parking, "")) return E_UNEXPECTED;
-  m_parking = Qor3DBagRep::CreateRep();
-  if (VYN_NULL(m_parking, "")) return E_UNEXPECTED;
+  if (FAILED(m_tree.MakeParking())) return E_UNEXPECTED;
   if (VYN_FAILED_HR(BuildClippedRep(), "")) return E_UNEXPECTED;
   // A print picture that stopped at a bag its display has filled shows the display's product: the
   // product bag made for the print went nowhere, so it goes now and the context rep is given back.
-  if (m_unplacedProduct) {
-    if (Qor3DBagRep* product = AsBag(RepOf(m_annotatedProductRep))) product->RemoveAllChildren();
+  if (m_tree.unplacedProduct) {
+    if (Qor3DBagRep* product = AsBag(RepOf(m_tree.annotatedProductRep))) product->RemoveAllChildren();
     PlaceProduct();
-    Forget(m_annotatedProductRep);
+    Forget(m_tree.annotatedProductRep);
     ReleaseContextRep();
   }
   if (VYN_FAILED_HR(BuildSupportPlaneRep(), "")) return E_UNEXPECTED;
@@ -352,13 +261,13 @@ QorRep* DisplayBagOf(const QorBaseUnknown_var& iCapture, bool iSectioned) {
 HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
-  Forget(m_clippedRep);
+  Forget(m_tree.clippedRep);
   // A print picture shows the bag the capture's display has built; it stays the display's.
-  QorRep* bag = m_inLayoutContext && m_print ? DisplayBagOf(GetCurrentCapture(), false) : nullptr;
+  QorRep* bag = m_policy.BorrowsDisplayBags() ? DisplayBagOf(GetCurrentCapture(), false) : nullptr;
   if (bag) {
     AddTo(root, bag);
     if (!AsBag(bag) || bag->GetChildCount() > 0) return S_OK;
-  } else if (FAILED(MakeBag<QorRyxFMB3DBagRep>(root, m_clippedRep))) {
+  } else if (FAILED(QorVynDisplayTree::MakeBag<QorRyxFMB3DBagRep>(root, m_tree.clippedRep))) {
     return E_UNEXPECTED;
   }
   if (VYN_NULL(GetClippedRep(), "")) return E_UNEXPECTED;
@@ -366,21 +275,21 @@ HRESULT VYNE3DVisuAdapter::BuildClippedRep() {
 }
 
 HRESULT VYNE3DVisuAdapter::BuildSectionedRep() {
-  QorRep* clipped = RepOf(m_clippedRep);
+  QorRep* clipped = RepOf(m_tree.clippedRep);
   if (VYN_NULL(clipped, "")) return E_UNEXPECTED;
-  Forget(m_sectionedRep);
-  QorRep* bag = m_inLayoutContext && m_print ? DisplayBagOf(GetCurrentCapture(), true) : nullptr;
+  Forget(m_tree.sectionedRep);
+  QorRep* bag = m_policy.BorrowsDisplayBags() ? DisplayBagOf(GetCurrentCapture(), true) : nullptr;
   if (bag) {
     AddTo(clipped, bag);
     if (!AsBag(bag) || bag->GetChildCount() > 0) return S_OK;
-  } else if (FAILED(MakeBag<QorVyn3DBagRep>(clipped, m_sectionedRep))) {
+  } else if (FAILED(QorVynDisplayTree::MakeBag<QorVyn3DBagRep>(clipped, m_tree.sectionedRep))) {
     return E_UNEXPECTED;
   }
   QorRep* sectioned = GetSectionedRep();
   if (VYN_NULL(sectioned, "")) return E_UNEXPECTED;
   if (FAILED(BuildAnnotatedProductRep())) return E_UNEXPECTED;
-  if (m_annotatedProductRep) {
-    QorRep* product = RepOf(m_annotatedProductRep);
+  if (m_tree.annotatedProductRep) {
+    QorRep* product = RepOf(m_tree.annotatedProductRep);
     if (VYN_NULL(product, "")) return E_UNEXPECTED;
     AddTo(sectioned, product);
     PlaceProduct();
@@ -391,9 +300,9 @@ HRESULT VYNE3DVisuAdapter::BuildSectionedRep() {
 HRESULT VYNE3DVisuAdapter::BuildSupportPlaneRep() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
-  Forget(m_supportPlaneRep);
-  m_supplementalGeometryRep = nullptr;
-  if (FAILED(MakeBag<QorVynSupportPlaneBagRep>(root, m_supportPlaneRep))) return E_UNEXPECTED;
+  Forget(m_tree.supportPlaneRep);
+  m_tree.supplementalGeometryRep = nullptr;
+  if (FAILED(QorVynDisplayTree::MakeBag<QorVynSupportPlaneBagRep>(root, m_tree.supportPlaneRep))) return E_UNEXPECTED;
   return BuildSupportPlaneContent();
 }
 
@@ -427,13 +336,13 @@ HRESULT VYNE3DVisuAdapter::BuildSupportPlaneContent() {
       AddTo(bag, rep);
     }
   }
-  if (VYN_NULL(m_supportPlaneRep, "")) return E_UNEXPECTED;
-  m_supplementalGeometryRep = m_supportPlaneRep;
+  if (VYN_NULL(m_tree.supportPlaneRep, "")) return E_UNEXPECTED;
+  m_tree.supplementalGeometryRep = m_tree.supportPlaneRep;
   return AddSupplementalGeometries();
 }
 
 HRESULT VYNE3DVisuAdapter::AddSupplementalGeometries() {
-  QorRep* bag = RepOf(m_supplementalGeometryRep);
+  QorRep* bag = RepOf(m_tree.supplementalGeometryRep);
   if (VYN_NULL(bag, "")) return E_UNEXPECTED;
   VYNIVisuAccess_var access(GetImpl());
   if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
@@ -460,7 +369,7 @@ HRESULT VYNE3DVisuAdapter::BuildGhostBag() {
   QorRep* root = RepOf(m_rootRep);
   if (VYN_NULL(root, "")) return E_UNEXPECTED;
   ReleaseGhostBag();
-  if (FAILED(MakeBag<QorVyn3DBagRep>(root, m_ghostBag))) return E_UNEXPECTED;
+  if (FAILED(QorVynDisplayTree::MakeBag<QorVyn3DBagRep>(root, m_tree.ghostBag))) return E_UNEXPECTED;
   return ApplyGhostMode();
 }
 
@@ -468,7 +377,7 @@ HRESULT VYNE3DVisuAdapter::ApplyGhostMode() {
   QorIVynAnnotationSetSession_var session(GetImpl());
   if (!session) session = QorIVynAnnotationSetSession_var(GetAnnotationSetSession());
   if (!session || session->GetGhostMode() == 0) return S_OK;
-  QorRep* ghost = RepOf(m_ghostBag);
+  QorRep* ghost = RepOf(m_tree.ghostBag);
   if (VYN_NULL(ghost, "")) return E_UNEXPECTED;
   if (QorRep* product = GetAnnotatedProductRep()) AddTo(ghost, product);
   QorSetShowMode(ghost, 1, 0);
@@ -482,7 +391,7 @@ HRESULT VYNE3DVisuAdapter::RefreshRep() {
   if (VYN_FAILED_HR(ReleaseSectionDressUpReps(), "")) return E_UNEXPECTED;
   // A print picture showing the bags its display has filled has no product of its own; the display's
   // product stays where the display put it.
-  const bool ownProduct = !(m_inLayoutContext && m_print) || RepOf(m_annotatedProductRep);
+  const bool ownProduct = !m_policy.BorrowsDisplayBags() || RepOf(m_tree.annotatedProductRep);
   QorRep* sectioned = GetSectionedRep();
   QorRep* product = ownProduct ? GetAnnotatedProductRep() : nullptr;
   if (VYN_NULL(sectioned, "") || (ownProduct && VYN_NULL(product, "")) || VYN_NULL(m_parking, "")) return E_UNEXPECTED;
@@ -512,242 +421,39 @@ HRESULT VYNE3DVisuAdapter::RefreshRep() {
   return S_OK;
 }
 
-HRESULT VYNE3DVisuAdapter::BuildSectionDressUpRep() {
-  if (!QorIVynCapture_var(GetCurrentCapture())) return S_OK;
-  if (!m_sectionDressUpRep) {
-    if (FAILED(MakeBag<QorVyn3DBagRep>(RepOf(m_rootRep), m_sectionDressUpRep))) return E_UNEXPECTED;
-    if (m_rootRep && VYN_NULL(RepOf(m_sectionDressUpRep), "")) return E_UNEXPECTED;
-  }
-  return RebuildSectionDressUpContent();
-}
-
-HRESULT VYNE3DVisuAdapter::RebuildSectionDressUpContent() {
-  if (!QorIVynCapture_var(GetCurrentCapture())) return S_OK;
-  if (VYN_NULL(GetSectionDressUpRep(), "")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(BuildCappingRep(), "")) return E_UNEXPECTED;
-  return BuildViewAnnotationsRep();
-}
-
-HRESULT VYNE3DVisuAdapter::FindSectionDressUp(QorBaseUnknown_var& oDressUp, const QorBaseUnknown_var& iCapture) {
-  oDressUp = QorBaseUnknown_var();
-  if (!iCapture) return S_OK;
-  bool sectioned = QorIVynCaptureSection_var(iCapture) ? true : false;
-  if (!sectioned) {
-    if (QorIVynCaptureDetailAccess_var detail{iCapture}) {
-      QorBaseUnknown_var parent;
-      detail->GetParentCapture(parent);
-      sectioned = QorIVynCaptureDetailPriv_var(parent) ? true : false;
-    }
-  }
-  if (sectioned) oDressUp = QorVynSectionDressUpToolBox::RetrieveSectionDressUpFeature(iCapture);
-  return S_OK;
-}
-
-bool VYNE3DVisuAdapter::IsCaptureSectionDressUp(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var& iDressUp) {
-  QorBaseUnknown_var candidate;
-  if (QorIVynCaptureClippingPriv_var clipping{iObject})
-    clipping->GetClippingDressUpFeature(candidate);
-  else if (QorIVynCaptureSectionPriv_var section{iObject})
-    section->GetSectionDressUpFeature(candidate);
-  const QorBaseUnknown* a = candidate ? candidate->GetImpl() : nullptr;
-  const QorBaseUnknown* b = iDressUp ? iDressUp->GetImpl() : nullptr;
-  return a == b;
-}
-
-namespace {
-/// The visualisation of a section dress-up that the display in this context uses.
-QorIVisu_var DressUpVisuOf(const QorBaseUnknown_var& iDressUp, bool iInLayoutContext, bool iPrint) {
-  if (!iInLayoutContext) return QorIVisu_var(VYNI3DVisu_var(iDressUp));
-  if (!iPrint) return QorIVisu_var(VYNI3DVisuLayoutContext_var(iDressUp));
-  return QorIVisu_var(VYNI3DVisuLayoutContextPrint_var(iDressUp));
-}
-}  // namespace
-
-HRESULT VYNE3DVisuAdapter::BuildCappingRep() {
-  Forget(m_cappingRep);
-  if (s_sectioning.Value() < 1) return S_OK;
-  const QorBaseUnknown_var capture = GetCurrentCapture();
-  if (!QorIVynCapture_var(capture)) return S_OK;
-  QorRep* sectionedRep = GetSectionedRep();
-  if (!sectionedRep) return S_OK;
-  Qor3DBagRep* sectioned = AsBag(sectionedRep);
-  if (VYN_NULL(sectioned, "")) return E_UNEXPECTED;
-  const int viewType = ViewTypeOf(capture);
-  QorBaseUnknown_var dressUp;
-  FindSectionDressUp(dressUp, capture);
-  if (m_sectionResult) m_sectionResult->Release();
-  m_sectionResult = nullptr;
-  QorRep* capping = nullptr;
-  if (!dressUp) {
-    QorIVynCaptureSection_var section(capture);
-    if (viewType != kDetailView && section) {
-      QorMathPlane* plane = nullptr;
-      QorVynSectionProfile profile;
-      section->GetSectionGeometry(plane, profile);
-      if (!plane) {
-        QorIZebPosition3D_var position(capture);
-        if (VYN_NULL(position, "NULL handler")) return E_UNEXPECTED;
-        position->GetPlane(plane);
-        if (VYN_NULL(plane, "")) return E_UNEXPECTED;
-      }
-      m_sectionResult = new QorVynSectionResult;
-      m_sectionResult->SetCapture(capture->GetImpl());
-      m_sectionResult->SetSectionDressUpSpecMgr(nullptr);
-      m_sectionResult->SetParams(plane, profile, sectioned, 0, 0);
-      delete plane;
-      m_sectionResult->Run();
-      capping = m_sectionResult->GetCappingRep();
-    }
-  } else if (QorIVynSectionDressUp_var(dressUp)) {
-    if (QorIVisu_var visu = DressUpVisuOf(dressUp, m_inLayoutContext, m_print)) capping = visu->GetRep();
-  }
-  if (capping) m_cappingRep = QorRepWeakRef::Of(capping);
-  if (m_cappingRep && m_sectionDressUpRep) {
-    QorRep* bag = RepOf(m_sectionDressUpRep);
-    QorRep* cappingRep = RepOf(m_cappingRep);
-    if (VYN_NULL(bag, "") || VYN_NULL(cappingRep, "")) return E_UNEXPECTED;
-    AddTo(bag, cappingRep);
-  }
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::ReleaseCappingRep() {
-  if (!m_cappingRep) return S_OK;
-  if (RepOf(m_cappingRep)) {
-    const QorBaseUnknown_var capture = GetCurrentCapture();
-    if (!QorIVynCapture_var(capture)) return S_OK;
-    if (!(s_cappingPerfo.Value() != 0 && ViewTypeOf(capture) == kDetailView)) {
-      QorBaseUnknown_var dressUp;
-      FindSectionDressUp(dressUp, capture);
-      if (QorIVynSectionDressUp_var(dressUp)) {
-        if (QorIVisu_var visu = DressUpVisuOf(dressUp, m_inLayoutContext, m_print)) visu->UnreferenceRep();
-      }
-    }
-  }
-  Forget(m_cappingRep);
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::BuildViewAnnotationsRep() {
-  QorRep* dressUp = RepOf(m_sectionDressUpRep);
-  if (VYN_NULL(dressUp, "")) return E_UNEXPECTED;
-  Forget(m_viewAnnotationsRep);
-  const QorBaseUnknown_var capture = GetCurrentCapture();
-  if (!QorIVynCapture_var(capture)) return S_OK;
-  // The bag is filled first and goes under the section dress-up bag only once it is complete; until
-  // then the creation reference keeps it.
-  QorVyn3DBagRep* bag = QorVyn3DBagRep::CreateRep();
-  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  struct Drop {
-    QorRep* rep;
-    ~Drop() { rep->Release(); }
-  } drop{bag};
-  m_viewAnnotationsRep = QorRepWeakRef::Of(bag);
-  if (VYN_NULL(m_viewAnnotationsRep, "")) return E_UNEXPECTED;
-  QorIVynCoreViewFeatAccess_var featAccess(capture);
-  if (VYN_NULL(featAccess, "NULL handler")) return E_UNEXPECTED;
-  QorISpecAttrAccess_var attributes(featAccess->GetCoreViewFeature());
-  if (VYN_NULL(attributes, "NULL handler")) return E_UNEXPECTED;
-  const QorISpecAttrKey_var key = attributes->GetAttrKey("ChildrenList");
-  if (VYN_NULL(key, "")) return E_UNEXPECTED;
-  const int count = attributes->GetListSize(key);
-  for (int i = 1; i <= count; ++i) {
-    const QorISpecObject_var child = attributes->GetSpecObject(key, i);
-    if (!child) continue;
-    if (VYN_FAILED_HR(QorZebVisuToolbox::Add3DVisuObject(QorBaseUnknown_var(child->GetImpl()), bag, false), ""))
-      return E_UNEXPECTED;
-  }
-  AddTo(dressUp, bag);
-  return S_OK;
-}
-
 // ---- release ---------------------------------------------------------------------------------------
 
 HRESULT VYNE3DVisuAdapter::ReleaseViewAnnotationsRep() {
-  if (QorRep* bag = RepOf(m_viewAnnotationsRep)) {
-    if (Qor3DBagRep* viewAnnotations = AsBag(bag)) viewAnnotations->RemoveAllChildren();
-    RemoveFrom(RepOf(m_sectionDressUpRep), bag);
-  }
-  Forget(m_viewAnnotationsRep);
+  m_tree.ReleaseViewAnnotationsBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseSectionDressUpReps() {
   ReleaseViewAnnotationsRep();
   ReleaseCappingRep();
-  if (QorRep* bag = RepOf(m_sectionDressUpRep)) {
-    if (Qor3DBagRep* dressUp = AsBag(bag)) dressUp->RemoveAllChildren();
-    RemoveFrom(RepOf(m_rootRep), bag);
-  }
-  Forget(m_sectionDressUpRep);
+  m_tree.ReleaseSectionDressUpBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseSupportPlaneRep() {
-  ClearSupportPlaneBag();
-  if (QorRep* bag = RepOf(m_supportPlaneRep)) RemoveFrom(RepOf(m_rootRep), bag);
-  Forget(m_supportPlaneRep);
-  m_supplementalGeometryRep = nullptr;
+  m_tree.ReleaseSupportPlaneBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseGhostBag() {
-  if (QorRep* ghost = RepOf(m_ghostBag)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(ghost)) {
-      if (m_appliedReversedClippingFilter) bag->RemoveFilter(m_appliedReversedClippingFilter);
-      bag->RemoveAllChildren();
-    }
-    RemoveFrom(RepOf(m_rootRep), ghost);
-  }
-  m_appliedReversedClippingFilter = nullptr;
-  Forget(m_ghostBag);
+  m_tree.ReleaseGhostBag();
   return S_OK;
 }
 
 HRESULT VYNE3DVisuAdapter::ReleaseSubReps() {
-  if (QorRep* product = RepOf(m_annotatedProductRep)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(product)) {
-      if (m_appliedProductFilter) bag->RemoveFilter(m_appliedProductFilter);
-      if (m_appliedProductOccurrenceFilter) bag->RemoveFilter(m_appliedProductOccurrenceFilter);
-      bag->RemoveAllChildren();
-    }
-    // A print picture may have filled an empty bag it borrowed from its display: the product leaves
-    // the bags that are not its own, so the display's tree is as it was before the print.
-    if (m_inLayoutContext && m_print) {
-      product->AddRef();  // alive until the last bag is left
-      const std::vector<QorRep*> parents = product->GetParents();
-      for (QorRep* parent : parents)
-        if (parent != RepOf(m_sectionedRep) && parent != RepOf(m_ghostBag) && parent != m_parking)
-          RemoveFrom(parent, product);
-      product->Release();
-    }
-  }
-  m_appliedProductFilter = m_appliedProductOccurrenceFilter = nullptr;
-  PlaceProduct();
-  Forget(m_annotatedProductRep);
-  if (QorRep* sectioned = RepOf(m_sectionedRep)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(sectioned)) bag->EmptyFilters(), bag->RemoveAllChildren();
-  }
-  m_appliedSectionFilter = nullptr;
-  Forget(m_sectionedRep);
-  if (QorRep* clipped = RepOf(m_clippedRep)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(clipped)) bag->EmptyFilters(), bag->RemoveAllChildren();
-    RemoveFrom(RepOf(m_rootRep), clipped);
-  }
-  m_appliedClippingFilter = nullptr;
-  Forget(m_clippedRep);
+  m_tree.ReleaseProductBag(m_policy.BorrowsDisplayBags());
+  m_tree.ReleaseSectionedBag();
+  m_tree.ReleaseClippedBag();
   ReleaseSupportPlaneRep();
   ReleaseSectionDressUpReps();
   // The ghost bag goes with the tree that holds it: its reference and its content are released here.
   ReleaseGhostBag();
-  if (QorRep* root = RepOf(m_rootRep)) {
-    if (Qor3DFilterBagRep* bag = AsFilterBag(root)) bag->EmptyFilters(), bag->RemoveAllChildren();
-  }
-  Forget(m_rootRep);
-  if (m_unclaimedRoot) m_unclaimedRoot->Release();
-  m_unclaimedRoot = nullptr;
-  if (m_parking) m_parking->Destroy();
-  m_parking = nullptr;
+  m_tree.ReleaseRootBag();
   return S_OK;
 }
 
@@ -766,613 +472,6 @@ void VYNE3DVisuAdapter::ReleaseContextRep() {
 void VYNE3DVisuAdapter::UnreferenceRep() {
   ReleaseContextRep();
   m_visuAccess.Reset();
-  for (QorRepWeakRef** field :
-       {&m_rootRep, &m_clippedRep, &m_sectionedRep, &m_annotatedProductRep, &m_contextRep, &m_supportPlaneRep,
-        &m_ghostBag, &m_sectionDressUpRep, &m_viewAnnotationsRep, &m_cappingRep})
-    Forget(*field);
-  m_supplementalGeometryRep = nullptr;
-  PlaceProduct();
-  // The parking bag is forgotten with the tree; what it keeps goes with it.
-  if (m_parking) m_parking->Destroy();
-  m_parking = nullptr;
-  if (m_unclaimedRoot) m_unclaimedRoot->Release();
-  m_unclaimedRoot = nullptr;
-  m_appliedDisplayedElementsFilter = m_appliedProductFilter = nullptr;
-  m_appliedPlaneObjectsFilter = m_appliedProductOccurrenceFilter = nullptr;
+  m_tree.Unreference();
   QorExtIVisu::UnreferenceRep();
-}
-
-// ---- filters ---------------------------------------------------------------------------------------
-
-HRESULT VYNE3DVisuAdapter::ClearFilters() {
-  VYNIFilterAccess_var access(GetCurrentCapture());
-  if (!access) return S_OK;
-  for (QorVisAnnotation* filter : {access->GetDisplayedElementsFilter(), access->GetPlaneObjectsFilter(),
-                                   access->GetSecondaryDisplayedElementsFilter(),
-                                   access->GetSecondaryPlaneObjectsFilter(), access->GetProductOccurrenceFilter()})
-    if (filter) filter->Clear();
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::ClearSupportPlaneBag() {
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep))) {
-    bag->EmptyFilters();
-    bag->RemoveAllChildren();
-  }
-  m_appliedDisplayedElementsFilter = m_appliedPlaneObjectsFilter = nullptr;
-  m_appliedSecondaryDisplayedElementsFilter = nullptr;
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::RemoveAllFilters() {
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep))) bag->EmptyFilters();
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_annotatedProductRep))) bag->EmptyFilters();
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_clippedRep))) bag->EmptyFilters();
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_sectionedRep))) bag->EmptyFilters();
-  if (Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_ghostBag))) bag->EmptyFilters();
-  m_appliedDisplayedElementsFilter = m_appliedProductFilter = m_appliedPlaneObjectsFilter = nullptr;
-  m_appliedProductOccurrenceFilter = m_appliedSecondaryDisplayedElementsFilter = nullptr;
-  m_appliedSectionFilter = m_appliedClippingFilter = m_appliedReversedClippingFilter = nullptr;
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::ReapplySupportPlaneFilters() {
-  Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_supportPlaneRep));
-  if (!bag) return S_OK;
-  for (QorVisFilter* applied : {m_appliedDisplayedElementsFilter, m_appliedPlaneObjectsFilter})
-    if (applied) bag->RemoveFilter(applied);
-  m_appliedDisplayedElementsFilter = m_appliedPlaneObjectsFilter = nullptr;
-  VYNIFilterAccess_var access(GetCurrentCapture());
-  if (!access) return S_OK;
-  // A capture's own display takes the secondary pair, an annotation set's the primary one.
-  const bool ownCapture = QorIVynCapture_var(GetImpl()) ? true : false;
-  QorVisAnnotation* displayed =
-      ownCapture ? access->GetSecondaryDisplayedElementsFilter() : access->GetDisplayedElementsFilter();
-  QorVisAnnotation* objects = ownCapture ? access->GetSecondaryPlaneObjectsFilter() : access->GetPlaneObjectsFilter();
-  if (displayed && !(m_print && displayed->GetPathCount() == 0)) {
-    bag->AddFilter(displayed);
-    m_appliedDisplayedElementsFilter = displayed;
-  }
-  if (objects) {
-    bag->AddFilter(objects);
-    m_appliedPlaneObjectsFilter = objects;
-  }
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::ReapplyProductFilters() {
-  Qor3DFilterBagRep* bag = AsFilterBag(RepOf(m_annotatedProductRep));
-  if (!bag) return S_OK;
-  for (QorVisFilter* applied : {m_appliedProductFilter, m_appliedProductOccurrenceFilter})
-    if (applied) bag->RemoveFilter(applied);
-  m_appliedProductFilter = m_appliedProductOccurrenceFilter = nullptr;
-  VYNIFilterAccess_var access(GetCurrentCapture());
-  if (!access) return S_OK;
-  QorVisAnnotation* product = access->GetProductFilter();
-  if (product && product->GetPathCount() > 0) {
-    bag->AddFilter(product);
-    m_appliedProductFilter = product;
-  }
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::RemoveViewModeFilter() {
-  if (!m_viewModeFilter) return S_OK;
-  if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->RemoveFilter(m_viewModeFilter);
-  // The ghost bag carries the same filter: it leaves that bag too, so no stale mode stays behind.
-  if (Qor3DFilterBagRep* ghost = AsFilterBag(RepOf(m_ghostBag))) ghost->RemoveFilter(m_viewModeFilter);
-  m_viewModeFilter->Release();
-  m_viewModeFilter = nullptr;
-  return S_OK;
-}
-
-int VYNE3DVisuAdapter::ReadViewMode(const QorBaseUnknown_var& iCapture) {
-  QorIVynCaptureVisu_var visu(iCapture);
-  int mode = 0;
-  if (!visu || visu->GetViewMode(mode) != S_OK) return 0;
-  return mode;
-}
-
-HRESULT VYNE3DVisuAdapter::MakeViewModeFilter(int iMode) {
-  if (!m_viewModeFilter) m_viewModeFilter = QorVisRepViewModeFilter::Create(iMode);
-  if (VYN_NULL(m_viewModeFilter, "")) return E_UNEXPECTED;
-  static_cast<QorVisRepViewModeFilter*>(m_viewModeFilter)->SetRepViewMode(iMode);
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::ReapplyClippedBagFilters() {
-  const QorBaseUnknown_var capture = GetCurrentCapture();
-  VYNIFilterAccess_var access(capture);
-  if (m_boxClippingFilter) {
-    if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) clipped->RemoveFilter(m_boxClippingFilter);
-    m_boxClippingFilter->Release();
-    m_boxClippingFilter = nullptr;
-  }
-  RemoveViewModeFilter();
-  if (const int mode = ReadViewMode(capture)) {
-    if (FAILED(MakeViewModeFilter(mode))) return E_UNEXPECTED;
-    if (Qor3DFilterBagRep* root = AsFilterBag(RepOf(m_rootRep))) root->AddFilter(m_viewModeFilter);
-  }
-  // The clipping box of the capture cuts the clipped bag when it is defined and active.
-  QorRep* clippedRep = RepOf(m_clippedRep);
-  QorRyxFMB3DBagRep* boxBag =
-      clippedRep && clippedRep->IsAKindOf("QorRyxFMB3DBagRep") ? static_cast<QorRyxFMB3DBagRep*>(clippedRep) : nullptr;
-  if (QorIVynCapture_var(capture) && QorIVynCaptureVisu_var(capture)) {
-    QorIZeb3DBoxClipping_var box(capture);
-    if (box && box->HasBoxObject() && box->GetBoxActivation() && boxBag)
-      m_boxClippingFilter = QorZeb3DClippingPrivateToolbox::Create3DBoxClipping(
-          boxBag, capture, m_boxClippingFilter, nullptr, QorMathTransformation(), capture, 1, 0);
-  }
-  if (boxBag && QorIVynCapture_var(capture)) boxBag->_scale = static_cast<float>(QorZebTolerances(capture).GetScale());
-  if (Qor3DFilterBagRep* clipped = AsFilterBag(RepOf(m_clippedRep))) {
-    if (m_appliedClippingFilter) clipped->RemoveFilter(m_appliedClippingFilter);
-    m_appliedClippingFilter = access ? access->GetClippingFilter() : nullptr;
-    if (m_appliedClippingFilter) clipped->AddFilter(m_appliedClippingFilter);
-  }
-  if (Qor3DFilterBagRep* sectioned = AsFilterBag(RepOf(m_sectionedRep))) {
-    if (m_appliedSectionFilter) sectioned->RemoveFilter(m_appliedSectionFilter);
-    m_appliedSectionFilter = access && s_sectioning.Value() >= 1 ? access->GetSectionFilter() : nullptr;
-    if (m_appliedSectionFilter) sectioned->AddFilter(m_appliedSectionFilter);
-  }
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::SetGhostBagLook(bool iHidden) {
-  QorRep* ghost = RepOf(m_ghostBag);
-  Qor3DFilterBagRep* bag =
-      ghost && ghost->IsAKindOf("QorVyn3DBagRep") ? static_cast<Qor3DFilterBagRep*>(ghost) : nullptr;
-  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  unsigned char bytes[8];
-  bag->GetGraphicAttributeSet(bytes);
-  if (iHidden) {
-    bag->SetPickMode(0);
-    bag->SetLookMode(0);
-    bag->SetInheritanceMode(0);
-    bytes[3] = 0xFD;
-  } else {
-    bag->SetPickMode(1);
-    bag->SetLookMode(1);
-    bag->SetInheritanceMode(0x1004);
-    bytes[3] = 0xFF;
-    bytes[4] = 100;
-    bytes[0] |= 0x80;
-  }
-  bag->SetGraphicAttributeSet(bytes);
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::UpdateGhostBag(bool iRemoveOnly) {
-  QorRep* ghostRep = RepOf(m_ghostBag);
-  Qor3DFilterBagRep* ghost =
-      ghostRep && ghostRep->IsAKindOf("QorVyn3DBagRep") ? static_cast<Qor3DFilterBagRep*>(ghostRep) : nullptr;
-  if (VYN_NULL(ghost, "")) return E_UNEXPECTED;
-  QorSetShowMode(ghost, 1, 0);
-  SetGhostBagLook(true);
-  const QorBaseUnknown_var capture = GetCurrentCapture();
-  if (!QorIVynCapture_var(capture)) return S_OK;
-  QorIVynAnnotationSetSession_var session(GetImpl());
-  if (!session) session = QorIVynAnnotationSetSession_var(GetAnnotationSetSession());
-  if (session && session->GetGhostMode() == 0) return S_OK;
-  QorIVynCaptureClippingAccess_var clippingAccess(capture);
-  if (VYN_NULL(clippingAccess, "NULL handler")) return E_UNEXPECTED;
-  QorBaseUnknown_var clipping;
-  clippingAccess->GetClipping(clipping);
-  if (!clipping) return S_OK;
-  VYNIFilterAccess_var access(capture);
-  if (!access || m_inLayoutContext) return S_OK;
-  if (iRemoveOnly) {
-    if (m_viewModeFilter) ghost->RemoveFilter(m_viewModeFilter);
-    if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);
-    m_appliedReversedClippingFilter = nullptr;
-    return S_OK;
-  }
-  if (const int mode = ReadViewMode(capture)) {
-    if (FAILED(MakeViewModeFilter(mode))) return E_UNEXPECTED;
-    ghost->AddFilter(m_viewModeFilter);
-  }
-  QorSetShowMode(ghost, 0, 0);
-  // The filter applied so far goes with the reset that follows: it leaves the bag first, so that no
-  // pointer to a given-up filter stays behind when the new one is not made.
-  if (m_appliedReversedClippingFilter) ghost->RemoveFilter(m_appliedReversedClippingFilter);
-  m_appliedReversedClippingFilter = nullptr;
-  access->ResetReversedClippingFilter();
-  if (QorVisFilter* reversed = access->GetReversedClippingFilter()) m_appliedReversedClippingFilter = reversed;
-  if (m_appliedReversedClippingFilter) ghost->AddFilter(m_appliedReversedClippingFilter);
-  return SetGhostBagLook(false);
-}
-
-HRESULT VYNE3DVisuAdapter::UpdateFilters() {
-  if (VYN_FAILED_HR(RemoveAllFilters(), "")) return E_UNEXPECTED;
-  VYNIFilterAccess_var access(GetCurrentCapture());
-  if (!access) return S_OK;
-  access->ResetDisplayedElementsFilter();
-  access->ResetProductFilter();
-  access->ResetPlaneObjectsFilter();
-  access->ResetProductOccurrenceFilter();
-  if (!IsRepComplete()) {
-    ResetRep();
-    // The rebuilt tree becomes the display's own representation, as one GiveRep builds would.
-    if (QorRep* rebuilt = BuildRep()) {
-      SetVisuRep(rebuilt);
-      rebuilt->Release();
-    }
-  }
-  return RefreshRep();
-}
-
-// ---- placement and measure -------------------------------------------------------------------------
-
-HRESULT VYNE3DVisuAdapter::PlaceRootBy2DPosition() {
-  auto* bag = dynamic_cast<Qor3DBagRep*>(RepOf(m_rootRep));
-  if (VYN_NULL(bag, "")) return E_UNEXPECTED;
-  QorMathTransformation transformation;
-  if (VYN_FALSE(SUCCEEDED(ComputePosition2DTransformation(QorBaseUnknown_var(GetImpl()), transformation)), ""))
-    return E_UNEXPECTED;
-  SetBagMatrix(bag, transformation, false);
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::ComputePosition2DTransformation(const QorBaseUnknown_var& iObject,
-                                                           QorMathTransformation& oTransformation) {
-  if (!iObject) return E_FAIL;
-  QorIZebPosition2D_var position(iObject);
-  if (!position) return S_FALSE;
-  double x = 0.0, y = 0.0, a = 0.0, k = 1.0;
-  if (VYN_FAILED_HR(position->Get2DObjectPosition(x, y), "")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(position->Get2DObjectRotation(a), "")) return E_UNEXPECTED;
-  if (VYN_FAILED_HR(position->Get2DObjectScale(k), "")) return E_UNEXPECTED;
-  const double c = std::cos(a) * k, s = std::sin(a) * k;
-  const double coefficients[12] = {c, s, 0, -s, c, 0, 0, 0, k, x, y, 0};
-  oTransformation.SetCoefficients(coefficients, 12);
-  return S_OK;
-}
-
-void VYNE3DVisuAdapter::SetBagMatrix(Qor3DBagRep* iBag, const QorMathTransformation& iTransformation, bool iInvert) {
-  if (!iBag) return;
-  QorMathTransformation copy = iTransformation;
-  if (iInvert && VYN_FAILED_HR(iTransformation.ComputeInverse(copy), "")) return;
-  double coefficients[12];
-  if (VYN_FAILED_HR(copy.GetCoefficients(coefficients, 12), "")) return;
-  QorMathTransformation matrix;
-  matrix.SetCoefficients(coefficients, 12);
-  iBag->SetMatrix(matrix);
-}
-
-HRESULT VYNE3DVisuAdapter::ComputeBoundingBox(QorRep* iRep, QorMathPointf& oMin, QorMathPointf& oMax) {
-  if (!iRep) return S_FALSE;
-  if (iRep->GetDimension() != 3) return E_FAIL;
-  Qor3DBoundingBoxRender render{QorMathTransformation()};
-  render.Draw(static_cast<Qor3DRep*>(iRep));
-  return render.GetBoundingBox(oMin, oMax);
-}
-
-HRESULT VYNE3DVisuAdapter::ComputeViewBoxClipping(QorMathPointf& ioMin, QorMathPointf& ioMax) {
-  Qor3DBagRep* temporary = Qor3DBagRep::CreateRep();
-  if (VYN_NULL(temporary, "")) return E_UNEXPECTED;
-  struct Drop {
-    Qor3DBagRep* bag;
-    ~Drop() { bag->Destroy(); }
-  } drop{temporary};
-  QorIVynView3DPosition_var position(GetImpl());
-  if (VYN_NULL(position, "NULL handler")) return E_UNEXPECTED;
-  QorMathTransformation matrix;
-  if (VYN_FAILED_HR(position->Get3DMatrix(matrix), "")) return E_UNEXPECTED;
-  SetBagMatrix(temporary, matrix, true);
-
-  bool measured = false;
-  bool empty = false;
-  if (QorRep* clipped = GetClippedRep(); AsBag(clipped)) {
-    temporary->AddChild(clipped);
-    ComputeBoundingBox(temporary, ioMin, ioMax);
-    temporary->RemoveChild(clipped);
-    measured = true;
-  }
-  QorMathPointf extentMin(0, 0, 0), extentMax(0, 0, 0);
-  if (QorVynClippingToolsBox::GetClippingExtent(QorBaseUnknown_var(GetImpl()), extentMin, extentMax) == S_OK &&
-      measured) {
-    ioMin.x = std::max(ioMin.x, extentMin.x);
-    ioMin.y = std::max(ioMin.y, extentMin.y);
-    ioMax.x = std::min(ioMax.x, extentMax.x);
-    ioMax.y = std::min(ioMax.y, extentMax.y);
-    if (ioMin.x > ioMax.x || ioMin.y > ioMax.y) {
-      // No overlap: the clipped content shows nothing, an empty box rather than an inverted one.
-      ioMin.x = ioMin.y = ioMax.x = ioMax.y = 0.0f;
-      empty = true;
-    }
-  }
-  if (QorRep* planes = GetSupportPlaneRep(); AsBag(planes)) {
-    temporary->AddChild(planes);
-    QorMathPointf planesMin(0, 0, 0), planesMax(0, 0, 0);
-    ComputeBoundingBox(temporary, planesMin, planesMax);
-    temporary->RemoveChild(planes);
-    const float extent = std::fabs(planesMin.y - planesMax.y) + std::fabs(planesMin.x - planesMax.x);
-    if (extent > 0.0001f) {
-      if (empty) {
-        ioMin.x = planesMin.x, ioMin.y = planesMin.y, ioMax.x = planesMax.x, ioMax.y = planesMax.y;
-      } else {
-        ioMin.x = std::min(ioMin.x, planesMin.x);
-        ioMin.y = std::min(ioMin.y, planesMin.y);
-        ioMax.x = std::max(ioMax.x, planesMax.x);
-        ioMax.y = std::max(ioMax.y, planesMax.y);
-      }
-    }
-  }
-  return S_OK;
-}
-
-// ---- modification dispatch -------------------------------------------------------------------------
-
-namespace {
-template <class C>
-bool Exactly(const QorNotification& iNotification) {
-  return iNotification.GetMetaObject() == C::MetaObject();
-}
-bool KindOf(const QorNotification& iNotification, const char* iClass) { return iNotification.IsAKindOf(iClass) != 0; }
-
-QorBaseUnknown_var ChildOf(const QorNotification& iNotification) {
-  if (!KindOf(iNotification, "QorModifyPair")) return QorBaseUnknown_var();
-  return static_cast<const QorModifyPair&>(iNotification).GetSecond();
-}
-
-bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
-  return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
-}
-
-/// The display name of an object for the traces; empty when it has none.
-std::string AliasOf(QorBaseUnknown* iObject) {
-  QorIAlias_var alias(iObject);
-  return alias ? alias->GetAlias().str() : std::string();
-}
-}  // namespace
-
-HRESULT VYNE3DVisuAdapter::RebuildCaptureFilters() {
-  VYNIFilterAccess_var access(GetCurrentCapture());
-  if (access) {
-    access->BuildProductFilter();
-    access->BuildDisplayedElementsFilter();
-    access->BuildPlaneObjectsFilter();
-  }
-  if (FAILED(ReapplySupportPlaneFilters()) || FAILED(ReapplyProductFilters())) return E_UNEXPECTED;
-  return S_OK;
-}
-
-int VYNE3DVisuAdapter::ModifyRep(const QorNotification& iNotification) {
-  if (!GetRep() && !RepOf(m_rootRep)) return 0;
-  VYNIFilterAccess_var access(GetCurrentCapture());
-  const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
-  if (s_traces.Value() > 3) {
-    const std::string text = std::string("VYNE3DVisuAdapter::ModifyRep ") + AliasOf(GetImpl()) + " Cap " +
-                             AliasOf(access ? access->GetImpl() : nullptr) + " Obj " + AliasOf(object) + " Notif " +
-                             iNotification.IsA();
-    QorSysBftier(999, text.c_str());
-  }
-  if (Exactly<QorDbiModifyAddChild>(iNotification)) {
-    if (access && IsProductFilterAffected(iNotification)) access->BuildProductFilter();
-    if (OnChildAdded(iNotification) == S_OK) return 1;
-  } else if (Exactly<QorDbiModifyAddDisplayedSupportPlane>(iNotification)) {
-    if (!access) return 1;
-    QorIZebSupportPlane_var plane(ChildOf(iNotification));
-    if (VYN_NULL(object, "NULL handler")) return 0;
-    QorIVynDisplayedSupportPlaneSet_var displayed(access);
-    if (displayed && plane && Same(object, GetCurrentCapture())) {
-      bool listed = false;
-      for (const QorBaseUnknown_var& shown : displayed->ListDisplayedSupportPlanes())
-        if (Same(shown, plane)) listed = true;
-      if (listed) {
-        access->BuildDisplayedElementsFilter();
-        access->BuildPlaneObjectsFilter();
-        if (VYN_FAILED_HR(ReapplySupportPlaneFilters(), "")) return E_UNEXPECTED;
-      }
-    }
-    return 1;
-  } else if (KindOf(iNotification, "QorDbiModifyCurrentCapture")) {
-    if (FAILED(RebuildCaptureFilters())) return 1;
-    RefreshRep();
-    return 1;
-  }
-
-  if (access) {
-    access->BuildProductFilter();
-    access->BuildDisplayedElementsFilter();
-  }
-  bool handled = false;
-  auto step = [&](bool iMatches, auto iWork) -> bool {
-    if (!iMatches) return true;
-    handled = true;
-    return !VYN_FAILED_HR(iWork(), "");
-  };
-  auto refresh = [&] { return RefreshRep(); };
-  auto rebuildAndRefresh = [&] { return FAILED(RebuildCaptureFilters()) ? E_UNEXPECTED : RefreshRep(); };
-  if (!step(KindOf(iNotification, "QorDbiModifyCurrentLayout"), refresh)) return 1;
-  if (!step(KindOf(iNotification, "QorDbiModifyVisuMode"), rebuildAndRefresh)) return 1;
-  if (!step(KindOf(iNotification, "QorModifyFilterObjectPropertiesChanged"), [&] {
-        if (VYNIFilterAccess_var again{GetCurrentCapture()}) again->BuildProductFilter();
-        return RefreshRep();
-      }))
-    return 1;
-  if (!step(KindOf(iNotification, "QorModifyFilterObjectRemoved"), rebuildAndRefresh)) return 1;
-  if (!step(KindOf(iNotification, "QorModifyFilterObjectAdded"), refresh)) return 1;
-  if (!step(KindOf(iNotification, "QorModifyFilterChanged") && !handled, refresh)) return 1;
-  if (Exactly<QorModify>(iNotification) || Exactly<QorDbiUpdate>(iNotification)) {
-    if (VYN_NULL(AsBag(RepOf(m_rootRep)), "")) return 0;
-    if (!step(true, [&] {
-          ReleaseSupportPlaneRep();
-          if (FAILED(BuildSupportPlaneRep())) return E_UNEXPECTED;
-          return RefreshRep();
-        }))
-      return 1;
-  }
-  if (!step(KindOf(iNotification, "QorZebModifyMatrix3D"), refresh)) return 1;
-  if (KindOf(iNotification, "QorDbiModifyReroute")) {
-    handled = true;
-    if (s_traces.Value() > 3) QorSysBftier(999, "QorDbiModifyReroute");
-    if (m_annotatedProductRep) {
-      QorRep* product = RepOf(m_annotatedProductRep);
-      if (VYN_NULL(product, "")) return E_UNEXPECTED;
-      AsBag(product)->RemoveAllChildren();
-      ReleaseContextRep();
-      AttachContextRep(product);
-    }
-    if (VYN_FAILED_HR(RefreshRep(), "")) return 1;
-  }
-  if (!step(KindOf(iNotification, "QorModifyViewFrameStatus"), refresh)) return 1;
-  if (KindOf(iNotification, "QorZebModifyMatrix")) handled = true;
-  if (KindOf(iNotification, "QorDbiModifyGhostMode")) {
-    if (RepOf(m_ghostBag))
-      ApplyGhostMode();
-    else
-      BuildGhostBag();
-    return 1;
-  }
-  if (handled) return 1;
-  const int answer = QorExtIVisu::ModifyRep(iNotification);
-  if (answer == 0) QorSysBftier(666, "VYNE3DVisuAdapter::ModifyRep");
-  return answer;
-}
-
-bool VYNE3DVisuAdapter::IsProductFilterAffected(const QorNotification& iNotification) {
-  VYNIFilterAccess_var access(GetCurrentCapture());
-  if (!access || !KindOf(iNotification, "QorDbiModifyAddChild")) return false;
-  const QorBaseUnknown_var child = ChildOf(iNotification);
-  if (VYN_NULL(child, "NULL handler")) return false;
-  const bool plane = QorIZebSupportPlane_var(child) ? true : false;
-  const bool mbdInstance = QorIMBDViewInstance_var(child) ? true : false;
-  QorIAnn3DPosition_var positioned(child);
-  const bool callout = QorIAnnCallout_var(child) ? true : false;
-  if (!plane && !mbdInstance && !positioned && !callout) return true;
-  const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
-  if (VYN_NULL(object, "NULL handler")) return false;
-  if (QorIVynCapture_var(object) && !Same(object, GetCurrentCapture())) return false;
-  if (QorIVynAnnotationSet_var(object)) return false;
-  if (callout || mbdInstance) return false;
-  if (plane) return true;
-  // A positioned annotation changes the product filter when its support plane is displayed.
-  QorBaseUnknown_var supportPlane;
-  positioned->GetSupportPlane(supportPlane);
-  if (VYN_NULL(supportPlane, "NULL handler")) return false;
-  return IsElementDisplayed(supportPlane, QorBaseUnknown_var());
-}
-
-HRESULT VYNE3DVisuAdapter::OnChildAdded(const QorNotification& iNotification) {
-  if (!KindOf(iNotification, "QorDbiModifyAddChild")) return E_FAIL;
-  const QorBaseUnknown_var child = ChildOf(iNotification);
-  if (VYN_NULL(child, "NULL handler")) return E_UNEXPECTED;
-  const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
-  HRESULT hr = S_OK;
-  if (QorIVynSupplementalGeometryInstance_var(child)) {
-    hr = OnSupplementalGeometryInstanceAdded(child, object);
-    if (SUCCEEDED(hr)) hr = ForwardAddChildToCaptures(iNotification);
-  } else if (QorIVynCaptureInstance_var(child)) {
-    hr = OnCaptureInstanceAdded(child);
-  } else if (QorIMBDViewInstance_var(child)) {
-    hr = OnMBDViewInstanceAdded(child);
-  } else if (QorIZebSupportPlane_var(child)) {
-    hr = OnSupportPlaneAdded(child, object);
-    if (SUCCEEDED(hr)) hr = ForwardAddChildToCaptures(iNotification);
-  } else if (QorIAnnCallout_var(child)) {
-    if (VYNIFilterAccess_var(GetCurrentCapture())) {
-      ReleaseViewAnnotationsRep();
-      BuildViewAnnotationsRep();
-    }
-    hr = ForwardAddChildToCaptures(iNotification);
-  } else if (QorIAnn3DPosition_var(child)) {
-    hr = OnAnnotationPositionAdded(child, object);
-    if (SUCCEEDED(hr)) hr = ForwardAddChildToCaptures(iNotification);
-  } else {
-    return S_FALSE;
-  }
-  if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::OnAnnotationPositionAdded(const QorBaseUnknown_var& iChild,
-                                                     const QorBaseUnknown_var& iObject) {
-  const QorBaseUnknown_var capture = GetCurrentCapture();
-  VYNIFilterAccess_var access(capture);
-  QorIAnn3DPosition_var positioned(iChild);
-  if (!access || !positioned) return S_OK;
-  QorBaseUnknown_var plane;
-  positioned->GetSupportPlane(plane);
-  // Only an annotation added under its own support plane is an object on that plane.
-  if (!plane || !Same(iObject, plane)) return S_OK;
-  if (!IsElementDisplayed(plane, QorBaseUnknown_var()) && !QorIVynAnnotationSet_var(GetImpl())) return S_OK;
-  QorVisAnnotation* filter = access->GetPlaneObjectsFilter();
-  if (VYN_NULL(filter, "")) return E_UNEXPECTED;
-  QorPathElement path;
-  path.AddChildElement(QorBaseUnknown_var(access->GetImpl()));
-  if (const QorBaseUnknown_var reference = GetPLMReference(plane)) path.AddChildElement(reference);
-  path.AddChildElement(plane);
-  path.AddChildElement(iChild);
-  QorZebFilterToolbox::AddPathToVisFilter(filter, &path, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1);
-  if (VYN_FAILED_HR(RefreshRep(), "")) return E_UNEXPECTED;
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::OnCaptureInstanceAdded(const QorBaseUnknown_var& iChild) {
-  QorIVynCaptureInstance_var instance(iChild);
-  QorIVynCapture_var capture = instance ? instance->GetCapture() : QorIVynCapture_var();
-  if (!capture || capture->GetImpl() == GetImpl()) return S_OK;
-  VYNIVisuAccess_var access(capture);
-  if (access && QorIVynAnnotationSet_var(GetImpl()) && !access->GetAnnotationSet())
-    access->SetAnnotationSet(QorBaseUnknown_var(GetImpl()));
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::OnMBDViewInstanceAdded(const QorBaseUnknown_var&) {
-  ClearSupportPlaneBag();
-  if (FAILED(BuildSupportPlaneContent())) return E_UNEXPECTED;
-  if (VYNIFilterAccess_var access{GetCurrentCapture()}) {
-    access->BuildDisplayedElementsFilter();
-    access->BuildPlaneObjectsFilter();
-  }
-  if (FAILED(ReapplySupportPlaneFilters())) return E_UNEXPECTED;
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::OnSupplementalGeometryInstanceAdded(const QorBaseUnknown_var& iChild,
-                                                               const QorBaseUnknown_var&) {
-  if (GetViewConnectSetting() < 1) return OnMBDViewInstanceAdded(iChild);
-  ReleaseSupportPlaneRep();
-  if (FAILED(BuildSupportPlaneRep())) return E_UNEXPECTED;
-  if (VYNIFilterAccess_var access{GetCurrentCapture()}) {
-    access->BuildDisplayedElementsFilter();
-    access->BuildPlaneObjectsFilter();
-  }
-  if (FAILED(RefreshRep())) return E_UNEXPECTED;
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::OnSupportPlaneAdded(const QorBaseUnknown_var&, const QorBaseUnknown_var&) {
-  if (GetViewConnectSetting() < 1) return S_OK;
-  ReleaseSupportPlaneRep();
-  if (FAILED(BuildSupportPlaneRep()) || FAILED(RefreshRep())) return E_UNEXPECTED;
-  return S_OK;
-}
-
-HRESULT VYNE3DVisuAdapter::ForwardAddChildToCaptures(const QorNotification& iNotification) {
-  if (GetViewConnectSetting() < 1) return S_OK;
-  QorIVynAnnotationSet_var set(GetImpl());
-  if (!set) return S_OK;
-  if (!KindOf(iNotification, "QorDbiModifyAddChild")) return E_FAIL;
-  const QorBaseUnknown_var child = ChildOf(iNotification);
-  if (VYN_NULL(child, "NULL handler")) return E_UNEXPECTED;
-  if (QorIVynCaptureInstance_var(child)) return S_OK;
-  QorIVynAnnotationSetSession_var session(GetImpl());
-  if (VYN_NULL(session, "NULL handler")) return E_UNEXPECTED;
-  if (!session->GetCurrentLayout()) return S_OK;
-  // Each capture's layout context once: the current capture is told only when it is not one of the
-  // set's captures, which have been told already.
-  std::vector<QorBaseUnknown*> told;
-  for (const QorBaseUnknown_var& capture : set->GetCaptures()) {
-    if (!capture) continue;
-    if (VYNI3DVisuLayoutContext_var context{capture}) {
-      context->ModifyRep(iNotification);
-      told.push_back(capture->GetImpl());
-    }
-  }
-  const QorBaseUnknown_var current = GetCurrentCapture();
-  if (QorIVynCapture_var(current) && std::find(told.begin(), told.end(), current->GetImpl()) == told.end()) {
-    if (VYNI3DVisuLayoutContext_var context{current}) context->ModifyRep(iNotification);
-  }
-  return S_OK;
 }

@@ -8,6 +8,9 @@
 
 #include "frame/QorVynExport.h"
 #include "interfaces/VYNIVisuAccess.h"
+#include "visu3d/QorVynDisplayPolicy.h"
+#include "visu3d/QorVynDisplayTree.h"
+#include "visu3d/QorVynModificationTable.h"
 
 #include "QorExtIVisu.h"
 #include "QorMathFloat.h"
@@ -19,15 +22,17 @@ class QorRepWeakRef;
 class QorVisFilter;
 class QorVynSectionResult;
 
-/// The adapter keeps only weak references to the bags of its tree: the root belongs to whoever took
-/// it from BuildRep, each bag to the bags it lies in. It owns the parking bag (which keeps alive the
-/// bags taken out of the displayed tree), its own filters and the section result. Filters taken from
-/// the capture's VYNIFilterAccess belong to that access.
+/// The adapter's work is done by the parts it holds: its display tree (bags, filters and their
+/// lifetimes), the policy of where it shows (given when the display is made), the modification table
+/// and, for each pick, a pick-path decoder.
 class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   QOR_DECLARE_CLASS(VYNE3DVisuAdapter)
  public:
-  VYNE3DVisuAdapter();
+  /// A display is made for a 3D window of its own unless given another policy.
+  explicit VYNE3DVisuAdapter(QorVynDisplayPolicy iPolicy = QorVynDisplayPolicy());
   ~VYNE3DVisuAdapter() override;
+  VYNE3DVisuAdapter(const VYNE3DVisuAdapter&) = delete;
+  VYNE3DVisuAdapter& operator=(const VYNE3DVisuAdapter&) = delete;
 
   /// The whole tree; the root with a reference for the caller, or null when a step failed.
   QorRep* BuildRep() override;
@@ -63,7 +68,7 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   virtual QorRep* GetCappingRep();
   virtual QorRep* GetGhostRep();
   /// The bag of the annotations of the capture's core view feature, or null.
-  QorRep* GetViewAnnotationsRep() { return RepOf(m_viewAnnotationsRep); }
+  QorRep* GetViewAnnotationsRep() { return RepOf(m_tree.viewAnnotationsRep); }
   /// Resets the capture's filters, rebuilds an incomplete tree, then refreshes it.
   virtual HRESULT UpdateFilters();
   /// Destroys the tree (the next BuildRep makes a new one); S_OK.
@@ -77,8 +82,10 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT RefreshRep();
   HRESULT ClearFilters();
   HRESULT SetInLayoutContext(bool iInLayoutContext);
-  bool IsPrintContext() const { return m_print; }
-  bool IsInLayoutContext() const { return m_inLayoutContext; }
+  bool IsPrintContext() const { return m_policy.IsPrint(); }
+  bool IsInLayoutContext() const { return m_policy.InLayoutContext(); }
+  /// Where the display shows, which decides what it borrows, falls back on and filters.
+  const QorVynDisplayPolicy& GetPolicy() const { return m_policy; }
   /// The capture shown: the object when it is a capture, else the context annotation set, else the
   /// session's current capture.
   QorBaseUnknown_var GetCurrentCapture();
@@ -128,6 +135,12 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
                               QorListValQorBaseUnknown_var& ioInstances);
   /// Whether the element is shown by this display (in the context of the given object, when any).
   bool IsElementDisplayed(const QorBaseUnknown_var& iElement, QorBaseUnknown_var iContext);
+  /// Whether a supplemental geometry instance shows the geometry of the context (an MBD view instance's
+  /// own, else those of the visu access).
+  bool IsGeometryInstanceDisplayed(const QorBaseUnknown_var& iElement, const QorBaseUnknown_var& iContext,
+                                   const VYNIVisuAccess_var& iAccess);
+  /// Whether a view text or callout is the capture's own (the capture giving the access, else the one shown).
+  bool IsViewTextOrCalloutDisplayed(const QorBaseUnknown_var& iElement, const QorBaseUnknown_var& iAccessObject);
   /// The instance of the child's reference that the parent's reference aggregates; null when none.
   QorBaseUnknown_var FindPLMInstance(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iChild);
   /// The PLM reference of an element (a support plane: the reference holding its representation).
@@ -170,6 +183,16 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   HRESULT ReleaseViewAnnotationsRep();
   HRESULT ReleaseGhostBag();
   // The modification dispatch.
+  /// The trace line of a modification received.
+  void TraceModification(const QorNotification& iNotification);
+  /// Refreshes the support-plane filters when the plane added is one the capture shown displays: 1,
+  /// 0 without the modified object, E_UNEXPECTED when the filters cannot be put back.
+  int OnDisplayedSupportPlaneAdded(const QorNotification& iNotification);
+  /// One work of the modification table; false when the dispatch ends there with that answer.
+  bool DoModificationWork(QorVynModificationTable::Work iWork, int& oAnswer);
+  HRESULT RebuildSupportPlanesAndRefresh();
+  /// The product bag takes the cell's context representation again; false when the dispatch ends.
+  bool Reroute(int& oAnswer);
   HRESULT OnChildAdded(const QorNotification& iNotification);
   bool IsProductFilterAffected(const QorNotification& iNotification);
   /// Puts an annotation added under a displayed support plane into the plane-objects filter.
@@ -204,40 +227,28 @@ class ExportedByVynModeler VYNE3DVisuAdapter : public QorExtIVisu {
   void PlaceProduct();
   HRESULT ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& oRepPath);
   static QorRep* RepOf(const QorRepWeakRef* iReference);
+  /// The view type of a capture; -1 for any other object.
+  static int ViewTypeOf(const QorBaseUnknown_var& iCapture);
+  static constexpr int kSectionView = 9;
+  static constexpr int kCutView = 10;
+  static constexpr int kDetailView = 11;
+  static constexpr int kNoteView = 20;
   static void Forget(QorRepWeakRef*& ioReference);
 
   QorBaseUnknown_WR m_annotationSet;
   QorBaseUnknown_WR m_father;
-  QorRepWeakRef* m_rootRep = nullptr;
-  QorRepWeakRef* m_clippedRep = nullptr;
-  QorRepWeakRef* m_sectionedRep = nullptr;
-  QorRepWeakRef* m_annotatedProductRep = nullptr;
-  QorRepWeakRef* m_contextRep = nullptr;
-  QorRepWeakRef* m_supplementalGeometryRep = nullptr;  // the support-plane reference, not one of its own
-  QorRepWeakRef* m_supportPlaneRep = nullptr;
-  QorRepWeakRef* m_ghostBag = nullptr;
-  QorRepWeakRef* m_sectionDressUpRep = nullptr;
-  QorRepWeakRef* m_viewAnnotationsRep = nullptr;
-  QorRepWeakRef* m_cappingRep = nullptr;
-  Qor3DBagRep* m_parking = nullptr;
-  QorVisFilter* m_appliedDisplayedElementsFilter = nullptr;
-  QorVisFilter* m_appliedProductFilter = nullptr;
-  QorVisFilter* m_appliedPlaneObjectsFilter = nullptr;
-  QorVisFilter* m_appliedProductOccurrenceFilter = nullptr;
-  QorVisFilter* m_appliedSecondaryDisplayedElementsFilter = nullptr;
-  bool m_inLayoutContext = false;
-  QorVisFilter* m_viewModeFilter = nullptr;
-  QorVisFilter* m_appliedSectionFilter = nullptr;
-  QorVisFilter* m_appliedClippingFilter = nullptr;
-  QorVisFilter* m_boxClippingFilter = nullptr;
-  QorVisFilter* m_appliedReversedClippingFilter = nullptr;
-  QorVynSectionResult* m_sectionResult = nullptr;
+  QorVynDisplayTree m_tree;
+  // The parts of the tree the derived displays reach by name.
+  QorRepWeakRef*& m_rootRep = m_tree.rootRep;
+  Qor3DBagRep*& m_parking = m_tree.parking;
+  QorVisFilter*& m_appliedDisplayedElementsFilter = m_tree.appliedDisplayedElementsFilter;
+  QorVisFilter*& m_appliedProductFilter = m_tree.appliedProductFilter;
+  QorVisFilter*& m_appliedPlaneObjectsFilter = m_tree.appliedPlaneObjectsFilter;
+  QorVisFilter*& m_appliedProductOccurrenceFilter = m_tree.appliedProductOccurrenceFilter;
   // The visu access of the visualised object, held weakly: a handle on the extension's own component
   // would keep that component alive for ever.
   QorBaseUnknown_WR m_visuAccess;
-  bool m_print = false;
+  QorVynDisplayPolicy m_policy;
   int m_planeObjectsOption = 0;
   bool m_contextRepTaken = false;
-  QorRep* m_unplacedProduct = nullptr;  // the product bag's creation reference until a bag holds it
-  QorRep* m_unclaimedRoot = nullptr;    // the root made by BuildRootRep until BuildRep hands it out
 };

@@ -4,23 +4,18 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynSettings.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
+#include "visu3d/QorVynPickPathDecoder.h"
 
 #include "QorIMBDView.h"
 #include "QorIMBDViewInstance.h"
-#include "QorIPLMNavInstance.h"
 #include "QorIPLMNavOccurrence.h"
-#include "QorIPLMNavReference.h"
-#include "QorIPLMNavRepInstance.h"
-#include "QorIPLMNavRepReference.h"
 #include "QorISpecObject.h"
 #include "QorIVisProperties.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetFeat.h"
-#include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
-#include "QorIVynLayout.h"
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSectionDressUp.h"
 #include "QorIVynSupplementalGeometry.h"
@@ -29,9 +24,6 @@
 #include "QorRepPath.h"
 #include "QorSysBftier.h"
 #include "QorVisManager.h"
-#include "QorVyn3DBagReps.h"
-#include "QorZebPLMComponentsToolbox.h"
-#include "VYNI3DVisu.h"
 
 #include <memory>
 #include <vector>
@@ -60,77 +52,15 @@ bool Answers(QorBaseUnknown* iObject, const IID& iIID) {
   return true;
 }
 
-/// A navigation pointer handed out by a call, as a handle (the call's reference released).
-template <class I>
-QorHandle<I> Take(I* iPointer) {
-  QorHandle<I> handle(iPointer);
-  if (iPointer) iPointer->Release();
-  return handle;
-}
-
-/// The reference holding a support plane: the father of its PLM representation's single instance.
-QorIPLMNavReference_var PlaneReference(const QorBaseUnknown_var& iPlane) {
-  QorIPLMNavRepReference_var representation(QorZebPLMComponentsToolbox::GetPLMRepresentation(iPlane));
-  if (VYN_NULL(representation, "NULL handler")) return QorIPLMNavReference_var();
-  QorListPtrQorIPLMNavRepInstance instances;
-  const HRESULT hr = representation->ListRepInstances(instances);
-  QorIPLMNavRepInstance_var single;
-  if (SUCCEEDED(hr) && instances.Size() == 1) single = QorIPLMNavRepInstance_var(instances[1]);
-  for (QorIPLMNavRepInstance* instance : instances)
-    if (instance) instance->Release();  // every entry belongs to the caller
-  if (VYN_FALSE(SUCCEEDED(hr) && single, "")) return QorIPLMNavReference_var();
-  QorIPLMNavReference* father = nullptr;
-  if (VYN_FAILED_HR(single->GetAggregatingReference(&father), "")) return Take(father);
-  return Take(father);
-}
-
 }  // namespace
 
 QorBaseUnknown_var VYNE3DVisuAdapter::GetPLMReference(const QorBaseUnknown_var& iElement) {
-  QorIPLMNavReference_var reference(iElement);
-  if (QorIZebSupportPlane_var(iElement)) reference = PlaneReference(iElement);
-  if (QorIPLMNavInstance_var instance{iElement}) {
-    QorIPLMNavReference* instanced = nullptr;
-    if (VYN_FAILED_HR(instance->GetInstantiatedReference(&instanced), "")) {
-      Take(instanced);
-      return QorBaseUnknown_var();
-    }
-    reference = Take(instanced);
-  }
-  return reference ? QorBaseUnknown_var(reference->GetImpl()) : QorBaseUnknown_var();
+  return QorVynPickPathDecoder::GetPLMReference(iElement);
 }
 
 QorBaseUnknown_var VYNE3DVisuAdapter::FindPLMInstance(const QorBaseUnknown_var& iParent,
                                                       const QorBaseUnknown_var& iChild) {
-  QorIPLMNavReference_var child(iChild);
-  if (QorIZebSupportPlane_var(iChild)) child = PlaneReference(iChild);
-  QorIPLMNavReference_var parent(iParent);
-  if (QorIPLMNavInstance_var instance{iParent}) {
-    QorIPLMNavReference* instanced = nullptr;
-    if (VYN_FAILED_HR(instance->GetInstantiatedReference(&instanced), "")) {
-      Take(instanced);
-      return QorBaseUnknown_var();
-    }
-    parent = Take(instanced);
-  }
-  if (!child || !parent) return QorBaseUnknown_var();
-  QorListPtrQorIPLMNavInstance instances;
-  const HRESULT hr = child->ListNavInstances(instances);
-  QorBaseUnknown_var found;
-  bool failed = FAILED(hr);
-  for (QorIPLMNavInstance* instance : instances) {
-    if (!instance) continue;
-    if (!found && !failed) {
-      QorIPLMNavReference* father = nullptr;
-      if (FAILED(instance->GetAggregatingReference(&father))) failed = true;
-      QorIPLMNavReference_var fatherHandle = Take(father);
-      if (!failed && Same(QorBaseUnknown_var(fatherHandle), QorBaseUnknown_var(parent)))
-        found = QorBaseUnknown_var(instance->GetImpl());
-    }
-    instance->Release();  // every entry belongs to the caller
-  }
-  if (VYN_FALSE(!failed, "")) return QorBaseUnknown_var();
-  return found;
+  return QorVynPickPathDecoder::FindPLMInstance(iParent, iChild);
 }
 
 HRESULT VYNE3DVisuAdapter::FindPickedSubPath(const QorPathElement& iPath, int iMode, QorPathElement*& ioSubPath,
@@ -183,36 +113,7 @@ HRESULT VYNE3DVisuAdapter::GetSubPathByInterface(const QorPathElement& iPath, co
 
 HRESULT VYNE3DVisuAdapter::FindPickedInstances(const QorBaseUnknown_var& iParent, const QorBaseUnknown_var& iElement,
                                                QorListValQorBaseUnknown_var& ioInstances) {
-  QorIPLMNavReference_var reference(iElement);
-  if (QorIZebSupportPlane_var(iElement)) reference = PlaneReference(iElement);
-  if (VYN_NULL(reference, "NULL handler")) return E_FAIL;
-  QorListPtrQorIPLMNavInstance instances;
-  const HRESULT listed = reference->ListNavInstances(instances);
-  HRESULT hr = E_FAIL;
-  bool done = VYN_FAILED_HR(listed, "");
-  for (QorIPLMNavInstance* instance : instances) {
-    if (!instance) continue;
-    if (!done) {
-      QorIPLMNavReference* rawFather = nullptr;
-      const HRESULT asked = instance->GetAggregatingReference(&rawFather);
-      const QorIPLMNavReference_var father = Take(rawFather);
-      const QorBaseUnknown_var fatherObject(father ? father->GetImpl() : nullptr);
-      if (FAILED(asked)) {
-        done = true;  // a father that cannot be read ends the search
-      } else if (father) {
-        if (!QorIVynCapture_var(fatherObject) && !QorIMBDView_var(fatherObject)) {
-          done = true;  // the element lies elsewhere than in a capture or an MBD view
-        } else if (const QorBaseUnknown_var found = FindPLMInstance(iParent, fatherObject)) {
-          ioInstances.Append(found);
-          ioInstances.Append(QorBaseUnknown_var(instance->GetImpl()));
-          hr = S_OK;
-          done = true;
-        }
-      }
-    }
-    instance->Release();  // every entry belongs to the caller
-  }
-  return hr;
+  return QorVynPickPathDecoder::FindPickedInstances(iParent, iElement, ioInstances);
 }
 
 bool VYNE3DVisuAdapter::IsElementDisplayed(const QorBaseUnknown_var& iElement, QorBaseUnknown_var iContext) {
@@ -230,22 +131,7 @@ bool VYNE3DVisuAdapter::IsElementDisplayed(const QorBaseUnknown_var& iElement, Q
     if (capture) capture->GetProductDisplay(display);
     return display;
   }
-  if (QorIVynSupplementalGeometryInstance_var(iElement)) {
-    QorIVynPLMInstance_var instance(iElement);
-    if (VYN_NULL(instance, "NULL handler")) return false;
-    const QorBaseUnknown_var reference = instance->GetReference();
-    if (VYN_NULL(reference, "")) return false;
-    QorListValQorBaseUnknown_var geometries;
-    if (QorIMBDViewInstance_var(iContext)) {
-      if (QorIVynSupplementalGeometriesContainer_var container{iContext})
-        geometries = container->ListSupplementalGeometries();
-    } else if (VYN_FAILED_HR(access->GetSupplementalGeometries(geometries, 0), "")) {
-      return false;
-    }
-    for (const QorBaseUnknown_var& geometry : geometries)
-      if (Same(geometry, reference)) return true;
-    return false;
-  }
+  if (QorIVynSupplementalGeometryInstance_var(iElement)) return IsGeometryInstanceDisplayed(iElement, iContext, access);
   if (QorIZebSupportPlane_var(iElement)) {
     QorIVynDisplayedSupportPlaneSet_var displayed(accessObject);
     if (!displayed) displayed = QorIVynDisplayedSupportPlaneSet_var(GetCurrentCapture());
@@ -255,29 +141,52 @@ bool VYNE3DVisuAdapter::IsElementDisplayed(const QorBaseUnknown_var& iElement, Q
     return false;
   }
   if (QorIVynSectionDressUp_var(iElement)) return IsCaptureSectionDressUp(QorBaseUnknown_var(GetImpl()), iElement);
-  const bool viewText = QorIAnnViewText_var(iElement) ? true : false;
-  if (viewText || QorIAnnCallout_var(iElement)) {
-    // The capture whose text or callouts these are: the one giving the access, else the one shown.
-    QorIVynCapture_var capture(accessObject);
-    if (!capture) capture = QorIVynCapture_var(GetCurrentCapture());
-    if (VYN_NULL(capture, "NULL handler")) return false;
-    if (viewText) {
-      QorBaseUnknown_var text;
-      capture->GetViewText(text);
-      return text && Same(text, iElement);
-    }
-    QorListValQorBaseUnknown_var callouts;
-    if (VYN_FAILED_HR(capture->ListCallouts(callouts), "")) return false;
-    bool listed = false;
-    for (const QorBaseUnknown_var& callout : callouts) {
-      if (VYN_NULL(QorIAnnCallout_var(callout), "NULL handler")) return false;
-      if (Same(callout, iElement)) listed = true;
-    }
-    return listed;
-  }
+  if (QorIAnnViewText_var(iElement) || QorIAnnCallout_var(iElement))
+    return IsViewTextOrCalloutDisplayed(iElement, accessObject);
   QorIVynCapture_var capture(GetCurrentCapture());
   if (capture) return static_cast<int>(capture->GetViewType()) != 20;
   return true;
+}
+
+bool VYNE3DVisuAdapter::IsGeometryInstanceDisplayed(const QorBaseUnknown_var& iElement,
+                                                    const QorBaseUnknown_var& iContext,
+                                                    const VYNIVisuAccess_var& iAccess) {
+  QorIVynPLMInstance_var instance(iElement);
+  if (VYN_NULL(instance, "NULL handler")) return false;
+  const QorBaseUnknown_var reference = instance->GetReference();
+  if (VYN_NULL(reference, "")) return false;
+  QorListValQorBaseUnknown_var geometries;
+  if (QorIMBDViewInstance_var(iContext)) {
+    if (QorIVynSupplementalGeometriesContainer_var container{iContext})
+      geometries = container->ListSupplementalGeometries();
+  } else if (VYN_FAILED_HR(iAccess->GetSupplementalGeometries(geometries, 0), "")) {
+    return false;
+  }
+  for (const QorBaseUnknown_var& geometry : geometries)
+    if (Same(geometry, reference)) return true;
+  return false;
+}
+
+bool VYNE3DVisuAdapter::IsViewTextOrCalloutDisplayed(const QorBaseUnknown_var& iElement,
+                                                     const QorBaseUnknown_var& iAccessObject) {
+  const bool viewText = QorIAnnViewText_var(iElement) ? true : false;
+  // The capture whose text or callouts these are: the one giving the access, else the one shown.
+  QorIVynCapture_var capture(iAccessObject);
+  if (!capture) capture = QorIVynCapture_var(GetCurrentCapture());
+  if (VYN_NULL(capture, "NULL handler")) return false;
+  if (viewText) {
+    QorBaseUnknown_var text;
+    capture->GetViewText(text);
+    return text && Same(text, iElement);
+  }
+  QorListValQorBaseUnknown_var callouts;
+  if (VYN_FAILED_HR(capture->ListCallouts(callouts), "")) return false;
+  bool listed = false;
+  for (const QorBaseUnknown_var& callout : callouts) {
+    if (VYN_NULL(QorIAnnCallout_var(callout), "NULL handler")) return false;
+    if (Same(callout, iElement)) listed = true;
+  }
+  return listed;
 }
 
 // ---- rep paths -------------------------------------------------------------------------------------
@@ -296,7 +205,7 @@ VYN_PATH_BUILDER(AddContextRepToPath, AddAnnotatedProductRepToPath(ioRepPath), G
 VYN_PATH_BUILDER(AddSupportPlaneRepToPath, AddRootRepToPath(ioRepPath), GetSupportPlaneRep())
 VYN_PATH_BUILDER(AddSectionDressUpRepToPath, AddRootRepToPath(ioRepPath), GetSectionDressUpRep())
 VYN_PATH_BUILDER(AddCappingRepToPath, AddSectionDressUpRepToPath(ioRepPath), GetCappingRep())
-VYN_PATH_BUILDER(AddGhostRepToPath, AddRootRepToPath(ioRepPath), RepOf(m_ghostBag))
+VYN_PATH_BUILDER(AddGhostRepToPath, AddRootRepToPath(ioRepPath), RepOf(m_tree.ghostBag))
 #undef VYN_PATH_BUILDER
 
 HRESULT VYNE3DVisuAdapter::AddSupplementalGeometryRepToPath(QorRepPath& ioRepPath) {
@@ -376,85 +285,7 @@ HRESULT VYNE3DVisuAdapter::DecodeGraphic(const QorPickPath& iPick, QorPathElemen
   if (QorVisManager::GetVisManager() && iPick.GetSize() > 0 &&
       VYN_FAILED_HR(QorExtIVisu::DecodeGraphic(iPick, oPath), ""))
     return E_UNEXPECTED;
-  QorBaseUnknown_var picked;
-  for (int i = 1; i <= oPath.GetSize() && !picked; ++i) {
-    QorBaseUnknown* element = oPath.GetElement(i);
-    for (const IID* kind : {&IID_QorIPLMNavOccurrence, &IID_QorIVynSupplementalGeometry, &IID_QorIZebSupportPlane,
-                            &IID_QorIVynSectionDressUp, &IID_QorIAnnViewText, &IID_QorIAnnCallout})
-      if (!picked && Answers(element, *kind)) picked = QorBaseUnknown_var(element);
-  }
-  const bool pickedPlane = QorIZebSupportPlane_var(picked) ? true : false;
-  const bool pickedGeometry = QorIVynSupplementalGeometry_var(picked) ? true : false;
-  std::vector<QorBaseUnknown_var> elements;
-  for (int i = 1; i <= oPath.GetSize(); ++i) elements.emplace_back(oPath.GetElement(i));
-  auto strip = [&] {
-    while (!elements.empty() && !Same(elements.front(), picked)) elements.erase(elements.begin());
-  };
-  auto holds = [&](const IID& iIID) {
-    for (const QorBaseUnknown_var& element : elements)
-      if (Answers(element, iIID)) return true;
-    return false;
-  };
-  QorBaseUnknown* object = GetImpl();
-  const QorBaseUnknown_var self(object);
-  std::vector<QorBaseUnknown_var> context;
-  auto appendFound = [&](const QorBaseUnknown_var& iFound) {
-    if (iFound) context.push_back(iFound);
-  };
-  // The picked geometry's instance under the parent, else the instances of the capture or MBD view
-  // that holds it.
-  auto appendGeometryInstances = [&](const QorBaseUnknown_var& iParent) {
-    if (const QorBaseUnknown_var direct = FindPLMInstance(iParent, picked)) {
-      context.push_back(direct);
-      return;
-    }
-    QorListValQorBaseUnknown_var instances;
-    if (FindPickedInstances(iParent, picked, instances) == S_OK)
-      for (const QorBaseUnknown_var& instance : instances) context.push_back(instance);
-  };
-  if (QorIVynAnnotationSet_var(object)) {
-    QorIVynAnnotationSetSession_var session(object);
-    const bool modeZero = session && session->GetVisuMode() == 0;
-    QorBaseUnknown_var capture;
-    if (!modeZero) {
-      capture = QorIVynCapture_var(GetCurrentCapture()) ? GetCurrentCapture() : QorBaseUnknown_var();
-      strip();
-    }
-    if (!holds(IID_QorIVynAnnotationSet)) {
-      context.push_back(self);
-      QorBaseUnknown_var parent = self;
-      if (capture) {
-        appendFound(FindPLMInstance(self, capture));
-        parent = capture;
-      }
-      if (pickedPlane && !modeZero) appendFound(FindPLMInstance(parent, picked));
-      if (pickedGeometry && !modeZero) {
-        if (!elements.empty() && QorIVynSupplementalGeometry_var(elements.front())) elements.erase(elements.begin());
-        appendGeometryInstances(parent);
-      }
-    }
-  } else if (QorIVynCaptureInstance_var(object)) {
-    if (!holds(IID_QorIVynCaptureInstance)) context.push_back(self);
-    if (!holds(IID_QorIVynAnnotationSet) && pickedGeometry) {
-      if (!elements.empty() && QorIVynSupplementalGeometry_var(elements.front())) elements.erase(elements.begin());
-      appendGeometryInstances(self);
-    }
-  } else if (QorIMBDViewInstance_var(object)) {
-    if (!holds(IID_QorIMBDViewInstance)) context.push_back(self);
-  } else if (QorIVynCapture_var(object)) {
-    if (!holds(IID_QorIVynAnnotationSet)) {
-      QorBaseUnknown_var set;
-      GetAnnotationSet(set);
-      QorIVynAnnotationSetSession_var session(set);
-      const bool modeZero = session && session->GetVisuMode() == 0;
-      strip();
-      if (pickedPlane && set) appendFound(FindPLMInstance(modeZero ? self : set, picked));
-    }
-  }
-  // The context heads the path, its first element at the very top, none added twice over the top.
-  for (auto element = context.rbegin(); element != context.rend(); ++element)
-    if (elements.empty() || !Same(elements.front(), *element)) elements.insert(elements.begin(), *element);
-  oPath.RemoveAll();
-  for (const QorBaseUnknown_var& element : elements) oPath.AddChildElement(element);
-  return S_OK;
+  QorBaseUnknown_var set;
+  GetAnnotationSet(set);
+  return QorVynPickPathDecoder(QorBaseUnknown_var(GetImpl()), GetCurrentCapture(), set).Decode(oPath);
 }
