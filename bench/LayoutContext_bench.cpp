@@ -21,11 +21,12 @@ namespace {
 
 /// The document of one round: a layout showing every sheet instance.
 struct Document {
-  std::unique_ptr<QorPLMSession> session;
+  std::unique_ptr<QorPLMSession> session = std::make_unique<QorPLMSession>();
   QorBaseUnknown_var layout;
   std::vector<QorBaseUnknown_var> shown;  // everything whose layout context builds
 
-  Document(int iSheets, int iCaptures) : session(std::make_unique<QorPLMSession>()) {
+  Document() = default;
+  Document(int iSheets, int iCaptures) {
     layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
     QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
     QorIVynViewFactory_var captures = QorVynFactories::VynViewFactory();
@@ -97,50 +98,35 @@ void BM_LayoutContextOfSheetsWithCaptures(benchmark::State& state) {
 
 /// N sheets shown in the layout, each placing one capture: the same capture on every sheet, or a
 /// capture of its own per sheet (the control).
-struct PlacedCaptures {
-  std::unique_ptr<QorPLMSession> session;
-  QorBaseUnknown_var layout;
-  std::vector<QorBaseUnknown_var> shown;
-
-  PlacedCaptures(int iSheets, bool iShared) : session(std::make_unique<QorPLMSession>()) {
-    layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
-    QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
-    QorIVynViewFactory_var captures = QorVynFactories::VynViewFactory();
-    captures->SetParamCreationType(QorKBEType::Make("VYNCapture"));
-    QorListValQorBaseUnknown_var displayed;
-    QorBaseUnknown_var shared;
-    for (int s = 0; s < iSheets; ++s) {
-      QorBaseUnknown_var sheet = sheets->BuildVynSheet();
-      QorIVynSheetInstanceFactory_var placing = QorVynFactories::VynSheetInstanceFactory(sheet, layout);
-      QorBaseUnknown_var instance = placing ? placing->BuildVynSheetInstance() : QorBaseUnknown_var();
-      displayed.Append(instance);
-      shown.push_back(sheet);
-      shown.push_back(instance);
-      QorBaseUnknown_var capture = iShared ? shared : QorBaseUnknown_var();
-      if (!capture) {
-        capture = captures->BuildVynView();
-        shown.push_back(capture);
-        if (iShared) shared = capture;
-      }
-      QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(capture, sheet);
-      if (factory) shown.push_back(factory->BuildVynViewInstance());
+std::unique_ptr<Document> PlacedCaptures(int iSheets, bool iShared) {
+  auto document = std::make_unique<Document>();
+  document->layout = QorVynFactories::VynLayoutFactory()->BuildVynLayout();
+  QorIVynSheetFactory_var sheets = QorVynFactories::VynSheetFactory();
+  QorIVynViewFactory_var captures = QorVynFactories::VynViewFactory();
+  captures->SetParamCreationType(QorKBEType::Make("VYNCapture"));
+  QorListValQorBaseUnknown_var displayed;
+  QorBaseUnknown_var shared;
+  for (int s = 0; s < iSheets; ++s) {
+    QorBaseUnknown_var sheet = sheets->BuildVynSheet();
+    QorIVynSheetInstanceFactory_var placing = QorVynFactories::VynSheetInstanceFactory(sheet, document->layout);
+    QorBaseUnknown_var instance = placing ? placing->BuildVynSheetInstance() : QorBaseUnknown_var();
+    displayed.Append(instance);
+    document->shown.push_back(sheet);
+    document->shown.push_back(instance);
+    QorBaseUnknown_var capture = iShared ? shared : QorBaseUnknown_var();
+    if (!capture) {
+      capture = captures->BuildVynView();
+      document->shown.push_back(capture);
+      if (iShared) shared = capture;
     }
-    QorIVynLayoutSession_var(layout)->SetDisplayedSheets(displayed);
-    QorOMRecorder::Clear();
-    QorOMLog::Clear();
+    QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(capture, sheet);
+    if (factory) document->shown.push_back(factory->BuildVynViewInstance());
   }
-
-  ~PlacedCaptures() {
-    if (VYNI3DVisuLayoutContext_var context{layout}) context->UnreferenceRep();
-    for (const QorBaseUnknown_var& object : shown)
-      if (VYNI3DVisuLayoutContext_var context{object}) context->UnreferenceRep();
-    shown.clear();
-    layout = nullptr;
-    session.reset();
-    QorOMRecorder::Clear();
-    QorZebVisuEventsToolbox::ForgetConnections();
-  }
-};
+  QorIVynLayoutSession_var(document->layout)->SetDisplayedSheets(displayed);
+  QorOMRecorder::Clear();
+  QorOMLog::Clear();
+  return document;
+}
 
 /// The layout context of N sheets built once per round; only the build is timed.
 void BuildPlacedCaptures(benchmark::State& state, bool iShared) {
@@ -148,7 +134,7 @@ void BuildPlacedCaptures(benchmark::State& state, bool iShared) {
   bool complete = true;
   for (auto _ : state) {
     state.PauseTiming();
-    auto document = std::make_unique<PlacedCaptures>(sheets, iShared);
+    auto document = PlacedCaptures(sheets, iShared);
     VYNI3DVisuLayoutContext_var context(document->layout);
     state.ResumeTiming();
     QorRep* bag = context ? context->GiveRep() : nullptr;

@@ -32,6 +32,17 @@ class VisuAccessTest : public VynKitTest {
     EXPECT_EQ(QorIVynAnnotatedProductAccess_var(ioDocument.annotationSet)->SetAnnotatedProduct(product), S_OK);
     return product;
   }
+  /// A new capture placed on the first sheet (its instance given), whose layout's current annotation
+  /// set is the document's, which does not hold the capture yet.
+  QorBaseUnknown_var CaptureOnSheetOfCurrentSet(VynTestDocument& ioDocument, QorBaseUnknown_var& oOnSheet) {
+    QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+    oOnSheet = VynKit::PlaceViewRadians(capture, ioDocument.sheet1, 10.0, 10.0);
+    EXPECT_EQ(QorIVynPresentationSet_var(ioDocument.layout)->AddPresentedComponent(ioDocument.annotationSet), S_OK);
+    EXPECT_EQ(QorIVynLayoutSession_var(ioDocument.layout)
+                  ->SetCurrentAnnotationSet(QorIVynAnnotationSet_var(ioDocument.annotationSet)),
+              S_OK);
+    return capture;
+  }
 };
 
 TEST_F(VisuAccessTest, AnAnnotationSetMakesItsRootOccurrenceAndCellOnceOverItsProduct) {
@@ -96,11 +107,8 @@ TEST_F(VisuAccessTest, ACaptureFindsTheAnnotationSetThatInstantiatesIt) {
 
 TEST_F(VisuAccessTest, ACaptureOnASheetTakesTheLayoutsCurrentAnnotationSetOnlyWhenThatSetHoldsIt) {
   VynTestDocument doc;
-  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
-  QorBaseUnknown_var onSheet = VynKit::PlaceViewRadians(capture, doc.sheet1, 10.0, 10.0);
-  ASSERT_EQ(QorIVynPresentationSet_var(doc.layout)->AddPresentedComponent(doc.annotationSet), S_OK);
-  ASSERT_EQ(QorIVynLayoutSession_var(doc.layout)->SetCurrentAnnotationSet(QorIVynAnnotationSet_var(doc.annotationSet)),
-            S_OK);
+  QorBaseUnknown_var onSheet;
+  QorBaseUnknown_var capture = CaptureOnSheetOfCurrentSet(doc, onSheet);
   VYNIVisuAccess_var access(capture);
   EXPECT_FALSE(access->GetAnnotationSet());
   // Once the current set holds an instance of the capture, the capture is shown in it.
@@ -112,11 +120,8 @@ TEST_F(VisuAccessTest, ACaptureOnASheetTakesTheLayoutsCurrentAnnotationSetOnlyWh
 
 TEST_F(VisuAccessTest, ACaptureInNoAnnotationSetIsSearchedOncePerBuildAndAfreshAfterIt) {
   VynTestDocument doc;
-  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
-  QorBaseUnknown_var onSheet = VynKit::PlaceViewRadians(capture, doc.sheet1, 10.0, 10.0);
-  ASSERT_EQ(QorIVynPresentationSet_var(doc.layout)->AddPresentedComponent(doc.annotationSet), S_OK);
-  ASSERT_EQ(QorIVynLayoutSession_var(doc.layout)->SetCurrentAnnotationSet(QorIVynAnnotationSet_var(doc.annotationSet)),
-            S_OK);
+  QorBaseUnknown_var onSheet;
+  QorBaseUnknown_var capture = CaptureOnSheetOfCurrentSet(doc, onSheet);
   VYNIVisuAccess_var access(capture);
   QorBaseUnknown_var inSet;
   {

@@ -1,4 +1,5 @@
 #include "visu3d/QorEAnnotationSet3DGeoVisu.h"
+#include "visu3d/QorVynBagEdits.h"
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
@@ -62,37 +63,14 @@ QorBaseUnknown_var RetrieveCaptureSectionDressUp(const QorBaseUnknown_var& iCapt
   return QorVynSectionDressUpToolBox::RetrieveSectionDressUpFeature(iCapture);
 }
 
-namespace {
+using namespace QorVynBagEdits;
 
-const QorBaseUnknown* ImplOf(QorBaseUnknown* iObject) { return iObject ? iObject->GetImpl() : nullptr; }
+namespace {
 
 void AppendOnce(QorListValQorBaseUnknown_var& ioList, const QorBaseUnknown_var& iObject) {
   for (int i = 1; i <= ioList.Size(); ++i)
     if (ImplOf(ioList[i].Get()) == ImplOf(iObject.Get())) return;
   ioList.Append(iObject);
-}
-
-bool Lists(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
-  for (int i = 1; i <= iList.Size(); ++i)
-    if (ImplOf(iList[i].Get()) == ImplOf(iObject)) return true;
-  return false;
-}
-
-/// Creates a bag of a kind, adds it to a parent (the parent's reference keeps it) and answers it.
-template <class T>
-T* NewChildBag(Qor3DBagRep* iParent) {
-  T* bag = T::CreateRep();
-  if (!bag) return nullptr;
-  iParent->AddChild(bag);
-  bag->Release();
-  return bag;
-}
-
-/// Moves a representation from one bag to another (both may be null, the rep too).
-void Move(QorRep* iRep, Qor3DBagRep* iFrom, Qor3DBagRep* iTo) {
-  if (!iRep) return;
-  if (iTo) iTo->AddChild(iRep);
-  if (iFrom) iFrom->RemoveChild(iRep);
 }
 
 /// The view instance of the container whose instantiated reference is the object, or null.

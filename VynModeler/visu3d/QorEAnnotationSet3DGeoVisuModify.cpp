@@ -1,6 +1,7 @@
 // How the annotation set's 3D display follows the model: a general rebuild, an added child, a new
 // current capture or layout and a new visualisation mode each redo their part of the tree.
 #include "visu3d/QorEAnnotationSet3DGeoVisu.h"
+#include "visu3d/QorVynBagEdits.h"
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynSettings.h"
@@ -23,32 +24,9 @@
 
 static QorVynSetting s_oldMBDFiltering("QOR_VYN_OLD_MBD_FILTERING");
 
+using namespace QorVynBagEdits;
+
 namespace {
-
-const QorBaseUnknown* ImplOf(QorBaseUnknown* iObject) { return iObject ? iObject->GetImpl() : nullptr; }
-
-bool Lists(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
-  for (int i = 1; i <= iList.Size(); ++i)
-    if (ImplOf(iList[i].Get()) == ImplOf(iObject)) return true;
-  return false;
-}
-
-/// Creates a bag of a kind, adds it to a parent (the parent's reference keeps it) and answers it.
-template <class T>
-T* NewChildBag(Qor3DBagRep* iParent) {
-  T* bag = T::CreateRep();
-  if (!bag) return nullptr;
-  iParent->AddChild(bag);
-  bag->Release();
-  return bag;
-}
-
-/// Moves a representation from one bag to another (both may be null, the rep too).
-void Move(QorRep* iRep, Qor3DBagRep* iFrom, Qor3DBagRep* iTo) {
-  if (!iRep) return;
-  if (iTo) iTo->AddChild(iRep);
-  if (iFrom) iFrom->RemoveChild(iRep);
-}
 
 /// Takes the bag out of the root and the holding bag and destroys it.
 template <class T>
