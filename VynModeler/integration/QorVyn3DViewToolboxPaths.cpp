@@ -64,66 +64,90 @@ QorBaseUnknown_var MBDViewOfPlane(QorBaseUnknown* iPlane) {
   return view;
 }
 
+// The elements of the context path a completed path goes through.
+struct PathContext {
+  QorIVynAnnotationSet_var annotationSet;
+  QorIVynAnnotationSetSession_var setSession;
+  QorIVynLayout_var layout;
+  QorIVynLayoutSession_var layoutSession;
+  QorIVynSheetInstance_var sheetInstance;
+  QorIVynSheet_var sheet;
+  QorIVynCaptureInstance_var captureInstance;
+  QorIVynCapture_var capture;
+  QorBaseUnknown_var plane, mbdView;  // read for a full path only
+};
+
+HRESULT ReadContext(QorPathElement* iContext, bool iFull, PathContext& oContext) {
+  oContext.annotationSet = ElementOf<QorIVynAnnotationSet>(iContext);
+  if (!oContext.annotationSet) return QorSysBftier(200, kTraceText), E_FAIL;
+  oContext.setSession = QorIVynAnnotationSetSession_var(oContext.annotationSet);
+  if (!oContext.setSession) return QorSysBftier(210, kTraceText), E_FAIL;
+  const int mode = oContext.setSession->GetVisuMode();
+  oContext.layout = ElementOf<QorIVynLayout>(iContext);
+  oContext.layoutSession = QorIVynLayoutSession_var(oContext.layout);
+  if (mode == 1 && oContext.layout) return QorSysBftier(300, kTraceText), E_FAIL;
+  oContext.sheetInstance = ElementOf<QorIVynSheetInstance>(iContext);
+  oContext.sheet = oContext.sheetInstance ? oContext.sheetInstance->GetSheet() : QorIVynSheet_var();
+  oContext.captureInstance = ElementOf<QorIVynCaptureInstance>(iContext);
+  oContext.capture = oContext.captureInstance ? oContext.captureInstance->GetCapture() : QorIVynCapture_var();
+  if (iFull) {
+    QorIZebSupportPlane_var supportPlane = ElementOf<QorIZebSupportPlane>(iContext);
+    if (supportPlane) {
+      oContext.plane = QorBaseUnknown_var(supportPlane);
+      oContext.mbdView = MBDViewOfPlane(oContext.plane);
+    }
+  }
+  return S_OK;
+}
+
+// The head of a path through a layout: the layout must be the set's current one, the sheet
+// instance the layout's current sheet, and the capture instance one of the sheet's views.
+HRESULT AddLayoutHead(const PathContext& iContext, QorPathElement& ioPath) {
+  if (VYN_NULL(iContext.layoutSession, "NULL handler")) return E_UNEXPECTED;
+  QorIVynLayout_var current = iContext.setSession->GetCurrentLayout();
+  if (!current || !current->IsEqual(iContext.layout)) return QorSysBftier(400, kTraceText), E_FAIL;
+  if (!iContext.sheetInstance) return QorSysBftier(500, kTraceText), E_FAIL;
+  QorIVynSheetInstance_var currentSheet = iContext.layoutSession->GetCurrentSheet();
+  if (!currentSheet || !currentSheet->IsEqual(iContext.sheetInstance)) return QorSysBftier(600, kTraceText), E_FAIL;
+  QorIVynViewsContainer_var views(iContext.sheet);
+  if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
+  if (iContext.captureInstance && !Contains(views->GetViewInstances(), iContext.captureInstance))
+    return QorSysBftier(700, kTraceText), E_FAIL;
+  ioPath.AddChildElement(iContext.annotationSet);
+  ioPath.AddChildElement(iContext.layout);
+  ioPath.AddChildElement(iContext.sheetInstance);
+  ioPath.AddChildElement(iContext.sheet);
+  if (iContext.captureInstance) {
+    ioPath.AddChildElement(iContext.captureInstance);
+    ioPath.AddChildElement(iContext.capture);
+  }
+  return S_OK;
+}
+
 HRESULT Complete(QorPathElement* iContext, QorPathElement* iObjectPath, QorPathElement*& oPath, bool iFull) {
   if (!iContext) return QorSysBftier(100, kTraceText), E_FAIL;
   if (!iObjectPath) return QorSysBftier(110, kTraceText), E_FAIL;
   if (oPath) return QorSysBftier(120, kTraceText), E_FAIL;
-
-  QorIVynAnnotationSet_var annotationSet = ElementOf<QorIVynAnnotationSet>(iContext);
-  if (!annotationSet) return QorSysBftier(200, kTraceText), E_FAIL;
-  QorIVynAnnotationSetSession_var setSession(annotationSet);
-  if (!setSession) return QorSysBftier(210, kTraceText), E_FAIL;
-  const int mode = setSession->GetVisuMode();
-  QorIVynLayout_var layout = ElementOf<QorIVynLayout>(iContext);
-  QorIVynLayoutSession_var layoutSession(layout);
-  if (mode == 1 && layout) return QorSysBftier(300, kTraceText), E_FAIL;
-  QorIVynSheetInstance_var sheetInstance = ElementOf<QorIVynSheetInstance>(iContext);
-  QorIVynSheet_var sheet = sheetInstance ? sheetInstance->GetSheet() : QorIVynSheet_var();
-  QorIVynCaptureInstance_var captureInstance = ElementOf<QorIVynCaptureInstance>(iContext);
-  QorIVynCapture_var capture = captureInstance ? captureInstance->GetCapture() : QorIVynCapture_var();
-  QorBaseUnknown_var plane, mbdView;
-  if (iFull) {
-    QorIZebSupportPlane_var supportPlane = ElementOf<QorIZebSupportPlane>(iContext);
-    if (supportPlane) {
-      plane = QorBaseUnknown_var(supportPlane);
-      mbdView = MBDViewOfPlane(plane);
-    }
-  }
+  PathContext context;
+  if (const HRESULT read = ReadContext(iContext, iFull, context); read != S_OK) return read;
 
   auto path = std::make_unique<QorPathElement>();
   if (VYN_NULL(path, "")) return E_UNEXPECTED;
   auto addTail = [&]() {
     if (!iFull) return;
-    path->AddChildElement(mbdView);
-    path->AddChildElement(plane);
+    path->AddChildElement(context.mbdView);
+    path->AddChildElement(context.plane);
   };
-  if (layout) {
-    if (VYN_NULL(layoutSession, "NULL handler")) return E_UNEXPECTED;
-    QorIVynLayout_var current = setSession->GetCurrentLayout();
-    if (!current || !current->IsEqual(layout)) return QorSysBftier(400, kTraceText), E_FAIL;
-    if (!sheetInstance) return QorSysBftier(500, kTraceText), E_FAIL;
-    QorIVynSheetInstance_var currentSheet = layoutSession->GetCurrentSheet();
-    if (!currentSheet || !currentSheet->IsEqual(sheetInstance)) return QorSysBftier(600, kTraceText), E_FAIL;
-    QorIVynViewsContainer_var views(sheet);
-    if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
-    if (captureInstance && !Contains(views->GetViewInstances(), captureInstance))
-      return QorSysBftier(700, kTraceText), E_FAIL;
-    path->AddChildElement(annotationSet);
-    path->AddChildElement(layout);
-    path->AddChildElement(sheetInstance);
-    path->AddChildElement(sheet);
-    if (captureInstance) {
-      path->AddChildElement(captureInstance);
-      path->AddChildElement(capture);
-    }
+  if (context.layout) {
+    if (const HRESULT headed = AddLayoutHead(context, *path); headed != S_OK) return headed;
     addTail();
-  } else if (captureInstance) {
-    QorIVynViewsContainer_var views(annotationSet);
+  } else if (context.captureInstance) {
+    QorIVynViewsContainer_var views(context.annotationSet);
     if (VYN_NULL(views, "NULL handler")) return E_UNEXPECTED;
-    if (!Contains(views->GetViewInstances(), captureInstance)) return QorSysBftier(800, kTraceText), E_FAIL;
-    path->AddChildElement(annotationSet);
-    path->AddChildElement(captureInstance);
-    path->AddChildElement(capture);
+    if (!Contains(views->GetViewInstances(), context.captureInstance)) return QorSysBftier(800, kTraceText), E_FAIL;
+    path->AddChildElement(context.annotationSet);
+    path->AddChildElement(context.captureInstance);
+    path->AddChildElement(context.capture);
     addTail();
   }
   iObjectPath->InitToTopElement();

@@ -31,30 +31,10 @@ struct Function {
   QorHvlEvaluator evaluator;
   std::vector<Argument> arguments;
 };
-}  // namespace
 
-void QorVynPackage::Add() {
-  QorITypeDictionary_var dictionary = QorGlobalFunctions::GetTypeDictionary();
-  if (VYN_NULL(dictionary, "NULL handler")) return;
-  QorIParmDictionary_var parameters = QorHvlGlobalFunctions::GetParmDictionary();
-  QorListVal<QorUnicodeString> prerequisites;
-  prerequisites.Append(QorUnicodeString("DrwMasterPackage"));
-  prerequisites.Append(QorUnicodeString("DrwPackage"));
-  dictionary->DeclarePackage("VynPackage", prerequisites);
-  dictionary->DeclarePackage("VynFunctionPackage", prerequisites);
-  QorIType_var boolean = QorParmDictionary::BooleanType(), real = QorParmDictionary::RealType(),
-               list = QorParmDictionary::ListType(), text = QorParmDictionary::StringType(),
-               integer = QorParmDictionary::IntegerType();
-  QorIType_var drwObject, vynView;
-  dictionary->FindType("DrwObject", drwObject);
-  if (VYN_NULL(drwObject, "NULL handler")) return;
-  dictionary->FindTypeInPackage("VYNView", "VYNModeler03", vynView);
-  if (VYN_NULL(vynView, "NULL handler")) return;
-  QorIHvlFunctionFactory_var factory = QorHvlGlobalFunctions::GetFunctionFactory();
-  if (VYN_NULL(factory, "NULL handler")) return;
-  QorIType* types[] = {vynView, drwObject, real, integer, text, list};
-
-  const Function functions[] = {
+/// The functions of "VynFunctionPackage", with their arguments.
+const std::vector<Function>& PackageFunctions() {
+  static const std::vector<Function> functions = {
       {"InstantiateAnnTemplate",
        &QorJovVynFunctions::InstantiateAnnTemplate,
        {{"ContextObj", kContext, kIn},
@@ -97,7 +77,32 @@ void QorVynPackage::Add() {
         {"PosY", kReal, kIn},
         {"DrwLabel", kObject, kOut}}},
   };
-  for (const Function& f : functions) {
+  return functions;
+}
+}  // namespace
+
+void QorVynPackage::Add() {
+  QorITypeDictionary_var dictionary = QorGlobalFunctions::GetTypeDictionary();
+  if (VYN_NULL(dictionary, "NULL handler")) return;
+  QorIParmDictionary_var parameters = QorHvlGlobalFunctions::GetParmDictionary();
+  QorListVal<QorUnicodeString> prerequisites;
+  prerequisites.Append(QorUnicodeString("DrwMasterPackage"));
+  prerequisites.Append(QorUnicodeString("DrwPackage"));
+  dictionary->DeclarePackage("VynPackage", prerequisites);
+  dictionary->DeclarePackage("VynFunctionPackage", prerequisites);
+  QorIType_var boolean = QorParmDictionary::BooleanType(), real = QorParmDictionary::RealType(),
+               list = QorParmDictionary::ListType(), text = QorParmDictionary::StringType(),
+               integer = QorParmDictionary::IntegerType();
+  QorIType_var drwObject, vynView;
+  dictionary->FindType("DrwObject", drwObject);
+  if (VYN_NULL(drwObject, "NULL handler")) return;
+  dictionary->FindTypeInPackage("VYNView", "VYNModeler03", vynView);
+  if (VYN_NULL(vynView, "NULL handler")) return;
+  QorIHvlFunctionFactory_var factory = QorHvlGlobalFunctions::GetFunctionFactory();
+  if (VYN_NULL(factory, "NULL handler")) return;
+  QorIType* types[] = {vynView, drwObject, real, integer, text, list};
+
+  for (const Function& f : PackageFunctions()) {
     QorIHvlFunction_var function = factory->CreateFunction(f.name, boolean, f.evaluator, nullptr, 2);
     if (VYN_NULL(function, "NULL handler")) return;
     for (const Argument& a : f.arguments) {

@@ -40,6 +40,57 @@ bool ReadValues(QorIZebFormat* format, FormatValues& oValues) {
   oValues.custom = !QorIZebCustomFormat_var(format).IsNull();
   return true;
 }
+
+// Only a format that the sheet's formats manager offers is applied: the same name, size and kind,
+// and the same orientation code unless the given format leaves the orientation open (codes 0 and
+// 1, as formats found by name or read from a sheet do), which then leaves the sheet's as it is.
+// S_OK when offered, else E_UNEXPECTED.
+HRESULT CheckOffered(const QorIZebFormatsManager_var& manager, const FormatValues& given) {
+  const bool openOrientation = given.orientationCode == QorDrwOrientationCode::Open ||
+                               given.orientationCode == QorDrwOrientationCode::Unspecified;
+  if (VYN_NULL(manager, "NULL handler")) return E_UNEXPECTED;
+  QorListValQorBaseUnknown_var offered;
+  if (VYN_FAILED_HR(manager->GetAllFormats(offered), "")) return E_UNEXPECTED;
+  bool found = false;
+  for (const QorBaseUnknown_var& element : offered) {
+    QorIZebFormat_var candidate(element);
+    if (VYN_NULL(candidate, "NULL handler")) continue;
+    FormatValues values;
+    if (VYN_FALSE(ReadValues(candidate, values), "")) continue;
+    if (values.name == given.name && values.width == given.width && values.height == given.height &&
+        (openOrientation || values.orientationCode == given.orientationCode) && values.custom == given.custom) {
+      found = true;
+      break;
+    }
+  }
+  if (VYN_FALSE(found, "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+// The orientation the code asks for, settled before anything is written: -1 leaves it unchanged;
+// oWrite when it differs from the core sheet's. E_UNEXPECTED for a code below the open one.
+HRESULT SettleOrientation(const FormatValues& given, const QorIVynCoreSheet_var& core, int& oOrientation,
+                          bool& oWrite) {
+  oOrientation = -1;
+  oWrite = false;
+  if (given.orientationCode == QorDrwOrientationCode::Landscape) {
+    oOrientation = QorIVynSheet::Landscape;
+  } else if (given.orientationCode == QorDrwOrientationCode::Portrait) {
+    oOrientation = QorIVynSheet::Portrait;
+  } else if (given.orientationCode < QorDrwOrientationCode::Open) {
+    VYN_FAILED_BOOL("");
+    return E_UNEXPECTED;
+  } else if (given.orientationCode > QorDrwOrientationCode::Landscape) {
+    VYN_FAILED("Internal error");
+    oOrientation = QorIVynSheet::Landscape;
+  }
+  if (oOrientation != -1) {
+    int coreOrientation = 0;
+    core->GetOrientation(coreOrientation);
+    oWrite = QorVynModelerServices::ConvertSheetFormatValue(coreOrientation) != oOrientation;
+  }
+  return S_OK;
+}
 }  // namespace
 
 // ---- the change notification ---------------------------------------------------------------------
@@ -117,48 +168,11 @@ HRESULT QorVynSheetExtIRyxSheetFormat::SetSheetFormat(QorIZebFormat* iFormat) {
   if (VYN_FALSE(SUCCEEDED(iFormat->GetOrientation(given.orientationCode)), "")) return E_UNEXPECTED;
   given.custom = !QorIZebCustomFormat_var(iFormat).IsNull();
 
-  // Only a format that the sheet's formats manager offers is applied: the same name, size and kind,
-  // and the same orientation code unless the given format leaves the orientation open (codes 0 and
-  // 1, as formats found by name or read from a sheet do), which then leaves the sheet's as it is.
-  const bool openOrientation = given.orientationCode == QorDrwOrientationCode::Open ||
-                               given.orientationCode == QorDrwOrientationCode::Unspecified;
-  QorIZebFormatsManager_var manager(this);
-  if (VYN_NULL(manager, "NULL handler")) return E_UNEXPECTED;
-  QorListValQorBaseUnknown_var offered;
-  if (VYN_FAILED_HR(manager->GetAllFormats(offered), "")) return E_UNEXPECTED;
-  bool found = false;
-  for (const QorBaseUnknown_var& element : offered) {
-    QorIZebFormat_var candidate(element);
-    if (VYN_NULL(candidate, "NULL handler")) continue;
-    FormatValues values;
-    if (VYN_FALSE(ReadValues(candidate, values), "")) continue;
-    if (values.name == given.name && values.width == given.width && values.height == given.height &&
-        (openOrientation || values.orientationCode == given.orientationCode) && values.custom == given.custom) {
-      found = true;
-      break;
-    }
-  }
-  if (VYN_FALSE(found, "")) return E_UNEXPECTED;
-
-  // The orientation the code asks for, settled before anything is written: -1 leaves it unchanged.
+  if (const HRESULT offered = CheckOffered(QorIZebFormatsManager_var(this), given); offered != S_OK) return offered;
   int orientation = -1;
-  if (given.orientationCode == QorDrwOrientationCode::Landscape) {
-    orientation = QorIVynSheet::Landscape;
-  } else if (given.orientationCode == QorDrwOrientationCode::Portrait) {
-    orientation = QorIVynSheet::Portrait;
-  } else if (given.orientationCode < QorDrwOrientationCode::Open) {
-    VYN_FAILED_BOOL("");
-    return E_UNEXPECTED;
-  } else if (given.orientationCode > QorDrwOrientationCode::Landscape) {
-    VYN_FAILED("Internal error");
-    orientation = QorIVynSheet::Landscape;
-  }
   bool writeOrientation = false;
-  if (orientation != -1) {
-    int coreOrientation = 0;
-    core->GetOrientation(coreOrientation);
-    writeOrientation = QorVynModelerServices::ConvertSheetFormatValue(coreOrientation) != orientation;
-  }
+  if (const HRESULT settled = SettleOrientation(given, core, orientation, writeOrientation); settled != S_OK)
+    return settled;
 
   // What the writes below may replace, read first so that a failed change can be put back.
   FormatValues old;

@@ -15,7 +15,8 @@
 ///
 /// A format is applied only when the sheet's formats manager offers it exactly; every check passes
 /// before the first write. Should a write of the core sheet fail after an earlier one succeeded,
-/// what was written is announced all the same, so that no display stays on the old format.
+/// what was written is put back; only when that fails too is the part written announced, so that no
+/// display stays on a format the sheet no longer holds.
 class ExportedByVynModeler QorVynSheetExtIRyxSheetFormat : public QorIRyxSheetFormat {
   QOR_DECLARE_CLASS(QorVynSheetExtIRyxSheetFormat)
  public:

@@ -104,7 +104,13 @@ void DestroyPart(QorRep* iRep) {
 
 // ---- life ------------------------------------------------------------------------------------------
 
-VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture() { Trace(0, kDisplay, kDisplay); }
+VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture()
+    : VYNE3DVisuLayoutContextForCapture(QorVynDisplayPolicy()) {}
+
+VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture(QorVynDisplayPolicy iPolicy)
+    : VYNE3DVisuAdapter(iPolicy) {
+  Trace(0, kDisplay, kDisplay);
+}
 
 VYNE3DVisuLayoutContextForCapture::~VYNE3DVisuLayoutContextForCapture() {
   Trace(0, kDisplay, "~VYNE3DVisuLayoutContextForCapture");
@@ -115,9 +121,9 @@ VYNE3DVisuLayoutContextForCapture::~VYNE3DVisuLayoutContextForCapture() {
   m_ownedFrame = nullptr;
 }
 
-VYNE3DVisuLayoutContextPrintForCapture::VYNE3DVisuLayoutContextPrintForCapture() {
+VYNE3DVisuLayoutContextPrintForCapture::VYNE3DVisuLayoutContextPrintForCapture()
+    : VYNE3DVisuLayoutContextForCapture(QorVynDisplayPolicy::Print()) {
   Trace(0, kPrint, kPrint);
-  SetPrintContext(true);
 }
 
 VYNE3DVisuLayoutContextPrintForCapture::~VYNE3DVisuLayoutContextPrintForCapture() {

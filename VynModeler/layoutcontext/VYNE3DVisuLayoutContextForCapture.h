@@ -11,6 +11,7 @@
 #pragma once
 
 #include "frame/QorVynExport.h"
+#include "visu3d/QorVynDisplayPolicy.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 #include "VYNI3DVisu.h"
@@ -62,6 +63,8 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCapture : public VYNE3DVisu
   virtual HRESULT Remove2DContentRep();
 
  protected:
+  /// The print flavour gives its policy to the base.
+  explicit VYNE3DVisuLayoutContextForCapture(QorVynDisplayPolicy iPolicy);
   /// The capture bag may be handed out while its parts are alive; a reset one is built again.
   int IsRepOK() override;
 
@@ -89,6 +92,15 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForCapture : public VYNE3DVisu
   HRESULT ConstructRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& oRepPath);
   /// The adapter's own builder over the path, its reps appended after those already on the path.
   HRESULT AdapterRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& ioRepPath);
+  /// The path of a picked 2D text: the 2D-to-3D rep, the 2D content bag and its one child.
+  HRESULT TextRepPath(QorRepPath& ioRepPath);
+  /// The path of a picked supplemental geometry instance through the background's embedded cell;
+  /// the sub-path starts at the capture.
+  HRESULT GeometryInstanceRepPath(int iFlag, const QorBaseUnknown_var& iGeometry, QorPathElement& ioSub,
+                                  QorRepPath& ioRepPath);
+  /// Before a layout rep path: the capture instance's container and the annotation-set sessions the
+  /// path goes through. S_OK to go on, else what BuildLayoutRepPath answers.
+  HRESULT CheckLayoutHolders();
   /// ResetRep, then BuildRep.
   HRESULT RebuildWholePicture();
   /// The reactions of ModifyRep that need more than a step or two; each answers what ModifyRep

@@ -85,6 +85,18 @@ bool Holds(const QorRepPath& iPath, const QorRep* iRep) {
   return false;
 }
 
+/// The child of a rep that shows a component, null when none does (or no component is given).
+QorRep* ChildShowing(QorRep& iRep, QorBaseUnknown* iComponent) {
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (!iComponent || !manager) return nullptr;
+  for (int i = 1; i <= iRep.GetChildCount(); ++i) {
+    QorRep* child = iRep.GetChild(i);
+    const QorBaseUnknown_var shown = manager->FindComponentOfRep(child);
+    if (shown && shown->GetImpl() == iComponent->GetImpl()) return child;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 HRESULT VYNE3DVisuLayoutContextForCapture::BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) {
@@ -125,19 +137,7 @@ HRESULT VYNE3DVisuLayoutContextForCapture::ConstructRepPath(int iFlag, const Qor
   if (!sub) return AdapterRepPath(iFlag, iPath, oRepPath);
   if (!IsElementDisplayed(picked, QorBaseUnknown_var())) return S_FALSE;
 
-  if (QorIAnnViewText_var(picked)) {
-    QorRep* mixed = RepOf(m_2DTo3DRep);
-    if (VYN_NULL(mixed, "")) return E_UNEXPECTED;
-    oRepPath.AddRep(mixed);
-    QorRep* content = Get2DContentRep();
-    if (VYN_NULL(content, "")) return E_UNEXPECTED;
-    oRepPath.AddRep(content);
-    if (VYN_FALSE(content->GetChildCount() == 1, "")) return E_UNEXPECTED;
-    QorRep* child = content->GetChild(1);
-    if (VYN_NULL(child, "")) return E_UNEXPECTED;
-    oRepPath.AddRep(child);
-    return S_OK;
-  }
+  if (QorIAnnViewText_var(picked)) return TextRepPath(oRepPath);
 
   QorRep* part = RepOf(m_3DPartBag);
   if (VYN_NULL(part, "")) return E_UNEXPECTED;
@@ -158,26 +158,44 @@ HRESULT VYNE3DVisuLayoutContextForCapture::ConstructRepPath(int iFlag, const Qor
     }
   }
   if (QorIVynSupplementalGeometryInstance_var(picked)) {
-    if (const QorBaseUnknown_var geometry = GeometryOfInstance(picked)) {
-      sub->NextChildElement();  // from the capture on to the instance
-      QorVisManager* manager = QorVisManager::GetVisManager();
-      if (VYN_NULL(manager, "")) return E_UNEXPECTED;
-      oRepPath.AddRep(GetSupportPlaneRep());
-      VYNIVisuAccess_var access(self);
-      if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
-      QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
-      if (VYN_NULL(cell, "")) return E_UNEXPECTED;
-      QorRep* rep = nullptr;
-      if (VYN_FAILED_HR(cell->AddSupplementalGeometry(geometry->GetImpl(), rep), "")) return E_UNEXPECTED;
-      if (!rep) return E_FAIL;
-      oRepPath.AddRep(rep);
-      return iFlag == 1 ? manager->BuildRepPath(rep, *sub, oRepPath) : manager->BuildHighlightLook(rep, *sub, oRepPath);
-    }
+    if (const QorBaseUnknown_var geometry = GeometryOfInstance(picked))
+      return GeometryInstanceRepPath(iFlag, geometry, *sub, oRepPath);
   }
   return AdapterRepPath(iFlag, *sub, oRepPath);
 }
 
-HRESULT VYNE3DVisuLayoutContextForCapture::BuildLayoutRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) {
+HRESULT VYNE3DVisuLayoutContextForCapture::TextRepPath(QorRepPath& ioRepPath) {
+  QorRep* mixed = RepOf(m_2DTo3DRep);
+  if (VYN_NULL(mixed, "")) return E_UNEXPECTED;
+  ioRepPath.AddRep(mixed);
+  QorRep* content = Get2DContentRep();
+  if (VYN_NULL(content, "")) return E_UNEXPECTED;
+  ioRepPath.AddRep(content);
+  if (VYN_FALSE(content->GetChildCount() == 1, "")) return E_UNEXPECTED;
+  QorRep* child = content->GetChild(1);
+  if (VYN_NULL(child, "")) return E_UNEXPECTED;
+  ioRepPath.AddRep(child);
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuLayoutContextForCapture::GeometryInstanceRepPath(int iFlag, const QorBaseUnknown_var& iGeometry,
+                                                                   QorPathElement& ioSub, QorRepPath& ioRepPath) {
+  ioSub.NextChildElement();  // from the capture on to the instance
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (VYN_NULL(manager, "")) return E_UNEXPECTED;
+  ioRepPath.AddRep(GetSupportPlaneRep());
+  VYNIVisuAccess_var access(GetImpl());
+  if (VYN_NULL(access, "NULL handler")) return E_UNEXPECTED;
+  QorWxnBgndEmbeddedCell* cell = access->GetBackgroundEmbeddedCell();
+  if (VYN_NULL(cell, "")) return E_UNEXPECTED;
+  QorRep* rep = nullptr;
+  if (VYN_FAILED_HR(cell->AddSupplementalGeometry(iGeometry->GetImpl(), rep), "")) return E_UNEXPECTED;
+  if (!rep) return E_FAIL;
+  ioRepPath.AddRep(rep);
+  return iFlag == 1 ? manager->BuildRepPath(rep, ioSub, ioRepPath) : manager->BuildHighlightLook(rep, ioSub, ioRepPath);
+}
+
+HRESULT VYNE3DVisuLayoutContextForCapture::CheckLayoutHolders() {
   QorBaseUnknown_var set;
   GetAnnotationSet(set);
   if (m_captureBag && QorIVynCaptureInstance_var(GetFatherObject())) {
@@ -203,6 +221,11 @@ HRESULT VYNE3DVisuLayoutContextForCapture::BuildLayoutRepPath(const QorPathEleme
   } else if (!m_captureBag && set && VYN_NULL(QorIVynAnnotationSetSession_var(set), "NULL handler")) {
     return E_UNEXPECTED;
   }
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuLayoutContextForCapture::BuildLayoutRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) {
+  if (const HRESULT held = CheckLayoutHolders(); held != S_OK) return held;
 
   std::unique_ptr<QorPathElement> copy(iPath.Clone());
   QorBaseUnknown_var view(copy ? copy->FindElement(IID_QorIMBDView) : nullptr);
@@ -239,17 +262,7 @@ HRESULT VYNE3DVisuLayoutContextForCapture::BuildLayoutRepPath(const QorPathEleme
       sub->InitToTopElement();
       sub->NextChildElement();
       QorBaseUnknown* next = sub->NextChildElement();
-      QorVisManager* manager = QorVisManager::GetVisManager();
-      if (next && manager) {
-        for (int i = 1; i <= rep->GetChildCount(); ++i) {
-          QorRep* child = rep->GetChild(i);
-          const QorBaseUnknown_var shown = manager->FindComponentOfRep(child);
-          if (shown && shown->GetImpl() == next->GetImpl()) {
-            oRepPath.AddRep(child);
-            break;
-          }
-        }
-      }
+      if (QorRep* child = ChildShowing(*rep, next)) oRepPath.AddRep(child);
     }
     return S_OK;
   }

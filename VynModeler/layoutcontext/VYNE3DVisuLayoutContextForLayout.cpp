@@ -250,38 +250,7 @@ HRESULT VYNE3DVisuLayoutContextForLayout::ComputeRepPath(int iFlag, const QorPat
   QorBaseUnknown_var pickedObject;
   if (VYN_FALSE(SUCCEEDED(FindPickedSubPath(*sub, 1, picked, pickedObject)), "")) return E_UNEXPECTED;
   std::unique_ptr<QorPathElement> pickedPath(picked);
-  if (pickedPath) {
-    QorRepPath saved = oRepPath;
-    oRepPath = QorRepPath();
-    // A capture instance picked through another capture instance: the inner one leads.
-    if (QorIVynCaptureInstance_var(pickedObject) && pickedPath->GetSize() >= 2 &&
-        QorIVynCaptureInstance_var(pickedPath->GetElement(2))) {
-      auto rest = std::make_unique<QorPathElement>();
-      for (int i = 2; i <= pickedPath->GetSize(); ++i) rest->AddChildElement(pickedPath->GetElement(i));
-      pickedPath = std::move(rest);
-    }
-    QorListValQorBaseUnknown_var children;
-    if (VYN_FALSE(SUCCEEDED(ListLayoutChildren(children)), "")) return E_UNEXPECTED;
-    std::vector<QorRepPath> kept;
-    HRESULT last = E_FAIL;
-    for (const QorBaseUnknown_var& child : children) {
-      if (VYN_NULL(QorIVynSheetInstance_var(child), "NULL handler")) continue;
-      VYNI3DVisuLayoutContext_var context(child);
-      if (!context) continue;
-      QorPathElement clone(*pickedPath);
-      clone.AddFatherElement(child->GetImpl());
-      clone.InitToTopElement();
-      QorRepPath copy = saved;
-      last = iFlag == 1 ? context->BuildRepPath(clone, copy) : context->BuildHighlightLook(clone, copy);
-      if (SUCCEEDED(last)) kept.push_back(copy);
-    }
-    if (kept.empty()) return E_FAIL;
-    // Resolved by two sheet instances or more: the pick is ambiguous and nothing is highlighted.
-    if (kept.size() == 1)
-      for (int i = 1; i <= kept.front().GetSize(); ++i)
-        if (!VYN_NULL(kept.front().GetRep(i), "")) oRepPath.AddRep(kept.front().GetRep(i));
-    return last;
-  }
+  if (pickedPath) return SheetInstancesRepPath(iFlag, std::move(pickedPath), pickedObject, oRepPath);
   if (std::unique_ptr<QorPathElement> fromInstance = FromFirst(*sub, IID_QorIVynSheetInstance)) {
     QorListValQorBaseUnknown_var children;
     if (VYN_FALSE(SUCCEEDED(ListLayoutChildren(children)), "")) return E_UNEXPECTED;
@@ -296,4 +265,39 @@ HRESULT VYNE3DVisuLayoutContextForLayout::ComputeRepPath(int iFlag, const QorPat
   }
   return iFlag == 1 ? VYNE3DVisuAdapter::BuildRepPath(iPath, oRepPath)
                     : VYNE3DVisuAdapter::BuildHighlightLook(iPath, oRepPath);
+}
+
+HRESULT VYNE3DVisuLayoutContextForLayout::SheetInstancesRepPath(int iFlag, std::unique_ptr<QorPathElement> iPickedPath,
+                                                                const QorBaseUnknown_var& iPickedObject,
+                                                                QorRepPath& ioRepPath) {
+  QorRepPath saved = ioRepPath;
+  ioRepPath = QorRepPath();
+  // A capture instance picked through another capture instance: the inner one leads.
+  if (QorIVynCaptureInstance_var(iPickedObject) && iPickedPath->GetSize() >= 2 &&
+      QorIVynCaptureInstance_var(iPickedPath->GetElement(2))) {
+    auto rest = std::make_unique<QorPathElement>();
+    for (int i = 2; i <= iPickedPath->GetSize(); ++i) rest->AddChildElement(iPickedPath->GetElement(i));
+    iPickedPath = std::move(rest);
+  }
+  QorListValQorBaseUnknown_var children;
+  if (VYN_FALSE(SUCCEEDED(ListLayoutChildren(children)), "")) return E_UNEXPECTED;
+  std::vector<QorRepPath> kept;
+  HRESULT last = E_FAIL;
+  for (const QorBaseUnknown_var& child : children) {
+    if (VYN_NULL(QorIVynSheetInstance_var(child), "NULL handler")) continue;
+    VYNI3DVisuLayoutContext_var context(child);
+    if (!context) continue;
+    QorPathElement clone(*iPickedPath);
+    clone.AddFatherElement(child->GetImpl());
+    clone.InitToTopElement();
+    QorRepPath copy = saved;
+    last = iFlag == 1 ? context->BuildRepPath(clone, copy) : context->BuildHighlightLook(clone, copy);
+    if (SUCCEEDED(last)) kept.push_back(copy);
+  }
+  if (kept.empty()) return E_FAIL;
+  // Resolved by two sheet instances or more: the pick is ambiguous and nothing is highlighted.
+  if (kept.size() == 1)
+    for (int i = 1; i <= kept.front().GetSize(); ++i)
+      if (!VYN_NULL(kept.front().GetRep(i), "")) ioRepPath.AddRep(kept.front().GetRep(i));
+  return last;
 }

@@ -10,6 +10,8 @@
 
 #include "QorListVal.h"
 
+#include <memory>
+
 class ExportedByVynModeler VYNE3DVisuLayoutContextForLayout : public VYNE3DVisuAdapter {
   QOR_DECLARE_CLASS(VYNE3DVisuLayoutContextForLayout)
  public:
@@ -33,6 +35,10 @@ class ExportedByVynModeler VYNE3DVisuLayoutContextForLayout : public VYNE3DVisuA
   HRESULT FillLayoutBag();
   HRESULT ListLayoutChildren(QorListValQorBaseUnknown_var& oChildren);
   HRESULT ComputeRepPath(int iFlag, const QorPathElement& iPath, QorRepPath& oRepPath);
+  /// The path of what was picked under the layout, resolved by each sheet instance of the layout in
+  /// turn from the layout bag on; only a pick one instance alone resolves is kept.
+  HRESULT SheetInstancesRepPath(int iFlag, std::unique_ptr<QorPathElement> iPickedPath,
+                                const QorBaseUnknown_var& iPickedObject, QorRepPath& ioRepPath);
 
   const char* m_traceName;
 };

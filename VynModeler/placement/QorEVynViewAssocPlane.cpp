@@ -36,6 +36,7 @@
 #include "QorZebVisuEventsToolbox.h"
 
 #include <cstdlib>
+#include <memory>
 
 QOR_IMPLEMENT_CLASS(QorEVynViewAssocPlane, TypeOfClass_DataExtension, QorISynchronizeExternal,
                     "VynViewAssocPlanStarter")
@@ -85,6 +86,32 @@ HRESULT ListPathComponents(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor
   if (leaf->GetImpl() != root->GetImpl()) oComponents.Append(leaf);
   return S_OK;
 }
+/// The plane a positioned target gives (left as it is when it gives none), and the selector of a
+/// plane held by an MBD view (1; else left as it is). E_UNEXPECTED after a check.
+HRESULT ReadPositionedPlane(const QorIZebPosition3D_var& iPosition,
+                            const PLMIOmbVirtualObjectDescriptor_var& iDescriptor, QorMathPlane& ioPlane,
+                            int& ioSelector) {
+  QorMathPlane* given = nullptr;
+  if (FAILED(iPosition->GetPlane(given))) {
+    delete given;
+    return S_OK;
+  }
+  std::unique_ptr<QorMathPlane> owned(given);
+  QorBaseUnknown_var repInstance;
+  iDescriptor->GetRepInstance(repInstance);
+  if (QorIPLMNavRepInstance_var holder{repInstance}) {
+    QorIPLMNavReference* father = nullptr;
+    HRESULT got = holder->GetAggregatingReference(&father);
+    QorBaseUnknown_var aggregating(father);
+    if (father) father->Release();
+    if (VYN_FAILED_HR(got, "")) return E_UNEXPECTED;
+    if (QorIMBDView_var(aggregating)) ioSelector = 1;
+  }
+  if (VYN_NULL(owned, "NULL handler")) return E_UNEXPECTED;
+  ioPlane = *owned;
+  return S_OK;
+}
+
 }  // namespace
 
 QorBaseUnknown_var GetBaseUnknownVar(QorBaseUnknown* iObject) {
@@ -267,27 +294,7 @@ HRESULT QorEVynViewAssocPlane::ComputeViewMatrix(QorMathTransformation& oMatrix)
                                                        unused);
       return S_OK;
     }
-    QorMathPlane* given = nullptr;
-    if (SUCCEEDED(position->GetPlane(given))) {
-      QorBaseUnknown_var repInstance;
-      descriptor->GetRepInstance(repInstance);
-      if (QorIPLMNavRepInstance_var holder{repInstance}) {
-        QorIPLMNavReference* father = nullptr;
-        HRESULT got = holder->GetAggregatingReference(&father);
-        QorBaseUnknown_var aggregating(father);
-        if (father) father->Release();
-        if (VYN_FAILED_HR(got, "")) {
-          delete given;
-          return E_UNEXPECTED;
-        }
-        if (QorIMBDView_var(aggregating)) selector = 1;
-      }
-      if (VYN_NULL(given, "NULL handler")) return E_UNEXPECTED;
-      plane = *given;
-      delete given;
-    } else {
-      delete given;
-    }
+    if (ReadPositionedPlane(position, descriptor, plane, selector) != S_OK) return E_UNEXPECTED;
   } else {
     IsPlaneTarget(target, &plane);
   }

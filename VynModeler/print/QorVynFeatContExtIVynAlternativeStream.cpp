@@ -154,6 +154,39 @@ HRESULT Write(const QorUnicodeString& iFormat, Qor2DRep* iRep, const QorUnicodeS
   return hr;
 }
 
+/// The print representation of a core view feature, attached to a viewpoint of its own for the
+/// time it is written.
+HRESULT StreamPrintRep(const QorUnicodeString& iFormat, const QorBaseUnknown_var& iCoreViewFeature,
+                       const QorUnicodeString& iPath) {
+  QorIZebPrintGeoVisu_var printVisu(iCoreViewFeature);
+  if (VYN_NULL(printVisu, "NULL handler")) return E_UNEXPECTED;
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  if (VYN_NULL(manager, "")) return E_UNEXPECTED;
+
+  auto* path = new QorPathElement;
+  path->AddChildElement(iCoreViewFeature);
+  auto* viewpoint = new Qor2DViewpoint;
+  QorListOfIID interfaces;
+  interfaces.Append(IID_QorIZebPrintGeoVisu);
+  interfaces.Append(IID_QorI2DGeoVisu);
+  HRESULT result = manager->AttachTo(path, viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0);
+  delete path;  // released right after the call
+  if (FAILED(result)) {
+    VYN_FAILED("Failed to build cell");
+  } else {
+    auto* rep = dynamic_cast<Qor2DRep*>(printVisu->GiveRep());
+    if (!rep) {
+      VYN_FAILED("Print rep is NULL");
+      result = E_FAIL;
+    } else {
+      result = Write(iFormat, rep, iPath, iCoreViewFeature);
+    }
+    manager->DetachFrom(viewpoint, 1);
+  }
+  delete viewpoint;
+  return result;
+}
+
 }  // namespace
 
 QorVynFeatContExtIVynAlternativeStream::QorVynFeatContExtIVynAlternativeStream() = default;
@@ -195,31 +228,5 @@ HRESULT QorVynFeatContExtIVynAlternativeStream::Stream(const QorUnicodeString& i
     return hr;
   }
 
-  QorIZebPrintGeoVisu_var printVisu(coreViewFeature);
-  if (VYN_NULL(printVisu, "NULL handler")) return E_UNEXPECTED;
-  QorVisManager* manager = QorVisManager::GetVisManager();
-  if (VYN_NULL(manager, "")) return E_UNEXPECTED;
-
-  auto* path = new QorPathElement;
-  path->AddChildElement(coreViewFeature);
-  auto* viewpoint = new Qor2DViewpoint;
-  QorListOfIID interfaces;
-  interfaces.Append(IID_QorIZebPrintGeoVisu);
-  interfaces.Append(IID_QorI2DGeoVisu);
-  HRESULT result = manager->AttachTo(path, viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0);
-  delete path;  // released right after the call
-  if (FAILED(result)) {
-    VYN_FAILED("Failed to build cell");
-  } else {
-    auto* rep = dynamic_cast<Qor2DRep*>(printVisu->GiveRep());
-    if (!rep) {
-      VYN_FAILED("Print rep is NULL");
-      result = E_FAIL;
-    } else {
-      result = Write(iFormat, rep, iPath, coreViewFeature);
-    }
-    manager->DetachFrom(viewpoint, 1);
-  }
-  delete viewpoint;
-  return result;
+  return StreamPrintRep(iFormat, coreViewFeature, iPath);
 }

@@ -228,6 +228,47 @@ QorPrintSupportImage* QorVynSheetPrintAdapter::BuildSingleRepImage() {
 
 namespace {
 
+/// The support and viewpoints of a single-representation image, deleted unless kept.
+struct PrintScene {
+  PrintScene() = default;
+  PrintScene(const PrintScene&) = delete;
+  PrintScene& operator=(const PrintScene&) = delete;
+  ~PrintScene() {
+    if (kept) return;
+    if (QorVisManager* manager = QorVisManager::GetVisManager(); manager && space) manager->DetachFrom(space, 0);
+    delete space;
+    delete framing;
+    delete support;
+  }
+  QorSupport* support = nullptr;
+  Qor2DViewpoint* framing = nullptr;
+  Qor3DViewpoint* space = nullptr;
+  bool kept = false;
+};
+
+/// The support set up for the object's print, the 2D viewpoint framed on its print area and the 3D
+/// viewpoint that matches it, lit; false after a check.
+bool SetUpScene(const QorBaseUnknown_var& iObject, int iViewMode, PrintScene& ioScene) {
+  ioScene.support = new QorSupport(0, 0, nullptr);
+  if (VYN_NULL(ioScene.support, "")) return false;
+  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, ioScene.support, 2, iViewMode, AmbientFlag(), 10), ""))
+    return false;
+  ioScene.framing = new Qor2DViewpoint;
+  if (VYN_NULL(ioScene.framing, "")) return false;
+  if (VYN_FAILED_HR(QorZebPrintToolbox::ReframeViewpointOnPrintArea(iObject, ioScene.support, ioScene.framing, 2), ""))
+    return false;
+  ioScene.space = new Qor3DViewpoint;
+  if (VYN_NULL(ioScene.space, "")) return false;
+  ioScene.space->SetMain3DViewpoint(1);
+  if (VYN_FAILED_HR(QorZebPrintToolbox::Setup3DVptEquivalent2DVpt(ioScene.framing, ioScene.support, ioScene.space), ""))
+    return false;
+  Qor3DLightSourceRep* light = MakeLight();
+  if (VYN_NULL(light, "")) return false;
+  ioScene.space->AddRep(light);
+  light->Release();
+  return true;
+}
+
 /// The single-representation image of the object; the view instances are read here unless given.
 QorPrintSupportImage* MakeSingleRepImage(const QorBaseUnknown_var& iObject, int iViewMode, ViewInstances* ioViews) {
   if (VynName_PrintKsrDumpPath.IsEmpty())
@@ -236,36 +277,8 @@ QorPrintSupportImage* MakeSingleRepImage(const QorBaseUnknown_var& iObject, int 
 
   // The scene, owned here until the image is made; the support and viewpoints then go with the
   // object's print session (the print engine releases them with the support image's support).
-  struct Scene {
-    QorSupport* support = nullptr;
-    Qor2DViewpoint* framing = nullptr;
-    Qor3DViewpoint* space = nullptr;
-    bool kept = false;
-    ~Scene() {
-      if (kept) return;
-      if (QorVisManager* manager = QorVisManager::GetVisManager(); manager && space) manager->DetachFrom(space, 0);
-      delete space;
-      delete framing;
-      delete support;
-    }
-  } scene;
-  scene.support = new QorSupport(0, 0, nullptr);
-  if (VYN_NULL(scene.support, "")) return nullptr;
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, scene.support, 2, iViewMode, AmbientFlag(), 10), ""))
-    return nullptr;
-  scene.framing = new Qor2DViewpoint;
-  if (VYN_NULL(scene.framing, "")) return nullptr;
-  if (VYN_FAILED_HR(QorZebPrintToolbox::ReframeViewpointOnPrintArea(iObject, scene.support, scene.framing, 2), ""))
-    return nullptr;
-  scene.space = new Qor3DViewpoint;
-  if (VYN_NULL(scene.space, "")) return nullptr;
-  scene.space->SetMain3DViewpoint(1);
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Setup3DVptEquivalent2DVpt(scene.framing, scene.support, scene.space), ""))
-    return nullptr;
-  Qor3DLightSourceRep* light = MakeLight();
-  if (VYN_NULL(light, "")) return nullptr;
-  scene.space->AddRep(light);
-  light->Release();
+  PrintScene scene;
+  if (!SetUpScene(iObject, iViewMode, scene)) return nullptr;
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) return nullptr;
   QorListOfIID list = List3D(true);

@@ -3,6 +3,7 @@
 #include "factories/QorVynFactories.h"
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynResultCodes.h"
 
 #include "LifeCycleObject.h"
 #include "QorIPLMNavInstance.h"
@@ -24,6 +25,27 @@ bool SameComponent(QorBaseUnknown* iA, QorBaseUnknown* iB) { return iA && iB && 
 /// The capture an instance instantiates; null when the object is no PLM instance.
 QorIVynCapture_var CaptureOfInstance(const QorIVynPLMInstance_var& iInstance) {
   return iInstance ? QorIVynCapture_var(iInstance->GetReference()) : QorIVynCapture_var();
+}
+/// What an addition adds: a capture instance (oInstance, when it lies on the given sheet) and its
+/// capture, else a capture (oInstance stays null). S_OK, else the refusal.
+HRESULT ChooseAddition(const QorBaseUnknown_var& iObject, const QorIVynSheet_var& iSheet, QorIVynCapture_var& oCapture,
+                       QorBaseUnknown_var& oInstance) {
+  QorIVynNodeCapture_var objectNode(iObject);  // a capture instance answers through its facade
+  if (!objectNode) {
+    oCapture = QorIVynCapture_var(iObject);
+    return oCapture ? S_OK : E_FAIL;
+  }
+  if (objectNode->IsInGroupCapture()) return QorVynResult::kAlreadyGrouped;
+  QorIVynPLMInstance_var plmInstance(iObject);
+  if (VYN_NULL(plmInstance, "NULL handler")) return E_UNEXPECTED;
+  oCapture = CaptureOfInstance(plmInstance);
+  if (objectNode->IsOnSheet()) {
+    QorIVynSheet_var instanceSheet;
+    if (VYN_FAILED_HR(objectNode->GetSheet(instanceSheet), "")) return E_UNEXPECTED;
+    if (VYN_NULL(instanceSheet, "NULL handler")) return E_UNEXPECTED;
+    if (SameComponent(instanceSheet, iSheet)) oInstance = iObject;
+  }
+  return S_OK;
 }
 }  // namespace
 
@@ -113,7 +135,6 @@ HRESULT QorEVynGroupCapture::AddCaptureInstance(const QorBaseUnknown_var& iObjec
                                                 QorIVynCaptureInstance_var& oInstance) {
   oInstance = nullptr;
   if (VYN_NULL(iObject, "NULL handler")) return E_UNEXPECTED;
-  QorIVynNodeCapture_var objectNode(iObject);  // a capture instance answers through its facade
   QorIVynSheet_var sheet;
   GetSheet(sheet, Self());
   if (VYN_NULL(sheet, "NULL handler")) return E_UNEXPECTED;
@@ -122,38 +143,10 @@ HRESULT QorEVynGroupCapture::AddCaptureInstance(const QorBaseUnknown_var& iObjec
   // capture there (made below, once every refusal has been ruled out).
   QorIVynCapture_var capture;
   QorBaseUnknown_var instance;
-  if (objectNode) {
-    if (objectNode->IsInGroupCapture()) return kAlreadyGrouped;
-    QorIVynPLMInstance_var plmInstance(iObject);
-    if (VYN_NULL(plmInstance, "NULL handler")) return E_UNEXPECTED;
-    capture = CaptureOfInstance(plmInstance);
-    if (objectNode->IsOnSheet()) {
-      QorIVynSheet_var instanceSheet;
-      if (VYN_FAILED_HR(objectNode->GetSheet(instanceSheet), "")) return E_UNEXPECTED;
-      if (VYN_NULL(instanceSheet, "NULL handler")) return E_UNEXPECTED;
-      if (SameComponent(instanceSheet, sheet)) instance = iObject;
-    }
-  } else {
-    capture = QorIVynCapture_var(iObject);
-    if (!capture) return E_FAIL;
-  }
+  if (const HRESULT chosen = ChooseAddition(iObject, sheet, capture, instance); chosen != S_OK) return chosen;
   if (VYN_NULL(QorIVynViewSetAccessor_var(capture), "NULL handler")) return E_UNEXPECTED;
-  int viewType = capture->GetViewType();
-
-  QorIVynNodeCapture_var root, fatherNode;
-  HRESULT rooted = GetRootNodeCapture(root);
-  if (FAILED(rooted) && rooted != E_FAIL) {
-    VYN_FAILED_BOOL("");
-    return E_UNEXPECTED;
-  }
-  if (root) {
-    if (!iFather) return kGroupHasRoot;
-    if (VYN_FAILED_HR(FindNodeCapture(QorIVynCaptureInstance_var(iFather), fatherNode), "")) return E_UNEXPECTED;
-    if (!fatherNode) return kFatherNotInGroup;
-  } else {
-    if (iFather) return kFatherNotInGroup;
-    if (!IsGroupableViewType(viewType)) return kViewTypeNotAllowed;  // checked for the root only
-  }
+  QorIVynNodeCapture_var fatherNode;
+  if (const HRESULT placed = FindFatherNode(iFather, capture->GetViewType(), fatherNode); placed != S_OK) return placed;
 
   if (!instance) {
     QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(capture, sheet);
@@ -188,6 +181,25 @@ HRESULT QorEVynGroupCapture::AddCaptureInstance(const QorBaseUnknown_var& iObjec
       return E_UNEXPECTED;
   }
   DropNodeCache();
+  return S_OK;
+}
+
+HRESULT QorEVynGroupCapture::FindFatherNode(const QorBaseUnknown_var& iFather, int iViewType,
+                                            QorIVynNodeCapture_var& oFatherNode) {
+  QorIVynNodeCapture_var root;
+  HRESULT rooted = GetRootNodeCapture(root);
+  if (FAILED(rooted) && rooted != E_FAIL) {
+    VYN_FAILED_BOOL("");
+    return E_UNEXPECTED;
+  }
+  if (root) {
+    if (!iFather) return kGroupHasRoot;
+    if (VYN_FAILED_HR(FindNodeCapture(QorIVynCaptureInstance_var(iFather), oFatherNode), "")) return E_UNEXPECTED;
+    if (!oFatherNode) return kFatherNotInGroup;
+  } else {
+    if (iFather) return kFatherNotInGroup;
+    if (!IsGroupableViewType(iViewType)) return kViewTypeNotAllowed;  // checked for the root only
+  }
   return S_OK;
 }
 

@@ -54,6 +54,9 @@ class QorEVynGroupCapture : public QorVynViewSetFeatAdapter {
   /// The cached node list, read from "NodesViewSet" on first need; null when the group has none.
   const QorListValQorBaseUnknown_var* Nodes();
   void DropNodeCache() { m_nodes.reset(); }
+  /// The node an addition hangs under: the father's, which must be in the group when it has a root;
+  /// none for a new root, of a view type a group may have. S_OK, else the refusal.
+  HRESULT FindFatherNode(const QorBaseUnknown_var& iFather, int iViewType, QorIVynNodeCapture_var& oFatherNode);
   /// The cached nodes as node captures; false (logged) when one does not answer.
   bool CopyNodes(QorListValQorBaseUnknown_var& oNodes);
   /// The group's feature and sheet.

@@ -43,6 +43,56 @@ QorIVynCapture_var CaptureOfInstance(QorBaseUnknown* iInstance) {
   if (VYN_NULL(capture, "NULL handler")) return QorIVynCapture_var();
   return capture;
 }
+/// The nodes of a new group: every instance first under the root (the first), then each under the
+/// father its layout gives. E_UNEXPECTED after a check.
+HRESULT BuildNodes(const QorIVynGroupCaptureFactory_var& iFactory, const QorIVynGroupCapture_var& iGroup,
+                   const QorListValQorBaseUnknown_var& iInstances, const QorEVynGroupCaptureManager::Layout& iLayout) {
+  const int n = iInstances.Size();
+  if (n >= 1) {
+    // Every node starts under the root.
+    QorIVynNodeCapture_var root;
+    if (VYN_FAILED_HR(iFactory->CreateNodeCapture(iGroup, QorIVynNodeCapture_var(),
+                                                  QorIVynCaptureInstance_var(iInstances[1]), root),
+                      ""))
+      return E_UNEXPECTED;
+    if (VYN_NULL(root, "NULL handler")) return E_UNEXPECTED;
+    for (int i = 2; i <= n; ++i) {
+      QorIVynNodeCapture_var node;
+      if (VYN_FAILED_HR(iFactory->CreateNodeCapture(iGroup, root, QorIVynCaptureInstance_var(iInstances[i]), node), ""))
+        return E_UNEXPECTED;
+    }
+  }
+
+  // Then each instance hangs from the father its view type gives.
+  for (int i = 2; i <= n; ++i) {
+    QorIVynNodeCapture_var node(iInstances[i]);
+    if (VYN_NULL(node, "NULL handler")) return E_UNEXPECTED;
+    const int father = iLayout.father[i];
+    if (father < 2 || father > n) continue;  // the root is the father already
+    if (VYN_FAILED_HR(node->SetFatherNode(iInstances[father], true), "")) return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+/// Each instance but the root placed from its father's origin at that moment; its own placement
+/// snaps the point onto its alignment and drags its children. oPlaced false when one could not be
+/// placed (the others still are); E_UNEXPECTED after a check on a missing positioning.
+HRESULT PlaceFromFathers(const QorListValQorBaseUnknown_var& iInstances,
+                         const QorEVynGroupCaptureManager::Layout& iLayout, double iSpacing, bool& oPlaced) {
+  for (int i = 2; i <= iInstances.Size(); ++i) {
+    QorIRyxViewPositioning_var fatherPositioning(iInstances[iLayout.father[i]]);
+    if (VYN_NULL(fatherPositioning, "NULL handler")) return E_UNEXPECTED;
+    QorIRyxViewPositioning_var positioning(iInstances[i]);
+    if (VYN_NULL(positioning, "NULL handler")) return E_UNEXPECTED;
+    const QorMathPoint2D origin = fatherPositioning->GetOrigin();
+    const double d = iLayout.factor[i] * iSpacing;
+    if (FAILED(positioning->SetOrigin(QorMathPoint2D(origin.GetX() + d, origin.GetY() + d)))) {
+      VYN_FAILED_BOOL("");
+      oPlaced = false;  // the others are still placed; the grouping reports the failure
+    }
+  }
+  return S_OK;
+}
 }  // namespace
 
 QorEVynGroupCaptureManager::QorEVynGroupCaptureManager() = default;
@@ -287,47 +337,9 @@ HRESULT QorEVynGroupCaptureManager::GroupCaptureInstances(QorListValQorBaseUnkno
   if (VYN_NULL(group, "NULL handler")) return E_UNEXPECTED;
   oGroup = group;
 
-  const int n = instances.Size();
-  if (n >= 1) {
-    // Every node starts under the root.
-    QorIVynNodeCapture_var root;
-    if (VYN_FAILED_HR(
-            factory->CreateNodeCapture(group, QorIVynNodeCapture_var(), QorIVynCaptureInstance_var(instances[1]), root),
-            ""))
-      return E_UNEXPECTED;
-    if (VYN_NULL(root, "NULL handler")) return E_UNEXPECTED;
-    for (int i = 2; i <= n; ++i) {
-      QorIVynNodeCapture_var node;
-      if (VYN_FAILED_HR(factory->CreateNodeCapture(group, root, QorIVynCaptureInstance_var(instances[i]), node), ""))
-        return E_UNEXPECTED;
-    }
-  }
-
-  // Then each instance hangs from the father its view type gives.
-  for (int i = 2; i <= n; ++i) {
-    QorIVynNodeCapture_var node(instances[i]);
-    if (VYN_NULL(node, "NULL handler")) return E_UNEXPECTED;
-    const int father = layout.father[i];
-    if (father < 2 || father > n) continue;  // the root is the father already
-    if (VYN_FAILED_HR(node->SetFatherNode(instances[father], true), "")) return E_UNEXPECTED;
-  }
-
-  // Each instance is placed from its father's origin at that moment; its own placement snaps the
-  // point onto its alignment and drags its children.
+  if (const HRESULT built = BuildNodes(factory, group, instances, layout); built != S_OK) return built;
   bool placed = true;
-  for (int i = 2; i <= n; ++i) {
-    QorIRyxViewPositioning_var fatherPositioning(instances[layout.father[i]]);
-    if (VYN_NULL(fatherPositioning, "NULL handler")) return E_UNEXPECTED;
-    QorIRyxViewPositioning_var positioning(instances[i]);
-    if (VYN_NULL(positioning, "NULL handler")) return E_UNEXPECTED;
-    const QorMathPoint2D origin = fatherPositioning->GetOrigin();
-    const double d = layout.factor[i] * iSpacing;
-    if (FAILED(positioning->SetOrigin(QorMathPoint2D(origin.GetX() + d, origin.GetY() + d)))) {
-      VYN_FAILED_BOOL("");
-      placed = false;  // the others are still placed; the grouping reports the failure
-    }
-  }
-
+  if (const HRESULT moved = PlaceFromFathers(instances, layout, iSpacing, placed); moved != S_OK) return moved;
   DropGroupCache();
   return placed ? result : E_UNEXPECTED;
 }

@@ -60,6 +60,55 @@ HRESULT PlaneFilter(const QorBaseUnknown_var& iObject, const QorBaseUnknown_var&
   return S_OK;
 }
 
+/// The section a view shows: its own, except for a detail view (type 11) of a parent that holds a
+/// detail section, which shows that one. Null when the view is no section.
+QorIVynCaptureSection_var SectionOfView(const QorBaseUnknown_var& iView) {
+  QorIVynCaptureSection_var section(iView);
+  if (!section) return section;
+  QorIVynCapture_var capture(iView);
+  QorIVynCaptureDetailAccess_var detail(iView);
+  if (capture && static_cast<int>(capture->GetViewType()) == 11 && detail) {
+    QorBaseUnknown_var parent;
+    detail->GetParentCapture(parent);
+    if (QorIVynCaptureDetailPriv_var parentDetail{parent}) {
+      QorBaseUnknown_var detailSection;
+      parentDetail->GetDetailSection(detailSection);
+      section = QorIVynCaptureSection_var(detailSection);
+    }
+  }
+  return section;
+}
+
+/// The curve clipping filter of a profile of several segments, prolonged at the ends the section
+/// extends; no filter without a plane or with fewer than two points. E_UNEXPECTED when an extension
+/// cannot be read.
+HRESULT CurveFilter(const QorIVynCaptureSection_var& iSection, const QorMathPlane* iPlane,
+                    QorVynSectionProfile iProfile, QorVisFilter*& oFilter) {
+  bool start = false, end = false;
+  if (VYN_FAILED_HR(iSection->GetStartExtension(start), "")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(iSection->GetEndExtension(end), "")) return E_UNEXPECTED;
+  if (start) {
+    const QorVynSectionPair first = iProfile.front();
+    iProfile.insert(iProfile.begin(), {first.first + kProlongation * first.second, first.second});
+  }
+  if (end) {
+    const QorVynSectionPair last = iProfile.back();
+    iProfile.push_back({last.first + kProlongation * last.second, last.second});
+  }
+  if (iProfile.size() < 2 || !iPlane) return S_OK;
+  std::vector<float> points;
+  for (const QorVynSectionPair& pair : iProfile) {
+    points.push_back(static_cast<float>(pair.first.GetX()));
+    points.push_back(static_cast<float>(pair.first.GetY()));
+    points.push_back(static_cast<float>(pair.first.GetZ()));
+  }
+  const QorMathDirection n = iPlane->GetNormal();
+  const float normal[3] = {static_cast<float>(n.GetX()), static_cast<float>(n.GetY()), static_cast<float>(n.GetZ())};
+  const unsigned int count = static_cast<unsigned int>(iProfile.size());
+  oFilter = QorVisCurveClippingFilter::Create(1, &count, points.data(), normal, true, kCurveFilterMode);
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT QorVynSectionToolsBox::CreatePlaneSectionFilter(const QorBaseUnknown_var& iObject, unsigned char iApply,
@@ -77,20 +126,7 @@ HRESULT QorVynSectionToolsBox::CreateSectionFilter(int, const QorBaseUnknown_var
   if (VYN_NULL(iObject, "")) return E_UNEXPECTED;
   QorBaseUnknown_var view = ViewOf(iObject);
   if (VYN_NULL(view, "NULL handler")) return E_UNEXPECTED;
-  QorIVynCaptureSection_var section(view);
-  if (section) {
-    QorIVynCapture_var capture(view);
-    QorIVynCaptureDetailAccess_var detail(view);
-    if (capture && static_cast<int>(capture->GetViewType()) == 11 && detail) {
-      QorBaseUnknown_var parent;
-      detail->GetParentCapture(parent);
-      if (QorIVynCaptureDetailPriv_var parentDetail{parent}) {
-        QorBaseUnknown_var detailSection;
-        parentDetail->GetDetailSection(detailSection);
-        section = QorIVynCaptureSection_var(detailSection);
-      }
-    }
-  }
+  QorIVynCaptureSection_var section = SectionOfView(view);
   if (!section) return CreatePlaneSectionFilter(iObject, iApply, iClear, oFilter);
 
   int type = 2;
@@ -111,31 +147,8 @@ HRESULT QorVynSectionToolsBox::CreateSectionFilter(int, const QorBaseUnknown_var
     if (iClear == 1) data.first[0] = data.first[1] = 0;
     filter =
         QorVisClippingFilter::Create(data.count, data.points, data.normals, data.first, data.second, kPlaneFilterMode);
-  } else {
-    bool start = false, end = false;
-    if (VYN_FAILED_HR(section->GetStartExtension(start), "")) return E_UNEXPECTED;
-    if (VYN_FAILED_HR(section->GetEndExtension(end), "")) return E_UNEXPECTED;
-    if (start) {
-      const QorVynSectionPair first = profile.front();
-      profile.insert(profile.begin(), {first.first + kProlongation * first.second, first.second});
-    }
-    if (end) {
-      const QorVynSectionPair last = profile.back();
-      profile.push_back({last.first + kProlongation * last.second, last.second});
-    }
-    if (profile.size() >= 2 && plane) {
-      std::vector<float> points;
-      for (const QorVynSectionPair& pair : profile) {
-        points.push_back(static_cast<float>(pair.first.GetX()));
-        points.push_back(static_cast<float>(pair.first.GetY()));
-        points.push_back(static_cast<float>(pair.first.GetZ()));
-      }
-      const QorMathDirection n = plane->GetNormal();
-      const float normal[3] = {static_cast<float>(n.GetX()), static_cast<float>(n.GetY()),
-                               static_cast<float>(n.GetZ())};
-      const unsigned int count = static_cast<unsigned int>(profile.size());
-      filter = QorVisCurveClippingFilter::Create(1, &count, points.data(), normal, true, kCurveFilterMode);
-    }
+  } else if (CurveFilter(section, plane.get(), profile, filter) != S_OK) {
+    return E_UNEXPECTED;
   }
   if (VYN_NULL(filter, "")) return E_UNEXPECTED;
   oFilter = filter;

@@ -158,9 +158,14 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::WalkListeners(bool i
       positioning->RemoveViewPosObserver(positioningObserver);
   }
 
+  if (const HRESULT walked = WalkClippingObservers(iConnect); walked != S_OK) return walked;
+  return WalkFilterListeners(iConnect);
+}
+
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::WalkClippingObservers(bool iConnect) {
   // The clipping observers go on the object and come off its context object (the object itself
   // unless a derived context names another).
-  QorBaseUnknown_var clipped = iConnect ? QorBaseUnknown_var(object) : GetContextObject();
+  QorBaseUnknown_var clipped = iConnect ? QorBaseUnknown_var(GetImpl()) : GetContextObject();
   QorIWxnClipping_var clipping(clipped);
   QorIWxnClippingObserver_var clippingObserver(m_visuBackground);
   if (VYN_NULL(clippingObserver, "NULL handler")) return E_UNEXPECTED;
@@ -179,8 +184,11 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::WalkListeners(bool i
     else
       clipping3D->RemoveObserver(clipping3DObserver);
   }
+  return S_OK;
+}
 
-  QorIWxnViewVisuFilter_var filter(object);
+HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::WalkFilterListeners(bool iConnect) {
+  QorIWxnViewVisuFilter_var filter(GetImpl());
   if (VYN_NULL(filter, "NULL handler")) return E_UNEXPECTED;
   if (iConnect) {
     QorIWxnViewVisuFilterListener_var filterListener(m_visuBackground);

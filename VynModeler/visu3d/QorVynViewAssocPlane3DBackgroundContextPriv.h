@@ -37,6 +37,10 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
   /// the object's planes, the core view feature's position, the instance's positioning, the
   /// clippings and the visual filter. E_UNEXPECTED after a check at the first link that is missing.
   HRESULT WalkListeners(bool iConnect);
+  /// The clipping and 3D clipping observers: on the object, off its context object.
+  HRESULT WalkClippingObservers(bool iConnect);
+  /// The visual filter's listener and its filter access's.
+  HRESULT WalkFilterListeners(bool iConnect);
   QorBaseUnknown_var m_visuBackground;
 };
 

@@ -75,6 +75,23 @@ struct OwnedPath {
   QorPathElement* path = nullptr;
 };
 
+/// Adds the rep that shows a plane or a supplemental geometry: the embedded cell's when the view has
+/// a cell, else one the visualisation manager builds. E_UNEXPECTED when it cannot be made.
+HRESULT AddShownRep(QorWxnBgndEmbeddedCell* iCell, bool iPlane, const QorBaseUnknown_var& iShown,
+                    QorRepPath& ioRepPath) {
+  QorRep* rep = nullptr;
+  if (iCell) {
+    const HRESULT made = iPlane ? iCell->AddSupportPlane(iShown, rep) : iCell->AddSupplementalGeometry(iShown, rep);
+    if (VYN_FAILED_HR(made, "")) return E_UNEXPECTED;
+  } else {
+    QorVisManager* manager = QorVisManager::GetVisManager();
+    if (VYN_NULL(manager, "")) return E_UNEXPECTED;
+    rep = manager->BuildRep(QorModelIdentificator(iShown->GetImpl(), IID_QorI3DGeoVisu));
+  }
+  if (rep) ioRepPath.AddRep(rep);
+  return S_OK;
+}
+
 /// The support plane an annotation is placed on; null when it is placed on none.
 QorBaseUnknown_var SupportPlaneOf(const QorIAnn3DPosition_var& iPosition) {
   QorBaseUnknown_var plane;
@@ -248,9 +265,6 @@ HRESULT VYNE3DVisuForMBDView::ConstructRepPath(int iMode, const QorPathElement& 
   if (iPath.GetSize() < 1) return S_OK;
   VYNIVisuAccess_var setAccess(GetOwningAnnotationSet());
   QorWxnBgndEmbeddedCell* cell = setAccess ? setAccess->GetBackgroundEmbeddedCell() : nullptr;
-  auto through = [&](const QorI3DGeoVisu_var& iVisu, const QorPathElement& iSubPath) {
-    return iMode == 1 ? iVisu->BuildRepPath(iSubPath, oRepPath) : iVisu->BuildHighlightLook(iSubPath, oRepPath);
-  };
 
   // The picked element: the one nearest the leaf of the first kind found (a plane, a supplemental-
   // geometry instance, an instance of the view...), else an annotation placed on a plane.
@@ -264,23 +278,14 @@ HRESULT VYNE3DVisuForMBDView::ConstructRepPath(int iMode, const QorPathElement& 
     return iMode == 1 ? VYNE3DVisuAdapter::BuildRepPath(iPath, oRepPath)
                       : VYNE3DVisuAdapter::BuildHighlightLook(iPath, oRepPath);
   }
-  // Through an instance of this view: what was picked inside it.
   if (QorIMBDViewInstance_var(element)) {
-    OwnedPath inside;
-    std::swap(inside.path, picked.path);
-    inside.path->RemoveElement(element);
-    if (VYN_FAILED_HR(FindPickedSubPath(*inside.path, 0, picked.path, element), "")) return E_UNEXPECTED;
-    if (!picked.path && VYN_FAILED_HR(FindPickedSubPath(iPath, 2, picked.path, element), "")) return E_UNEXPECTED;
+    if (const HRESULT found = PickInsideInstance(iPath, picked.path, element); found != S_OK) return found;
   }
   if (!picked.path || picked.path->GetSize() < 1) return S_OK;
-  // A plane: what was picked on it, when it is of a kind of its own.
   QorBaseUnknown_var plane;
   if (QorIZebSupportPlane_var(element)) {
     plane = element;
-    picked.path->RemoveElement(element);
-    OwnedPath onPlane;
-    if (VYN_FAILED_HR(FindPickedSubPath(*picked.path, 0, onPlane.path, element), "")) return E_UNEXPECTED;
-    if (onPlane.path) std::swap(picked.path, onPlane.path);
+    if (const HRESULT found = PickOnPlane(picked.path, element); found != S_OK) return found;
   }
   const int size = picked.path->GetSize();
   QorIAnn3DPosition_var position(element);
@@ -290,38 +295,42 @@ HRESULT VYNE3DVisuForMBDView::ConstructRepPath(int iMode, const QorPathElement& 
     if (!plane) return E_FAIL;
     if (!IsElementDisplayed(plane, QorBaseUnknown_var(GetImpl()))) return E_FAIL;
   }
-  QorVisManager* manager = QorVisManager::GetVisManager();
+
+  // What gets a rep of its own (the plane or the instance's geometry), and whose display goes on.
+  QorBaseUnknown_var shown;
+  QorBaseUnknown_var goesOn;
   if (plane) {
-    QorRep* rep = nullptr;
-    if (cell) {
-      if (VYN_FAILED_HR(cell->AddSupportPlane(plane, rep), "")) return E_UNEXPECTED;
-    } else {
-      if (VYN_NULL(manager, "")) return E_UNEXPECTED;
-      rep = manager->BuildRep(QorModelIdentificator(plane->GetImpl(), IID_QorI3DGeoVisu));
-    }
-    if (rep) oRepPath.AddRep(rep);
-    if (size < 1) return S_OK;
-    QorI3DGeoVisu_var visu(position ? element : plane);
-    if (!visu) return E_FAIL;
-    return through(visu, *picked.path);
-  }
-  if (QorIVynSupplementalGeometryInstance_var(element)) {
+    shown = plane;
+    goesOn = position ? element : plane;
+  } else if (QorIVynSupplementalGeometryInstance_var(element)) {
     QorIVynPLMInstance_var instance(element);
     if (VYN_NULL(instance, "NULL handler")) return E_UNEXPECTED;
-    const QorBaseUnknown_var reference = instance->GetReference();
-    if (!reference) return E_FAIL;
-    QorRep* rep = nullptr;
-    if (cell) {
-      if (VYN_FAILED_HR(cell->AddSupplementalGeometry(reference, rep), "")) return E_UNEXPECTED;
-    } else {
-      if (VYN_NULL(manager, "")) return E_UNEXPECTED;
-      rep = manager->BuildRep(QorModelIdentificator(reference->GetImpl(), IID_QorI3DGeoVisu));
-    }
-    if (rep) oRepPath.AddRep(rep);
-    if (size < 1) return S_OK;
-    QorI3DGeoVisu_var visu(reference);
-    if (!visu) return E_FAIL;
-    return through(visu, *picked.path);
+    shown = goesOn = instance->GetReference();
+    if (!shown) return E_FAIL;
+  } else {
+    return E_FAIL;
   }
-  return E_FAIL;
+  if (AddShownRep(cell, plane ? true : false, shown, oRepPath) != S_OK) return E_UNEXPECTED;
+  if (size < 1) return S_OK;
+  QorI3DGeoVisu_var visu(goesOn);
+  if (!visu) return E_FAIL;
+  return iMode == 1 ? visu->BuildRepPath(*picked.path, oRepPath) : visu->BuildHighlightLook(*picked.path, oRepPath);
+}
+
+HRESULT VYNE3DVisuForMBDView::PickInsideInstance(const QorPathElement& iPath, QorPathElement*& ioPicked,
+                                                 QorBaseUnknown_var& ioElement) {
+  OwnedPath inside;
+  std::swap(inside.path, ioPicked);
+  inside.path->RemoveElement(ioElement);
+  if (VYN_FAILED_HR(FindPickedSubPath(*inside.path, 0, ioPicked, ioElement), "")) return E_UNEXPECTED;
+  if (!ioPicked && VYN_FAILED_HR(FindPickedSubPath(iPath, 2, ioPicked, ioElement), "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+HRESULT VYNE3DVisuForMBDView::PickOnPlane(QorPathElement*& ioPicked, QorBaseUnknown_var& ioElement) {
+  ioPicked->RemoveElement(ioElement);
+  OwnedPath onPlane;
+  if (VYN_FAILED_HR(FindPickedSubPath(*ioPicked, 0, onPlane.path, ioElement), "")) return E_UNEXPECTED;
+  if (onPlane.path) std::swap(ioPicked, onPlane.path);
+  return S_OK;
 }

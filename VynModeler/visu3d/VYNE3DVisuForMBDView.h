@@ -36,6 +36,11 @@ class ExportedByVynModeler VYNE3DVisuForMBDView : public VYNE3DVisuAdapter {
   HRESULT FillMBDBag();
   HRESULT RefillMBDBag(Qor3DBagRep* ioBag);
   HRESULT ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& oRepPath);
+  /// The element picked inside an instance of this view, in place of the instance (the path below
+  /// it, else an annotation of the whole path placed on a plane).
+  HRESULT PickInsideInstance(const QorPathElement& iPath, QorPathElement*& ioPicked, QorBaseUnknown_var& ioElement);
+  /// The element picked on a plane, when it is of a kind of its own; the path then leaves the plane out.
+  HRESULT PickOnPlane(QorPathElement*& ioPicked, QorBaseUnknown_var& ioElement);
 
   QorRepWeakRef* m_mbdBag = nullptr;
 };
