@@ -19,6 +19,7 @@
 #include "QorMathConstants.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
+#include "QorOsmSUHandler.h"
 #include "QorPLMCommonPrivateEventServices.h"
 #include "interfaces/QorIVynGroupCapture.h"
 #include "interfaces/QorIVynGroupCaptureAccessor.h"
@@ -27,6 +28,7 @@
 #include "interfaces/QorIVynGroupCapturePriv.h"
 #include "interfaces/QorIVynNodeCapture.h"
 #include "interfaces/QorIVynNodeCapturePositioning.h"
+#include "interfaces/QorIVynViewsContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +334,18 @@ TEST_F(GroupCapturesTest, AFailedPlacementOfTheGroupingIsReportedAndTheOthersAre
 }
 
 // ---- adding and removing nodes ---------------------------------------------------------------------------
+
+TEST_F(GroupCapturesTest, AnAdditionWhoseNodeFailsTakesTheInstanceItMadeOutAgain) {
+  QorBaseUnknown_var front = Place(VynFrontView, 100, 50);
+  QorIVynGroupCapture_var group = NewGroup();
+  Add(group, front, nullptr, 0, 0, 0);
+  const int placed = QorIVynViewsContainer_var(m_sheet)->GetViewInstances().Size();
+  QorOsmTestSwitches::Instanciate.FailNext();  // the node's feature
+  EXPECT_FALSE(Add(group, NewCapture(VynTopView), front, 0, 0, 10, E_UNEXPECTED));
+  EXPECT_EQ(QorIVynViewsContainer_var(m_sheet)->GetViewInstances().Size(), placed);
+  EXPECT_EQ(InstanceLabels(group).size(), 1u);
+  EXPECT_FALSE(VynKit::CheckLineTexts().empty());
+}
 
 TEST_F(GroupCapturesTest, AddingRefusesWhatWouldBreakTheTree) {
   QorBaseUnknown_var front = Place(VynFrontView, 100, 50), other = Place(VynLeftView), stranger = Place(VynTopView);

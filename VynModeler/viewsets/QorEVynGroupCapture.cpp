@@ -1,6 +1,7 @@
 #include "viewsets/QorEVynGroupCapture.h"
 
 #include "factories/QorVynFactories.h"
+#include "factories/QorVynFactoriesCleanup.h"
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynResultCodes.h"
@@ -148,21 +149,27 @@ HRESULT QorEVynGroupCapture::AddCaptureInstance(const QorBaseUnknown_var& iObjec
   QorIVynNodeCapture_var fatherNode;
   if (const HRESULT placed = FindFatherNode(iFather, capture->GetViewType(), fatherNode); placed != S_OK) return placed;
 
+  QorBaseUnknown_var madeHere;
   if (!instance) {
     QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(capture, sheet);
     if (!factory) return E_FAIL;
     QorIPLMNavInstance_var built(factory->BuildVynViewInstance());
     if (VYN_NULL(built, "NULL handler")) return E_UNEXPECTED;
-    instance = QorBaseUnknown_var(built);
+    instance = madeHere = QorBaseUnknown_var(built);
   }
 
+  // A new instance that gets no node is taken out again: a failed addition leaves the sheet as it was.
   QorIVynGroupCaptureFactory_var nodeFactory(sheet);
-  if (VYN_NULL(nodeFactory, "NULL handler")) return E_UNEXPECTED;
   QorIVynNodeCapture_var node;
-  HRESULT made = nodeFactory->CreateNodeCapture(QorIVynGroupCapture_var(Self()), fatherNode,
-                                                QorIVynCaptureInstance_var(instance), node);
-  if (VYN_FAILED_HR(made, "")) return E_UNEXPECTED;
-  if (VYN_NULL(node, "NULL handler")) return E_UNEXPECTED;
+  HRESULT made = E_UNEXPECTED;
+  if (!VYN_NULL(nodeFactory, "NULL handler"))
+    made = nodeFactory->CreateNodeCapture(QorIVynGroupCapture_var(Self()), fatherNode,
+                                          QorIVynCaptureInstance_var(instance), node);
+  const bool noNode = !nodeFactory || VYN_FAILED_HR(made, "") || VYN_NULL(node, "NULL handler");
+  if (noNode) {
+    if (madeHere) QorVynFactoriesCleanup::RemoveBuiltInstance(madeHere);
+    return E_UNEXPECTED;
+  }
   // The node stays when its type or offsets cannot be written, but the addition is no success.
   const HRESULT typed = node->SetPositioningType(iPositioningType);
   const HRESULT xSet = node->SetX(iX);
