@@ -36,6 +36,12 @@ std::atomic<bool> g_anyPending{false};
 // generation are not used.
 std::atomic<std::uint64_t> g_generation{1};
 
+// Who serves an interface that a component has not answered yet.
+struct Answerer {
+  bool own = false;                ///< the implementation class derives from the interface
+  QorOMCreator creator = nullptr;  ///< else the dictionary's creator, or null: nobody
+};
+
 // The last answers of `FindAnswerer` on this thread, failures among them: a component's first query
 // for an interface, or a query for one that nothing serves, is then answered without walking its
 // class or taking the runtime's lock. An answer holds for one (class, type, interface) triple: the
@@ -335,22 +341,31 @@ QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentReco
   return rec->typeMeta;
 }
 
-QorOMInternal::QorOMAnswerer QorOMInternal::FindAnswerer(const QorMetaClass* classMeta, QorMetaClass* typeMeta,
-                                                         const IID& iid) {
+namespace {
+// Who serves an interface that a component of the class and type has not answered yet: the class
+// itself, the dictionary's creator (test doubles first), or nobody.
+[[gnu::noinline]] Answerer LookUpAnswerer(RememberedAnswerer& slot, const QorMetaClass* classMeta,
+                                          QorMetaClass* typeMeta, const IID& iid, std::uint64_t generation) {
+  Answerer found;
+  for (const QorMetaClass* m = classMeta; m && !found.own; m = m->GetBase())
+    found.own = m->IsInterface() && m->GetClassId() == iid;
+  if (!found.own) found.creator = QorOMInternal::LookUpCreator(typeMeta, iid);
+  slot = {classMeta, typeMeta, iid, found.creator, generation, found.own};
+  return found;
+}
+
+// The same, remembered by this thread until the dictionary or a class changes.
+inline Answerer FindAnswerer(const QorMetaClass* classMeta, QorMetaClass* typeMeta, const IID& iid) {
   if (g_anyPending.load(std::memory_order_acquire)) QorOMRuntime::LoadPendingModules();
   RememberedAnswerer& remembered = RememberedSlot(classMeta, typeMeta, iid);
   // Read before the walk: a change made meanwhile leaves the answer of an older generation.
-  std::uint64_t generation = g_generation.load(std::memory_order_acquire);
+  const std::uint64_t generation = g_generation.load(std::memory_order_acquire);
   if (remembered.generation == generation && remembered.classMeta == classMeta && remembered.type == typeMeta &&
       remembered.iid == iid)
     return {remembered.own, remembered.creator};
-  QorOMAnswerer found;
-  for (const QorMetaClass* m = classMeta; m && !found.own; m = m->GetBase())
-    found.own = m->IsInterface() && m->GetClassId() == iid;
-  if (!found.own) found.creator = LookUpCreator(typeMeta, iid);
-  remembered = {classMeta, typeMeta, iid, found.creator, generation, found.own};
-  return found;
+  return LookUpAnswerer(remembered, classMeta, typeMeta, iid, generation);
 }
+}  // namespace
 
 QorOMCreator QorOMInternal::LookUpCreator(QorMetaClass* typeMeta, const IID& iid) {
   std::lock_guard guard(QorOMInternal::Lock());
@@ -405,7 +420,8 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
     }
   }
   // Interfaces of the implementation class itself, else the dictionary's creator.
-  const QorOMAnswerer answerer = FindAnswerer(impl->GetMetaObject(), TypeMetaOf(impl, rec), iid);
+  QorMetaClass* typeMeta = rec->typeMeta ? rec->typeMeta : TypeMetaOf(impl, rec);
+  const Answerer answerer = FindAnswerer(impl->GetMetaObject(), typeMeta, iid);
   if (answerer.own) {
     rec->AddAnswer(iid, impl);
     impl->AddRef();

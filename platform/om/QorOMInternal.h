@@ -240,15 +240,8 @@ std::recursive_mutex& Lock();
 QorBaseUnknown* FindOrMakeExtension(QorBaseUnknown* impl, QorMetaClass* classMeta, QorOMClassCreator creator);
 /// The whole query of a component for an interface.
 HRESULT QueryComponent(QorBaseUnknown* impl, const IID& iid, void** oObject);
-/// Who serves an interface that a component has not answered yet.
-struct QorOMAnswerer {
-  bool own = false;                ///< the implementation class derives from the interface
-  QorOMCreator creator = nullptr;  ///< else the dictionary's creator, or null: nobody
-};
-/// The answerer for a component of an implementation class and a type meta (test doubles first in
-/// the dictionary). Remembered per thread, failures too, until the dictionary or a class changes.
-QorOMAnswerer FindAnswerer(const QorMetaClass* classMeta, QorMetaClass* typeMeta, const IID& iid);
-/// The same lookup made in the dictionary itself, under the runtime's lock.
+/// The dictionary's creator for a type meta and an interface (test doubles first), or null; made
+/// under the runtime's lock (a query asks it only for what its thread does not remember).
 QorOMCreator LookUpCreator(QorMetaClass* typeMeta, const IID& iid);
 /// The meta object the dictionary looks a component up by.
 QorMetaClass* TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec);
