@@ -54,7 +54,7 @@ struct RememberedAnswerer {
   std::uint64_t generation;
   bool own;
 };
-constexpr std::size_t kRememberedAnswerers = 64;
+constexpr std::size_t kRememberedAnswerers = 128;
 // In the static thread block (the runtime is loaded with the process): read without a lookup.
 __attribute__((tls_model("initial-exec"))) thread_local RememberedAnswerer t_rememberedAnswerers[kRememberedAnswerers];
 
