@@ -7,12 +7,15 @@
 #define QorIBenchA_OPS(X) X(int, A, (), ())
 #define QorIBenchB_OPS(X) X(int, B, (), ())
 #define QorIBenchC_OPS(X) X(int, C, (), ())
+#define QorIBenchD_OPS(X) X(int, D, (), ())
 QOR_DECLARE_INTERFACE(, QorIBenchA, QorBaseUnknown, QorIBenchA_OPS)
 QOR_DECLARE_INTERFACE(, QorIBenchB, QorBaseUnknown, QorIBenchB_OPS)
 QOR_DECLARE_INTERFACE(, QorIBenchC, QorBaseUnknown, QorIBenchC_OPS)
+QOR_DECLARE_INTERFACE(, QorIBenchD, QorBaseUnknown, QorIBenchD_OPS)
 QOR_DEFINE_INTERFACE(QorIBenchA, QorBaseUnknown, "bench", {0x2000000a, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0xa}})
 QOR_DEFINE_INTERFACE(QorIBenchB, QorBaseUnknown, "bench", {0x2000000b, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0xb}})
 QOR_DEFINE_INTERFACE(QorIBenchC, QorBaseUnknown, "bench", {0x2000000c, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0xc}})
+QOR_DEFINE_INTERFACE(QorIBenchD, QorBaseUnknown, "bench", {0x2000000d, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0xd}})
 
 // A component whose implementation answers C itself; extensions answer A (BOA) and B (linked tie).
 class BenchComponent : public QorIBenchC {
@@ -153,6 +156,18 @@ void BM_HandleCastToFreshTie(benchmark::State& state) {
   }
 }
 
+// Casts that find nothing: an interface that neither the class nor the dictionary serves for the
+// component, on a component that has answered others before.
+void BM_HandleCastThatFails(benchmark::State& state) {
+  QorBaseUnknown_var component = MakeComponent();
+  QorIBenchA_var a(component);
+  QorIBenchB_var b(component);
+  for (auto _ : state) {
+    QorIBenchD_var d(a);
+    benchmark::DoNotOptimize(d.Get());
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_DynamicCast);
@@ -166,3 +181,4 @@ BENCHMARK(BM_AddRefRelease);
 BENCHMARK(BM_HandleCastToBoa);
 BENCHMARK(BM_HandleCastToLinkedTie);
 BENCHMARK(BM_HandleCastToFreshTie);
+BENCHMARK(BM_HandleCastThatFails);

@@ -252,7 +252,7 @@ void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord
     rec->weak->Release();
     rec->weak = nullptr;
   }
-  rec->answers.clear();
+  rec->ClearAnswers();
   // Extensions go in the reverse order of their creation; one may still release others' handles.
   while (!rec->extensions.empty()) {
     QorBaseUnknown* extension = rec->extensions.back().object;

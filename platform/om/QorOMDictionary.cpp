@@ -36,23 +36,33 @@ std::atomic<bool> g_anyPending{false};
 // generation are not used.
 std::atomic<std::uint64_t> g_generation{1};
 
-// The last answers of `FindCreator` on this thread: a component's first query for an interface
-// is then answered without the runtime's lock.
-struct RememberedCreator {
+// Who serves an interface that a component has not answered yet.
+struct Answerer {
+  bool own = false;                ///< the implementation class derives from the interface
+  QorOMCreator creator = nullptr;  ///< else the dictionary's creator, or null: nobody
+};
+
+// The last answers of `FindAnswerer` on this thread, failures among them: a component's first query
+// for an interface, or a query for one that nothing serves, is then answered without walking its
+// class or taking the runtime's lock. An answer holds for one (class, type, interface) triple: the
+// class decides the interfaces it serves itself, the type the dictionary's creators.
+struct RememberedAnswerer {
+  const QorMetaClass* classMeta;
   const QorMetaClass* type;
   IID iid;
   QorOMCreator creator;
   std::uint64_t generation;
+  bool own;
 };
-constexpr std::size_t kRememberedCreators = 64;
+constexpr std::size_t kRememberedAnswerers = 128;
 // In the static thread block (the runtime is loaded with the process): read without a lookup.
-__attribute__((tls_model("initial-exec"))) thread_local RememberedCreator t_rememberedCreators[kRememberedCreators];
+__attribute__((tls_model("initial-exec"))) thread_local RememberedAnswerer t_rememberedAnswerers[kRememberedAnswerers];
 
-RememberedCreator& RememberedSlot(const QorMetaClass* type, const IID& iid) {
-  std::uintptr_t h = reinterpret_cast<std::uintptr_t>(type) >> 4;
+RememberedAnswerer& RememberedSlot(const QorMetaClass* classMeta, const QorMetaClass* type, const IID& iid) {
+  std::uintptr_t h = (reinterpret_cast<std::uintptr_t>(type) >> 4) ^ (reinterpret_cast<std::uintptr_t>(classMeta) >> 6);
   h ^= iid.Data1 * 0x9e3779b1u;
   h ^= h >> 7;
-  return t_rememberedCreators[h % kRememberedCreators];
+  return t_rememberedAnswerers[h % kRememberedAnswerers];
 }
 
 struct IIDHash {
@@ -331,16 +341,31 @@ QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentReco
   return rec->typeMeta;
 }
 
-QorOMCreator QorOMInternal::FindCreator(QorMetaClass* typeMeta, const IID& iid) {
-  if (g_anyPending.load(std::memory_order_acquire)) QorOMRuntime::LoadPendingModules();
-  RememberedCreator& remembered = RememberedSlot(typeMeta, iid);
-  std::uint64_t generation = g_generation.load(std::memory_order_acquire);
-  if (remembered.generation == generation && remembered.type == typeMeta && remembered.iid == iid)
-    return remembered.creator;
-  QorOMCreator found = LookUpCreator(typeMeta, iid);
-  remembered = {typeMeta, iid, found, generation};
+namespace {
+// Who serves an interface that a component of the class and type has not answered yet: the class
+// itself, the dictionary's creator (test doubles first), or nobody.
+[[gnu::noinline]] Answerer LookUpAnswerer(RememberedAnswerer& slot, const QorMetaClass* classMeta,
+                                          QorMetaClass* typeMeta, const IID& iid, std::uint64_t generation) {
+  Answerer found;
+  for (const QorMetaClass* m = classMeta; m && !found.own; m = m->GetBase())
+    found.own = m->IsInterface() && m->GetClassId() == iid;
+  if (!found.own) found.creator = QorOMInternal::LookUpCreator(typeMeta, iid);
+  slot = {classMeta, typeMeta, iid, found.creator, generation, found.own};
   return found;
 }
+
+// The same, remembered by this thread until the dictionary or a class changes.
+inline Answerer FindAnswerer(const QorMetaClass* classMeta, QorMetaClass* typeMeta, const IID& iid) {
+  if (g_anyPending.load(std::memory_order_acquire)) QorOMRuntime::LoadPendingModules();
+  RememberedAnswerer& remembered = RememberedSlot(classMeta, typeMeta, iid);
+  // Read before the walk: a change made meanwhile leaves the answer of an older generation.
+  const std::uint64_t generation = g_generation.load(std::memory_order_acquire);
+  if (remembered.generation == generation && remembered.classMeta == classMeta && remembered.type == typeMeta &&
+      remembered.iid == iid)
+    return {remembered.own, remembered.creator};
+  return LookUpAnswerer(remembered, classMeta, typeMeta, iid, generation);
+}
+}  // namespace
 
 QorOMCreator QorOMInternal::LookUpCreator(QorMetaClass* typeMeta, const IID& iid) {
   std::lock_guard guard(QorOMInternal::Lock());
@@ -385,23 +410,25 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying) return E_NOINTERFACE;
-  for (const auto& answer : rec->answers) {
-    if (answer.iid == iid) {
-      answer.object->AddRef();
-      *oObject = answer.object;
-      return S_OK;
+  if (rec->MayHaveAnswer(iid)) {
+    for (const auto& answer : rec->answers) {
+      if (answer.iid == iid) {
+        answer.object->AddRef();
+        *oObject = answer.object;
+        return S_OK;
+      }
     }
   }
-  // Interfaces of the implementation class itself.
-  for (const QorMetaClass* m = impl->GetMetaObject(); m; m = m->GetBase()) {
-    if (m->IsInterface() && m->GetClassId() == iid) {
-      rec->answers.push_back({iid, impl});
-      impl->AddRef();
-      *oObject = impl;
-      return S_OK;
-    }
+  // Interfaces of the implementation class itself, else the dictionary's creator.
+  QorMetaClass* typeMeta = rec->typeMeta ? rec->typeMeta : TypeMetaOf(impl, rec);
+  const Answerer answerer = FindAnswerer(impl->GetMetaObject(), typeMeta, iid);
+  if (answerer.own) {
+    rec->AddAnswer(iid, impl);
+    impl->AddRef();
+    *oObject = impl;
+    return S_OK;
   }
-  QorOMCreator creator = FindCreator(TypeMetaOf(impl, rec), iid);
+  QorOMCreator creator = answerer.creator;
   if (!creator) return E_NOINTERFACE;
   QorBaseUnknown* answer = creator(impl, impl);
   if (!answer) return E_NOINTERFACE;
@@ -415,9 +442,10 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
 
 namespace {
 void RememberAnswer(QorOMComponentRecord* rec, const IID& iid, QorBaseUnknown* object) {
-  for (const auto& a : rec->answers)
-    if (a.iid == iid) return;
-  rec->answers.push_back({iid, object});
+  if (rec->MayHaveAnswer(iid))
+    for (const auto& a : rec->answers)
+      if (a.iid == iid) return;
+  rec->AddAnswer(iid, object);
 }
 }  // namespace
 
@@ -437,7 +465,9 @@ QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid
   if (!impl) return nullptr;
   QOR_OM_USE(impl);
   if (!Access::Record(impl)) return nullptr;
-  for (const auto& a : Access::ComponentRecord(impl)->answers)
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  if (!rec->MayHaveAnswer(iid)) return nullptr;
+  for (const auto& a : rec->answers)
     if (a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
   return nullptr;
 }

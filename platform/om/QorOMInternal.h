@@ -100,7 +100,25 @@ struct QorOMComponentRecord {
     return *rare;
   }
 
-  QorOMSmallVector<Answer, 3> answers;
+  /// A bit of `answerBits` for an interface identifier.
+  static std::uint32_t AnswerBit(const IID& iid) {
+    std::uint64_t words[2];
+    std::memcpy(words, &iid, sizeof(words));
+    return 1u << (((words[0] ^ words[1]) * 0x9e3779b97f4a7c15ull) >> 59);
+  }
+  void AddAnswer(const IID& iid, QorBaseUnknown* object) {
+    answers.push_back({iid, object});
+    answerBits |= AnswerBit(iid);
+  }
+  /// False when no answer is kept for the interface: a query for one the component does not answer
+  /// then skips the scan of its answers.
+  bool MayHaveAnswer(const IID& iid) const { return (answerBits & AnswerBit(iid)) != 0; }
+  void ClearAnswers() {
+    answers.clear();
+    answerBits = 0;
+  }
+
+  QorOMSmallVector<Answer, 3> answers;  // added through AddAnswer only
   QorOMSmallVector<Extension, 2> extensions;
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
@@ -109,6 +127,9 @@ struct QorOMComponentRecord {
   std::string label;
   std::unique_ptr<Rare> rare;
   bool dying = false;
+  // The bits of the kept answers' interfaces (in the record's padding). A removed answer leaves its
+  // bit set: a set bit only means that the answers must be scanned.
+  std::uint32_t answerBits = 0;
 };
 
 struct QorTieClassSlot {
@@ -219,9 +240,8 @@ std::recursive_mutex& Lock();
 QorBaseUnknown* FindOrMakeExtension(QorBaseUnknown* impl, QorMetaClass* classMeta, QorOMClassCreator creator);
 /// The whole query of a component for an interface.
 HRESULT QueryComponent(QorBaseUnknown* impl, const IID& iid, void** oObject);
-/// The dictionary's creator for a type meta and an interface (test doubles first), or null.
-QorOMCreator FindCreator(QorMetaClass* typeMeta, const IID& iid);
-/// The same lookup made in the dictionary itself, under the runtime's lock.
+/// The dictionary's creator for a type meta and an interface (test doubles first), or null; made
+/// under the runtime's lock (a query asks it only for what its thread does not remember).
 QorOMCreator LookUpCreator(QorMetaClass* typeMeta, const IID& iid);
 /// The meta object the dictionary looks a component up by.
 QorMetaClass* TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec);

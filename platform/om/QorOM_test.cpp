@@ -335,6 +335,26 @@ TEST_F(OmTest, LookupsAnsweredBeforeSeeTheDoublesAndBasesDeclaredSince) {
   EXPECT_EQ(valueOf("TestLateDeclaredSheet"), 10);
 }
 
+TEST_F(OmTest, AFailedQueryIsAskedAgainOnceADoubleServesTheInterface) {
+  // The same component, queried again and again: what found nothing finds the double while it
+  // lives, on this thread and on another, and nothing once it is gone.
+  QorBaseUnknown_var unserved = MakeComponent("TestUnservedSheet");
+  EXPECT_FALSE(QorITestA_var(unserved));
+  EXPECT_FALSE(QorITestA_var(unserved));
+  {
+    QorOMScopedDouble stand("TestUnservedSheet", IID_QorITestA, &CreateBOAQorITestADoubleA);
+    QorITestA_var a(unserved);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->ValueA(), 99);
+    bool other = false;
+    std::thread([&] { other = static_cast<bool>(QorITestA_var(MakeComponent("TestUnservedSheet"))); }).join();
+    EXPECT_TRUE(other);
+  }
+  EXPECT_FALSE(QorITestA_var(MakeComponent("TestUnservedSheet")));
+  // Interfaces told apart from the remembered failure: the component still answers its own.
+  EXPECT_TRUE(QorBaseUnknown_var(unserved));
+}
+
 TEST_F(OmTest, ALateTypeInheritsTheRegistrationsOfItsBase) {
   QorOMRuntime::DeclareLateTypeBase("TestDetailSheet", "TestSheet");
   QorBaseUnknown_var detail = MakeComponent("TestDetailSheet");

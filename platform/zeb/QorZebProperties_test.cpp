@@ -156,6 +156,32 @@ TEST_F(ZebPropertiesTest, TheTolvarLivesInTheOwnerFeatureAndShowsOnceInitialised
   EXPECT_FALSE(tolvar);
 }
 
+TEST_F(ZebPropertiesTest, AnOwnerFeatureWithoutAttributesOrWithAnotherTolvarAttributeGivesNoTolvar) {
+  QorBaseUnknown_var tolvar;
+  {
+    // An owner feature that answers no attribute access.
+    QorOMScopedDouble none("QorZebTestPropertied", IID_QorISpecAttrAccess,
+                           [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; });
+    QorBaseUnknown_var bare = QorFeatObject::CreateFeature("QorZebTestPropertied");
+    QorIZebTolvarOwnerPriv_var owner(bare);
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->GetTolvar(tolvar), E_FAIL);
+    EXPECT_EQ(owner->CreateAndStoreTolvar(tolvar), E_FAIL);
+    EXPECT_FALSE(tolvar);
+  }
+  // An attribute of that name that holds no feature: nothing is found, nothing can be stored, and
+  // the attribute keeps its kind.
+  QorBaseUnknown_var feature = QorFeatObject::CreateFeature("QorZebTestPropertied");
+  ASSERT_EQ(QorFeatAttributes::DeclareOn(feature, "Tolvar", QorSpecAttrKind::Integer), S_OK);
+  QorIZebTolvarOwnerPriv_var owner(feature);
+  EXPECT_EQ(owner->GetTolvar(tolvar), S_FALSE);
+  EXPECT_EQ(owner->CreateAndStoreTolvar(tolvar), E_FAIL);
+  EXPECT_FALSE(tolvar);
+  QorSpecAttrKind kind;
+  ASSERT_TRUE(QorFeatAttributes::KindOf(feature, "Tolvar", kind));
+  EXPECT_EQ(kind, QorSpecAttrKind::Integer);
+}
+
 TEST_F(ZebPropertiesTest, TheVersionInterfacesAreRegistered) {
   EXPECT_STREQ(QorIZebVersion::ClassName(), "QorIZebVersion");
   EXPECT_STREQ(QorIZebUpgrade::ClassName(), "QorIZebUpgrade");

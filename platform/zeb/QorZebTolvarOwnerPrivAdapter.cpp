@@ -18,13 +18,16 @@ HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bo
   QorBaseUnknown_var owner = GetTolvarOwnerFeature();
   const char* name = GetTolvarName();
   if (!owner || !name || !*name) return E_FAIL;
-  QorSpecAttrKind kind;
-  if (!QorFeatAttributes::KindOf(owner, name, kind) &&
-      FAILED(QorFeatAttributes::DeclareOn(owner, name, QorSpecAttrKind::Component)))
-    return E_FAIL;
   QorISpecAttrAccess_var access(owner);
-  QorISpecAttrKey_var key = access ? access->GetAttrKey(name) : QorISpecAttrKey_var();
-  if (!key) return E_FAIL;
+  if (!access) return E_FAIL;
+  // A feature gives a key for the attributes it has only: the attribute is declared on the owner
+  // feature the first time it is missing.
+  QorISpecAttrKey_var key = access->GetAttrKey(name);
+  if (!key) {
+    if (FAILED(QorFeatAttributes::DeclareOn(owner, name, QorSpecAttrKind::Component))) return E_FAIL;
+    key = access->GetAttrKey(name);
+    if (!key) return E_FAIL;
+  }
   if (QorISpecObject_var held = access->GetSpecObject(key, 0)) {
     oTolvar = held->GetImpl();
     return iCreate ? S_FALSE : S_OK;  // found: nothing made
