@@ -253,7 +253,12 @@ class ViewBvkTest : public VynSessionTest {
     QorZebBvkObject* object = QorZebBvkObject::Of(iView);
     return object ? object->Contents() : Strings{"no BVK object"};
   }
-  static int Lines(const std::string& iFragment) { return VynKit::CheckLines(iFragment); }
+  /// The number of check lines of that kind, whatever their text.
+  static int LinesOfKind(const std::string& iKind) {
+    int count = 0;
+    for (const VynCheckLine& line : VynKit::ReadCheckLines()) count += line.parsed && line.kind == iKind;
+    return count;
+  }
 
   VynKit::Doubles m_doubles;
   long m_liveReps = 0;
@@ -298,7 +303,7 @@ TEST_F(ViewBvkTest, TheViewpointShowsTheBvkVisuThenThePrintAndTwoDVisusOnly) {
   ASSERT_EQ(probe->GetViewpoint()->GetRepCount(), 1);
   EXPECT_EQ(QorOMRecorder::Label(probe->GetViewpoint()->GetRep(1)), "BvkVisuRep") << "three identifiers, BVK first";
   EXPECT_EQ(probe->DoBuild(), nullptr) << "refused while a viewpoint is held";
-  EXPECT_EQ(Lines(">> ASSERTION FAILED BOOL IS FALSE: "), 1);
+  EXPECT_EQ(LinesOfKind("BOOL IS FALSE"), 1);
 
   EXPECT_EQ(probe->DoFill(), S_OK);
   ASSERT_EQ(probe->GetViewpoint()->GetRepCount(), 1);
@@ -309,7 +314,7 @@ TEST_F(ViewBvkTest, TheViewpointShowsTheBvkVisuThenThePrintAndTwoDVisusOnly) {
   EXPECT_EQ(probe->GetViewpoint(), nullptr);
   // Nothing held: the release logs the failed detachment and still succeeds.
   EXPECT_EQ(probe->DoRelease(), S_OK);
-  EXPECT_EQ(Lines(">> ASSERTION FAILED BOOL IS FALSE: "), 2);
+  EXPECT_EQ(LinesOfKind("BOOL IS FALSE"), 2);
 }
 
 TEST_F(ViewBvkTest, PresentedAnnotationsAndFiltersFillWhenAnsweredAndTheirFailureFailsTheExport) {
