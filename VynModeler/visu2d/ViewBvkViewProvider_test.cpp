@@ -31,11 +31,13 @@
 #include "interfaces/QorIVyn3DVisu.h"
 #include "visu2d/QorEVynViewZebBvkViewProvider.h"
 
+#include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,21 +102,7 @@ VIEW_BVK_MANAGER_DOUBLE(ViewBvkPresentedDouble, QorIZebBvkPresentedAnnotationsMa
                         World().presentedResult)
 VIEW_BVK_MANAGER_DOUBLE(ViewBvkFiltersDouble, QorIZebBvkWxnFiltersManager, "filters", World().filtersResult)
 
-// The capture's section, 3D position, clipping access and clipping.
-class ViewBvkSectionDouble : public QorIVynCaptureSection {
-  QOR_DECLARE_CLASS(ViewBvkSectionDouble)
- public:
-  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var& oElements) override {
-    World().calls.push_back("section plane asked");
-    oPlane = World().sectionPlane;
-    World().sectionPlane = nullptr;
-    oElements.Append(QorBaseUnknown_var(GetImpl()));
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ViewBvkSectionDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "ViewBvkDoubleNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureSection, ViewBvkSectionDouble)
-
+// The capture's 3D position and clipping.
 class ViewBvkPositionDouble : public QorIZebPosition3D {
   QOR_DECLARE_CLASS(ViewBvkPositionDouble)
  public:
@@ -126,18 +114,6 @@ class ViewBvkPositionDouble : public QorIZebPosition3D {
 };
 QOR_IMPLEMENT_CLASS(ViewBvkPositionDouble, TypeOfClass_StatelessExtension, QorIZebPosition3D, "ViewBvkDoubleNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIZebPosition3D, ViewBvkPositionDouble)
-
-class ViewBvkClippingAccessDouble : public QorIVynCaptureClippingAccess {
-  QOR_DECLARE_CLASS(ViewBvkClippingAccessDouble)
- public:
-  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
-    oObject = World().clipping.Get();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ViewBvkClippingAccessDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
-                    "ViewBvkDoubleNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingAccess, ViewBvkClippingAccessDouble)
 
 class ViewBvkClippingDouble : public QorIVynCaptureClipping {
   QOR_DECLARE_CLASS(ViewBvkClippingDouble)
@@ -216,7 +192,7 @@ class ViewBvkTest : public VynSessionTest {
   void TearDown() override {
     delete World().sectionPlane;
     World() = BvkWorld();
-    m_doubles.Clear();
+    ClearDoubles();
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
     VynSessionTest::TearDown();
@@ -235,7 +211,8 @@ class ViewBvkTest : public VynSessionTest {
   }
   /// A capture that answers a clipping access and no section; a 3D position unless told otherwise.
   void WithCaptureDoubles(bool iPosition = true) {
-    m_doubles.Add<QorIVynCaptureClippingAccess, ViewBvkClippingAccessDouble>("PCCMemVYNCapture");
+    m_clippingAccess.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    m_clippingAccess->script.clipping = [](QorBaseUnknown*) { return QorBaseUnknown_var(World().clipping.Get()); };
     if (iPosition)
       m_doubles.Add<QorIZebPosition3D, ViewBvkPositionDouble>("PCCMemVYNCapture");
     else
@@ -260,7 +237,14 @@ class ViewBvkTest : public VynSessionTest {
     return count;
   }
 
+  /// Drops every double of the test.
+  void ClearDoubles() {
+    m_doubles.Clear();
+    m_clippingAccess.reset();
+  }
+
   VynKit::Doubles m_doubles;
+  std::optional<VynScriptedClippingAccess> m_clippingAccess;
   long m_liveReps = 0;
 };
 
@@ -378,7 +362,7 @@ TEST_F(ViewBvkTest, AFailedExportLetsTheNextOneSucceed) {
 
   // Through the whole export: a missing routes manager fails it, then the next export succeeds.
   QorBaseUnknown_var other = VynKit::NewView();
-  m_doubles.Clear();
+  ClearDoubles();
   {
     // The first double of a pair answers: the refusal stands before the managers.
     auto noRoutes = VynKit::Refusal("QorVynCoreViewFeature", IID_QorIZebBvkRoutesManager);
@@ -386,7 +370,7 @@ TEST_F(ViewBvkTest, AFailedExportLetsTheNextOneSucceed) {
     EXPECT_FALSE(Export(other));
     EXPECT_EQ(ViewpointOf(other), nullptr);
   }
-  m_doubles.Clear();
+  ClearDoubles();
   WithVisusAndManagers();
   QorIZebBvkView_var bvk = Export(other);
   ASSERT_TRUE(bvk);
@@ -431,7 +415,17 @@ TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
 TEST_F(ViewBvkTest, ASectionPlaneIsTakenBeforeThe3DPosition) {
   WithVisusAndManagers();
   WithCaptureDoubles();
-  m_doubles.Add<QorIVynCaptureSection, ViewBvkSectionDouble>("PCCMemVYNCapture");
+  // The capture's section gives the plane set in the world, once, and itself as profile element.
+  VynScriptedCaptureSection section({"PCCMemVYNCapture"});
+  section.script.answersGeometry = section.script.answersExtensions = false;
+  section.script.sectionPlane = [](QorBaseUnknown* iCapture, QorMathPlane*& oPlane,
+                                   QorListValQorBaseUnknown_var& oElements) {
+    World().calls.push_back("section plane asked");
+    oPlane = World().sectionPlane;
+    World().sectionPlane = nullptr;
+    oElements.Append(QorBaseUnknown_var(iCapture));
+    return S_OK;
+  };
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
 
   // A section that gives a plane: the 3D position is not asked.
@@ -478,7 +472,7 @@ TEST_F(ViewBvkTest, ACaptureWithoutPlaneOrClippingAccessFillsNothing) {
   for (const Case& c : {Case{"neither section plane nor 3D position", false, true, Strings{}},
                         Case{"no clipping access", true, false, Strings{"3D position asked"}}}) {
     SCOPED_TRACE(c.name);
-    m_doubles.Clear();
+    ClearDoubles();
     if (!c.clippingAccess) m_doubles.Refuse("PCCMemVYNCapture", IID_QorIVynCaptureClippingAccess);
     WithVisusAndManagers();
     WithCaptureDoubles(c.position);

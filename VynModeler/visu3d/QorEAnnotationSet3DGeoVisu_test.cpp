@@ -1,3 +1,4 @@
+#include "VynCaptureDoubles.h"
 #include "VynDoubles.h"
 #include "VynFilterDoubles.h"
 #include "VynInterfaceStubs.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,34 +277,6 @@ TEST_F(AnnotationSetGeoVisuTest, WithoutCellAPickAnswersSFalseAndChangesNothing)
   bare->UnreferenceRep();
 }
 
-/// The capture's section of the filter tests: one cutting plane.
-class GeoVisuSection : public QorIVynCaptureSection {
-  QOR_DECLARE_CLASS(GeoVisuSection)
- public:
-  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
-    oPlane = nullptr;
-    return S_OK;
-  }
-  HRESULT GetSectionType(int& ioType) override {
-    ioType = 1;
-    return S_OK;
-  }
-  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
-    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
-    oProfile = {{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
-    return S_OK;
-  }
-  HRESULT GetStartExtension(bool& oExtended) override {
-    oExtended = false;
-    return S_OK;
-  }
-  HRESULT GetEndExtension(bool& oExtended) override {
-    oExtended = false;
-    return S_OK;
-  }
-  bool SkipsSectionFilter() override { return false; }
-};
-
 QorBaseUnknown* g_visuFilter = nullptr;
 
 /// The capture's section dress-up, when it has one, and the representation it was told to dress.
@@ -354,7 +328,6 @@ class GeoVisuViewFilter : public QorIWxnViewVisuFilter {
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(GeoVisuSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuSectionPriv, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuDressUpManager, TypeOfClass_StatelessExtension, QorIVynDressUpManager, "GeoVisuNone")
@@ -368,7 +341,9 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
  protected:
   void SetUp() override {
     AnnotationSetGeoVisuTest::SetUp();
-    filters.Add<QorIVynCaptureSection, GeoVisuSection>("PCCMemVYNCapture");
+    // The capture's section: one cutting plane.
+    section.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    section->script.profile = {{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
     filters.Add<QorIWxnViewVisuFilter, GeoVisuViewFilter>("PCCMemVYNCapture");
     // The capture's visual filter: every object shown, its first component set to 4.
     filter = VynViewFilterAccess::New(filterHandle);
@@ -396,6 +371,7 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
     filterHandle = nullptr;
     filter = nullptr;
     filters.Clear();
+    section.reset();
     AnnotationSetGeoVisuTest::TearDown();
   }
   QorBaseUnknown_var Link(std::vector<QorBaseUnknown*> iPath) {
@@ -415,6 +391,7 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
   std::string L(const QorBaseUnknown_var& iObject) const { return QorOMRecorder::Label(iObject); }
 
   VynKit::Doubles filters;
+  std::optional<VynScriptedCaptureSection> section;
   QorBaseUnknown_var filterHandle;
   VynViewFilterAccess* filter = nullptr;  // held by the handle
 };

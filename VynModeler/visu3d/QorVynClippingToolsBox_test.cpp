@@ -1,3 +1,4 @@
+#include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
 #include "visu3d/QorVynClippingToolsBox.h"
@@ -48,22 +49,12 @@ QOR_IMPLEMENT_CLASS(ClipTestClipping, TypeOfClass_Implementation, QorIVynCapture
 
 ClipTestClipping* g_clipping = nullptr;  // the clipping every capture gives (null: none)
 
-class ClipTestAccess : public QorIVynCaptureClippingAccess {
-  QOR_DECLARE_CLASS(ClipTestAccess)
- public:
-  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
-    oObject = QorBaseUnknown_var(g_clipping);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ClipTestAccess, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess, "ClipTestNone")
-
 class ClippingToolsBoxTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    m_access = std::make_unique<VynKit::Doubles>();
-    m_access->Add<QorIVynCaptureClippingAccess, ClipTestAccess>("PCCMemVYNCapture");
+    m_access = std::make_unique<VynScriptedClippingAccess>(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    m_access->script.clipping = [](QorBaseUnknown*) { return QorBaseUnknown_var(g_clipping); };
     g_clipping = new ClipTestClipping;
     m_clippingHandle = QorBaseUnknown_var(g_clipping);
     g_clipping->Release();
@@ -84,7 +75,7 @@ class ClippingToolsBoxTest : public VynSessionTest {
   QorBaseUnknown_var capture;
 
  private:
-  std::unique_ptr<VynKit::Doubles> m_access;
+  std::unique_ptr<VynScriptedClippingAccess> m_access;
   QorBaseUnknown_var m_clippingHandle;
 };
 

@@ -1,3 +1,4 @@
+#include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
 #include "frame/QorVynSettings.h"
@@ -43,6 +44,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The adapter base under test, as a capture's or an annotation set's 3D display derives it; the
@@ -112,19 +114,17 @@ class PlacementTestClipping : public QorIVynCaptureClipping {
 };
 QOR_IMPLEMENT_CLASS(PlacementTestClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
 
-class PlacementTestClippingAccess : public QorIVynCaptureClippingAccess {
-  QOR_DECLARE_CLASS(PlacementTestClippingAccess)
- public:
-  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
-    if (PlacementTestClipping::Points().empty()) return S_OK;
+/// The clipping access of every capture gives a new test clipping while it has points.
+static void GiveTheTestClipping(VynScriptedClippingAccess& ioAccess) {
+  ioAccess.script.clipping = [](QorBaseUnknown*) {
+    QorBaseUnknown_var held;
+    if (PlacementTestClipping::Points().empty()) return held;
     auto* clipping = new PlacementTestClipping;
-    oObject = QorBaseUnknown_var(clipping);
+    held = QorBaseUnknown_var(clipping);
     clipping->Release();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(PlacementTestClippingAccess, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
-                    "PlacementTestNone")
+    return held;
+  };
+}
 
 namespace {
 
@@ -456,38 +456,20 @@ TEST_F(AdapterTest, ATreeRebuiltByUpdateFiltersIsHeldByTheDisplay) {
   EXPECT_LT(QorRep::LiveReps(), reps);
 }
 
-// A plane section of every capture of the capping tests.
-class AdapterTestSection : public QorIVynCaptureSection {
-  QOR_DECLARE_CLASS(AdapterTestSection)
- public:
-  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
-    oPlane = nullptr;
-    return S_OK;
-  }
-  HRESULT GetSectionType(int& ioType) override {
-    ioType = 1;
-    return S_OK;
-  }
-  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
-    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
-    oProfile.clear();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(AdapterTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "AdapterTestNone")
-
 class CappingTest : public AdapterTest {
  protected:
   void SetUp() override {
     AdapterTest::SetUp();
-    m_sections.Add<QorIVynCaptureSection, AdapterTestSection>("PCCMemVYNCapture");
+    // A plane section of every capture, with no profile and no extensions.
+    m_section.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    m_section->script.answersExtensions = false;
   }
   void TearDown() override {
-    m_sections.Clear();
+    m_section.reset();
     unsetenv("QOR_NTOQ_SECTIONING");
     AdapterTest::TearDown();
   }
-  VynKit::Doubles m_sections;
+  std::optional<VynScriptedCaptureSection> m_section;
 };
 
 TEST_F(CappingTest, ASectionedCaptureShowsTheCappingOfItsSectionResultUnderTheDressUpBag) {
@@ -970,7 +952,8 @@ class ViewBoxTest : public AdapterTest {
  protected:
   void SetUp() override {
     AdapterTest::SetUp();
-    m_clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+    m_clipping.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    GiveTheTestClipping(*m_clipping);
     root = visu->BuildRep();
     ASSERT_NE(root, nullptr);
     // The content: a square of 100 centred on the origin, in the sectioned bag.
@@ -978,7 +961,7 @@ class ViewBoxTest : public AdapterTest {
   }
   void TearDown() override {
     PlacementTestClipping::Points().clear();
-    m_clipping.Clear();
+    m_clipping.reset();
     AdapterTest::TearDown();
   }
   static void Put(QorRep* iBag, const std::vector<QorMathPoint>& iPoints) {
@@ -993,7 +976,7 @@ class ViewBoxTest : public AdapterTest {
   }
 
  private:
-  VynKit::Doubles m_clipping;
+  std::optional<VynScriptedClippingAccess> m_clipping;
 };
 
 TEST_F(ViewBoxTest, TheClippingExtentRestrictsTheContentAndSupportPlanesWidenIt) {
@@ -1096,8 +1079,8 @@ TEST_F(AdapterTest, AnAddedSupplementalGeometryRefillsTheSupportPlanesOrReplaces
 // ---- ghost look ------------------------------------------------------------------------------------
 
 TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideALayoutContext) {
-  VynKit::Doubles clipping;
-  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  VynScriptedClippingAccess clipping({"PCCMemVYNCapture"});
+  GiveTheTestClipping(clipping);
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);  // the set's session decides the mode
   struct Case {
     const char* what;
@@ -1144,8 +1127,8 @@ TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideAL
 }
 
 TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne) {
-  VynKit::Doubles clipping;
-  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  VynScriptedClippingAccess clipping({"PCCMemVYNCapture"});
+  GiveTheTestClipping(clipping);
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
   QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
   PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
@@ -1171,8 +1154,8 @@ TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne)
 }
 
 TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForModeZero) {
-  VynKit::Doubles clipping;
-  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  VynScriptedClippingAccess clipping({"PCCMemVYNCapture"});
+  GiveTheTestClipping(clipping);
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
   QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
   PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};

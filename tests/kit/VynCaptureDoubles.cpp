@@ -1,0 +1,67 @@
+#include "VynCaptureDoubles.h"
+
+QOR_IMPLEMENT_CLASS(VynCaptureSectionDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "QorVynTestNone")
+QOR_IMPLEMENT_CLASS(VynClippingAccessDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
+                    "QorVynTestNone")
+
+namespace {
+const VynCaptureSectionScript& SectionScript() {
+  static const VynCaptureSectionScript s_unscripted;
+  VynCaptureSectionScript* script = VynCaptureSectionDouble::Script();
+  return script ? *script : s_unscripted;
+}
+}  // namespace
+
+VynCaptureSectionScript*& VynCaptureSectionDouble::Script() {
+  static VynCaptureSectionScript* s_script = nullptr;
+  return s_script;
+}
+
+HRESULT VynCaptureSectionDouble::GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var& oElements) {
+  oPlane = nullptr;
+  const VynCaptureSectionScript& script = SectionScript();
+  return script.sectionPlane ? script.sectionPlane(GetImpl(), oPlane, oElements) : S_OK;
+}
+
+HRESULT VynCaptureSectionDouble::GetSectionType(int& ioType) {
+  const VynCaptureSectionScript& script = SectionScript();
+  if (!script.answersGeometry) return E_NOTIMPL;
+  ioType = script.type;
+  return S_OK;
+}
+
+HRESULT VynCaptureSectionDouble::GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) {
+  oPlane = nullptr;
+  const VynCaptureSectionScript& script = SectionScript();
+  if (!script.answersGeometry) return E_NOTIMPL;
+  if (script.plane) oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
+  oProfile = script.profile;
+  return S_OK;
+}
+
+HRESULT VynCaptureSectionDouble::GetStartExtension(bool& oExtended) {
+  const VynCaptureSectionScript& script = SectionScript();
+  if (!script.answersExtensions) return E_NOTIMPL;
+  oExtended = script.start;
+  return S_OK;
+}
+
+HRESULT VynCaptureSectionDouble::GetEndExtension(bool& oExtended) {
+  const VynCaptureSectionScript& script = SectionScript();
+  if (!script.answersExtensions) return E_NOTIMPL;
+  oExtended = script.end;
+  return S_OK;
+}
+
+bool VynCaptureSectionDouble::SkipsSectionFilter() { return SectionScript().skipsFilter; }
+
+VynClippingAccessScript*& VynClippingAccessDouble::Script() {
+  static VynClippingAccessScript* s_script = nullptr;
+  return s_script;
+}
+
+HRESULT VynClippingAccessDouble::GetClipping(QorBaseUnknown_var& oObject) {
+  VynClippingAccessScript* script = Script();
+  oObject = script && script->clipping ? script->clipping(GetImpl()) : QorBaseUnknown_var();
+  return S_OK;
+}

@@ -1,0 +1,89 @@
+// Doubles of what a capture's platform side answers, scripted by a test: the section of a capture
+// and its clipping access. Each answers on the late types given while its scripted set lives; the
+// doubles follow the script of the set made last.
+//
+//   VynScriptedCaptureSection section({"PCCMemVYNCapture"});
+//   section.script.skipsFilter = true;
+//   VynScriptedClippingAccess access({"PCCMemVYNCapture"});
+//   access.script.clipping = [&](QorBaseUnknown*) { return myClipping; };
+#pragma once
+
+#include "QorIVynCaptureClippingAccess.h"
+#include "QorIVynCaptureSection.h"
+#include "VynDoubles.h"
+
+#include <functional>
+#include <initializer_list>
+
+/// A double of the interface I, of class C, following a script S while a `VynScripted` set lives.
+template <class I, class C, class S>
+class VynScripted {
+ public:
+  explicit VynScripted(std::initializer_list<const char*> iLateTypes = {}) : m_previous(C::Script()) {
+    C::Script() = &script;
+    for (const char* lateType : iLateTypes) AnswerOn(lateType);
+  }
+  ~VynScripted() {
+    m_doubles.Clear();
+    C::Script() = m_previous;
+  }
+  VynScripted(const VynScripted&) = delete;
+  VynScripted& operator=(const VynScripted&) = delete;
+
+  /// The late type answers the double too.
+  void AnswerOn(const char* iLateType) { m_doubles.Add<I, C>(iLateType); }
+
+  S script;
+
+ private:
+  VynKit::Doubles m_doubles;
+  S* m_previous;
+};
+
+/// What the section of a capture answers. By default: type 1, a plane through the origin normal to
+/// y with an empty profile, no extension at either end, the filter not skipped, and no section plane.
+struct VynCaptureSectionScript {
+  int type = 1;
+  bool plane = true;
+  QorVynSectionProfile profile;
+  bool start = false;
+  bool end = false;
+  bool skipsFilter = false;
+  /// Off: the type and the geometry are not implemented (E_NOTIMPL, no plane).
+  bool answersGeometry = true;
+  /// Off: the extensions are not implemented (E_NOTIMPL).
+  bool answersExtensions = true;
+  /// The section plane (new for the caller) and profile elements; none, S_OK, when unset.
+  std::function<HRESULT(QorBaseUnknown* iCapture, QorMathPlane*& oPlane, QorListValQorBaseUnknown_var& oElements)>
+      sectionPlane;
+};
+
+class VynCaptureSectionDouble : public QorIVynCaptureSection {
+  QOR_DECLARE_CLASS(VynCaptureSectionDouble)
+ public:
+  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var& oElements) override;
+  HRESULT GetSectionType(int& ioType) override;
+  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override;
+  HRESULT GetStartExtension(bool& oExtended) override;
+  HRESULT GetEndExtension(bool& oExtended) override;
+  bool SkipsSectionFilter() override;
+
+  static VynCaptureSectionScript*& Script();
+};
+using VynScriptedCaptureSection = VynScripted<QorIVynCaptureSection, VynCaptureSectionDouble, VynCaptureSectionScript>;
+
+/// What the clipping access of a capture answers: the clipping the hook gives (none when unset).
+struct VynClippingAccessScript {
+  std::function<QorBaseUnknown_var(QorBaseUnknown* iCapture)> clipping;
+};
+
+class VynClippingAccessDouble : public QorIVynCaptureClippingAccess {
+  QOR_DECLARE_CLASS(VynClippingAccessDouble)
+ public:
+  /// S_OK, with the clipping of the script or none.
+  HRESULT GetClipping(QorBaseUnknown_var& oObject) override;
+
+  static VynClippingAccessScript*& Script();
+};
+using VynScriptedClippingAccess =
+    VynScripted<QorIVynCaptureClippingAccess, VynClippingAccessDouble, VynClippingAccessScript>;
