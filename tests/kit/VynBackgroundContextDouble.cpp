@@ -37,18 +37,3 @@ QorBaseUnknown_var VynBackgroundContextDouble::Itself() {
   VynBackgroundContextScript* script = Script();
   return script && script->answersItself ? QorBaseUnknown_var(GetImpl()) : QorBaseUnknown_var();
 }
-
-VynScriptedBackgroundContext::VynScriptedBackgroundContext(std::initializer_list<const char*> iLateTypes)
-    : m_previous(VynBackgroundContextDouble::Script()) {
-  VynBackgroundContextDouble::Script() = &script;
-  for (const char* lateType : iLateTypes) AnswerOn(lateType);
-}
-
-VynScriptedBackgroundContext::~VynScriptedBackgroundContext() {
-  m_doubles.Clear();
-  VynBackgroundContextDouble::Script() = m_previous;
-}
-
-void VynScriptedBackgroundContext::AnswerOn(const char* iLateType) {
-  m_doubles.Add<QorIVynViewAssocPlane3DBackgroundContextPriv, VynBackgroundContextDouble>(iLateType);
-}

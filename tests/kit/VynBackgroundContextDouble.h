@@ -13,7 +13,6 @@
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 
 #include <functional>
-#include <initializer_list>
 
 struct VynBackgroundContextScript {
   /// The background of the object, asked with iForce; none when unset.
@@ -60,21 +59,5 @@ class VynBackgroundContextDouble : public QorIVynViewAssocPlane3DBackgroundConte
   QorBaseUnknown_var m_kept;
 };
 
-/// The scripted context answers on the late types while it lives; the doubles follow the script of
-/// the one made last.
-class VynScriptedBackgroundContext {
- public:
-  explicit VynScriptedBackgroundContext(std::initializer_list<const char*> iLateTypes = {});
-  ~VynScriptedBackgroundContext();
-  VynScriptedBackgroundContext(const VynScriptedBackgroundContext&) = delete;
-  VynScriptedBackgroundContext& operator=(const VynScriptedBackgroundContext&) = delete;
-
-  /// The late type answers the scripted context too.
-  void AnswerOn(const char* iLateType);
-
-  VynBackgroundContextScript script;
-
- private:
-  VynKit::Doubles m_doubles;
-  VynBackgroundContextScript* m_previous;
-};
+using VynScriptedBackgroundContext =
+    VynScripted<QorIVynViewAssocPlane3DBackgroundContextPriv, VynBackgroundContextDouble, VynBackgroundContextScript>;

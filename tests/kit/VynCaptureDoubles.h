@@ -13,32 +13,6 @@
 #include "VynDoubles.h"
 
 #include <functional>
-#include <initializer_list>
-
-/// A double of the interface I, of class C, following a script S while a `VynScripted` set lives.
-template <class I, class C, class S>
-class VynScripted {
- public:
-  explicit VynScripted(std::initializer_list<const char*> iLateTypes = {}) : m_previous(C::Script()) {
-    C::Script() = &script;
-    for (const char* lateType : iLateTypes) AnswerOn(lateType);
-  }
-  ~VynScripted() {
-    m_doubles.Clear();
-    C::Script() = m_previous;
-  }
-  VynScripted(const VynScripted&) = delete;
-  VynScripted& operator=(const VynScripted&) = delete;
-
-  /// The late type answers the double too.
-  void AnswerOn(const char* iLateType) { m_doubles.Add<I, C>(iLateType); }
-
-  S script;
-
- private:
-  VynKit::Doubles m_doubles;
-  S* m_previous;
-};
 
 /// What the section of a capture answers. By default: type 1, a plane through the origin normal to
 /// y with an empty profile, no extension at either end, the filter not skipped, and no section plane.
