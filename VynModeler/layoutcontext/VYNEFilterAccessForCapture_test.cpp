@@ -334,35 +334,6 @@ TEST_F(FilterAccessTest, AFilterArgumentThatIsNoFilterIsReportedAndNothingIsSent
 
 // ---- section and clipping filters ------------------------------------------------------------------
 
-/// A two-point profile of type 1 in the xy plane.
-class FilterTestClipping : public QorIVynCaptureClipping {
-  QOR_DECLARE_CLASS(FilterTestClipping)
- public:
-  HRESULT GetClippingSide(int& oSide) override {
-    oSide = 0;
-    return S_OK;
-  }
-  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
-    oProfileKind = oDepthMode = 0;
-    return S_OK;
-  }
-  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
-    oObject = QorBaseUnknown_var();
-    return S_OK;
-  }
-  HRESULT GetClippingType(int& oType) override {
-    oType = 1;
-    return S_OK;
-  }
-  HRESULT GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) override {
-    oPoints.Append(QorMathPoint(0, 0, 0));
-    oPoints.Append(QorMathPoint(10, 20, 0));
-    oNormal = QorMathVector(0, 0, 1);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(FilterTestClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
-
 TEST_F(FilterAccessTest, TheSectionFilterIsMadeOnceWithTheSectioningSwitchAndHiddenWhenSkipped) {
   // A section of one pair that the test lets skip its filter.
   VynScriptedCaptureSection section({"PCCMemVYNCapture"});
@@ -403,10 +374,10 @@ TEST_F(FilterAccessTest, TheClippingFiltersComeFromTheProfileAndAreMadeOnceUntil
   EXPECT_EQ(access->GetReversedClippingFilter(), nullptr);
   EXPECT_TRUE(VynKit::ReadCheckLines().empty());
   VynScriptedClippingAccess clipping({"PCCMemVYNCapture"});
+  // A two-point profile of type 1 in the xy plane.
   clipping.script.clipping = [](QorBaseUnknown*) {
-    auto* made = new FilterTestClipping;
-    QorBaseUnknown_var held(made);
-    made->Release();
+    QorBaseUnknown_var held;
+    VynCaptureClipping::New(held)->points = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
     return held;
   };
   QorVisFilter* direct = access->GetClippingFilter();

@@ -82,46 +82,17 @@ QorRep* AdapterTestDisplayContext::s_product = nullptr;
 QOR_IMPLEMENT_CLASS(AdapterTestDisplayContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCapture")
 QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, AdapterTestDisplayContext, TypeOfClass_LinkedTie)
 
-// A clipping profile for the captures of the placement tests.
-class PlacementTestClipping : public QorIVynCaptureClipping {
-  QOR_DECLARE_CLASS(PlacementTestClipping)
- public:
-  static std::vector<QorMathPoint>& Points() {
-    static std::vector<QorMathPoint> points;
-    return points;
-  }
-  HRESULT GetClippingSide(int& oSide) override {
-    oSide = 0;
-    return S_OK;
-  }
-  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
-    oProfileKind = oDepthMode = 0;
-    return S_OK;
-  }
-  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
-    oObject = QorBaseUnknown_var();
-    return S_OK;
-  }
-  HRESULT GetClippingType(int& oType) override {
-    oType = 1;
-    return S_OK;
-  }
-  HRESULT GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) override {
-    for (const QorMathPoint& point : Points()) oPoints.Append(point);
-    oNormal = QorMathVector(0, 0, 1);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(PlacementTestClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
+/// The profile points of the clippings the captures give; none: the captures give no clipping.
+static std::vector<QorMathPoint>& ClippingPoints() {
+  static std::vector<QorMathPoint> points;
+  return points;
+}
 
 /// The clipping access of every capture gives a new test clipping while it has points.
 static void GiveTheTestClipping(VynScriptedClippingAccess& ioAccess) {
   ioAccess.script.clipping = [](QorBaseUnknown*) {
     QorBaseUnknown_var held;
-    if (PlacementTestClipping::Points().empty()) return held;
-    auto* clipping = new PlacementTestClipping;
-    held = QorBaseUnknown_var(clipping);
-    clipping->Release();
+    if (!ClippingPoints().empty()) VynCaptureClipping::New(held)->points = ClippingPoints();
     return held;
   };
 }
@@ -960,7 +931,7 @@ class ViewBoxTest : public AdapterTest {
     Put(adapter->GetSectionedRep(), {QorMathPoint(-50, -50, 0), QorMathPoint(50, 50, 0)});
   }
   void TearDown() override {
-    PlacementTestClipping::Points().clear();
+    ClippingPoints().clear();
     m_clipping.reset();
     AdapterTest::TearDown();
   }
@@ -981,7 +952,7 @@ class ViewBoxTest : public AdapterTest {
 
 TEST_F(ViewBoxTest, TheClippingExtentRestrictsTheContentAndSupportPlanesWidenIt) {
   EXPECT_EQ(Box(), (std::vector<float>{-50, -50, 50, 50}));
-  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  ClippingPoints() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
   EXPECT_EQ(Box(), (std::vector<float>{0, 0, 10, 20}));
   // A flat support-plane content (extent sum not above 0.0001) changes nothing; a wide one widens.
   Put(adapter->GetSupportPlaneRep(), {QorMathPoint(5, 5, 0), QorMathPoint(5.00004, 5.00004, 0)});
@@ -991,7 +962,7 @@ TEST_F(ViewBoxTest, TheClippingExtentRestrictsTheContentAndSupportPlanesWidenIt)
 }
 
 TEST_F(ViewBoxTest, AClippingBesideTheContentGivesAnEmptyBoxNotAnInvertedOne) {
-  PlacementTestClipping::Points() = {QorMathPoint(100, 100, 0), QorMathPoint(110, 120, 0)};
+  ClippingPoints() = {QorMathPoint(100, 100, 0), QorMathPoint(110, 120, 0)};
   const std::vector<float> box = Box();
   EXPECT_LE(box[0], box[2]);
   EXPECT_LE(box[1], box[3]);
@@ -1097,8 +1068,8 @@ TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideAL
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(c.ghostMode);
-    PlacementTestClipping::Points().clear();
-    if (c.clipped) PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+    ClippingPoints().clear();
+    if (c.clipped) ClippingPoints() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
     adapter->SetInLayoutContext(c.inLayoutContext);
     root = visu->BuildRep();
     ASSERT_NE(root, nullptr);
@@ -1123,7 +1094,7 @@ TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideAL
     root->Release();
     root = nullptr;
   }
-  PlacementTestClipping::Points().clear();
+  ClippingPoints().clear();
 }
 
 TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne) {
@@ -1131,7 +1102,7 @@ TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne)
   GiveTheTestClipping(clipping);
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
   QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
-  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  ClippingPoints() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
   root = visu->BuildRep();
   ASSERT_NE(root, nullptr);
   VYNIFilterAccess_var access(doc->capture);
@@ -1150,7 +1121,7 @@ TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne)
   EXPECT_FALSE(ghost->HasFilter(first));
   first->Release();
   adapter->ResetRep();
-  PlacementTestClipping::Points().clear();
+  ClippingPoints().clear();
 }
 
 TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForModeZero) {
@@ -1158,7 +1129,7 @@ TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForMod
   GiveTheTestClipping(clipping);
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
   QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
-  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  ClippingPoints() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
   QorCoreFeature* feature = QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture));
   const auto describe = [](Qor3DFilterBagRep* iBag) {
     std::vector<std::string> texts;
@@ -1185,7 +1156,7 @@ TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForMod
   EXPECT_TRUE(describe(rootBag).empty());
   EXPECT_TRUE(describe(ghost).empty());
   adapter->ResetRep();
-  PlacementTestClipping::Points().clear();
+  ClippingPoints().clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "VynCaptureDoubles.h"
 
 QOR_IMPLEMENT_CLASS(VynCaptureSectionDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "QorVynTestNone")
+QOR_IMPLEMENT_CLASS(VynCaptureClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
 QOR_IMPLEMENT_CLASS(VynClippingAccessDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
                     "QorVynTestNone")
 
@@ -63,5 +64,39 @@ VynClippingAccessScript*& VynClippingAccessDouble::Script() {
 HRESULT VynClippingAccessDouble::GetClipping(QorBaseUnknown_var& oObject) {
   VynClippingAccessScript* script = Script();
   oObject = script && script->clipping ? script->clipping(GetImpl()) : QorBaseUnknown_var();
+  return S_OK;
+}
+
+VynCaptureClipping* VynCaptureClipping::New(QorBaseUnknown_var& oHeld) {
+  auto* clipping = new VynCaptureClipping;
+  oHeld = QorBaseUnknown_var(clipping);
+  clipping->Release();  // the handle keeps the one reference
+  return clipping;
+}
+
+HRESULT VynCaptureClipping::GetClippingSide(int& oSide) {
+  oSide = side;
+  return S_OK;
+}
+
+HRESULT VynCaptureClipping::GetClippingModes(int& oProfileKind, int& oDepthMode) {
+  oProfileKind = profileKind;
+  oDepthMode = depthMode;
+  return S_OK;
+}
+
+HRESULT VynCaptureClipping::GetClipping3DObject(QorBaseUnknown_var& oObject) {
+  oObject = object3D;
+  return S_OK;
+}
+
+HRESULT VynCaptureClipping::GetClippingType(int& oType) {
+  oType = type;
+  return S_OK;
+}
+
+HRESULT VynCaptureClipping::GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) {
+  for (const QorMathPoint& point : points) oPoints.Append(point);
+  oNormal = normal;
   return S_OK;
 }

@@ -1,5 +1,5 @@
-// Doubles of what a capture's platform side answers, scripted by a test: the section of a capture
-// and its clipping access. Each answers on the late types given while its scripted set lives; the
+// Doubles of what a capture's platform side answers, scripted by a test: the section of a capture,
+// its clipping access and a clipping. Each answers on the late types given while its scripted set lives; the
 // doubles follow the script of the set made last.
 //
 //   VynScriptedCaptureSection section({"PCCMemVYNCapture"});
@@ -8,11 +8,13 @@
 //   access.script.clipping = [&](QorBaseUnknown*) { return myClipping; };
 #pragma once
 
+#include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureSection.h"
 #include "VynDoubles.h"
 
 #include <functional>
+#include <vector>
 
 /// What the section of a capture answers. By default: type 1, a plane through the origin normal to
 /// y with an empty profile, no extension at either end, the filter not skipped, and no section plane.
@@ -61,3 +63,26 @@ class VynClippingAccessDouble : public QorIVynCaptureClippingAccess {
 };
 using VynScriptedClippingAccess =
     VynScripted<QorIVynCaptureClippingAccess, VynClippingAccessDouble, VynClippingAccessScript>;
+
+/// A clipping of a capture: by default of type 1, keeping side 0, modes 0, no 3D object, and a
+/// profile of the points with the normal z.
+class VynCaptureClipping : public QorIVynCaptureClipping {
+  QOR_DECLARE_CLASS(VynCaptureClipping)
+ public:
+  /// A new clipping; the handle holds it, the pointer is lent.
+  static VynCaptureClipping* New(QorBaseUnknown_var& oHeld);
+
+  HRESULT GetClippingSide(int& oSide) override;
+  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override;
+  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override;
+  HRESULT GetClippingType(int& oType) override;
+  HRESULT GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) override;
+
+  int side = 0;
+  int profileKind = 0;
+  int depthMode = 0;
+  QorBaseUnknown_var object3D;
+  int type = 1;
+  std::vector<QorMathPoint> points;
+  QorMathVector normal{0, 0, 1};
+};
