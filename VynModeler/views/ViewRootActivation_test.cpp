@@ -178,23 +178,6 @@ class RootTestClippingPriv : public QorIVynCaptureClippingPriv {
 QOR_IMPLEMENT_CLASS(RootTestClippingPriv, TypeOfClass_StatelessExtension, QorIVynCaptureClippingPriv, "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingPriv, RootTestClippingPriv)
 
-class RootTestSection : public QorIVynCaptureSectionPriv {
-  QOR_DECLARE_CLASS(RootTestSection)
- public:
-  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& o) override { return Give(19, o); }
-  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& o) override { return Give(20, o); }
-  HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return Give(21, o); }
-  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& o) override { return Give(24, o); }
-
- private:
-  static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
-    o = FeatureAt(World().sectionFeatures, iPosition);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(RootTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv, "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureSectionPriv, RootTestSection)
-
 class RootTestAuxiliary : public QorIVynCaptureAuxiliary {
   QOR_DECLARE_CLASS(RootTestAuxiliary)
  public:
@@ -390,12 +373,21 @@ class RootTest : public VynSessionTest {
     g_noObjectsOnPlane = g_noPlanePositioning = false;
     m_doubles.Clear();
     m_clippingAccess.reset();
+    m_sectionFeatures.reset();
     QorWxnFeatureClipping::ResetAll();
     VynSessionTest::TearDown();
   }
 
   void Double(const char* iLateType, const IID& iIID, QorOMCreator iCreator) {
     m_doubles.Add(iLateType, iIID, iCreator);
+  }
+  /// Roots' sections give the features the world holds at each position.
+  void GiveTheWorldsSectionFeatures() {
+    m_sectionFeatures.emplace(std::initializer_list<const char*>{kRoot});
+    m_sectionFeatures->script.feature = [](int iPosition, QorBaseUnknown*, QorBaseUnknown_var& oFeature) {
+      oFeature = FeatureAt(World().sectionFeatures, iPosition);
+      return S_OK;
+    };
   }
   /// Roots give the clipping of the world through their clipping access.
   void GiveTheWorldsClipping() {
@@ -446,6 +438,7 @@ class RootTest : public VynSessionTest {
  private:
   VynKit::Doubles m_doubles;
   std::optional<VynScriptedClippingAccess> m_clippingAccess;
+  std::optional<VynScriptedCaptureSectionPriv> m_sectionFeatures;
   std::vector<QorBaseUnknown_var> m_kept;
 };
 
@@ -663,7 +656,7 @@ TEST_F(RootTest, TheCaptureStepGathersThePartsOfACaptureInItsOrder) {
   Double(kStarter, IID_QorIVynAppliStarter, &CreateBOAQorIVynAppliStarterRootTestStarter);
   Double(kRoot, IID_QorIVynAppliStarterAccess, &CreateBOAQorIVynAppliStarterAccessRootTestStarterAccess);
   GiveTheWorldsClipping();
-  Double(kRoot, IID_QorIVynCaptureSectionPriv, &CreateBOAQorIVynCaptureSectionPrivRootTestSection);
+  GiveTheWorldsSectionFeatures();
   RootWorld& w = World();
   for (int position : {1, 2, 3, 4, 5, 10, 11})
     w.captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));

@@ -135,21 +135,6 @@ class ViewBvkClippingDouble : public QorIVynCaptureClipping {
 QOR_IMPLEMENT_CLASS(ViewBvkClippingDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClipping, "ViewBvkDoubleNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClipping, ViewBvkClippingDouble)
 
-class ViewBvkSectionPrivDouble : public QorIVynCaptureSectionPriv {
-  QOR_DECLARE_CLASS(ViewBvkSectionPrivDouble)
- public:
-  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& o) override {
-    o = World().section3D.Get();
-    return S_OK;
-  }
-  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
-  HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
-  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
-};
-QOR_IMPLEMENT_CLASS(ViewBvkSectionPrivDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv,
-                    "ViewBvkDoubleNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureSectionPriv, ViewBvkSectionPrivDouble)
-
 // The 3D visualisation of a clipping's or a section's 3D object: a 2D bag labelled after its object.
 class ViewBvk3DObjectVisuDouble : public QorExtIVisu {
   QOR_DECLARE_CLASS(ViewBvk3DObjectVisuDouble)
@@ -446,7 +431,12 @@ TEST_F(ViewBvkTest, ASectionPlaneIsTakenBeforeThe3DPosition) {
 TEST_F(ViewBvkTest, ACaptureWithoutClippingTakesItsSectionObjectAndShowsAHiddenProduct) {
   WithVisusAndManagers();
   WithCaptureDoubles();
-  m_doubles.Add<QorIVynCaptureSectionPriv, ViewBvkSectionPrivDouble>("PCCMemVYNCapture");
+  // The capture's section gives the world's 3D object as its profile, and no other feature.
+  VynScriptedCaptureSectionPriv sectionFeatures({"PCCMemVYNCapture"});
+  sectionFeatures.script.feature = [](int iPosition, QorBaseUnknown*, QorBaseUnknown_var& oFeature) {
+    if (iPosition == 19) oFeature = World().section3D.Get();
+    return S_OK;
+  };
   m_doubles.AddTie<QorIVyn3DVisu, &CreateTIEQorIVyn3DVisuViewBvk3DObjectVisuDouble>("ViewBvk3DObject");
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
   QorBaseUnknown_var profile = Session().CreateForeign("ViewBvk3DObject");

@@ -283,17 +283,6 @@ QorBaseUnknown* g_visuFilter = nullptr;
 QorBaseUnknown* g_dressUp = nullptr;
 QorRep* g_dressed = nullptr;
 
-class GeoVisuSectionPrivStub : public QorIVynCaptureSectionPriv {
-  VYN_STUB_OPERATIONS(QorIVynCaptureSectionPriv)
-};
-class GeoVisuSectionPriv : public GeoVisuSectionPrivStub {
-  QOR_DECLARE_CLASS(GeoVisuSectionPriv)
- public:
-  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& oObject) override {
-    oObject = g_dressUp;
-    return S_OK;
-  }
-};
 class GeoVisuDressUpManager : public QorIVynDressUpManager {
   QOR_DECLARE_CLASS(GeoVisuDressUpManager)
  public:
@@ -329,7 +318,6 @@ class GeoVisuViewFilter : public QorIWxnViewVisuFilter {
 }  // namespace
 
 QOR_IMPLEMENT_CLASS(GeoVisuViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "GeoVisuNone")
-QOR_IMPLEMENT_CLASS(GeoVisuSectionPriv, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuDressUpManager, TypeOfClass_StatelessExtension, QorIVynDressUpManager, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuSectionDressUp, TypeOfClass_StatelessExtension, QorIVynSectionDressUp, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuDressUpVisu, TypeOfClass_DataExtension, QorExtIVisu, "GeoVisuNone")
@@ -433,7 +421,13 @@ TEST_F(AnnotationSetGeoVisuFilterTest, WithSectionsOffTheSectionFilterIsStillMad
 
 TEST_F(AnnotationSetGeoVisuFilterTest, ASectionDressUpDressesTheProductAndShowsItsOwnRep) {
   VynKit::Doubles dressUps;
-  dressUps.Add<QorIVynCaptureSectionPriv, GeoVisuSectionPriv>("PCCMemVYNCapture");
+  // The capture's section gives the dress-up of the test and implements nothing else.
+  VynScriptedCaptureSectionPriv sectionFeatures({"PCCMemVYNCapture"});
+  sectionFeatures.script.feature = [](int iPosition, QorBaseUnknown*, QorBaseUnknown_var& oFeature) -> HRESULT {
+    if (iPosition != 24) return E_NOTIMPL;
+    oFeature = g_dressUp;
+    return S_OK;
+  };
   dressUps.Add<QorIVynDressUpManager, GeoVisuDressUpManager>("GeoVisuDressUp");
   dressUps.Add<QorIVynSectionDressUp, GeoVisuSectionDressUp>("GeoVisuDressUp");
   dressUps.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuGeoVisuDressUpVisu>("GeoVisuDressUp");

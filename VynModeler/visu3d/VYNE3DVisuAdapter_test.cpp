@@ -492,46 +492,26 @@ TEST_F(CappingTest, ARefreshReplacesTheCappingAndTheSectionResultIsKeptOnce) {
   EXPECT_EQ(QorRep::LiveReps(), reps);  // the previous result and its capping went
 }
 
-// The section features of the dress-up tests' captures: the dress-up of their section.
-class AdapterTestSectionPriv : public QorIVynCaptureSectionPriv {
-  QOR_DECLARE_CLASS(AdapterTestSectionPriv)
- public:
-  static QorBaseUnknown_var& DressUp() {
-    static QorBaseUnknown_var dressUp;
-    return dressUp;
-  }
-  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& oObject) override { return None(oObject); }
-  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& oObject) override { return None(oObject); }
-  HRESULT GetReferredCapture(QorBaseUnknown_var& oObject) override { return None(oObject); }
-  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& oObject) override {
-    oObject = DressUp();
-    return S_OK;
-  }
-
- private:
-  static HRESULT None(QorBaseUnknown_var& oObject) {
-    oObject = QorBaseUnknown_var();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(AdapterTestSectionPriv, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv,
-                    "AdapterTestNone")
-
 class DressUpTest : public CappingTest {
  protected:
   void SetUp() override {
     CappingTest::SetUp();
-    AdapterTestSectionPriv::DressUp() = QorVynSectionDressUp::Create("DressUp.1");
-    m_priv.Add<QorIVynCaptureSectionPriv, AdapterTestSectionPriv>("PCCMemVYNCapture");
+    s_dressUp = QorVynSectionDressUp::Create("DressUp.1");
+    // The capture's section gives the dress-up, and no other feature.
+    m_priv.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    m_priv->script.feature = [](int iPosition, QorBaseUnknown*, QorBaseUnknown_var& oFeature) {
+      if (iPosition == 24) oFeature = s_dressUp;
+      return S_OK;
+    };
   }
   void TearDown() override {
     if (adapter) adapter->ResetRep();
-    m_priv.Clear();
-    AdapterTestSectionPriv::DressUp() = QorBaseUnknown_var();
+    m_priv.reset();
+    s_dressUp = QorBaseUnknown_var();
     unsetenv("VYN_QMV_CAPPING_PERFO");
     CappingTest::TearDown();
   }
-  static QorBaseUnknown_var DressUp() { return AdapterTestSectionPriv::DressUp(); }
+  static QorBaseUnknown_var DressUp() { return s_dressUp; }
   /// The dress-up's display of the plain scene, the layout or the print.
   static QorIVisu_var DisplayOf(bool iInLayoutContext, bool iPrint) {
     if (!iInLayoutContext) return QorIVisu_var(VYNI3DVisu_var(DressUp()));
@@ -540,7 +520,8 @@ class DressUpTest : public CappingTest {
   }
 
  private:
-  VynKit::Doubles m_priv;
+  std::optional<VynScriptedCaptureSectionPriv> m_priv;
+  static inline QorBaseUnknown_var s_dressUp;
 };
 
 TEST_F(DressUpTest, TheCappingIsTheDressUpsRepresentationOfTheDisplayInUseAndIsUnreferencedAtRelease) {

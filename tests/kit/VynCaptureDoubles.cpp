@@ -1,6 +1,8 @@
 #include "VynCaptureDoubles.h"
 
 QOR_IMPLEMENT_CLASS(VynCaptureSectionDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "QorVynTestNone")
+QOR_IMPLEMENT_CLASS(VynCaptureSectionPrivDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv,
+                    "QorVynTestNone")
 QOR_IMPLEMENT_CLASS(VynCaptureClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
 QOR_IMPLEMENT_CLASS(VynClippingAccessDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
                     "QorVynTestNone")
@@ -55,6 +57,17 @@ HRESULT VynCaptureSectionDouble::GetEndExtension(bool& oExtended) {
 }
 
 bool VynCaptureSectionDouble::SkipsSectionFilter() { return SectionScript().skipsFilter; }
+
+VynCaptureSectionPrivScript*& VynCaptureSectionPrivDouble::Script() {
+  static VynCaptureSectionPrivScript* s_script = nullptr;
+  return s_script;
+}
+
+HRESULT VynCaptureSectionPrivDouble::Feature(int iPosition, QorBaseUnknown_var& oObject) {
+  oObject = QorBaseUnknown_var();
+  VynCaptureSectionPrivScript* script = Script();
+  return script && script->feature ? script->feature(iPosition, GetImpl(), oObject) : S_OK;
+}
 
 VynClippingAccessScript*& VynClippingAccessDouble::Script() {
   static VynClippingAccessScript* s_script = nullptr;

@@ -1,6 +1,6 @@
-// Doubles of what a capture's platform side answers, scripted by a test: the section of a capture,
-// its clipping access and a clipping. Each answers on the late types given while its scripted set lives; the
-// doubles follow the script of the set made last.
+// Doubles of what a capture's platform side answers, scripted by a test: the section of a capture
+// and its features, its clipping access and a clipping. Each answers on the late types given while its scripted set
+// lives; the doubles follow the script of the set made last.
 //
 //   VynScriptedCaptureSection section({"PCCMemVYNCapture"});
 //   section.script.skipsFilter = true;
@@ -11,6 +11,7 @@
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureSection.h"
+#include "QorIVynCaptureSectionPriv.h"
 #include "VynDoubles.h"
 
 #include <functional>
@@ -47,6 +48,28 @@ class VynCaptureSectionDouble : public QorIVynCaptureSection {
   static VynCaptureSectionScript*& Script();
 };
 using VynScriptedCaptureSection = VynScripted<QorIVynCaptureSection, VynCaptureSectionDouble, VynCaptureSectionScript>;
+
+/// The features of a capture's section, by the position of their operation: 19 the profile, 20 the
+/// plane, 21 the referred capture, 24 the dress-up. None, S_OK, when the hook is unset.
+struct VynCaptureSectionPrivScript {
+  std::function<HRESULT(int iPosition, QorBaseUnknown* iCapture, QorBaseUnknown_var& oFeature)> feature;
+};
+
+class VynCaptureSectionPrivDouble : public QorIVynCaptureSectionPriv {
+  QOR_DECLARE_CLASS(VynCaptureSectionPrivDouble)
+ public:
+  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& oObject) override { return Feature(19, oObject); }
+  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& oObject) override { return Feature(20, oObject); }
+  HRESULT GetReferredCapture(QorBaseUnknown_var& oObject) override { return Feature(21, oObject); }
+  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& oObject) override { return Feature(24, oObject); }
+
+  static VynCaptureSectionPrivScript*& Script();
+
+ private:
+  HRESULT Feature(int iPosition, QorBaseUnknown_var& oObject);
+};
+using VynScriptedCaptureSectionPriv =
+    VynScripted<QorIVynCaptureSectionPriv, VynCaptureSectionPrivDouble, VynCaptureSectionPrivScript>;
 
 /// What the clipping access of a capture answers: the clipping the hook gives (none when unset).
 struct VynClippingAccessScript {
