@@ -140,10 +140,10 @@ TEST_F(BuildPathTest, ABackgroundViewGivesItsPLMComponent) {
   QorPLMTestSwitches::GetPLMComponentOf.FailNext();
   EXPECT_EQ(Build(m_background, path), E_UNEXPECTED);
   EXPECT_EQ(path.GetSize(), 0);
-  ASSERT_EQ(QorOMLog::Errors().size(), 1u);
-  EXPECT_EQ(
-      QorOMLog::Errors()[0].rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/annotations/", 0),
-      0u);
+  std::vector<VynCheckLine> lines = VynKit::ReadCheckLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].KindAndText(), "ON POINTER |NULL handler");
+  EXPECT_EQ(lines[0].file.rfind("VynModeler/annotations/", 0), 0u) << lines[0].file;
   if (!FeaturesHaveTheirPLMComponent()) GTEST_SKIP() << "the PLM stand-in answers no PLM component for features yet";
   EXPECT_EQ(Build(m_background, path), S_OK);
   ASSERT_EQ(path.GetSize(), 1);

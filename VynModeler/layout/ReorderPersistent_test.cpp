@@ -25,7 +25,11 @@ using namespace VynKit;
 
 namespace {
 
-constexpr char kListingFailed[] = ">> ASSERTION FAILED : ListChildren FAILED [File: ";
+// Check lines as "<kind>|<text>".
+constexpr char kListingFailed[] = "|ListChildren FAILED";
+constexpr char kNullHandlerLine[] = "ON POINTER |NULL handler";
+constexpr char kNullPointerLine[] = "ON POINTER |";
+constexpr char kBoolFalseLine[] = "BOOL IS FALSE|";
 
 // A pointer list whose entries hold one reference each, released when it goes.
 class HeldComponents {
@@ -145,9 +149,7 @@ TEST_F(ReorderTest, AFailedListingIsLoggedTwiceAndGivesNothing) {
   HeldComponents children;
   EXPECT_EQ(Reorder(layout)->GetChildrenOrder(0, children.list), E_UNEXPECTED);
   EXPECT_EQ(children.list.Size(), 0);
-  ASSERT_EQ(QorOMLog::Errors().size(), 2u);
-  EXPECT_EQ(QorOMLog::Errors()[0].rfind(kListingFailed, 0), 0u) << QorOMLog::Errors()[0];
-  EXPECT_NE(QorOMLog::Errors()[1].find(kBoolFalse), std::string::npos);
+  EXPECT_EQ(CheckLineTexts(), (std::vector<std::string>{kListingFailed, kBoolFalseLine}));
 }
 
 TEST_F(ReorderTest, OneListedChildThatIsNoPLMComponentEmptiesTheWholeOutput) {
@@ -177,19 +179,21 @@ TEST_F(ReorderTest, WithoutAnAggregatingReferenceNothingIsListedOrReordered) {
   struct Case {
     const char* what;
     void (*spoil)(ReorderTest&);
-    std::vector<std::string> lines;  // fragments, in order
+    std::vector<std::string> lines;  // "<kind>|<text>", in order
   };
   const Case cases[] = {
       {"a layout without its PLM entity interface",
        [](ReorderTest& t) { QorPLMComponent::Of(t.layout)->Withhold(IID_QorIVynPLMEntity); },
-       {kNullHandler, kBoolFalse}},
+       {kNullHandlerLine, kBoolFalseLine}},
       {"a layout whose entity is null",
        [](ReorderTest& t) { QorPLMComponent::Of(t.layout)->SetPLMComponent(nullptr); },
-       {kNullHandler, kBoolFalse}},
+       {kNullHandlerLine, kBoolFalseLine}},
       {"an entity that is no client-core reference",
        [](ReorderTest& t) { QorPLMComponent::Of(t.layout)->SetPLMComponent(t.a1); },
-       {kNullPointer}},
-      {"a layout without its client-core reference", [](ReorderTest& t) { t.withoutReference = true; }, {kNullPointer}},
+       {kNullPointerLine}},
+      {"a layout without its client-core reference",
+       [](ReorderTest& t) { t.withoutReference = true; },
+       {kNullPointerLine}},
   };
   for (const Case& test : cases) {
     TearDown();
@@ -208,10 +212,7 @@ TEST_F(ReorderTest, WithoutAnAggregatingReferenceNothingIsListedOrReordered) {
                                    : Reorder(layout)->SetChildrenOrder(moved.list, newOrder.list);
       EXPECT_EQ(hr, E_UNEXPECTED) << test.what << " call " << call;
       EXPECT_EQ(children.list.Size(), 0) << test.what;
-      const std::vector<std::string> lines = QorOMLog::Errors();
-      ASSERT_EQ(lines.size(), test.lines.size()) << test.what << " call " << call;
-      for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_NE(lines[i].find(test.lines[i]), std::string::npos) << test.what << ": " << lines[i];
+      EXPECT_EQ(CheckLineTexts(), test.lines) << test.what << " call " << call;
     }
     EXPECT_TRUE(QorOMRecorder::Texts("plm").empty()) << test.what;
   }
@@ -269,7 +270,7 @@ TEST_F(ReorderTest, ABadElementInEitherListReordersNothing) {
     const char* what;
     std::vector<QorBaseUnknown*> (*first)(ReorderTest&);
     std::vector<QorBaseUnknown*> (*second)(ReorderTest&);
-    std::vector<std::string> lines;  // fragments, in order
+    std::vector<std::string> lines;  // "<kind>|<text>", in order
   };
   const Case cases[] = {
       {"null first element",
@@ -279,7 +280,7 @@ TEST_F(ReorderTest, ABadElementInEitherListReordersNothing) {
        [](ReorderTest& t) {
          return std::vector<QorBaseUnknown*>{t.a1, t.b1};
        },
-       {kNullPointer}},
+       {kNullPointerLine}},
       {"null later element of the first list",
        [](ReorderTest& t) {
          return std::vector<QorBaseUnknown*>{t.a1, nullptr};
@@ -287,7 +288,7 @@ TEST_F(ReorderTest, ABadElementInEitherListReordersNothing) {
        [](ReorderTest& t) {
          return std::vector<QorBaseUnknown*>{t.b1, t.a1};
        },
-       {kNullPointer, kBoolFalse}},
+       {kNullPointerLine, kBoolFalseLine}},
       {"null element of the second list",
        [](ReorderTest& t) {
          return std::vector<QorBaseUnknown*>{t.a1, t.b1};
@@ -295,7 +296,7 @@ TEST_F(ReorderTest, ABadElementInEitherListReordersNothing) {
        [](ReorderTest& t) {
          return std::vector<QorBaseUnknown*>{t.b1, nullptr};
        },
-       {kNullPointer, kBoolFalse}},
+       {kNullPointerLine, kBoolFalseLine}},
       {"an element that is no specialised entity",
        [](ReorderTest& t) {
          return std::vector<QorBaseUnknown*>{t.a1, t.b1};
@@ -304,7 +305,7 @@ TEST_F(ReorderTest, ABadElementInEitherListReordersNothing) {
          QorPLMComponent::Of(t.a1)->Withhold(IID_QorIPLMClientCoreSpecializedEntity);
          return std::vector<QorBaseUnknown*>{t.b1, t.a1};
        },
-       {kBoolFalse}},
+       {kBoolFalseLine}},
   };
   for (const Case& test : cases) {
     TearDown();
@@ -313,10 +314,7 @@ TEST_F(ReorderTest, ABadElementInEitherListReordersNothing) {
     HeldComponents newOrder(test.second(*this));
     HeldComponents moved(test.first(*this));
     EXPECT_EQ(Reorder(layout)->SetChildrenOrder(moved.list, newOrder.list), E_UNEXPECTED) << test.what;
-    const std::vector<std::string> lines = QorOMLog::Errors();
-    ASSERT_EQ(lines.size(), test.lines.size()) << test.what;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      EXPECT_NE(lines[i].find(test.lines[i]), std::string::npos) << test.what << ": " << lines[i];
+    EXPECT_EQ(CheckLineTexts(), test.lines) << test.what;
     EXPECT_TRUE(QorOMRecorder::Texts("plm").empty()) << test.what;
     EXPECT_EQ(StoredChildren(layout), (std::vector<QorBaseUnknown*>{a1, b1, c1})) << test.what;
   }

@@ -1,3 +1,4 @@
+#include "VynCaptureDoubles.h"
 #include "VynDoubles.h"
 #include "VynFilterDoubles.h"
 #include "VynTestKit.h"
@@ -333,85 +334,10 @@ TEST_F(FilterAccessTest, AFilterArgumentThatIsNoFilterIsReportedAndNothingIsSent
 
 // ---- section and clipping filters ------------------------------------------------------------------
 
-/// A section of one pair that the test lets skip its filter.
-class FilterTestSection : public QorIVynCaptureSection {
-  QOR_DECLARE_CLASS(FilterTestSection)
- public:
-  static bool& Skips() {
-    static bool skips = false;
-    return skips;
-  }
-  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
-    oPlane = nullptr;
-    return S_OK;
-  }
-  HRESULT GetSectionType(int& ioType) override {
-    ioType = 1;
-    return S_OK;
-  }
-  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
-    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
-    oProfile = {QorVynSectionPair{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
-    return S_OK;
-  }
-  HRESULT GetStartExtension(bool& oExtended) override {
-    oExtended = false;
-    return S_OK;
-  }
-  HRESULT GetEndExtension(bool& oExtended) override {
-    oExtended = false;
-    return S_OK;
-  }
-  bool SkipsSectionFilter() override { return Skips(); }
-};
-QOR_IMPLEMENT_CLASS(FilterTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "FilterTestNone")
-
-/// A two-point profile of type 1 in the xy plane.
-class FilterTestClipping : public QorIVynCaptureClipping {
-  QOR_DECLARE_CLASS(FilterTestClipping)
- public:
-  HRESULT GetClippingSide(int& oSide) override {
-    oSide = 0;
-    return S_OK;
-  }
-  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
-    oProfileKind = oDepthMode = 0;
-    return S_OK;
-  }
-  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
-    oObject = QorBaseUnknown_var();
-    return S_OK;
-  }
-  HRESULT GetClippingType(int& oType) override {
-    oType = 1;
-    return S_OK;
-  }
-  HRESULT GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) override {
-    oPoints.Append(QorMathPoint(0, 0, 0));
-    oPoints.Append(QorMathPoint(10, 20, 0));
-    oNormal = QorMathVector(0, 0, 1);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(FilterTestClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
-
-class FilterTestClippingAccess : public QorIVynCaptureClippingAccess {
-  QOR_DECLARE_CLASS(FilterTestClippingAccess)
- public:
-  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
-    auto* clipping = new FilterTestClipping;
-    oObject = QorBaseUnknown_var(clipping);
-    clipping->Release();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(FilterTestClippingAccess, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
-                    "FilterTestNone")
-
 TEST_F(FilterAccessTest, TheSectionFilterIsMadeOnceWithTheSectioningSwitchAndHiddenWhenSkipped) {
-  VynKit::Doubles section;
-  section.Add<QorIVynCaptureSection, FilterTestSection>("PCCMemVYNCapture");
-  FilterTestSection::Skips() = false;
+  // A section of one pair that the test lets skip its filter.
+  VynScriptedCaptureSection section({"PCCMemVYNCapture"});
+  section.script.profile = {QorVynSectionPair{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
   struct Case {
     const char* what;
     const char* sectioning;  // null: unset
@@ -433,9 +359,9 @@ TEST_F(FilterAccessTest, TheSectionFilterIsMadeOnceWithTheSectioningSwitchAndHid
   }
   // A section that skips its filter hides the one made; it comes back once the section stops skipping.
   QorVisFilter* made = access->GetSectionFilter();
-  FilterTestSection::Skips() = true;
+  section.script.skipsFilter = true;
   EXPECT_EQ(access->GetSectionFilter(), nullptr);
-  FilterTestSection::Skips() = false;
+  section.script.skipsFilter = false;
   EXPECT_EQ(access->GetSectionFilter(), made);
   access->ResetSectionFilter();
   EXPECT_NE(access->GetSectionFilter(), nullptr);
@@ -447,8 +373,13 @@ TEST_F(FilterAccessTest, TheClippingFiltersComeFromTheProfileAndAreMadeOnceUntil
   EXPECT_EQ(access->GetClippingFilter(), nullptr);
   EXPECT_EQ(access->GetReversedClippingFilter(), nullptr);
   EXPECT_TRUE(VynKit::ReadCheckLines().empty());
-  VynKit::Doubles clipping;
-  clipping.Add<QorIVynCaptureClippingAccess, FilterTestClippingAccess>("PCCMemVYNCapture");
+  VynScriptedClippingAccess clipping({"PCCMemVYNCapture"});
+  // A two-point profile of type 1 in the xy plane.
+  clipping.script.clipping = [](QorBaseUnknown*) {
+    QorBaseUnknown_var held;
+    VynCaptureClipping::New(held)->points = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+    return held;
+  };
   QorVisFilter* direct = access->GetClippingFilter();
   QorVisFilter* reversed = access->GetReversedClippingFilter();
   ASSERT_NE(direct, nullptr);

@@ -1,3 +1,4 @@
+#include "VynFilterDoubles.h"
 #include "VynTestKit.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
@@ -21,59 +22,10 @@ using Strings = std::vector<std::string>;
 
 /// What the view filter of the tests answers for each listed object (its boolean properties 0..4).
 struct TranslateSetup {
-  std::vector<QorBaseUnknown_var> listed;
   std::map<QorBaseUnknown*, std::vector<bool>> flags;  // missing: the read fails
 };
 TranslateSetup* g_setup = nullptr;
 }  // namespace
-
-class TranslateTestIterator : public QorIWxnIterator {
-  QOR_DECLARE_CLASS(TranslateTestIterator)
- public:
-  HRESULT Next(QorBaseUnknown_var& oNext) override {
-    if (m_at >= g_setup->listed.size()) return E_FAIL;
-    oNext = g_setup->listed[m_at++];
-    return S_OK;
-  }
-  void Destroy(int) override {}
-
- private:
-  std::size_t m_at = 0;
-};
-QOR_IMPLEMENT_CLASS(TranslateTestIterator, TypeOfClass_Implementation, QorIWxnIterator, "QorNull")
-
-class TranslateTestFilter : public QorIWxnVisuFilterAccess {
-  QOR_DECLARE_CLASS(TranslateTestFilter)
- public:
-  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
-  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
-  int GetFilterMode() override { return 1; }
-  HRESULT GetObjectFlag(QorBaseUnknown* iObject, int iIndex, bool& ioFlag) override {
-    auto found = g_setup->flags.find(iObject);
-    if (found == g_setup->flags.end()) return E_FAIL;
-    ioFlag = found->second.at(iIndex);
-    return S_OK;
-  }
-  HRESULT GetObjectTriple(QorBaseUnknown*, int&, int&, int&, int& oSet) override {
-    oSet = 0;
-    return S_OK;
-  }
-  HRESULT GetObjectValue(QorBaseUnknown*, int&, int& oSet) override {
-    oSet = 0;
-    return S_OK;
-  }
-  HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) {
-    auto* iterator = new TranslateTestIterator;
-    oIterator = QorIWxnIterator_var(iterator);
-    iterator->Release();
-    return S_OK;
-  }
-  HRESULT GetOtherObjectIterator(QorIWxnIterator_var& oIterator, int a, int b) {
-    return GetObjectIterator(oIterator, a, b);
-  }
-};
-QOR_IMPLEMENT_CLASS(TranslateTestFilter, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
-QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, TranslateTestFilter, TypeOfClass_LinkedTie)
 
 class TranslateTestStrategy : public QorIWxnFilterStrategy {
   QOR_DECLARE_CLASS(TranslateTestStrategy)
@@ -93,11 +45,22 @@ class ViewFilterTranslationTest : public VynKitTest {
     VynKitTest::SetUp();
     g_setup = &setup;
     m_doubles.Add<QorIWxnFilterStrategy, TranslateTestStrategy>("PCCMemVYNCapture");
-    m_doubles.AddTie<QorIWxnVisuFilterAccess2, &CreateTIEQorIWxnVisuFilterAccess2TranslateTestFilter>(
-        "TranslateTestFilter");
-    auto* filter = new TranslateTestFilter;
-    m_filterHandle = QorBaseUnknown_var(filter);
-    filter->Release();
+    // Both of the filter's iterators list the objects of the test.
+    m_filter = VynViewFilterAccess::New(m_filterHandle);
+    m_filter->flag = [](QorBaseUnknown* iObject, int iIndex, bool& ioFlag) {
+      auto found = g_setup->flags.find(iObject);
+      if (found == g_setup->flags.end()) return E_FAIL;
+      ioFlag = found->second.at(iIndex);
+      return S_OK;
+    };
+    m_filter->triple = [](QorBaseUnknown*, int&, int&, int&, int& oSet) {
+      oSet = 0;
+      return S_OK;
+    };
+    m_filter->value = [](QorBaseUnknown*, int&, int& oSet) {
+      oSet = 0;
+      return S_OK;
+    };
     doc = std::make_unique<VynTestDocument>();
     // The capture's view shows through the test's filter, set before the capture listens to it.
     QorIWxnViewVisuFilter_var(doc->capture)->SetVisuFilter(m_filterHandle);
@@ -112,6 +75,7 @@ class ViewFilterTranslationTest : public VynKitTest {
     setup = TranslateSetup();
     root = c1 = c2 = nullptr;
     doc.reset();
+    m_filter = nullptr;
     m_filterHandle = nullptr;
     m_doubles.Clear();
     g_setup = nullptr;
@@ -122,7 +86,8 @@ class ViewFilterTranslationTest : public VynKitTest {
     QorPathElement path;
     for (QorBaseUnknown* element : iPath) path.AddChildElement(element);
     QorBaseUnknown_var link = QorWxnFilterLinks::CreateASMLinkFromPath(nullptr, &path);
-    setup.listed.push_back(link);
+    m_filter->listed.push_back(link);
+    m_filter->others.push_back(link);
     if (!iFlags.empty()) setup.flags[link->GetImpl()] = iFlags;
     return link;
   }
@@ -143,6 +108,7 @@ class ViewFilterTranslationTest : public VynKitTest {
   std::unique_ptr<VynTestDocument> doc;
   QorBaseUnknown_var root, c1, c2;
   VYNIFilterAccess_var access;
+  VynViewFilterAccess* m_filter = nullptr;  // held by the handle
 
  private:
   VynKit::Doubles m_doubles;
@@ -187,7 +153,7 @@ TEST_F(ViewFilterTranslationTest, AnObjectOnASupportPlaneGoesToThePlaneObjectsFi
   EXPECT_EQ(access->BuildProductFilter(), S_OK);
   EXPECT_EQ(Paths(access->GetDisplayedElementsFilter()).size(), 0u);
   // With property 4 false it goes to the displayed-elements filters, built when needed.
-  setup.flags[setup.listed[0]->GetImpl()][4] = false;
+  setup.flags[m_filter->listed[0]->GetImpl()][4] = false;
   EXPECT_EQ(access->BuildProductFilter(), S_OK);
   EXPECT_EQ(Paths(access->GetSecondaryDisplayedElementsFilter()), Strings{path});
 }

@@ -1,6 +1,7 @@
 // Associative planes: a view tied to a plane of a product through its starter, the matrix computed
 // from the plane and its path, the plane link's replacement and removal, and the starter's registry
 // of 3D background contexts.
+#include "VynBackgroundContextDouble.h"
 #include "VynTestKit.h"
 
 #include "frame/QorVynResultCodes.h"
@@ -8,7 +9,6 @@
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 #include "interfaces/QorIVynViewAssocPlane.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
-#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 
 #include "QorBRepFace.h"
 #include "QorFeatTestSwitches.h"
@@ -213,33 +213,18 @@ class CtxPublic : public CtxPublicStub {
 };
 QOR_IMPLEMENT_CLASS(CtxPublic, TypeOfClass_StatelessExtension, QorIVynViewAssocPlane3DBackgroundContext, "StartCtx")
 
-class CtxPrivateStub : public QorIVynViewAssocPlane3DBackgroundContextPriv {
-  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContextPriv)
-};
-class CtxPrivate : public CtxPrivateStub {
-  QOR_DECLARE_CLASS(CtxPrivate)
- public:
-  HRESULT ActivateVisuBackground() override { return Call("activate"); }
-  HRESULT DeactivateVisuBackground() override { return Call("deactivate"); }
-  HRESULT HideVisuBackground() override { return Call("hide"); }
-  HRESULT ShowVisuBackground() override { return Call("show"); }
-
- private:
-  HRESULT Call(const char* iWhat) {
-    g_calls.push_back(std::string(iWhat) + " " + QorOMRecorder::Label(GetImpl()));
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(CtxPrivate, TypeOfClass_StatelessExtension, QorIVynViewAssocPlane3DBackgroundContextPriv,
-                    "StartCtx")
 }  // namespace
 
 TEST_F(AssocPlaneTest, TheStarterActivatesARegisteredBackgroundOnceAndFollowsItsStates) {
   VynKit::Doubles doubles;
   doubles.Add<QorIVynViewAssocPlane3DBackgroundContext, CtxPublic>("StartCtx");
-  doubles.Add<QorIVynViewAssocPlane3DBackgroundContextPriv, CtxPrivate>("StartCtx");
   // The plain view answers no private background context here.
   doubles.Refuse("PCCMemVYNView", IID_QorIVynViewAssocPlane3DBackgroundContextPriv);
+  VynScriptedBackgroundContext context({"StartCtx"});
+  context.script.call = [](const char* iCall, QorBaseUnknown* iObject) {
+    g_calls.push_back(std::string(iCall) + " " + QorOMRecorder::Label(iObject));
+    return S_OK;
+  };
   g_calls.clear();
   g_hideShow = false;
   QorBaseUnknown_var a = Session().CreateForeign("StartCtx", "A"), b = Session().CreateForeign("StartCtx", "B");

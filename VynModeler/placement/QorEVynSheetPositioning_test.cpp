@@ -126,14 +126,12 @@ TEST_F(SheetPositioningTest, LiteralsAreRefusedWithOneCheckEach) {
   EXPECT_TRUE(!positioning->GetYAsLiteral());
   EXPECT_TRUE(!positioning->GetAngleAsLiteral());
   EXPECT_TRUE(!positioning->GetScaleAsLiteral());
-  auto errors = QorOMLog::Errors();
-  ASSERT_EQ(errors.size(), 4u);
-  for (const auto& line : errors)
-    EXPECT_EQ(line.rfind(">> ASSERTION FAILED BOOL IS FALSE: Should not be called [File: "
-                         "VynModeler/placement/QorEVynSheetPositioning.cpp:",
-                         0),
-              0u)
-        << line;
+  std::vector<VynCheckLine> lines = VynKit::ReadCheckLines();
+  ASSERT_EQ(lines.size(), 4u);
+  for (const VynCheckLine& line : lines) {
+    EXPECT_EQ(line.KindAndText(), "BOOL IS FALSE|Should not be called");
+    EXPECT_EQ(line.file, "VynModeler/placement/QorEVynSheetPositioning.cpp");
+  }
 }
 
 TEST_F(SheetPositioningTest, EachSheetInstanceKeepsItsOwnNumbers) {

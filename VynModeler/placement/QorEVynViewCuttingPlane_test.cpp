@@ -94,7 +94,7 @@ TEST_F(CuttingPlaneTest, AnMBDViewInstanceReachesNoViewAndGivesTheIdentityPlane)
   ExpectPoint(plane.GetOrigin(), 0, 0, 0);
   ExpectVector(plane.GetNormal(), 0, 0, 1);
   EXPECT_FALSE(QorOMLog::Errors().empty());
-  for (const std::string& line : QorOMLog::Errors()) EXPECT_NE(line.find("NULL handler"), std::string::npos) << line;
+  for (const VynCheckLine& line : VynKit::ReadCheckLines()) EXPECT_EQ(line.text, "NULL handler") << line.KindAndText();
 }
 
 TEST_F(CuttingPlaneTest, AFailedMatrixReadGivesThePlaneOfTheIdentityAfterACheck) {
@@ -105,8 +105,7 @@ TEST_F(CuttingPlaneTest, AFailedMatrixReadGivesThePlaneOfTheIdentityAfterACheck)
   EXPECT_EQ(QorIZebCuttingPlane_var(view)->GetCuttingPlane(plane), S_OK);
   ExpectPoint(plane.GetOrigin(), 0, 0, 0);
   ExpectVector(plane.GetNormal(), 0, 0, 1);
-  ASSERT_EQ(QorOMLog::Errors().size(), 1u);
-  EXPECT_EQ(QorOMLog::Errors()[0].rfind(">> ASSERTION FAILED BOOL IS FALSE:  [File: ", 0), 0u);
+  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
 }
 
 TEST_F(CuttingPlaneTest, AnObjectThatIsNeitherViewNorInstanceGivesTheIdentityPlaneAfterChecks) {
@@ -123,12 +122,10 @@ TEST_F(CuttingPlaneTest, AnObjectThatIsNeitherViewNorInstanceGivesTheIdentityPla
   ExpectVector(plane.GetFirstDirection(), 1, 0, 0);
   ExpectVector(plane.GetNormal(), 0, 0, 1);
   // The view is missing, then its core view.
-  ASSERT_EQ(QorOMLog::Errors().size(), 2u);
-  for (const std::string& line : QorOMLog::Errors())
-    EXPECT_EQ(
-        line.rfind(
-            ">> ASSERTION FAILED ON POINTER : NULL handler [File: VynModeler/placement/QorEVynViewCuttingPlane.cpp:",
-            0),
-        0u)
-        << line;
+  std::vector<VynCheckLine> lines = VynKit::ReadCheckLines();
+  ASSERT_EQ(lines.size(), 2u);
+  for (const VynCheckLine& line : lines) {
+    EXPECT_EQ(line.KindAndText(), "ON POINTER |NULL handler");
+    EXPECT_EQ(line.file, "VynModeler/placement/QorEVynViewCuttingPlane.cpp");
+  }
 }

@@ -92,12 +92,12 @@ TEST_F(CaptureInstancePositioningTest, WithoutNodePositioningAPlacementIsRefused
   EXPECT_EQ(positioning->SetOrigin(QorMathPoint2D(1, 1)), E_UNEXPECTED);
   EXPECT_EQ(positioning->SetAngle(45), E_UNEXPECTED);
   ExpectPlaced(instance, 10, 20, 0);
-  ASSERT_EQ(QorOMLog::Errors().size(), 2u);
-  for (const std::string& line : QorOMLog::Errors())
-    EXPECT_EQ(line.rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: "
-                         "VynModeler/placement/QorVynCaptureInstanceExtIViewPositioning.cpp:",
-                         0),
-              0u);
+  std::vector<VynCheckLine> lines = VynKit::ReadCheckLines();
+  ASSERT_EQ(lines.size(), 2u);
+  for (const VynCheckLine& line : lines) {
+    EXPECT_EQ(line.KindAndText(), "ON POINTER |NULL handler");
+    EXPECT_EQ(line.file, "VynModeler/placement/QorVynCaptureInstanceExtIViewPositioning.cpp");
+  }
   EXPECT_TRUE(QorVynPlacementMatrixDispatches().empty());
 }
 

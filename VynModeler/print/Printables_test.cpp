@@ -2,6 +2,7 @@
 // templates, the capture printable, the background printable of a view instance and the print
 // toolbox. An image whose construction stops is still given and frees what it made (the sanitizer
 // suite runs these tests).
+#include "VynBackgroundContextDouble.h"
 #include "VynDraftingTest.h"
 #include "VynTestKit.h"
 
@@ -54,17 +55,7 @@ QOR_OM_DEFINE_TIE(QorI3DGeoVisu, PrintablesBackgroundVisu, TypeOfClass_LinkedTie
 
 namespace {
 
-class PrintablesContextStub : public QorIVynViewAssocPlane3DBackgroundContextPriv {
-  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContextPriv)
-};
 QorBaseUnknown_var g_background;
-class PrintablesBackgroundContext : public PrintablesContextStub {
-  QOR_DECLARE_CLASS(PrintablesBackgroundContext)
- public:
-  QorBaseUnknown_var GetVisuBackground(int) override { return g_background; }
-};
-QOR_IMPLEMENT_CLASS(PrintablesBackgroundContext, TypeOfClass_StatelessExtension,
-                    QorIVynViewAssocPlane3DBackgroundContextPriv, "QorVynTestNone")
 
 const char* const kTemplateTypes[] = {"PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
                                       "PCCMemVYNDetailTemplate"};
@@ -426,7 +417,8 @@ TEST_F(PrintablesTest, AViewInstanceGivesABackgroundPrintableOfItsSheet) {
   auto* background = new PrintablesBackground;
   g_background = QorBaseUnknown_var(static_cast<QorBaseUnknown*>(background));
   background->Release();
-  m_doubles.Add<QorIVynViewAssocPlane3DBackgroundContextPriv, PrintablesBackgroundContext>("PCCMemVYNViewInstance");
+  VynScriptedBackgroundContext context({"PCCMemVYNViewInstance"});
+  context.script.background = [](QorBaseUnknown*, int) { return g_background; };
   m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuPrintablesBackgroundVisu>("PrintablesTestBackground");
   QorBaseUnknown* made = QorVynPrintToolbox::GetBackgroundPrintableObject(doc.viewInstance1);
   g_background = QorBaseUnknown_var();

@@ -22,6 +22,7 @@
 #include "QorZebSupportPlanes.h"
 #include "QorZebVisuEventsToolbox.h"
 
+#include "VynBackgroundContextDouble.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -59,41 +60,16 @@ QOR_IMPLEMENT_CLASS(DisplayTestBackground, TypeOfClass_Implementation, QorBaseUn
 // the context's background, made once.
 QorVynSetting s_newVisu("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV");
 int g_backgrounds = 0;
-class DisplayTestBackgroundContext : public QorIVynViewAssocPlane3DBackgroundContextPriv {
-  QOR_DECLARE_CLASS(DisplayTestBackgroundContext)
- public:
-  HRESULT ActivateVisuBackground() override { return E_NOTIMPL; }
-  QorBaseUnknown_var GetVisuBackground(int iForce) override {
-    QorBaseUnknown* object = GetImpl();
-    if (s_newVisu.Value() != 0 && iForce == 0 && (QorIVynCapture_var(object) || QorIVynCaptureInstance_var(object)))
-      return nullptr;
-    if (!m_background) {
-      auto* background = new DisplayTestBackground;
-      m_background = QorBaseUnknown_var(static_cast<QorBaseUnknown*>(background));
-      background->Release();
-      QorOMRecorder::SetLabel(m_background, "Background." + std::to_string(++g_backgrounds));
-    }
-    return m_background;
-  }
-  HRESULT DeactivateVisuBackground() override { return E_NOTIMPL; }
-  HRESULT HideVisuBackground() override { return E_NOTIMPL; }
-  HRESULT ShowVisuBackground() override { return E_NOTIMPL; }
-  HRESULT GetViewPositionReferenceId(QorIAdpPLMIdentificator_var&) override { return E_NOTIMPL; }
-  HRESULT GetView3DMatrix(QorMathTransformation&) override { return E_NOTIMPL; }
-  QorVynMakeup GetViewInstanceMakeup() override { return QorVynMakeup(); }
-  HRESULT ConnectListeners() override { return E_NOTIMPL; }
-  HRESULT DisconnectListeners() override { return E_NOTIMPL; }
-  QorBaseUnknown_var GetViewInstance() override { return QorBaseUnknown_var(GetImpl()); }
-  QorBaseUnknown_var GetCoreViewFeature() override { return nullptr; }
-  QorBaseUnknown_var GetContextObject() override { return QorBaseUnknown_var(GetImpl()); }
-  HRESULT GetBackground3DTransformation(QorMathTransformation&) override { return E_NOTIMPL; }
-
- private:
-  QorBaseUnknown_var m_background;
-};
-QOR_IMPLEMENT_CLASS(DisplayTestBackgroundContext, TypeOfClass_DataExtension,
-                    QorIVynViewAssocPlane3DBackgroundContextPriv, "DisplayTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynViewAssocPlane3DBackgroundContextPriv, DisplayTestBackgroundContext)
+bool GivesBackground(QorBaseUnknown* iObject, int iForce) {
+  return s_newVisu.Value() == 0 || iForce != 0 || !(QorIVynCapture_var(iObject) || QorIVynCaptureInstance_var(iObject));
+}
+QorBaseUnknown_var NewBackground(QorBaseUnknown*, int) {
+  auto* made = new DisplayTestBackground;
+  QorBaseUnknown_var background(static_cast<QorBaseUnknown*>(made));
+  made->Release();
+  QorOMRecorder::SetLabel(background, "Background." + std::to_string(++g_backgrounds));
+  return background;
+}
 
 constexpr const char* kConnect = "VYN_VIEW_CONNECT_QMV";
 constexpr const char* kNewVisu = "VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV";
@@ -104,9 +80,11 @@ class PlaneDisplayTest : public VynSessionTest {
     VynSessionTest::SetUp();
     m_connect.emplace(kConnect, nullptr);
     m_newVisu.emplace(kNewVisu, nullptr);
-    m_context = std::make_unique<QorOMScopedDouble>(
-        "PCCMemVYNCaptureInstance", IID_QorIVynViewAssocPlane3DBackgroundContextPriv,
-        &CreateBOAQorIVynViewAssocPlane3DBackgroundContextPrivDisplayTestBackgroundContext);
+    m_context.emplace(std::initializer_list<const char*>{"PCCMemVYNCaptureInstance"});
+    m_context->script.givesBackground = &GivesBackground;
+    m_context->script.background = &NewBackground;
+    m_context->script.keepsBackground = true;
+    m_context->script.answersItself = true;
     Deliveries().clear();
     QorZebVisuEventsToolbox::SetDelivery(&Deliver);
   }
@@ -166,7 +144,7 @@ class PlaneDisplayTest : public VynSessionTest {
 
  private:
   std::optional<VynScopedSetting> m_connect, m_newVisu;  // unset for the test, restored after it
-  std::unique_ptr<QorOMScopedDouble> m_context;
+  std::optional<VynScriptedBackgroundContext> m_context;
 };
 
 }  // namespace

@@ -146,12 +146,10 @@ TEST_F(WorkingViewInstanceTest, AFailedWritePutsBackWhatWasWrittenSoTheMakeupIsA
     EXPECT_EQ(core->GetY(), 20);
     EXPECT_DOUBLE_EQ(core->GetAngle(), QorMathPi / 2);
     EXPECT_EQ(core->GetScale(), 2);
-    ASSERT_GE(QorOMLog::Errors().size(), 1u);
-    EXPECT_EQ(
-        QorOMLog::Errors().back().rfind(
-            ">> ASSERTION FAILED BOOL IS FALSE:  [File: VynModeler/views/QorVynViewInstExtIVynWorkingViewInstance.cpp:",
-            0),
-        0u);
+    std::vector<VynCheckLine> lines = VynKit::ReadCheckLines();
+    ASSERT_GE(lines.size(), 1u);
+    EXPECT_EQ(lines.back().KindAndText(), "BOOL IS FALSE|");
+    EXPECT_EQ(lines.back().file, "VynModeler/views/QorVynViewInstExtIVynWorkingViewInstance.cpp");
     // Once the core writes again, the same make-up is taken whole.
     EXPECT_EQ(m_working->SetMakeup(QorVynMakeup(1, 5, 5, 180)), S_OK);
     EXPECT_EQ(core->GetX(), 1);
@@ -172,11 +170,10 @@ TEST_F(WorkingViewInstanceTest, WhenPuttingBackFailsTooOneMoreLineTellsIt) {
   EXPECT_EQ(core->GetX(), 10);
   EXPECT_EQ(core->GetY(), 20);
   EXPECT_EQ(core->GetScale(), 2);
-  ASSERT_GE(QorOMLog::Errors().size(), 1u);
-  EXPECT_NE(QorOMLog::Errors().back().find("BOOL IS FALSE: Internal error [File: "
-                                           "VynModeler/views/QorVynViewInstExtIVynWorkingViewInstance.cpp:"),
-            std::string::npos)
-      << QorOMLog::Errors().back();
+  std::vector<VynCheckLine> lines = VynKit::ReadCheckLines();
+  ASSERT_GE(lines.size(), 1u);
+  EXPECT_EQ(lines.back().KindAndText(), "BOOL IS FALSE|Internal error");
+  EXPECT_EQ(lines.back().file, "VynModeler/views/QorVynViewInstExtIVynWorkingViewInstance.cpp");
 }
 
 TEST_F(WorkingViewInstanceTest, AnInstanceWithoutPositioningHasAnInvalidMakeup) {
@@ -196,6 +193,5 @@ TEST_F(WorkingViewInstanceTest, AnInstanceWithoutPositioningHasAnInvalidMakeup) 
   EXPECT_EQ(QorOMLog::Errors().size(), 1u);
   EXPECT_EQ(working->SetMakeup(QorVynMakeup(1, 2)), E_UNEXPECTED);
   ASSERT_EQ(QorOMLog::Errors().size(), 3u);  // the read, then the missing positioning
-  for (const std::string& line : QorOMLog::Errors())
-    EXPECT_EQ(line.rfind(">> ASSERTION FAILED ON POINTER : NULL handler [File: ", 0), 0u) << line;
+  for (const VynCheckLine& line : VynKit::ReadCheckLines()) EXPECT_EQ(line.KindAndText(), "ON POINTER |NULL handler");
 }

@@ -33,12 +33,14 @@
 #include "QorPLMTestSwitches.h"
 #include "QorWxnFeatureClipping.h"
 
+#include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,18 +161,6 @@ class RootTestElement : public QorIRyxElementWithStandard {
 QOR_IMPLEMENT_CLASS(RootTestElement, TypeOfClass_StatelessExtension, QorIRyxElementWithStandard, "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIRyxElementWithStandard, RootTestElement)
 
-class RootTestClippingAccess : public QorIVynCaptureClippingAccess {
-  QOR_DECLARE_CLASS(RootTestClippingAccess)
- public:
-  HRESULT GetClipping(QorBaseUnknown_var& o) override {
-    o = World().clipping.Get();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(RootTestClippingAccess, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
-                    "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingAccess, RootTestClippingAccess)
-
 class RootTestClippingPriv : public QorIVynCaptureClippingPriv {
   QOR_DECLARE_CLASS(RootTestClippingPriv)
  public:
@@ -187,23 +177,6 @@ class RootTestClippingPriv : public QorIVynCaptureClippingPriv {
 };
 QOR_IMPLEMENT_CLASS(RootTestClippingPriv, TypeOfClass_StatelessExtension, QorIVynCaptureClippingPriv, "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingPriv, RootTestClippingPriv)
-
-class RootTestSection : public QorIVynCaptureSectionPriv {
-  QOR_DECLARE_CLASS(RootTestSection)
- public:
-  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& o) override { return Give(19, o); }
-  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& o) override { return Give(20, o); }
-  HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return Give(21, o); }
-  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& o) override { return Give(24, o); }
-
- private:
-  static HRESULT Give(int iPosition, QorBaseUnknown_var& o) {
-    o = FeatureAt(World().sectionFeatures, iPosition);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(RootTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv, "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureSectionPriv, RootTestSection)
 
 class RootTestAuxiliary : public QorIVynCaptureAuxiliary {
   QOR_DECLARE_CLASS(RootTestAuxiliary)
@@ -399,12 +372,27 @@ class RootTest : public VynSessionTest {
     World() = RootWorld();
     g_noObjectsOnPlane = g_noPlanePositioning = false;
     m_doubles.Clear();
+    m_clippingAccess.reset();
+    m_sectionFeatures.reset();
     QorWxnFeatureClipping::ResetAll();
     VynSessionTest::TearDown();
   }
 
   void Double(const char* iLateType, const IID& iIID, QorOMCreator iCreator) {
     m_doubles.Add(iLateType, iIID, iCreator);
+  }
+  /// Roots' sections give the features the world holds at each position.
+  void GiveTheWorldsSectionFeatures() {
+    m_sectionFeatures.emplace(std::initializer_list<const char*>{kRoot});
+    m_sectionFeatures->script.feature = [](int iPosition, QorBaseUnknown*, QorBaseUnknown_var& oFeature) {
+      oFeature = FeatureAt(World().sectionFeatures, iPosition);
+      return S_OK;
+    };
+  }
+  /// Roots give the clipping of the world through their clipping access.
+  void GiveTheWorldsClipping() {
+    m_clippingAccess.emplace(std::initializer_list<const char*>{kRoot});
+    m_clippingAccess->script.clipping = [](QorBaseUnknown*) { return QorBaseUnknown_var(World().clipping.Get()); };
   }
   /// A root feature in a new view's feature container (its representation is the view's stream).
   QorBaseUnknown_var Root(QorBaseUnknown_var* oStream = nullptr, const char* iType = kRoot) {
@@ -449,6 +437,8 @@ class RootTest : public VynSessionTest {
 
  private:
   VynKit::Doubles m_doubles;
+  std::optional<VynScriptedClippingAccess> m_clippingAccess;
+  std::optional<VynScriptedCaptureSectionPriv> m_sectionFeatures;
   std::vector<QorBaseUnknown_var> m_kept;
 };
 
@@ -665,8 +655,8 @@ TEST_F(RootTest, TheCaptureStepGathersThePartsOfACaptureInItsOrder) {
     Double(type, IID_QorIZebUpdateStatusAtom, &CreateBOAQorIZebUpdateStatusAtomRootTestAtom);
   Double(kStarter, IID_QorIVynAppliStarter, &CreateBOAQorIVynAppliStarterRootTestStarter);
   Double(kRoot, IID_QorIVynAppliStarterAccess, &CreateBOAQorIVynAppliStarterAccessRootTestStarterAccess);
-  Double(kRoot, IID_QorIVynCaptureClippingAccess, &CreateBOAQorIVynCaptureClippingAccessRootTestClippingAccess);
-  Double(kRoot, IID_QorIVynCaptureSectionPriv, &CreateBOAQorIVynCaptureSectionPrivRootTestSection);
+  GiveTheWorldsClipping();
+  GiveTheWorldsSectionFeatures();
   RootWorld& w = World();
   for (int position : {1, 2, 3, 4, 5, 10, 11})
     w.captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));
@@ -695,7 +685,7 @@ TEST_F(RootTest, TheCaptureStepGathersThePartsOfACaptureInItsOrder) {
 }
 
 TEST_F(RootTest, AClippingAloneConnectsItsCaptureToItsLastFeature) {
-  Double(kRoot, IID_QorIVynCaptureClippingAccess, &CreateBOAQorIVynCaptureClippingAccessRootTestClippingAccess);
+  GiveTheWorldsClipping();
   QorBaseUnknown_var clipping = Feature(kClipping, "Clipping");
   World().clipping = clipping;
   World().clippingFeatures[11] = Feature(kAtomFeature, "C11");
@@ -713,7 +703,7 @@ TEST_F(RootTest, AClippingAloneConnectsItsCaptureToItsLastFeature) {
 }
 
 TEST_F(RootTest, AnAuxiliaryCaptureIsNeverConnected) {
-  Double(kRoot, IID_QorIVynCaptureClippingAccess, &CreateBOAQorIVynCaptureClippingAccessRootTestClippingAccess);
+  GiveTheWorldsClipping();
   Double(kRoot, IID_QorIVynCaptureAuxiliary, &CreateBOAQorIVynCaptureAuxiliaryRootTestAuxiliary);
   QorBaseUnknown_var clipping = Feature(kClipping, "Clipping");
   World().clipping = clipping;

@@ -1,8 +1,7 @@
-#include "VynInterfaceStubs.h"
+#include "VynBackgroundContextDouble.h"
 #include "VynTestKit.h"
 
 #include "interfaces/QorIVyn2DSideVisu.h"
-#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 #include "visu2d/QorEVynSheetVyn2DSideVisu.h"
 
 #include "Qor2DRep.h"
@@ -22,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,23 +37,6 @@ struct SideSetup {
   Strings contexts;
 };
 SideSetup* g_side = nullptr;
-
-class SideContextStub : public QorIVynViewAssocPlane3DBackgroundContextPriv {
-  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContextPriv)
-};
-class SideContext : public SideContextStub {
-  QOR_DECLARE_CLASS(SideContext)
- public:
-  HRESULT GetView3DMatrix(QorMathTransformation&) override {
-    for (QorBaseUnknown* instance : g_side->withoutMatrix)
-      if (instance == GetImpl()) return S_FALSE;
-    return S_OK;
-  }
-  QorBaseUnknown_var GetVisuBackground(int) override {
-    auto found = g_side->backgroundOf.find(GetImpl());
-    return found == g_side->backgroundOf.end() ? QorBaseUnknown_var() : found->second;
-  }
-};
 
 /// A background's 3D display: a segment at its depth.
 class SideBackgroundVisu : public QorExtIVisu {
@@ -76,8 +59,6 @@ class SideSheetVisu : public QorExtIVisu {
 };
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(SideContext, TypeOfClass_StatelessExtension, QorIVynViewAssocPlane3DBackgroundContextPriv,
-                    "SideNone")
 QOR_IMPLEMENT_CLASS(SideBackgroundVisu, TypeOfClass_DataExtension, QorExtIVisu, "SideBackground")
 QOR_OM_DEFINE_TIE(QorI3DGeoVisu, SideBackgroundVisu, TypeOfClass_LinkedTie)
 QOR_IMPLEMENT_CLASS(SideSheetVisu, TypeOfClass_DataExtension, QorExtIVisu, "SideNone")
@@ -90,8 +71,17 @@ class SheetSideTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     g_side = &setup;
-    m_doubles.Add<QorIVynViewAssocPlane3DBackgroundContextPriv, SideContext>("PCCMemVYNViewInstance");
-    m_doubles.Add<QorIVynViewAssocPlane3DBackgroundContextPriv, SideContext>("PCCMemVYNCaptureInstance");
+    // The instances' contexts give the backgrounds and the 3D matrices set up.
+    m_context.emplace(std::initializer_list<const char*>{"PCCMemVYNViewInstance", "PCCMemVYNCaptureInstance"});
+    m_context->script.matrix = [](QorBaseUnknown* iInstance) -> HRESULT {
+      for (QorBaseUnknown* instance : g_side->withoutMatrix)
+        if (instance == iInstance) return S_FALSE;
+      return S_OK;
+    };
+    m_context->script.background = [](QorBaseUnknown* iInstance, int) {
+      auto found = g_side->backgroundOf.find(iInstance);
+      return found == g_side->backgroundOf.end() ? QorBaseUnknown_var() : found->second;
+    };
     m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuSideBackgroundVisu>("SideBackground");
     doc = std::make_unique<VynTestDocument>();
   }
@@ -101,6 +91,7 @@ class SheetSideTest : public VynKitTest {
     setup = SideSetup();
     doc.reset();
     m_doubles.Clear();
+    m_context.reset();
     g_side = nullptr;
     VynKitTest::TearDown();
   }
@@ -122,6 +113,7 @@ class SheetSideTest : public VynKitTest {
   }
 
   SideSetup setup;
+  std::optional<VynScriptedBackgroundContext> m_context;
   std::unique_ptr<VynTestDocument> doc;
   QorIVyn2DSideVisu_var side;
   VynKit::Doubles m_doubles;

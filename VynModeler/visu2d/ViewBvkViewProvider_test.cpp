@@ -31,11 +31,13 @@
 #include "interfaces/QorIVyn3DVisu.h"
 #include "visu2d/QorEVynViewZebBvkViewProvider.h"
 
+#include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,21 +102,7 @@ VIEW_BVK_MANAGER_DOUBLE(ViewBvkPresentedDouble, QorIZebBvkPresentedAnnotationsMa
                         World().presentedResult)
 VIEW_BVK_MANAGER_DOUBLE(ViewBvkFiltersDouble, QorIZebBvkWxnFiltersManager, "filters", World().filtersResult)
 
-// The capture's section, 3D position, clipping access and clipping.
-class ViewBvkSectionDouble : public QorIVynCaptureSection {
-  QOR_DECLARE_CLASS(ViewBvkSectionDouble)
- public:
-  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var& oElements) override {
-    World().calls.push_back("section plane asked");
-    oPlane = World().sectionPlane;
-    World().sectionPlane = nullptr;
-    oElements.Append(QorBaseUnknown_var(GetImpl()));
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ViewBvkSectionDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "ViewBvkDoubleNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureSection, ViewBvkSectionDouble)
-
+// The capture's 3D position and clipping.
 class ViewBvkPositionDouble : public QorIZebPosition3D {
   QOR_DECLARE_CLASS(ViewBvkPositionDouble)
  public:
@@ -126,18 +114,6 @@ class ViewBvkPositionDouble : public QorIZebPosition3D {
 };
 QOR_IMPLEMENT_CLASS(ViewBvkPositionDouble, TypeOfClass_StatelessExtension, QorIZebPosition3D, "ViewBvkDoubleNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIZebPosition3D, ViewBvkPositionDouble)
-
-class ViewBvkClippingAccessDouble : public QorIVynCaptureClippingAccess {
-  QOR_DECLARE_CLASS(ViewBvkClippingAccessDouble)
- public:
-  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
-    oObject = World().clipping.Get();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ViewBvkClippingAccessDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
-                    "ViewBvkDoubleNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClippingAccess, ViewBvkClippingAccessDouble)
 
 class ViewBvkClippingDouble : public QorIVynCaptureClipping {
   QOR_DECLARE_CLASS(ViewBvkClippingDouble)
@@ -158,21 +134,6 @@ class ViewBvkClippingDouble : public QorIVynCaptureClipping {
 };
 QOR_IMPLEMENT_CLASS(ViewBvkClippingDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClipping, "ViewBvkDoubleNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClipping, ViewBvkClippingDouble)
-
-class ViewBvkSectionPrivDouble : public QorIVynCaptureSectionPriv {
-  QOR_DECLARE_CLASS(ViewBvkSectionPrivDouble)
- public:
-  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& o) override {
-    o = World().section3D.Get();
-    return S_OK;
-  }
-  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
-  HRESULT GetReferredCapture(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
-  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& o) override { return o = nullptr, S_OK; }
-};
-QOR_IMPLEMENT_CLASS(ViewBvkSectionPrivDouble, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv,
-                    "ViewBvkDoubleNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureSectionPriv, ViewBvkSectionPrivDouble)
 
 // The 3D visualisation of a clipping's or a section's 3D object: a 2D bag labelled after its object.
 class ViewBvk3DObjectVisuDouble : public QorExtIVisu {
@@ -216,7 +177,7 @@ class ViewBvkTest : public VynSessionTest {
   void TearDown() override {
     delete World().sectionPlane;
     World() = BvkWorld();
-    m_doubles.Clear();
+    ClearDoubles();
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
     VynSessionTest::TearDown();
@@ -235,7 +196,8 @@ class ViewBvkTest : public VynSessionTest {
   }
   /// A capture that answers a clipping access and no section; a 3D position unless told otherwise.
   void WithCaptureDoubles(bool iPosition = true) {
-    m_doubles.Add<QorIVynCaptureClippingAccess, ViewBvkClippingAccessDouble>("PCCMemVYNCapture");
+    m_clippingAccess.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    m_clippingAccess->script.clipping = [](QorBaseUnknown*) { return QorBaseUnknown_var(World().clipping.Get()); };
     if (iPosition)
       m_doubles.Add<QorIZebPosition3D, ViewBvkPositionDouble>("PCCMemVYNCapture");
     else
@@ -253,9 +215,21 @@ class ViewBvkTest : public VynSessionTest {
     QorZebBvkObject* object = QorZebBvkObject::Of(iView);
     return object ? object->Contents() : Strings{"no BVK object"};
   }
-  static int Lines(const std::string& iFragment) { return VynKit::CheckLines(iFragment); }
+  /// The number of check lines of that kind, whatever their text.
+  static int LinesOfKind(const std::string& iKind) {
+    int count = 0;
+    for (const VynCheckLine& line : VynKit::ReadCheckLines()) count += line.parsed && line.kind == iKind;
+    return count;
+  }
+
+  /// Drops every double of the test.
+  void ClearDoubles() {
+    m_doubles.Clear();
+    m_clippingAccess.reset();
+  }
 
   VynKit::Doubles m_doubles;
+  std::optional<VynScriptedClippingAccess> m_clippingAccess;
   long m_liveReps = 0;
 };
 
@@ -298,7 +272,7 @@ TEST_F(ViewBvkTest, TheViewpointShowsTheBvkVisuThenThePrintAndTwoDVisusOnly) {
   ASSERT_EQ(probe->GetViewpoint()->GetRepCount(), 1);
   EXPECT_EQ(QorOMRecorder::Label(probe->GetViewpoint()->GetRep(1)), "BvkVisuRep") << "three identifiers, BVK first";
   EXPECT_EQ(probe->DoBuild(), nullptr) << "refused while a viewpoint is held";
-  EXPECT_EQ(Lines(">> ASSERTION FAILED BOOL IS FALSE: "), 1);
+  EXPECT_EQ(LinesOfKind("BOOL IS FALSE"), 1);
 
   EXPECT_EQ(probe->DoFill(), S_OK);
   ASSERT_EQ(probe->GetViewpoint()->GetRepCount(), 1);
@@ -309,7 +283,7 @@ TEST_F(ViewBvkTest, TheViewpointShowsTheBvkVisuThenThePrintAndTwoDVisusOnly) {
   EXPECT_EQ(probe->GetViewpoint(), nullptr);
   // Nothing held: the release logs the failed detachment and still succeeds.
   EXPECT_EQ(probe->DoRelease(), S_OK);
-  EXPECT_EQ(Lines(">> ASSERTION FAILED BOOL IS FALSE: "), 2);
+  EXPECT_EQ(LinesOfKind("BOOL IS FALSE"), 2);
 }
 
 TEST_F(ViewBvkTest, PresentedAnnotationsAndFiltersFillWhenAnsweredAndTheirFailureFailsTheExport) {
@@ -373,7 +347,7 @@ TEST_F(ViewBvkTest, AFailedExportLetsTheNextOneSucceed) {
 
   // Through the whole export: a missing routes manager fails it, then the next export succeeds.
   QorBaseUnknown_var other = VynKit::NewView();
-  m_doubles.Clear();
+  ClearDoubles();
   {
     // The first double of a pair answers: the refusal stands before the managers.
     auto noRoutes = VynKit::Refusal("QorVynCoreViewFeature", IID_QorIZebBvkRoutesManager);
@@ -381,7 +355,7 @@ TEST_F(ViewBvkTest, AFailedExportLetsTheNextOneSucceed) {
     EXPECT_FALSE(Export(other));
     EXPECT_EQ(ViewpointOf(other), nullptr);
   }
-  m_doubles.Clear();
+  ClearDoubles();
   WithVisusAndManagers();
   QorIZebBvkView_var bvk = Export(other);
   ASSERT_TRUE(bvk);
@@ -426,7 +400,17 @@ TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
 TEST_F(ViewBvkTest, ASectionPlaneIsTakenBeforeThe3DPosition) {
   WithVisusAndManagers();
   WithCaptureDoubles();
-  m_doubles.Add<QorIVynCaptureSection, ViewBvkSectionDouble>("PCCMemVYNCapture");
+  // The capture's section gives the plane set in the world, once, and itself as profile element.
+  VynScriptedCaptureSection section({"PCCMemVYNCapture"});
+  section.script.answersGeometry = section.script.answersExtensions = false;
+  section.script.sectionPlane = [](QorBaseUnknown* iCapture, QorMathPlane*& oPlane,
+                                   QorListValQorBaseUnknown_var& oElements) {
+    World().calls.push_back("section plane asked");
+    oPlane = World().sectionPlane;
+    World().sectionPlane = nullptr;
+    oElements.Append(QorBaseUnknown_var(iCapture));
+    return S_OK;
+  };
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
 
   // A section that gives a plane: the 3D position is not asked.
@@ -447,7 +431,12 @@ TEST_F(ViewBvkTest, ASectionPlaneIsTakenBeforeThe3DPosition) {
 TEST_F(ViewBvkTest, ACaptureWithoutClippingTakesItsSectionObjectAndShowsAHiddenProduct) {
   WithVisusAndManagers();
   WithCaptureDoubles();
-  m_doubles.Add<QorIVynCaptureSectionPriv, ViewBvkSectionPrivDouble>("PCCMemVYNCapture");
+  // The capture's section gives the world's 3D object as its profile, and no other feature.
+  VynScriptedCaptureSectionPriv sectionFeatures({"PCCMemVYNCapture"});
+  sectionFeatures.script.feature = [](int iPosition, QorBaseUnknown*, QorBaseUnknown_var& oFeature) {
+    if (iPosition == 19) oFeature = World().section3D.Get();
+    return S_OK;
+  };
   m_doubles.AddTie<QorIVyn3DVisu, &CreateTIEQorIVyn3DVisuViewBvk3DObjectVisuDouble>("ViewBvk3DObject");
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
   QorBaseUnknown_var profile = Session().CreateForeign("ViewBvk3DObject");
@@ -473,7 +462,7 @@ TEST_F(ViewBvkTest, ACaptureWithoutPlaneOrClippingAccessFillsNothing) {
   for (const Case& c : {Case{"neither section plane nor 3D position", false, true, Strings{}},
                         Case{"no clipping access", true, false, Strings{"3D position asked"}}}) {
     SCOPED_TRACE(c.name);
-    m_doubles.Clear();
+    ClearDoubles();
     if (!c.clippingAccess) m_doubles.Refuse("PCCMemVYNCapture", IID_QorIVynCaptureClippingAccess);
     WithVisusAndManagers();
     WithCaptureDoubles(c.position);

@@ -3,7 +3,6 @@
 // drawn from the sheet's real representation.
 #include "interfaces/QorIVynGridSettings.h"
 #include "interfaces/QorIVynSheetActivateBackground.h"
-#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 
 #include "Qor2DCustomRep.h"
 #include "QorI2DGeoVisu.h"
@@ -23,6 +22,7 @@
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
 #include "QorZebVisuEventsToolbox.h"
+#include "VynBackgroundContextDouble.h"
 #include "VynDoubles.h"
 #include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
@@ -79,17 +79,10 @@ class Visu2DBackgroundEvents : public Visu2DEventsStub {
 QOR_IMPLEMENT_CLASS(Visu2DBackgroundEvents, TypeOfClass_StatelessExtension, QorIModelEvents, "QorVynTestNone")
 
 QorBaseUnknown_WR g_background;
-class Visu2DContextStub : public QorIVynViewAssocPlane3DBackgroundContextPriv {
-  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContextPriv)
-};
-class Visu2DBackgroundContext : public Visu2DContextStub {
-  QOR_DECLARE_CLASS(Visu2DBackgroundContext)
- public:
-  QorBaseUnknown_var GetVisuBackground(int) override { return QorBaseUnknown_var(g_background.Get()); }
-  HRESULT GetView3DMatrix(QorMathTransformation&) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(Visu2DBackgroundContext, TypeOfClass_StatelessExtension,
-                    QorIVynViewAssocPlane3DBackgroundContextPriv, "QorVynTestNone")
+/// A capture instance's background context that gives the background above, if any.
+void GiveTheBackground(VynScriptedBackgroundContext& ioContext) {
+  ioContext.script.background = [](QorBaseUnknown*, int) { return QorBaseUnknown_var(g_background.Get()); };
+}
 
 class Visu2DMiniBoxStub : public QorIRyxFrameMiniBoxProvider {
   VYN_STUB_OPERATIONS(QorIRyxFrameMiniBoxProvider)
@@ -222,8 +215,8 @@ TEST_F(Visu2DTest, APlacedCaptureIsPlacedByItsCoreInstanceAndFollowsMatrixModifi
   QorBaseUnknown_var background = doc.NewForeign("Visu2DTestBackground");
   g_background = background.Get();
   auto events = VynKit::Double<QorIModelEvents, Visu2DBackgroundEvents>("Visu2DTestBackground");
-  auto context =
-      VynKit::Double<QorIVynViewAssocPlane3DBackgroundContextPriv, Visu2DBackgroundContext>("PCCMemVYNCaptureInstance");
+  VynScriptedBackgroundContext context({"PCCMemVYNCaptureInstance"});
+  GiveTheBackground(context);
   bag->SetMatrix(QorMathTransformation2D());
   EXPECT_EQ(visu->ModifyRep(QorZebModifyMatrix(instance.Get())), 1);
   EXPECT_TRUE(bag->GetMatrix().IsEqualTo(expected, 1e-5));
@@ -257,8 +250,8 @@ TEST_F(Visu2DTest, TheFrameMarginIsATenthOfTheContentAndAtLeastFour) {
 TEST_F(Visu2DTest, ACaptureFrameIsAnEightPointRectangleRedWhileItsLookIsActive) {
   for (unsigned char look : {1, 0}) {
     VynTestDocument doc;
-    auto context = VynKit::Double<QorIVynViewAssocPlane3DBackgroundContextPriv, Visu2DBackgroundContext>(
-        "PCCMemVYNCaptureInstance");
+    VynScriptedBackgroundContext context({"PCCMemVYNCaptureInstance"});
+    GiveTheBackground(context);
     auto mini = VynKit::Double<QorIRyxFrameMiniBoxProvider, Visu2DMiniBox>("PCCMemVYNCaptureInstance");
     ASSERT_EQ(QorIZebViewMakeUp_var(doc.captureOnSheet)->SetFrameVisibility(1), S_OK);
     QorIVynActivateLook_var(doc.captureOnSheet)->SetActivateLook(look);

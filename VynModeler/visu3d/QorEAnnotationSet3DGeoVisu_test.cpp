@@ -1,4 +1,6 @@
+#include "VynCaptureDoubles.h"
 #include "VynDoubles.h"
+#include "VynFilterDoubles.h"
 #include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
 
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -274,113 +277,12 @@ TEST_F(AnnotationSetGeoVisuTest, WithoutCellAPickAnswersSFalseAndChangesNothing)
   bare->UnreferenceRep();
 }
 
-/// The capture's section of the filter tests: one cutting plane.
-class GeoVisuSection : public QorIVynCaptureSection {
-  QOR_DECLARE_CLASS(GeoVisuSection)
- public:
-  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
-    oPlane = nullptr;
-    return S_OK;
-  }
-  HRESULT GetSectionType(int& ioType) override {
-    ioType = 1;
-    return S_OK;
-  }
-  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
-    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
-    oProfile = {{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
-    return S_OK;
-  }
-  HRESULT GetStartExtension(bool& oExtended) override {
-    oExtended = false;
-    return S_OK;
-  }
-  HRESULT GetEndExtension(bool& oExtended) override {
-    oExtended = false;
-    return S_OK;
-  }
-  bool SkipsSectionFilter() override { return false; }
-};
-
-/// The capture's visual filter: its mode and what each of its two iterators lists (every object
-/// shown, its first component set to 4).
-struct GeoVisuFilterSetup {
-  int mode = 1;
-  std::vector<QorBaseUnknown_var> listed;
-  std::vector<QorBaseUnknown_var> others;
-};
-GeoVisuFilterSetup* g_filterSetup = nullptr;
-
-class GeoVisuIterator : public QorIWxnIterator {
-  QOR_DECLARE_CLASS(GeoVisuIterator)
- public:
-  std::vector<QorBaseUnknown_var> items;
-  HRESULT Next(QorBaseUnknown_var& oNext) override {
-    if (m_at >= items.size()) return E_FAIL;
-    oNext = items[m_at++];
-    return S_OK;
-  }
-  void Destroy(int) override {}
-
- private:
-  std::size_t m_at = 0;
-};
-
-class GeoVisuFilter : public QorIWxnVisuFilterAccess {
-  QOR_DECLARE_CLASS(GeoVisuFilter)
- public:
-  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
-  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
-  int GetFilterMode() override { return g_filterSetup->mode; }
-  HRESULT GetObjectFlag(QorBaseUnknown*, int iIndex, bool& ioFlag) override {
-    ioFlag = iIndex != 1;  // flag 1 set, the others clear
-    return S_OK;
-  }
-  HRESULT GetObjectTriple(QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) override {
-    oA = 4;
-    oB = oC = 0;
-    oSet = 1;
-    return S_OK;
-  }
-  HRESULT GetObjectValue(QorBaseUnknown*, int& oValue, int& oSet) override {
-    oValue = 9;
-    oSet = 1;
-    return S_OK;
-  }
-  HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) {
-    return Iterate(g_filterSetup->listed, oIterator);
-  }
-  HRESULT GetOtherObjectIterator(QorIWxnIterator_var& oIterator, int, int) {
-    return Iterate(g_filterSetup->others, oIterator);
-  }
-
- private:
-  static HRESULT Iterate(const std::vector<QorBaseUnknown_var>& iItems, QorIWxnIterator_var& oIterator) {
-    auto* iterator = new GeoVisuIterator;
-    iterator->items = iItems;
-    oIterator = QorIWxnIterator_var(iterator);
-    iterator->Release();
-    return S_OK;
-  }
-};
-
 QorBaseUnknown* g_visuFilter = nullptr;
 
 /// The capture's section dress-up, when it has one, and the representation it was told to dress.
 QorBaseUnknown* g_dressUp = nullptr;
 QorRep* g_dressed = nullptr;
 
-class GeoVisuSectionPrivStub : public QorIVynCaptureSectionPriv {
-  VYN_STUB_OPERATIONS(QorIVynCaptureSectionPriv)
-};
-class GeoVisuSectionPriv : public GeoVisuSectionPrivStub {
-  QOR_DECLARE_CLASS(GeoVisuSectionPriv)
- public:
-  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& oObject) override {
-    oObject = g_dressUp;
-    return S_OK;
-  }
-};
 class GeoVisuDressUpManager : public QorIVynDressUpManager {
   QOR_DECLARE_CLASS(GeoVisuDressUpManager)
  public:
@@ -415,12 +317,7 @@ class GeoVisuViewFilter : public QorIWxnViewVisuFilter {
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(GeoVisuSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "GeoVisuNone")
-QOR_IMPLEMENT_CLASS(GeoVisuIterator, TypeOfClass_Implementation, QorIWxnIterator, "QorNull")
-QOR_IMPLEMENT_CLASS(GeoVisuFilter, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
-QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, GeoVisuFilter, TypeOfClass_LinkedTie)
 QOR_IMPLEMENT_CLASS(GeoVisuViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "GeoVisuNone")
-QOR_IMPLEMENT_CLASS(GeoVisuSectionPriv, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuDressUpManager, TypeOfClass_StatelessExtension, QorIVynDressUpManager, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuSectionDressUp, TypeOfClass_StatelessExtension, QorIVynSectionDressUp, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuDressUpVisu, TypeOfClass_DataExtension, QorExtIVisu, "GeoVisuNone")
@@ -432,23 +329,37 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
  protected:
   void SetUp() override {
     AnnotationSetGeoVisuTest::SetUp();
-    g_filterSetup = &filterSetup;
-    filters.Add<QorIVynCaptureSection, GeoVisuSection>("PCCMemVYNCapture");
+    // The capture's section: one cutting plane.
+    section.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    section->script.profile = {{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
     filters.Add<QorIWxnViewVisuFilter, GeoVisuViewFilter>("PCCMemVYNCapture");
-    filters.AddTie<QorIWxnVisuFilterAccess2, &CreateTIEQorIWxnVisuFilterAccess2GeoVisuFilter>("GeoVisuFilter");
-    auto* filter = new GeoVisuFilter;
-    filterHandle = QorBaseUnknown_var(filter);
-    filter->Release();
+    // The capture's visual filter: every object shown, its first component set to 4.
+    filter = VynViewFilterAccess::New(filterHandle);
+    filter->flag = [](QorBaseUnknown*, int iIndex, bool& ioFlag) {
+      ioFlag = iIndex != 1;  // flag 1 set, the others clear
+      return S_OK;
+    };
+    filter->triple = [](QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) {
+      oA = 4;
+      oB = oC = 0;
+      oSet = 1;
+      return S_OK;
+    };
+    filter->value = [](QorBaseUnknown*, int& oValue, int& oSet) {
+      oValue = 9;
+      oSet = 1;
+      return S_OK;
+    };
     g_visuFilter = filterHandle;
     ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
   }
   void TearDown() override {
     if (visu) visu->UnreferenceRep();
-    filterSetup = GeoVisuFilterSetup();
     g_visuFilter = nullptr;
     filterHandle = nullptr;
+    filter = nullptr;
     filters.Clear();
-    g_filterSetup = nullptr;
+    section.reset();
     AnnotationSetGeoVisuTest::TearDown();
   }
   QorBaseUnknown_var Link(std::vector<QorBaseUnknown*> iPath) {
@@ -467,9 +378,10 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
   }
   std::string L(const QorBaseUnknown_var& iObject) const { return QorOMRecorder::Label(iObject); }
 
-  GeoVisuFilterSetup filterSetup;
   VynKit::Doubles filters;
+  std::optional<VynScriptedCaptureSection> section;
   QorBaseUnknown_var filterHandle;
+  VynViewFilterAccess* filter = nullptr;  // held by the handle
 };
 
 TEST_F(AnnotationSetGeoVisuFilterTest, AnActiveBoxEmptiesTheSectionPlanesAndABoxThatIsOffRemovesTheBoxFilter) {
@@ -509,7 +421,13 @@ TEST_F(AnnotationSetGeoVisuFilterTest, WithSectionsOffTheSectionFilterIsStillMad
 
 TEST_F(AnnotationSetGeoVisuFilterTest, ASectionDressUpDressesTheProductAndShowsItsOwnRep) {
   VynKit::Doubles dressUps;
-  dressUps.Add<QorIVynCaptureSectionPriv, GeoVisuSectionPriv>("PCCMemVYNCapture");
+  // The capture's section gives the dress-up of the test and implements nothing else.
+  VynScriptedCaptureSectionPriv sectionFeatures({"PCCMemVYNCapture"});
+  sectionFeatures.script.feature = [](int iPosition, QorBaseUnknown*, QorBaseUnknown_var& oFeature) -> HRESULT {
+    if (iPosition != 24) return E_NOTIMPL;
+    oFeature = g_dressUp;
+    return S_OK;
+  };
   dressUps.Add<QorIVynDressUpManager, GeoVisuDressUpManager>("GeoVisuDressUp");
   dressUps.Add<QorIVynSectionDressUp, GeoVisuSectionDressUp>("GeoVisuDressUp");
   dressUps.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuGeoVisuDressUpVisu>("GeoVisuDressUp");
@@ -539,8 +457,8 @@ TEST_F(AnnotationSetGeoVisuFilterTest, ASectionDressUpDressesTheProductAndShowsI
 TEST_F(AnnotationSetGeoVisuFilterTest, AnnotationsAreRebuiltFromTheCapturesVisualFilter) {
   QorBaseUnknown_var part = doc->Session().CreateReference("PCCMemNMVReference");
   QorBaseUnknown_var onPlane = doc->Session().CreateReference("PCCMemNMVReference");
-  filterSetup.listed = {Link({product, part}), Link({doc->mbdView, plane, onPlane})};
-  filterSetup.others = {Link({part})};
+  filter->listed = {Link({product, part}), Link({doc->mbdView, plane, onPlane})};
+  filter->others = {Link({part})};
   const std::string properties = " {0 1 0 0 0 4 0 0 1 9 1}";
   struct Case {
     const char* name;
@@ -556,7 +474,7 @@ TEST_F(AnnotationSetGeoVisuFilterTest, AnnotationsAreRebuiltFromTheCapturesVisua
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    filterSetup.mode = c.mode;
+    filter->filterMode = c.mode;
     if (!visu->GetRep()) {
       ASSERT_NE(visu->GiveRep(), nullptr);
     } else {
@@ -571,7 +489,7 @@ TEST_F(AnnotationSetGeoVisuFilterTest, AnnotationsAreRebuiltFromTheCapturesVisua
 
 TEST_F(AnnotationSetGeoVisuFilterTest, ACaptureChangeAppliesTheNewCapturesFilters) {
   ASSERT_NE(visu->GiveRep(), nullptr);
-  filterSetup.listed = {Link({product})};
+  filter->listed = {Link({product})};
   const long stores = QorWxnVisuHashObject::LiveStores();
   QorDbiModifyCurrentCapture changed(doc->annotationSet, doc->capture);
   EXPECT_EQ(visu->ModifyRep(changed), 1);

@@ -1,4 +1,5 @@
 #include "VynDoubles.h"
+#include "VynFilterDoubles.h"
 #include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
 
@@ -53,70 +54,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-/// What the doubles of the view's visual filter were asked.
+/// What the doubles of the view's visual filter were asked, and the fourth flag of every object.
 struct FilterCalls {
   int viewListeners = 0;
-  int accessListeners = 0;
-  int mode = 1;
   int displayMode = 6;
   bool flag4 = false;
-  std::vector<QorBaseUnknown_var> listed;
 };
 FilterCalls* g_calls = nullptr;
 QorBaseUnknown* g_access = nullptr;
-
-class BgRepIterator : public QorIWxnIterator {
-  QOR_DECLARE_CLASS(BgRepIterator)
- public:
-  HRESULT Next(QorBaseUnknown_var& oNext) override {
-    if (m_at >= g_calls->listed.size()) return E_FAIL;
-    oNext = g_calls->listed[m_at++];
-    return S_OK;
-  }
-  void Destroy(int) override {}
-
- private:
-  std::size_t m_at = 0;
-};
-
-class BgRepAccess : public QorIWxnVisuFilterAccess {
-  QOR_DECLARE_CLASS(BgRepAccess)
- public:
-  HRESULT AddListener(QorBaseUnknown*) override {
-    ++g_calls->accessListeners;
-    return S_OK;
-  }
-  HRESULT RemoveListener(QorBaseUnknown*) override {
-    --g_calls->accessListeners;
-    return S_OK;
-  }
-  int GetFilterMode() override { return g_calls->mode; }
-  HRESULT GetObjectFlag(QorBaseUnknown*, int iIndex, bool& ioFlag) override {
-    ioFlag = iIndex == 4 ? g_calls->flag4 : iIndex == 1;  // read negated: flags 0 and 2 set
-    return S_OK;
-  }
-  HRESULT GetObjectTriple(QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) override {
-    oA = 4;
-    oB = oC = 0;
-    oSet = 1;
-    return S_OK;
-  }
-  HRESULT GetObjectValue(QorBaseUnknown*, int& oValue, int& oSet) override {
-    oValue = 9;
-    oSet = 1;
-    return S_OK;
-  }
-  HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) { return Iterate(oIterator); }
-  HRESULT GetOtherObjectIterator(QorIWxnIterator_var& oIterator, int, int) { return Iterate(oIterator); }
-
- private:
-  static HRESULT Iterate(QorIWxnIterator_var& oIterator) {
-    auto* iterator = new BgRepIterator;
-    oIterator = QorIWxnIterator_var(iterator);
-    iterator->Release();
-    return S_OK;
-  }
-};
 
 class BgRepViewFilter : public QorIWxnViewVisuFilter {
   QOR_DECLARE_CLASS(BgRepViewFilter)
@@ -193,9 +138,6 @@ class BgRepDisplay : public QorIWxnBckgndVisuGet {
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(BgRepIterator, TypeOfClass_Implementation, QorIWxnIterator, "QorNull")
-QOR_IMPLEMENT_CLASS(BgRepAccess, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
-QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, BgRepAccess, TypeOfClass_LinkedTie)
 QOR_IMPLEMENT_CLASS(BgRepViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "BgRepNone")
 QOR_IMPLEMENT_CLASS(BgRepChildVisu, TypeOfClass_DataExtension, QorExtIVisu, "BgRepChild")
 QOR_OM_DEFINE_TIE(QorI3DGeoVisu, BgRepChildVisu, TypeOfClass_LinkedTie)
@@ -248,15 +190,29 @@ class BackgroundRepTest : public VynKitTest {
     doubles.Add<QorIWxnBckgndVisuGet, BgRepDisplay>("PCCMemVYNViewInstance");
     doubles.Add<QorIWxnBckgndVisuGet, BgRepDisplay>("PCCMemVYNCaptureInstance");
     doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuBgRepChildVisu>("BgRepChild");
-    doubles.AddTie<QorIWxnVisuFilterAccess2, &CreateTIEQorIWxnVisuFilterAccess2BgRepAccess>("BgRepAccess");
-    auto* access = new BgRepAccess;
-    accessHandle = QorBaseUnknown_var(access);
-    access->Release();
+    // The view's filter access: flags 0 and 2 set (read negated), the fourth as the test sets it.
+    filter = VynViewFilterAccess::New(accessHandle);
+    filter->flag = [](QorBaseUnknown*, int iIndex, bool& ioFlag) {
+      ioFlag = iIndex == 4 ? g_calls->flag4 : iIndex == 1;
+      return S_OK;
+    };
+    filter->triple = [](QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) {
+      oA = 4;
+      oB = oC = 0;
+      oSet = 1;
+      return S_OK;
+    };
+    filter->value = [](QorBaseUnknown*, int& oValue, int& oSet) {
+      oValue = 9;
+      oSet = 1;
+      return S_OK;
+    };
     g_access = accessHandle;
   }
   void TearDown() override {
     Close();
     g_access = nullptr;
+    filter = nullptr;
     accessHandle = nullptr;
     product = nullptr;
     doc.reset();
@@ -305,6 +261,7 @@ class BackgroundRepTest : public VynKitTest {
   VynKit::Doubles doubles;
   std::unique_ptr<VynTestDocument> doc;
   QorBaseUnknown_var product, accessHandle, placed, background;
+  VynViewFilterAccess* filter = nullptr;  // held by accessHandle
   QorIVynViewAssocPlane3DBackgroundContextPriv_var context;
   QorI3DGeoVisu_var visu;
 };
@@ -409,7 +366,7 @@ TEST_F(BackgroundRepTest, ModifyRepUpdatesWhatEachModificationConcerns) {
   // Every filter notification makes the three annotation filters afresh, the third in mode 3.
   const QorIWxnVisuFilterAccess_var access(accessHandle);
   for (int mode : {1, 0}) {
-    calls.mode = mode;
+    filter->filterMode = mode;
     const QorModifyFilterChanged changed(self, access);
     const QorModifyFilterObjectRemoved removed(self, access, product);
     for (const QorNotification* n :
@@ -471,7 +428,7 @@ TEST_F(BackgroundRepTest, ActivationRegistersEveryListenerOnceAndALostPositionCo
     EXPECT_EQ(Dispatched("QorZebModify3DClipping"), 1);
     EXPECT_EQ(QorWxnFeatureClipping::ObserversOf(feature).Size(), 1);
     EXPECT_EQ(calls.viewListeners, 1);
-    EXPECT_EQ(calls.accessListeners, 1);
+    EXPECT_EQ(filter->listenerBalance, 1);
   };
   expectOnce("activated");
   // The plane context's listener: its hide/show mode hides the background.
@@ -497,7 +454,7 @@ TEST_F(BackgroundRepTest, ActivationRegistersEveryListenerOnceAndALostPositionCo
   EXPECT_EQ(TellPositionObservers(), 0);
   EXPECT_EQ(QorWxnFeatureClipping::ObserversOf(feature).Size(), 0);
   EXPECT_EQ(calls.viewListeners, 0);
-  EXPECT_EQ(calls.accessListeners, 0);
+  EXPECT_EQ(filter->listenerBalance, 0);
 }
 
 TEST_F(BackgroundRepTest, ARebuildConnectsNothingTwice) {
@@ -618,7 +575,8 @@ TEST_F(BackgroundRepTest, TheVisualFilterGoesToTheProductOrToTheSupportPlaneFilt
     for (QorBaseUnknown* element : iPath) path.AddChildElement(element);
     return QorWxnFilterLinks::CreateASMLinkFromPath(nullptr, &path);
   };
-  calls.listed = {link({product, part}), link({doc->mbdView, plane, onPlane})};
+  filter->listed = {link({product, part}), link({doc->mbdView, plane, onPlane})};
+  filter->others = filter->listed;
   const auto L = [](const QorBaseUnknown_var& iObject) { return QorOMRecorder::Label(iObject); };
   Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
   const std::string productPath =
@@ -647,7 +605,8 @@ TEST_F(BackgroundRepTest, TheVisualFilterGoesToTheProductOrToTheSupportPlaneFilt
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Bg()->GetAnnotationFilter(i), nullptr) << i;
   EXPECT_EQ(QorWxnVisuHashObject::LiveStores(), 0);
   g_access = accessHandle;
-  calls.listed.clear();
+  filter->listed.clear();
+  filter->others.clear();
 }
 
 TEST_F(BackgroundRepTest, FilterCallbacksDispatchOnTheBackgroundAndAnAccessWithoutItsInterfaceIsLogged) {
@@ -657,16 +616,16 @@ TEST_F(BackgroundRepTest, FilterCallbacksDispatchOnTheBackgroundAndAnAccessWitho
   QorIWxnVisuFilterAccessListener_var accessListener(background);
   ASSERT_TRUE(viewListener && accessListener);
   ClearTraces();
-  const int accessListeners = calls.accessListeners;
+  const int accessListeners = filter->listenerBalance;
   viewListener->OnVisuFilterAttached(nullptr, doc->view2);  // no filter access
   EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
   EXPECT_TRUE(QorOMRecorder::Texts("notify").empty());
-  EXPECT_EQ(calls.accessListeners, accessListeners);
+  EXPECT_EQ(filter->listenerBalance, accessListeners);
   ClearTraces();
   viewListener->OnVisuFilterAttached(nullptr, accessHandle);
-  EXPECT_EQ(calls.accessListeners, accessListeners + 1);
+  EXPECT_EQ(filter->listenerBalance, accessListeners + 1);
   viewListener->OnVisuFilterDetached(nullptr, accessHandle);
-  EXPECT_EQ(calls.accessListeners, accessListeners);
+  EXPECT_EQ(filter->listenerBalance, accessListeners);
   viewListener->OnVisuFilterCleared(nullptr, nullptr);
   viewListener->OnVisuFilterModified(nullptr, accessHandle);
   accessListener->OnFilterObjectAdded(accessHandle, product);

@@ -1,10 +1,10 @@
+#include "VynBackgroundContextDouble.h"
 #include "VynDoubles.h"
 #include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
 
 #include "interfaces/QorIVynBackgroundEditor.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
-#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 #include "interfaces/QorIVynViewVisuBackground.h"
 #include "visu3d/QorVynAssocPlaneBackground.h"
 
@@ -18,6 +18,7 @@
 #include "QorZebPLMComponentsToolbox.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,27 +44,6 @@ class BgTestPublicStub : public QorIVynViewAssocPlane3DBackgroundContext {
 };
 class BgTestPublic : public BgTestPublicStub {
   QOR_DECLARE_CLASS(BgTestPublic)
-};
-
-class BgTestPrivateStub : public QorIVynViewAssocPlane3DBackgroundContextPriv {
-  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContextPriv)
-};
-class BgTestPrivate : public BgTestPrivateStub {
-  QOR_DECLARE_CLASS(BgTestPrivate)
- public:
-  HRESULT GetViewPositionReferenceId(QorIAdpPLMIdentificator_var& oId) override {
-    if (!PositionReference()) return E_FAIL;
-    oId = QorZebPLMComponentsToolbox::GetAdpId(PositionReference());
-    return S_OK;
-  }
-  HRESULT ConnectListeners() override {
-    Calls().push_back("connect");
-    return S_OK;
-  }
-  HRESULT DisconnectListeners() override {
-    Calls().push_back("disconnect");
-    return S_OK;
-  }
 };
 
 class BgTestStrategyStub : public QorIWxnFilterStrategy {
@@ -100,8 +80,6 @@ class BgTestEditor : public QorIVynBackgroundEditor {
 }  // namespace
 
 QOR_IMPLEMENT_CLASS(BgTestPublic, TypeOfClass_DataExtension, QorIVynViewAssocPlane3DBackgroundContext, "BgTestContext")
-QOR_IMPLEMENT_CLASS(BgTestPrivate, TypeOfClass_DataExtension, QorIVynViewAssocPlane3DBackgroundContextPriv,
-                    "BgTestContext")
 QOR_IMPLEMENT_CLASS(BgTestStrategy, TypeOfClass_DataExtension, QorIWxnFilterStrategy, "BgTestContext")
 QOR_IMPLEMENT_CLASS(BgTestController, TypeOfClass_DataExtension, QorIRyxFrameMiniBoxController, "BgTestContext")
 QOR_IMPLEMENT_CLASS(BgTestEditor, TypeOfClass_DataExtension, QorIVynBackgroundEditor, "BgTestEditor")
@@ -116,7 +94,19 @@ class BackgroundTest : public VynKitTest {
     Calls().clear();
     EditorFails() = false;
     m_doubles.Add<QorIVynViewAssocPlane3DBackgroundContext, BgTestPublic>("BgTestContext");
-    m_doubles.Add<QorIVynViewAssocPlane3DBackgroundContextPriv, BgTestPrivate>("BgTestContext");
+    // The private context tells of its connections and gives the position reference's identifier.
+    m_context.emplace(std::initializer_list<const char*>{"BgTestContext"});
+    m_context->script.call = [](const char* iCall, QorBaseUnknown*) -> HRESULT {
+      const std::string call(iCall);
+      if (call != "connect" && call != "disconnect") return E_NOTIMPL;
+      Calls().push_back(call);
+      return S_OK;
+    };
+    m_context->script.positionReference = [](QorBaseUnknown*, QorIAdpPLMIdentificator_var& oId) -> HRESULT {
+      if (!PositionReference()) return E_FAIL;
+      oId = QorZebPLMComponentsToolbox::GetAdpId(PositionReference());
+      return S_OK;
+    };
     m_doubles.Add<QorIWxnFilterStrategy, BgTestStrategy>("BgTestContext");
     m_doubles.Add<QorIRyxFrameMiniBoxController, BgTestController>("BgTestContext");
     m_doubles.Add<QorIVynBackgroundEditor, BgTestEditor>("BgTestEditor");
@@ -129,6 +119,7 @@ class BackgroundTest : public VynKitTest {
     PositionReference() = nullptr;
     session.reset();
     m_doubles.Clear();
+    m_context.reset();
     VynKitTest::TearDown();
   }
   /// A background over the test context, held by a handle as its context holds it.
@@ -145,6 +136,7 @@ class BackgroundTest : public VynKitTest {
   std::unique_ptr<VynTestSession> session;
   QorBaseUnknown_var context;
   VynKit::Doubles m_doubles;
+  std::optional<VynScriptedBackgroundContext> m_context;
 };
 
 TEST_F(BackgroundTest, ItFindsTheRootOccurrenceOfThePositioningProductAndAnswersItsInterfaces) {

@@ -1,3 +1,4 @@
+#include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
 #include "visu3d/QorVynClippingToolsBox.h"
@@ -16,57 +17,15 @@ namespace {
 using Strings = std::vector<std::string>;
 
 /// The clipping object of the tests: its type, points and normal are set by the test.
-class ClipTestClipping : public QorIVynCaptureClipping {
-  QOR_DECLARE_CLASS(ClipTestClipping)
- public:
-  int type = 1;
-  std::vector<QorMathPoint> points;
-  QorMathVector normal{0, 0, 1};
-  HRESULT GetClippingSide(int& oSide) override {
-    oSide = 0;
-    return S_OK;
-  }
-  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
-    oProfileKind = oDepthMode = 0;
-    return S_OK;
-  }
-  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
-    oObject = QorBaseUnknown_var();
-    return S_OK;
-  }
-  HRESULT GetClippingType(int& oType) override {
-    oType = type;
-    return S_OK;
-  }
-  HRESULT GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) override {
-    for (const QorMathPoint& point : points) oPoints.Append(point);
-    oNormal = normal;
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ClipTestClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
-
-ClipTestClipping* g_clipping = nullptr;  // the clipping every capture gives (null: none)
-
-class ClipTestAccess : public QorIVynCaptureClippingAccess {
-  QOR_DECLARE_CLASS(ClipTestAccess)
- public:
-  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
-    oObject = QorBaseUnknown_var(g_clipping);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ClipTestAccess, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess, "ClipTestNone")
+VynCaptureClipping* g_clipping = nullptr;  // the clipping every capture gives (null: none)
 
 class ClippingToolsBoxTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    m_access = std::make_unique<VynKit::Doubles>();
-    m_access->Add<QorIVynCaptureClippingAccess, ClipTestAccess>("PCCMemVYNCapture");
-    g_clipping = new ClipTestClipping;
-    m_clippingHandle = QorBaseUnknown_var(g_clipping);
-    g_clipping->Release();
+    m_access = std::make_unique<VynScriptedClippingAccess>(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    m_access->script.clipping = [](QorBaseUnknown*) { return QorBaseUnknown_var(g_clipping); };
+    g_clipping = VynCaptureClipping::New(m_clippingHandle);
     g_clipping->points = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
     capture = VynKit::NewView("VYNCapture");
   }
@@ -84,7 +43,7 @@ class ClippingToolsBoxTest : public VynSessionTest {
   QorBaseUnknown_var capture;
 
  private:
-  std::unique_ptr<VynKit::Doubles> m_access;
+  std::unique_ptr<VynScriptedClippingAccess> m_access;
   QorBaseUnknown_var m_clippingHandle;
 };
 
@@ -127,7 +86,7 @@ TEST_F(ClippingToolsBoxTest, NothingToClipGivesSFalseANullFilterAndNoLog) {
   } const cases[] = {{"no clipping", 1, false, 2}, {"type 0", 0, true, 2}, {"one point", 1, true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ClipTestClipping* kept = g_clipping;
+    VynCaptureClipping* kept = g_clipping;
     if (!c.clipping) g_clipping = nullptr;
     kept->type = c.type;
     kept->points.resize(c.points, QorMathPoint(1, 1, 0));

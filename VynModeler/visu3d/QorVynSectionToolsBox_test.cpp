@@ -1,3 +1,4 @@
+#include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
 #include "visu3d/QorVynSectionToolsBox.h"
@@ -9,6 +10,7 @@
 #include "QorVynSectionResult.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,61 +18,21 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-/// What the section of every capture answers in a test.
-struct SectionSetup {
-  int type = 1;
-  bool plane = true;
-  QorVynSectionProfile profile;
-  bool start = false;
-  bool end = false;
-};
-SectionSetup g_section;
-
-class SectionTestSection : public QorIVynCaptureSection {
-  QOR_DECLARE_CLASS(SectionTestSection)
- public:
-  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
-    oPlane = nullptr;
-    return S_OK;
-  }
-  HRESULT GetSectionType(int& ioType) override {
-    ioType = g_section.type;
-    return S_OK;
-  }
-  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
-    oPlane = g_section.plane ? new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0)) : nullptr;
-    oProfile = g_section.profile;
-    return S_OK;
-  }
-  HRESULT GetStartExtension(bool& oExtended) override {
-    oExtended = g_section.start;
-    return S_OK;
-  }
-  HRESULT GetEndExtension(bool& oExtended) override {
-    oExtended = g_section.end;
-    return S_OK;
-  }
-  bool SkipsSectionFilter() override { return false; }
-};
-QOR_IMPLEMENT_CLASS(SectionTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "SectionTestNone")
-
 class SectionToolsBoxTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    g_section = SectionSetup();
-    m_doubles.Add<QorIVynCaptureSection, SectionTestSection>("PCCMemVYNCapture");
+    section.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
     capture = VynKit::NewView("VYNCapture");
   }
   void TearDown() override {
     capture = nullptr;
-    m_doubles.Clear();
+    section.reset();
     VynSessionTest::TearDown();
   }
   QorBaseUnknown_var capture;
-
- private:
-  VynKit::Doubles m_doubles;
+  /// The section every capture has; each test sets what it answers.
+  std::optional<VynScriptedCaptureSection> section;
 };
 
 const QorVynSectionPair kPair1{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)};
@@ -124,10 +86,10 @@ TEST_F(SectionToolsBoxTest, TheSectionDecidesTheFilter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    g_section.type = c.type;
-    g_section.plane = c.plane;
-    g_section.profile = c.profile;
-    g_section.start = g_section.end = c.extended;
+    section->script.type = c.type;
+    section->script.plane = c.plane;
+    section->script.profile = c.profile;
+    section->script.start = section->script.end = c.extended;
     QorVisFilter* filter = nullptr;
     EXPECT_EQ(QorVynSectionToolsBox::CreateSectionFilter(0, capture, 1, c.clear, filter), c.result);
     EXPECT_EQ(filter ? filter->Describe() : std::string(), c.filter);
@@ -147,8 +109,8 @@ TEST_F(SectionToolsBoxTest, AViewWithoutSectionGetsThePlaneFilterOfItsSynthesis)
 }
 
 TEST_F(SectionToolsBoxTest, ASectionResultRunsOverTheBagWithTheCapturesPlaneWhenTheSectionHasNone) {
-  g_section.plane = false;
-  g_section.profile = {kPair1};
+  section->script.plane = false;
+  section->script.profile = {kPair1};
   auto* result = new QorVynSectionResult;
   Qor3DBagRep* bag = Qor3DBagRep::CreateRep();
   EXPECT_EQ(QorVynSectionToolsBox::ComputeSectionResult(capture, bag, result), S_OK);

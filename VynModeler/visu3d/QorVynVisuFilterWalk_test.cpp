@@ -1,3 +1,4 @@
+#include "VynFilterDoubles.h"
 #include "VynTestKit.h"
 
 #include "visu3d/QorVynVisuFilterWalk.h"
@@ -22,83 +23,15 @@
 namespace {
 using Strings = std::vector<std::string>;
 
-/// What the visual filter of the tests answers.
+/// What the visual filter of the tests answers of its objects (it walks its listed objects in mode 1,
+/// the others in mode 0).
 struct WalkSetup {
-  int mode = 1;
-  std::vector<QorBaseUnknown_var> listed;              // walked in mode 1
-  std::vector<QorBaseUnknown_var> others;              // walked in mode 0
   std::map<QorBaseUnknown*, std::vector<bool>> flags;  // answers for flags 0..4; missing: the read fails
   std::map<QorBaseUnknown*, int> components;           // the first component, set; missing: not set
   std::vector<int> flagIndexesAsked;
-  bool iteratorFails = false;
 };
 WalkSetup* g_walk = nullptr;
 }  // namespace
-
-class WalkTestIterator : public QorIWxnIterator {
-  QOR_DECLARE_CLASS(WalkTestIterator)
- public:
-  std::vector<QorBaseUnknown_var> items;
-  HRESULT Next(QorBaseUnknown_var& oNext) override {
-    if (m_at >= items.size()) return E_FAIL;
-    oNext = items[m_at++];
-    return S_OK;
-  }
-  void Destroy(int) override {}
-
- private:
-  std::size_t m_at = 0;
-};
-QOR_IMPLEMENT_CLASS(WalkTestIterator, TypeOfClass_Implementation, QorIWxnIterator, "QorNull")
-
-namespace {
-QorIWxnIterator_var NewIterator(const std::vector<QorBaseUnknown_var>& iItems) {
-  auto* iterator = new WalkTestIterator;
-  iterator->items = iItems;
-  QorIWxnIterator_var handle(iterator);
-  iterator->Release();
-  return handle;
-}
-}  // namespace
-
-class WalkTestFilter : public QorIWxnVisuFilterAccess {
-  QOR_DECLARE_CLASS(WalkTestFilter)
- public:
-  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
-  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
-  int GetFilterMode() override { return g_walk->mode; }
-  HRESULT GetObjectFlag(QorBaseUnknown* iObject, int iIndex, bool& ioFlag) override {
-    g_walk->flagIndexesAsked.push_back(iIndex);
-    auto found = g_walk->flags.find(iObject);
-    if (found == g_walk->flags.end()) return E_FAIL;
-    ioFlag = found->second.at(iIndex);
-    return S_OK;
-  }
-  HRESULT GetObjectTriple(QorBaseUnknown* iObject, int& oA, int& oB, int& oC, int& oSet) override {
-    auto found = g_walk->components.find(iObject);
-    oSet = found == g_walk->components.end() ? 0 : 1;
-    oA = oSet ? found->second : 99;
-    oB = oC = 7;
-    return S_OK;
-  }
-  HRESULT GetObjectValue(QorBaseUnknown*, int& oValue, int& oSet) override {
-    oValue = 5;
-    oSet = 1;
-    return S_OK;
-  }
-  HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) {
-    if (g_walk->iteratorFails) return E_FAIL;
-    oIterator = NewIterator(g_walk->listed);
-    return S_OK;
-  }
-  HRESULT GetOtherObjectIterator(QorIWxnIterator_var& oIterator, int, int) {
-    if (g_walk->iteratorFails) return E_FAIL;
-    oIterator = NewIterator(g_walk->others);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(WalkTestFilter, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
-QOR_OM_DEFINE_TIE(QorIWxnVisuFilterAccess2, WalkTestFilter, TypeOfClass_LinkedTie)
 
 /// An object of the filter that stands for several paths, given as links.
 class WalkTestPacked : public QorIWxnPackedPathAccess {
@@ -106,7 +39,7 @@ class WalkTestPacked : public QorIWxnPackedPathAccess {
  public:
   std::vector<QorBaseUnknown_var> paths;
   HRESULT GetPathIterator(QorIWxnIterator_var& oIterator) override {
-    oIterator = NewIterator(paths);
+    oIterator = VynKit::NewFilterIterator(paths);
     return S_OK;
   }
 };
@@ -147,11 +80,27 @@ class VisuFilterWalkTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     g_walk = &setup;
-    m_doubles.AddTie<QorIWxnVisuFilterAccess2, &CreateTIEQorIWxnVisuFilterAccess2WalkTestFilter>("WalkTestFilter");
     m_doubles.AddTie<QorIWxnVisuFilterable, &CreateTIEQorIWxnVisuFilterableWalkTestPacked>("WalkTestPacked");
-    auto* filterObject = new WalkTestFilter;
-    filter = QorBaseUnknown_var(filterObject);
-    filterObject->Release();
+    access = VynViewFilterAccess::New(filter);
+    access->flag = [](QorBaseUnknown* iObject, int iIndex, bool& ioFlag) {
+      g_walk->flagIndexesAsked.push_back(iIndex);
+      auto found = g_walk->flags.find(iObject);
+      if (found == g_walk->flags.end()) return E_FAIL;
+      ioFlag = found->second.at(iIndex);
+      return S_OK;
+    };
+    access->triple = [](QorBaseUnknown* iObject, int& oA, int& oB, int& oC, int& oSet) {
+      auto found = g_walk->components.find(iObject);
+      oSet = found == g_walk->components.end() ? 0 : 1;
+      oA = oSet ? found->second : 99;
+      oB = oC = 7;
+      return S_OK;
+    };
+    access->value = [](QorBaseUnknown*, int& oValue, int& oSet) {
+      oValue = 5;
+      oSet = 1;
+      return S_OK;
+    };
     doc = std::make_unique<VynTestDocument>();
     root = doc->Session().CreateReference("PCCMemNMVReference");
     other = doc->Session().CreateReference("PCCMemNMVReference");
@@ -163,6 +112,7 @@ class VisuFilterWalkTest : public VynKitTest {
   }
   void TearDown() override {
     setup = WalkSetup();
+    access = nullptr;
     filter = root = other = c1 = c2 = occurrence = nullptr;
     doc.reset();
     m_doubles.Clear();
@@ -179,7 +129,7 @@ class VisuFilterWalkTest : public VynKitTest {
   }
   QorBaseUnknown_var List(std::vector<QorBaseUnknown*> iPath, std::vector<bool> iFlags) {
     QorBaseUnknown_var link = Link(std::move(iPath), std::move(iFlags));
-    setup.listed.push_back(link);
+    access->listed.push_back(link);
     return link;
   }
   /// Both passes of a walk with the options, over the test filter.
@@ -198,6 +148,7 @@ class VisuFilterWalkTest : public VynKitTest {
   WalkSetup setup;
   std::unique_ptr<VynTestDocument> doc;
   QorBaseUnknown_var filter, root, other, c1, c2, occurrence;
+  VynViewFilterAccess* access = nullptr;  // held by filter
 
  private:
   VynKit::Doubles m_doubles;
@@ -264,19 +215,19 @@ TEST_F(VisuFilterWalkTest, APathUnderASupportPlaneManagerGoesToTheSupportPlanesU
 
 TEST_F(VisuFilterWalkTest, AFilterOfModeZeroIsWalkedWithTheSecondIterator) {
   List({root, c1}, kShown);
-  setup.others.push_back(Link({root, c2}, kHidden));
-  setup.mode = 0;
+  access->others.push_back(Link({root, c2}, kHidden));
+  access->filterMode = 0;
   EXPECT_EQ(Walk(AnnotationSet()), (Strings{"[" + L(occurrence) + ", " + L(c2) + "] product f10000 c-1 x0"}));
-  setup.mode = 1;
+  access->filterMode = 1;
   EXPECT_EQ(Walk(AnnotationSet()), (Strings{"[" + L(occurrence) + ", " + L(c1) + "] product f00000 c-1 x0"}));
 }
 
 TEST_F(VisuFilterWalkTest, BadElementsAreLoggedAndSkippedAndTheWalkGoesOn) {
   auto* nullLink = new WalkTestNullLink;
-  setup.listed.emplace_back(nullLink);
+  access->listed.emplace_back(nullLink);
   nullLink->Release();
-  setup.listed.push_back(doc->layout);  // no filterable
-  List({root, c2}, {});                 // its properties cannot be read
+  access->listed.push_back(doc->layout);  // no filterable
+  List({root, c2}, {});                   // its properties cannot be read
   List({root, c1}, kShown);
   EXPECT_EQ(Walk(AnnotationSet()), (Strings{"[" + L(occurrence) + ", " + L(c1) + "] product f00000 c-1 x0"}));
   EXPECT_EQ(VynKit::CountCheckLines("", "iObject is IsNull"), 1);
@@ -291,7 +242,7 @@ TEST_F(VisuFilterWalkTest, APackedObjectGivesEachOfItsPathsItsOneSetOfProperties
   packedObject->Release();
   packedObject->paths = {Link({root, c1}, {}), Link({root, c2}, {})};
   setup.flags[packed->GetImpl()] = kHidden;
-  setup.listed.push_back(packed);
+  access->listed.push_back(packed);
   const std::string head = "[" + L(occurrence) + ", ";
   // Both sub-paths are stored under the packed object; each level stores it once.
   EXPECT_EQ(Walk(AnnotationSet()),
@@ -300,7 +251,7 @@ TEST_F(VisuFilterWalkTest, APackedObjectGivesEachOfItsPathsItsOneSetOfProperties
 
 TEST_F(VisuFilterWalkTest, AFailingIteratorIsLoggedAndAddsNothing) {
   List({root, c1}, kShown);
-  setup.iteratorFails = true;
+  access->iteratorsFail = true;
   EXPECT_TRUE(Walk(AnnotationSet()).empty());
   EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 2);
 }

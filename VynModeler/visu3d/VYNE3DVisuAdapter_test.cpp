@@ -1,3 +1,4 @@
+#include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
 #include "frame/QorVynSettings.h"
@@ -43,6 +44,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The adapter base under test, as a capture's or an annotation set's 3D display derives it; the
@@ -80,51 +82,20 @@ QorRep* AdapterTestDisplayContext::s_product = nullptr;
 QOR_IMPLEMENT_CLASS(AdapterTestDisplayContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCapture")
 QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, AdapterTestDisplayContext, TypeOfClass_LinkedTie)
 
-// A clipping profile for the captures of the placement tests.
-class PlacementTestClipping : public QorIVynCaptureClipping {
-  QOR_DECLARE_CLASS(PlacementTestClipping)
- public:
-  static std::vector<QorMathPoint>& Points() {
-    static std::vector<QorMathPoint> points;
-    return points;
-  }
-  HRESULT GetClippingSide(int& oSide) override {
-    oSide = 0;
-    return S_OK;
-  }
-  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
-    oProfileKind = oDepthMode = 0;
-    return S_OK;
-  }
-  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
-    oObject = QorBaseUnknown_var();
-    return S_OK;
-  }
-  HRESULT GetClippingType(int& oType) override {
-    oType = 1;
-    return S_OK;
-  }
-  HRESULT GetProfilePointsAndNormal(QorListVal<QorMathPoint>& oPoints, QorMathVector& oNormal) override {
-    for (const QorMathPoint& point : Points()) oPoints.Append(point);
-    oNormal = QorMathVector(0, 0, 1);
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(PlacementTestClipping, TypeOfClass_Implementation, QorIVynCaptureClipping, "QorNull")
+/// The profile points of the clippings the captures give; none: the captures give no clipping.
+static std::vector<QorMathPoint>& ClippingPoints() {
+  static std::vector<QorMathPoint> points;
+  return points;
+}
 
-class PlacementTestClippingAccess : public QorIVynCaptureClippingAccess {
-  QOR_DECLARE_CLASS(PlacementTestClippingAccess)
- public:
-  HRESULT GetClipping(QorBaseUnknown_var& oObject) override {
-    if (PlacementTestClipping::Points().empty()) return S_OK;
-    auto* clipping = new PlacementTestClipping;
-    oObject = QorBaseUnknown_var(clipping);
-    clipping->Release();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(PlacementTestClippingAccess, TypeOfClass_StatelessExtension, QorIVynCaptureClippingAccess,
-                    "PlacementTestNone")
+/// The clipping access of every capture gives a new test clipping while it has points.
+static void GiveTheTestClipping(VynScriptedClippingAccess& ioAccess) {
+  ioAccess.script.clipping = [](QorBaseUnknown*) {
+    QorBaseUnknown_var held;
+    if (!ClippingPoints().empty()) VynCaptureClipping::New(held)->points = ClippingPoints();
+    return held;
+  };
+}
 
 namespace {
 
@@ -456,38 +427,20 @@ TEST_F(AdapterTest, ATreeRebuiltByUpdateFiltersIsHeldByTheDisplay) {
   EXPECT_LT(QorRep::LiveReps(), reps);
 }
 
-// A plane section of every capture of the capping tests.
-class AdapterTestSection : public QorIVynCaptureSection {
-  QOR_DECLARE_CLASS(AdapterTestSection)
- public:
-  HRESULT GetSectionPlane(QorMathPlane*& oPlane, QorListValQorBaseUnknown_var&) override {
-    oPlane = nullptr;
-    return S_OK;
-  }
-  HRESULT GetSectionType(int& ioType) override {
-    ioType = 1;
-    return S_OK;
-  }
-  HRESULT GetSectionGeometry(QorMathPlane*& oPlane, QorVynSectionProfile& oProfile) override {
-    oPlane = new QorMathPlane(QorMathPoint(), QorMathVector(0, 1, 0));
-    oProfile.clear();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(AdapterTestSection, TypeOfClass_StatelessExtension, QorIVynCaptureSection, "AdapterTestNone")
-
 class CappingTest : public AdapterTest {
  protected:
   void SetUp() override {
     AdapterTest::SetUp();
-    m_sections.Add<QorIVynCaptureSection, AdapterTestSection>("PCCMemVYNCapture");
+    // A plane section of every capture, with no profile and no extensions.
+    m_section.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    m_section->script.answersExtensions = false;
   }
   void TearDown() override {
-    m_sections.Clear();
+    m_section.reset();
     unsetenv("QOR_NTOQ_SECTIONING");
     AdapterTest::TearDown();
   }
-  VynKit::Doubles m_sections;
+  std::optional<VynScriptedCaptureSection> m_section;
 };
 
 TEST_F(CappingTest, ASectionedCaptureShowsTheCappingOfItsSectionResultUnderTheDressUpBag) {
@@ -539,46 +492,26 @@ TEST_F(CappingTest, ARefreshReplacesTheCappingAndTheSectionResultIsKeptOnce) {
   EXPECT_EQ(QorRep::LiveReps(), reps);  // the previous result and its capping went
 }
 
-// The section features of the dress-up tests' captures: the dress-up of their section.
-class AdapterTestSectionPriv : public QorIVynCaptureSectionPriv {
-  QOR_DECLARE_CLASS(AdapterTestSectionPriv)
- public:
-  static QorBaseUnknown_var& DressUp() {
-    static QorBaseUnknown_var dressUp;
-    return dressUp;
-  }
-  HRESULT GetSectionProfileFeature(QorBaseUnknown_var& oObject) override { return None(oObject); }
-  HRESULT GetSectionPlaneFeature(QorBaseUnknown_var& oObject) override { return None(oObject); }
-  HRESULT GetReferredCapture(QorBaseUnknown_var& oObject) override { return None(oObject); }
-  HRESULT GetSectionDressUpFeature(QorBaseUnknown_var& oObject) override {
-    oObject = DressUp();
-    return S_OK;
-  }
-
- private:
-  static HRESULT None(QorBaseUnknown_var& oObject) {
-    oObject = QorBaseUnknown_var();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(AdapterTestSectionPriv, TypeOfClass_StatelessExtension, QorIVynCaptureSectionPriv,
-                    "AdapterTestNone")
-
 class DressUpTest : public CappingTest {
  protected:
   void SetUp() override {
     CappingTest::SetUp();
-    AdapterTestSectionPriv::DressUp() = QorVynSectionDressUp::Create("DressUp.1");
-    m_priv.Add<QorIVynCaptureSectionPriv, AdapterTestSectionPriv>("PCCMemVYNCapture");
+    s_dressUp = QorVynSectionDressUp::Create("DressUp.1");
+    // The capture's section gives the dress-up, and no other feature.
+    m_priv.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    m_priv->script.feature = [](int iPosition, QorBaseUnknown*, QorBaseUnknown_var& oFeature) {
+      if (iPosition == 24) oFeature = s_dressUp;
+      return S_OK;
+    };
   }
   void TearDown() override {
     if (adapter) adapter->ResetRep();
-    m_priv.Clear();
-    AdapterTestSectionPriv::DressUp() = QorBaseUnknown_var();
+    m_priv.reset();
+    s_dressUp = QorBaseUnknown_var();
     unsetenv("VYN_QMV_CAPPING_PERFO");
     CappingTest::TearDown();
   }
-  static QorBaseUnknown_var DressUp() { return AdapterTestSectionPriv::DressUp(); }
+  static QorBaseUnknown_var DressUp() { return s_dressUp; }
   /// The dress-up's display of the plain scene, the layout or the print.
   static QorIVisu_var DisplayOf(bool iInLayoutContext, bool iPrint) {
     if (!iInLayoutContext) return QorIVisu_var(VYNI3DVisu_var(DressUp()));
@@ -587,7 +520,8 @@ class DressUpTest : public CappingTest {
   }
 
  private:
-  VynKit::Doubles m_priv;
+  std::optional<VynScriptedCaptureSectionPriv> m_priv;
+  static inline QorBaseUnknown_var s_dressUp;
 };
 
 TEST_F(DressUpTest, TheCappingIsTheDressUpsRepresentationOfTheDisplayInUseAndIsUnreferencedAtRelease) {
@@ -970,15 +904,16 @@ class ViewBoxTest : public AdapterTest {
  protected:
   void SetUp() override {
     AdapterTest::SetUp();
-    m_clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+    m_clipping.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
+    GiveTheTestClipping(*m_clipping);
     root = visu->BuildRep();
     ASSERT_NE(root, nullptr);
     // The content: a square of 100 centred on the origin, in the sectioned bag.
     Put(adapter->GetSectionedRep(), {QorMathPoint(-50, -50, 0), QorMathPoint(50, 50, 0)});
   }
   void TearDown() override {
-    PlacementTestClipping::Points().clear();
-    m_clipping.Clear();
+    ClippingPoints().clear();
+    m_clipping.reset();
     AdapterTest::TearDown();
   }
   static void Put(QorRep* iBag, const std::vector<QorMathPoint>& iPoints) {
@@ -993,12 +928,12 @@ class ViewBoxTest : public AdapterTest {
   }
 
  private:
-  VynKit::Doubles m_clipping;
+  std::optional<VynScriptedClippingAccess> m_clipping;
 };
 
 TEST_F(ViewBoxTest, TheClippingExtentRestrictsTheContentAndSupportPlanesWidenIt) {
   EXPECT_EQ(Box(), (std::vector<float>{-50, -50, 50, 50}));
-  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  ClippingPoints() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
   EXPECT_EQ(Box(), (std::vector<float>{0, 0, 10, 20}));
   // A flat support-plane content (extent sum not above 0.0001) changes nothing; a wide one widens.
   Put(adapter->GetSupportPlaneRep(), {QorMathPoint(5, 5, 0), QorMathPoint(5.00004, 5.00004, 0)});
@@ -1008,7 +943,7 @@ TEST_F(ViewBoxTest, TheClippingExtentRestrictsTheContentAndSupportPlanesWidenIt)
 }
 
 TEST_F(ViewBoxTest, AClippingBesideTheContentGivesAnEmptyBoxNotAnInvertedOne) {
-  PlacementTestClipping::Points() = {QorMathPoint(100, 100, 0), QorMathPoint(110, 120, 0)};
+  ClippingPoints() = {QorMathPoint(100, 100, 0), QorMathPoint(110, 120, 0)};
   const std::vector<float> box = Box();
   EXPECT_LE(box[0], box[2]);
   EXPECT_LE(box[1], box[3]);
@@ -1096,8 +1031,8 @@ TEST_F(AdapterTest, AnAddedSupplementalGeometryRefillsTheSupportPlanesOrReplaces
 // ---- ghost look ------------------------------------------------------------------------------------
 
 TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideALayoutContext) {
-  VynKit::Doubles clipping;
-  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  VynScriptedClippingAccess clipping({"PCCMemVYNCapture"});
+  GiveTheTestClipping(clipping);
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);  // the set's session decides the mode
   struct Case {
     const char* what;
@@ -1114,8 +1049,8 @@ TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideAL
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(c.ghostMode);
-    PlacementTestClipping::Points().clear();
-    if (c.clipped) PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+    ClippingPoints().clear();
+    if (c.clipped) ClippingPoints() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
     adapter->SetInLayoutContext(c.inLayoutContext);
     root = visu->BuildRep();
     ASSERT_NE(root, nullptr);
@@ -1140,15 +1075,15 @@ TEST_F(AdapterTest, TheGhostLookNeedsGhostModeAClippingAndAFilterAccessOutsideAL
     root->Release();
     root = nullptr;
   }
-  PlacementTestClipping::Points().clear();
+  ClippingPoints().clear();
 }
 
 TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne) {
-  VynKit::Doubles clipping;
-  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  VynScriptedClippingAccess clipping({"PCCMemVYNCapture"});
+  GiveTheTestClipping(clipping);
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
   QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
-  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  ClippingPoints() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
   root = visu->BuildRep();
   ASSERT_NE(root, nullptr);
   VYNIFilterAccess_var access(doc->capture);
@@ -1167,15 +1102,15 @@ TEST_F(AdapterTest, ARefreshSwapsTheGhostBagsReversedClippingFilterForTheNewOne)
   EXPECT_FALSE(ghost->HasFilter(first));
   first->Release();
   adapter->ResetRep();
-  PlacementTestClipping::Points().clear();
+  ClippingPoints().clear();
 }
 
 TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForModeZero) {
-  VynKit::Doubles clipping;
-  clipping.Add<QorIVynCaptureClippingAccess, PlacementTestClippingAccess>("PCCMemVYNCapture");
+  VynScriptedClippingAccess clipping({"PCCMemVYNCapture"});
+  GiveTheTestClipping(clipping);
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);
   QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(1);
-  PlacementTestClipping::Points() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
+  ClippingPoints() = {QorMathPoint(0, 0, 0), QorMathPoint(10, 20, 0)};
   QorCoreFeature* feature = QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture));
   const auto describe = [](Qor3DFilterBagRep* iBag) {
     std::vector<std::string> texts;
@@ -1202,7 +1137,7 @@ TEST_F(AdapterTest, AViewModeGivesOneFilterOnTheRootAndTheGhostBagsAndNoneForMod
   EXPECT_TRUE(describe(rootBag).empty());
   EXPECT_TRUE(describe(ghost).empty());
   adapter->ResetRep();
-  PlacementTestClipping::Points().clear();
+  ClippingPoints().clear();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "QorOMDictionary.h"
 #include "QorWithholdingComponent.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -74,3 +75,30 @@ class Doubles {
 };
 
 }  // namespace VynKit
+
+/// A double of the interface I, of class C (which gives `static S*& Script()`), following the
+/// script while the set lives: it answers on the late types given, and the doubles follow the
+/// script of the set made last.
+template <class I, class C, class S>
+class VynScripted {
+ public:
+  explicit VynScripted(std::initializer_list<const char*> iLateTypes = {}) : m_previous(C::Script()) {
+    C::Script() = &script;
+    for (const char* lateType : iLateTypes) AnswerOn(lateType);
+  }
+  ~VynScripted() {
+    m_doubles.Clear();
+    C::Script() = m_previous;
+  }
+  VynScripted(const VynScripted&) = delete;
+  VynScripted& operator=(const VynScripted&) = delete;
+
+  /// The late type answers the double too.
+  void AnswerOn(const char* iLateType) { m_doubles.Add<I, C>(iLateType); }
+
+  S script;
+
+ private:
+  VynKit::Doubles m_doubles;
+  S* m_previous;
+};

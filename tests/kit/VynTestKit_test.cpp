@@ -1,6 +1,7 @@
 // The test kit builds its document through the core stand-in and drops it cleanly, reads check
 // lines back, places views with a named angle unit, and stands doubles in for a scope.
 #include "VynTestKit.h"
+#include "VynCaptureDoubles.h"
 
 #include "QorCoreTestSwitches.h"
 #include "QorIVynCoreContainers.h"
@@ -314,6 +315,33 @@ TEST_F(VynKitTest, AComponentLeftAliveFailsTheTearDownAndSwitchesAreResetAtIt) {
   QorCoreTestSwitches::SetOrientation.FailAlways();
   probe.TearDown();
   EXPECT_FALSE(QorCoreTestSwitches::SetOrientation.IsSet());
+}
+
+int SectionTypeOf(const QorBaseUnknown_var& iObject) {
+  QorIVynCaptureSection_var section(iObject);
+  int type = 0;
+  if (!section || section->GetSectionType(type) != S_OK) return -1;
+  return type;
+}
+
+TEST_F(VynKitTest, AScriptedDoubleFollowsTheLatestScriptAndTheEarlierOneOnceTheLatestGoes) {
+  VynTestSession session;
+  QorBaseUnknown_var first, second;
+  {
+    VynScriptedCaptureSection outer({"QorVynTestScripted"});
+    outer.script.type = 2;
+    {
+      VynScriptedCaptureSection inner;
+      inner.script.type = 3;
+      first = session.NewForeign("QorVynTestScripted");
+      EXPECT_EQ(SectionTypeOf(first), 3);
+    }
+    EXPECT_EQ(SectionTypeOf(first), 2) << "the object keeps its double, which follows the script left";
+    second = session.NewForeign("QorVynTestScripted");
+    EXPECT_EQ(SectionTypeOf(second), 2);
+  }
+  EXPECT_EQ(SectionTypeOf(session.NewForeign("QorVynTestScripted")), -1) << "no double once the sets are gone";
+  EXPECT_EQ(SectionTypeOf(first), 1) << "an unscripted double answers its defaults";
 }
 
 }  // namespace
