@@ -52,20 +52,17 @@ class AngleRuleTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_groups = std::make_unique<QorVynPlacementGroups>();
     m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     QorOMLog::Clear();
   }
   void TearDown() override {
     m_sheet = nullptr;
-    m_groups.reset();
     m_doc.reset();
     m_neighbours.reset();
     VynKitTest::TearDown();
   }
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
-  std::unique_ptr<QorVynPlacementGroups> m_groups;
   std::unique_ptr<VynTestSession> m_doc;
   QorBaseUnknown_var m_sheet;
 };

@@ -3,6 +3,7 @@
 
 #include "QorCoreTestSwitches.h"
 #include "QorIRyxViewPositioning.h"
+#include "QorIVynCapture.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIZebPosition2D.h"
@@ -11,14 +12,13 @@
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
-#include "interfaces/QorIVynGroupCaptureAccessor.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureFactory.h"
 #include "interfaces/QorIVynNodeCapture.h"
 #include "interfaces/QorIVynNodeCapturePositioning.h"
 #include "interfaces/QorIVynWorkingViewInstance.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace {
 
@@ -38,29 +38,46 @@ class CaptureInstancePositioningTest : public VynKitTest {
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
     m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
-    m_capture = m_doc->NewView("VYNCapture");
     ClearTraces();
   }
   void TearDown() override {
-    m_groups.reset();
-    m_capture = nullptr;
     m_sheet = nullptr;
     m_doc.reset();
     m_neighbours.reset();
     VynKitTest::TearDown();
   }
-  // The group-capture interfaces on capture instances (and on bare nodes).
-  void InstallGroupAccess() { m_groups = std::make_unique<QorVynPlacementGroups>(); }
+  /// An instance of a new front-view capture, placed on the sheet.
   QorBaseUnknown_var NewCaptureInstance(double iX, double iY, double iDegrees = 0) {
-    return m_doc->PlaceViewDegrees(m_capture, m_sheet, iX, iY, iDegrees);
+    QorBaseUnknown_var capture = m_doc->NewView("VYNCapture");
+    VynViewType type = VynFrontView;
+    EXPECT_EQ(QorIVynCapture_var(capture)->SetViewType(type), S_OK);
+    return m_doc->PlaceViewDegrees(capture, m_sheet, iX, iY, iDegrees);
   }
-  static void Attach(QorBaseUnknown* iFather, QorBaseUnknown* iChild, int iPositioningType = 0) {
-    QorVynPlacementGroups::Attach(iFather, iChild, iPositioningType);
+  /// A new group capture of the sheet with the instance as its root node.
+  QorIVynGroupCapture_var NewGroup(QorBaseUnknown* iRoot) {
+    QorIVynGroupCapture_var group;
+    EXPECT_EQ(QorIVynGroupCaptureFactory_var(m_sheet)->CreateGroupCapture(group), S_OK);
+    QorIVynCaptureInstance_var added;
+    EXPECT_EQ(
+        group->AddCaptureInstance(QorBaseUnknown_var(iRoot), QorBaseUnknown_var(), VynPositioningFree, 0, 0, added),
+        S_OK);
+    return group;
+  }
+  /// Hangs the child under the father where it stands, then gives its node the positioning type.
+  static void Attach(const QorIVynGroupCapture_var& iGroup, QorBaseUnknown* iFather, QorBaseUnknown* iChild,
+                     int iPositioningType = VynPositioningFree) {
+    QorMathPoint2D father = QorIRyxViewPositioning_var(iFather)->GetOrigin();
+    QorMathPoint2D child = QorIRyxViewPositioning_var(iChild)->GetOrigin();
+    QorIVynCaptureInstance_var added;
+    EXPECT_EQ(iGroup->AddCaptureInstance(QorBaseUnknown_var(iChild), QorBaseUnknown_var(iFather), VynPositioningFree,
+                                         child.GetX() - father.GetX(), child.GetY() - father.GetY(), added),
+              S_OK);
+    if (iPositioningType != VynPositioningFree)
+      EXPECT_EQ(QorIVynNodeCapture_var(iChild)->SetPositioningType(iPositioningType), S_OK);
   }
   std::unique_ptr<QorVynPlacementNeighbours> m_neighbours;
   std::unique_ptr<VynTestSession> m_doc;
-  std::unique_ptr<QorVynPlacementGroups> m_groups;
-  QorBaseUnknown_var m_sheet, m_capture;
+  QorBaseUnknown_var m_sheet;
 };
 
 TEST_F(CaptureInstancePositioningTest, ACaptureInstanceAnswersEveryPlacementInterface) {
@@ -102,7 +119,6 @@ TEST_F(CaptureInstancePositioningTest, WithoutNodePositioningAPlacementIsRefused
 }
 
 TEST_F(CaptureInstancePositioningTest, AnInstanceOutsideAGroupMovesAndTurnsAlone) {
-  InstallGroupAccess();
   QorBaseUnknown_var instance = NewCaptureInstance(10, 20), other = NewCaptureInstance(50, 50);
   QorIRyxViewPositioning_var positioning(instance);
   EXPECT_EQ(positioning->SetOrigin(QorMathPoint2D(3, 4)), S_OK);
@@ -119,15 +135,13 @@ TEST_F(CaptureInstancePositioningTest, AnInstanceOutsideAGroupMovesAndTurnsAlone
 }
 
 TEST_F(CaptureInstancePositioningTest, MovingTheRootDragsTheTreeAndNotifiesFromTheLeaves) {
-  InstallGroupAccess();
   QorBaseUnknown_var p = NewCaptureInstance(0, 0), q = NewCaptureInstance(10, 0), r = NewCaptureInstance(20, 5);
   QorBaseUnknown_var still = NewCaptureInstance(0, 30);
-  Attach(p, q);
-  Attach(q, r);
-  Attach(p, still, 6);  // positioning type 6 stays where it is
-  QorBaseUnknown_var empty = m_doc->NewForeign("QorVynTestGroupNode");
-  QorVynPlacementGroups::Link(empty, nullptr);
-  Attach(p, empty);  // a node without capture instance is skipped
+  QorIVynGroupCapture_var group = NewGroup(p);
+  Attach(group, p, q);
+  Attach(group, q, r);
+  Attach(group, p, still, VynPositioningFreeStaying);  // stays where it is
+  ClearTraces();
 
   EXPECT_EQ(QorIRyxViewPositioning_var(p)->SetOrigin(QorMathPoint2D(5, 7)), S_OK);
   ExpectPlaced(p, 5, 7, 0);
@@ -142,22 +156,23 @@ TEST_F(CaptureInstancePositioningTest, MovingTheRootDragsTheTreeAndNotifiesFromT
 }
 
 TEST_F(CaptureInstancePositioningTest, AnAlignedChildFollowsThenSnapsOntoItsFathersLine) {
-  InstallGroupAccess();
   QorBaseUnknown_var p = NewCaptureInstance(0, 0), q = NewCaptureInstance(10, 3);
-  Attach(p, q, 1);
+  QorIVynGroupCapture_var group = NewGroup(p);
+  Attach(group, p, q, VynPositioningAlongFatherX);
+  ExpectPlaced(q, 10, 3, 0);  // aligned from the next move on
   EXPECT_EQ(QorIRyxViewPositioning_var(p)->SetOrigin(QorMathPoint2D(2, 4)), S_OK);
   // Moved by (2, 4) to (12, 7), then snapped onto the line y = 4 through the father's new origin.
   ExpectPlaced(q, 12, 4, 0);
 }
 
 TEST_F(CaptureInstancePositioningTest, TurningTheRootTurnsTheTreeAboutItsOrigin) {
-  InstallGroupAccess();
   QorBaseUnknown_var p = NewCaptureInstance(0, 0), q = NewCaptureInstance(10, 0, 15), r = NewCaptureInstance(20, 0);
   QorBaseUnknown_var still = NewCaptureInstance(0, 30);
-  Attach(p, q);
-  Attach(q, r);
-  Attach(p, still, 6);
-  QorOMRecorder::Clear();
+  QorIVynGroupCapture_var group = NewGroup(p);
+  Attach(group, p, q);
+  Attach(group, q, r);
+  Attach(group, p, still, VynPositioningFreeStaying);
+  ClearTraces();
   EXPECT_EQ(QorIRyxViewPositioning_var(p)->SetAngle(90), S_OK);
   // Every offset from P's origin turned by a quarter turn; every angle increased by 90 degrees.
   ExpectPlaced(p, 0, 0, 90);
@@ -176,10 +191,12 @@ TEST_F(CaptureInstancePositioningTest, TurningTheRootTurnsTheTreeAboutItsOrigin)
 }
 
 TEST_F(CaptureInstancePositioningTest, AChildWithoutCoreViewInstanceStopsTheMoveAfterTheInstanceItself) {
-  InstallGroupAccess();
   QorBaseUnknown_var p = NewCaptureInstance(0, 0), q = NewCaptureInstance(10, 0);
   QorPLMComponent::Of(q)->Withhold(IID_QorIVynCoreViewInstance);
-  Attach(p, q);
+  // The child's node is made, but its placement under the father already fails.
+  QorIVynCaptureInstance_var added;
+  EXPECT_EQ(NewGroup(p)->AddCaptureInstance(q, p, VynPositioningFree, 10, 0, added), E_UNEXPECTED);
+  ClearTraces();
   EXPECT_EQ(QorIRyxViewPositioning_var(p)->SetOrigin(QorMathPoint2D(1, 1)), E_UNEXPECTED);
   ExpectPlaced(p, 1, 1, 0);  // written before the children
   EXPECT_TRUE(QorVynPlacementMatrixDispatches().empty());

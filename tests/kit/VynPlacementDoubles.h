@@ -1,5 +1,5 @@
-// Failure paths of the neighbour extensions that placement calls (scale-status access of views) and
-// doubles of group captures, shared by the tests of placement, views and annotations.
+// Failure paths of the neighbour extensions that placement calls (scale-status access of views),
+// shared by the tests of placement, views and annotations.
 #pragma once
 
 #include "VynTestKit.h"
@@ -23,27 +23,6 @@ class QorVynPlacementNeighbours {
   /// Makes the scale-status access of views fail (E_FAIL) from now on (true) or answer again (false);
   /// a component keeps the access it was first given, so this holds for views not asked before.
   static void FailViewScaleStatusAccess(bool iFail);
-
- private:
-  VynKit::Doubles m_doubles;
-};
-
-/// While it lives, capture instances (and components of the late type "QorVynTestGroupNode") answer
-/// the group-capture interfaces that their positioning calls: QorIVynNodeCapture,
-/// QorIVynGroupCaptureAccessor and QorIVynNodeCapturePositioning. A capture instance is its own
-/// node, outside any group until `Attach` puts it under a father; positioning type 1 snaps a node
-/// onto the horizontal line through its father's origin, any other type leaves the point.
-class QorVynPlacementGroups {
- public:
-  QorVynPlacementGroups();
-  ~QorVynPlacementGroups();
-  QorVynPlacementGroups(const QorVynPlacementGroups&) = delete;
-  QorVynPlacementGroups& operator=(const QorVynPlacementGroups&) = delete;
-  /// Puts the child node under the father node (both then in the group) with a positioning type.
-  static void Attach(QorBaseUnknown* iFather, QorBaseUnknown* iChild, int iPositioningType = 0);
-  /// Links a node to a capture instance (null: the node has none). A capture instance is linked to
-  /// itself unless said otherwise.
-  static void Link(QorBaseUnknown* iNode, QorBaseUnknown* iCaptureInstanceOrNull);
 
  private:
   VynKit::Doubles m_doubles;
