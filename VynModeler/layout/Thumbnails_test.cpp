@@ -3,12 +3,9 @@
 #include "layout/QorEVynLayoutSheetThumbnail.h"
 #include "layout/QorEVynSheetThumbnail.h"
 
-#include "Qor2DRep.h"
 #include "QorCoreComponent.h"
-#include "QorExtIVisu.h"
 #include "QorI2DGeoVisu.h"
 #include "QorISheetThumbnail.h"
-#include "QorIVynSheet.h"
 #include "QorOMSystem.h"
 #include "QorSysSettingRepository.h"
 #include "QorVisManager.h"
@@ -28,39 +25,7 @@
 
 using namespace VynKit;
 
-// The 2D visualisation of a sheet (standing in): its frame 5 units inside the sheet's size, and a
-// red area from (20, 20) to (60, 40).
-class ThumbnailSheetVisuDouble : public QorExtIVisu {
-  QOR_DECLARE_CLASS(ThumbnailSheetVisuDouble)
- public:
-  QorRep* BuildRep() override {
-    QorVynSheetSize size = QorIVynSheet_var(GetImpl())->GetSheetSize();
-    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
-    Qor2DPolylineRep* frame = Qor2DPolylineRep::CreateRectangle(5, 5, size.width - 5, size.height - 5);
-    Qor2DPolylineRep* area = Qor2DPolylineRep::CreateRectangle(20, 20, 60, 40, true);
-    area->SetColor(255, 0, 0);
-    bag->AddChild(frame);
-    bag->AddChild(area);
-    frame->Release();
-    area->Release();
-    return bag;
-  }
-};
-QOR_IMPLEMENT_CLASS(ThumbnailSheetVisuDouble, TypeOfClass_DataExtension, QorBaseUnknown, "ThumbnailTestType")
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, ThumbnailSheetVisuDouble, TypeOfClass_LinkedTie)
-
 namespace {
-
-/// A sheet that has no 2D visualisation.
-QorBaseUnknown_WR& WithoutVisu() {
-  static QorBaseUnknown_WR sheet;
-  return sheet;
-}
-QorBaseUnknown* CreateSheetVisuDouble(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  QorBaseUnknown_var without = WithoutVisu().Get();
-  if (without && iObject && iObject->GetImpl() == without.Get()) return nullptr;
-  return CreateTIEQorI2DGeoVisuThumbnailSheetVisuDouble(iObject, iOuter);
-}
 
 struct Pixel {
   int red, green, blue;
@@ -71,6 +36,10 @@ struct Pixel {
     return o << p.red << "," << p.green << "," << p.blue;
   }
 };
+
+/// The sheet's frame, drawn in the colour of an inactive sheet: its lines 5 (shade) and 10 (inner
+/// border) units inside the sheet's edge.
+constexpr Pixel kFrame{2, 2, 2};
 
 /// The pixel of the image under a point of the sheet (the sheet's y goes up, the image's down).
 Pixel At(const QorPixelImage& iImage, double iX, double iY) {
@@ -114,7 +83,6 @@ class ThumbnailTest : public VynSessionTest {
     QorSysSettingRepository::GetRepository("DraftingOptions")->WriteAttr("BackgroundColor", values, 3);
   }
 
-  QorOMScopedDouble m_sheetVisu{"PCCMemVYNSheet", IID_QorI2DGeoVisu, &CreateSheetVisuDouble};
   QorBaseUnknown_var layout, sheet1, sheet2, sheetInstance1, sheetInstance2;
 };
 
@@ -156,9 +124,9 @@ TEST_F(ThumbnailTest, TheLayoutsImageShowsTheSheetsRepresentationOnWhite) {
   SetBackground(0, 0, 255);  // the layout uses no background colour of its own
   std::unique_ptr<QorPixelImage> image = LayoutImage(layout, "1");
   ASSERT_TRUE(image);
-  EXPECT_EQ(At(*image, 40, 30), (Pixel{255, 0, 0}));      // inside the red area
-  EXPECT_EQ(At(*image, 5, 100), (Pixel{0, 0, 0}));        // on the frame
-  EXPECT_EQ(At(*image, 2, 100), (Pixel{255, 255, 255}));  // outside the frame
+  EXPECT_EQ(At(*image, 5, 100), kFrame);                  // the frame's shade line
+  EXPECT_EQ(At(*image, 10, 100), kFrame);                 // its inner border
+  EXPECT_EQ(At(*image, 2, 100), (Pixel{255, 255, 255}));  // between the lines
   EXPECT_EQ(At(*image, 100, 100), (Pixel{255, 255, 255}));
   // The attachment is undone: the sheet's visualisation forgot its representation.
   EXPECT_EQ(QorI2DGeoVisu_var(sheet1)->GetRep(), nullptr);
@@ -214,7 +182,7 @@ TEST_F(ThumbnailTest, TheSheetDrawsItselfOnTheBackgroundOfTheDraftingOptions) {
     EXPECT_EQ(image->GetWidth(), 210);
     EXPECT_EQ(image->GetHeight(), 297);
     EXPECT_EQ(At(*image, 100, 100), c.background) << c.what;
-    EXPECT_EQ(At(*image, 40, 30), (Pixel{255, 0, 0})) << c.what;
+    EXPECT_EQ(At(*image, 10, 100), kFrame) << c.what;
   }
   std::unique_ptr<QorPixelImage> turned = SheetImage(sheet2);
   ASSERT_TRUE(turned);
@@ -231,7 +199,7 @@ TEST_F(ThumbnailTest, TheSheetIsDrawnWithoutDraftingOptionsAndWithAPlacedViewTha
   std::unique_ptr<QorPixelImage> image = SheetImage(sheet1);
   ASSERT_TRUE(image);
   EXPECT_EQ(At(*image, 100, 100), (Pixel{255, 255, 255}));
-  EXPECT_EQ(At(*image, 40, 30), (Pixel{255, 0, 0}));
+  EXPECT_EQ(At(*image, 10, 100), kFrame);
   EXPECT_TRUE(QorOMLog::Errors().empty());
   QorSysSettingRepository::ResetAll();
 
@@ -289,12 +257,13 @@ TEST_F(ThumbnailTest, EveryFailureOfTheDrawingGivesNoImageAndLeavesNothingBehind
 }
 
 TEST_F(ThumbnailTest, ASheetWithoutTwoDVisualisationOrWithoutSizeIsNotDrawn) {
-  WithoutVisu() = sheet2;
-  EXPECT_FALSE(LayoutImage(layout, "2"));
-  EXPECT_EQ(CheckLines(": Failed to build rep ["), 1);
-  EXPECT_FALSE(SheetImage(sheet2));
-  EXPECT_EQ(CheckLines(": Failed to build rep ["), 2);
-  WithoutVisu().Reset();
+  {
+    auto withoutVisu = Refusal("PCCMemVYNSheet", IID_QorI2DGeoVisu);
+    EXPECT_FALSE(LayoutImage(layout, "2"));
+    EXPECT_EQ(CheckLines(": Failed to build rep ["), 1);
+    EXPECT_FALSE(SheetImage(sheet2));
+    EXPECT_EQ(CheckLines(": Failed to build rep ["), 2);
+  }
 
   // A sheet of no size: no image can be drawn.
   QorOMLog::Clear();

@@ -2,7 +2,6 @@
 // templates, the capture printable, the background printable of a view instance and the print
 // toolbox. An image whose construction stops is still given and frees what it made (the sanitizer
 // suite runs these tests).
-#include "VynBackgroundContextDouble.h"
 #include "VynDraftingTest.h"
 #include "VynTestKit.h"
 
@@ -40,22 +39,7 @@ QOR_IMPLEMENT_CLASS(PrintablesTemplatePrintVisu, TypeOfClass_DataExtension, QorE
                     "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate", "PCCMemVYNDetailTemplate")
 QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, PrintablesTemplatePrintVisu, TypeOfClass_LinkedTie)
 
-// A view background that shows a 3D bag, and the background context of view instances that gives it.
-class PrintablesBackground : public QorBaseUnknown {
-  QOR_DECLARE_CLASS(PrintablesBackground)
-};
-QOR_IMPLEMENT_CLASS(PrintablesBackground, TypeOfClass_Implementation, QorBaseUnknown, "PrintablesTestBackground")
-class PrintablesBackgroundVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(PrintablesBackgroundVisu)
- public:
-  QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); }
-};
-QOR_IMPLEMENT_CLASS(PrintablesBackgroundVisu, TypeOfClass_DataExtension, QorExtIVisu, "PrintablesTestBackground")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, PrintablesBackgroundVisu, TypeOfClass_LinkedTie)
-
 namespace {
-
-QorBaseUnknown_var g_background;
 
 const char* const kTemplateTypes[] = {"PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
                                       "PCCMemVYNDetailTemplate"};
@@ -413,15 +397,11 @@ TEST_F(PrintablesTest, AViewInstanceGivesABackgroundPrintableOfItsSheet) {
   }
   EXPECT_TRUE(VynKit::CheckLineTexts().empty()) << "no background context: silently none";
 
-  // A background that shows something.
-  auto* background = new PrintablesBackground;
-  g_background = QorBaseUnknown_var(static_cast<QorBaseUnknown*>(background));
-  background->Release();
-  VynScriptedBackgroundContext context({"PCCMemVYNViewInstance"});
-  context.script.background = [](QorBaseUnknown*, int) { return g_background; };
-  m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuPrintablesBackgroundVisu>("PrintablesTestBackground");
+  // A view positioned on a product: its instance has a background to show.
+  QorBaseUnknown_var product = VynKit::NewProduct();
+  VynKit::PositionOnProduct(doc.view1, product);
+  BackgroundDropped dropped(doc.viewInstance1);
   QorBaseUnknown* made = QorVynPrintToolbox::GetBackgroundPrintableObject(doc.viewInstance1);
-  g_background = QorBaseUnknown_var();
   ASSERT_TRUE(made);
   QorBaseUnknown_var printable(made);
   made->Release();

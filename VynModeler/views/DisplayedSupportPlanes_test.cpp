@@ -22,7 +22,6 @@
 #include "QorZebSupportPlanes.h"
 #include "QorZebVisuEventsToolbox.h"
 
-#include "VynBackgroundContextDouble.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -48,29 +47,6 @@ void Deliver(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {
   Deliveries().push_back(L(iReceiver) + ": " + iNotification.IsA() + "(" + iNotification.Describe() + ")");
 }
 
-/// A background of a view on its associative plane, as a component of its own.
-class DisplayTestBackground : public QorBaseUnknown {
-  QOR_DECLARE_CLASS(DisplayTestBackground)
-};
-QOR_IMPLEMENT_CLASS(DisplayTestBackground, TypeOfClass_Implementation, QorBaseUnknown, "QorNull")
-
-// The private 3D background context of capture instances belongs to the 3D visualisation; its visu
-// background is stood in after its contract: with "VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV"
-// not 0 (1 when unset), a capture or capture instance asked with the flag 0 gives none; otherwise
-// the context's background, made once.
-QorVynSetting s_newVisu("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV");
-int g_backgrounds = 0;
-bool GivesBackground(QorBaseUnknown* iObject, int iForce) {
-  return s_newVisu.Value() == 0 || iForce != 0 || !(QorIVynCapture_var(iObject) || QorIVynCaptureInstance_var(iObject));
-}
-QorBaseUnknown_var NewBackground(QorBaseUnknown*, int) {
-  auto* made = new DisplayTestBackground;
-  QorBaseUnknown_var background(static_cast<QorBaseUnknown*>(made));
-  made->Release();
-  QorOMRecorder::SetLabel(background, "Background." + std::to_string(++g_backgrounds));
-  return background;
-}
-
 constexpr const char* kConnect = "VYN_VIEW_CONNECT_QMV";
 constexpr const char* kNewVisu = "VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV";
 
@@ -80,17 +56,11 @@ class PlaneDisplayTest : public VynSessionTest {
     VynSessionTest::SetUp();
     m_connect.emplace(kConnect, nullptr);
     m_newVisu.emplace(kNewVisu, nullptr);
-    m_context.emplace(std::initializer_list<const char*>{"PCCMemVYNCaptureInstance"});
-    m_context->script.givesBackground = &GivesBackground;
-    m_context->script.background = &NewBackground;
-    m_context->script.keepsBackground = true;
-    m_context->script.answersItself = true;
     Deliveries().clear();
     QorZebVisuEventsToolbox::SetDelivery(&Deliver);
   }
   void TearDown() override {
     QorZebVisuEventsToolbox::SetDelivery(nullptr);
-    m_context.reset();
     m_newVisu.reset();
     m_connect.reset();
     VynSessionTest::TearDown();
@@ -144,7 +114,6 @@ class PlaneDisplayTest : public VynSessionTest {
 
  private:
   std::optional<VynScopedSetting> m_connect, m_newVisu;  // unset for the test, restored after it
-  std::optional<VynScriptedBackgroundContext> m_context;
 };
 
 }  // namespace
@@ -266,7 +235,11 @@ TEST_F(PlaneDisplayTest, AnInstanceWithABackgroundHasItToldWhateverTheSetting) {
     QorBaseUnknown_var capture = Capture(VynFrontView, views);
     QorBaseUnknown_var sheet = NewSheet();
     QorBaseUnknown_var instance = NewViewInstance(capture, sheet);
-    QorBaseUnknown_var background = QorIVynViewAssocPlane3DBackgroundContextPriv_var(instance)->GetVisuBackground(0);
+    QorBaseUnknown_var product = NewProduct();
+    PositionOnProduct(capture, product);  // a capture positioned on a product has a background
+    QorIVynViewAssocPlane3DBackgroundContextPriv_var context(instance);
+    ASSERT_TRUE(context);
+    QorBaseUnknown_var background = context->GetVisuBackground(0);
     ASSERT_TRUE(background);
     QorBaseUnknown_var plane = Plane(views[0]);
     EXPECT_EQ(Add(capture, plane), S_OK);
@@ -276,6 +249,7 @@ TEST_F(PlaneDisplayTest, AnInstanceWithABackgroundHasItToldWhateverTheSetting) {
               (std::vector<std::string>{Notify(background, "QorDbiModifyAddChild"), Undo(background)}));
     EXPECT_EQ(Deliveries().back(), L(background) + ": QorDbiModifyAddChild(" + L(background) + ", " + L(plane) + ")");
     EXPECT_EQ(announced.size(), connect ? 8u : 5u);
+    EXPECT_EQ(context->DeactivateVisuBackground(), S_OK);  // the background lets its view go
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include "Qor2DCustomRep.h"
 #include "QorI2DGeoVisu.h"
-#include "QorIModelEvents.h"
 #include "QorIRyxSheetFormat.h"
 #include "QorISheetThumbnail.h"
 #include "QorIVynCaptureBoundingBoxes.h"
@@ -16,21 +15,23 @@
 #include "QorIZebSheetFormat.h"
 #include "QorIZebViewMakeUp.h"
 #include "QorModify.h"
+#include "QorOMRecorder.h"
 #include "QorPixelImage.h"
 #include "QorRyxBase2DGrid.h"
 #include "QorZebFrameReps.h"
 #include "QorZebModifications.h"
 #include "QorZebModifyMatrix.h"
 #include "QorZebVisuEventsToolbox.h"
-#include "VynBackgroundContextDouble.h"
 #include "VynDoubles.h"
 #include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
 #include "interfaces/QorIVynActivateLook.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -61,28 +62,6 @@ Qor2DRep* FrameOf(QorRep* iBag) {
 }
 
 }  // namespace
-
-// The private background context of a capture instance (standing in): its 3D matrix and its
-// background, which counts the modifications it receives.
-int g_backgroundMatrices = 0;
-class Visu2DEventsStub : public QorIModelEvents {
-  VYN_STUB_OPERATIONS(QorIModelEvents)
-};
-class Visu2DBackgroundEvents : public Visu2DEventsStub {
-  QOR_DECLARE_CLASS(Visu2DBackgroundEvents)
- public:
-  HRESULT Dispatch(const QorNotification& iNotification) override {
-    if (iNotification.IsAKindOf("QorZebModifyMatrix")) ++g_backgroundMatrices;
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(Visu2DBackgroundEvents, TypeOfClass_StatelessExtension, QorIModelEvents, "QorVynTestNone")
-
-QorBaseUnknown_WR g_background;
-/// A capture instance's background context that gives the background above, if any.
-void GiveTheBackground(VynScriptedBackgroundContext& ioContext) {
-  ioContext.script.background = [](QorBaseUnknown*, int) { return QorBaseUnknown_var(g_background.Get()); };
-}
 
 class Visu2DMiniBoxStub : public QorIRyxFrameMiniBoxProvider {
   VYN_STUB_OPERATIONS(QorIRyxFrameMiniBoxProvider)
@@ -211,17 +190,25 @@ TEST_F(Visu2DTest, APlacedCaptureIsPlacedByItsCoreInstanceAndFollowsMatrixModifi
   const QorMathTransformation2D expected(2 * std::cos(a), 2 * std::sin(a), -2 * std::sin(a), 2 * std::cos(a), 30, 40);
   EXPECT_TRUE(bag->GetMatrix().IsEqualTo(expected, 1e-9));
 
-  g_backgroundMatrices = 0;
-  QorBaseUnknown_var background = doc.NewForeign("Visu2DTestBackground");
-  g_background = background.Get();
-  auto events = VynKit::Double<QorIModelEvents, Visu2DBackgroundEvents>("Visu2DTestBackground");
-  VynScriptedBackgroundContext context({"PCCMemVYNCaptureInstance"});
-  GiveTheBackground(context);
+  // The instance's background, once the capture is positioned on a product, is told the matrix
+  // modification too (capture instances give their background at once with the setting at 0).
+  VynScopedSetting newVisu("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV", "0");
+  QorBaseUnknown_var product = VynKit::NewProduct();
+  VynKit::PositionOnProduct(doc.capture, product);
+  QorIVynViewAssocPlane3DBackgroundContextPriv_var context(instance);
+  ASSERT_TRUE(context);
+  QorBaseUnknown_var background = context->GetVisuBackground(0);
+  ASSERT_TRUE(background);
+  QorOMRecorder::Clear();
   bag->SetMatrix(QorMathTransformation2D());
   EXPECT_EQ(visu->ModifyRep(QorZebModifyMatrix(instance.Get())), 1);
   EXPECT_TRUE(bag->GetMatrix().IsEqualTo(expected, 1e-5));
-  EXPECT_EQ(g_backgroundMatrices, 1);
+  const std::vector<std::string> told = QorOMRecorder::Texts("modelevent");
+  EXPECT_EQ(
+      std::count(told.begin(), told.end(), "Dispatch(" + QorOMRecorder::Label(background) + ", QorZebModifyMatrix)"),
+      1);
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
+  EXPECT_EQ(context->DeactivateVisuBackground(), S_OK);
 }
 
 TEST_F(Visu2DTest, TheFrameMarginIsATenthOfTheContentAndAtLeastFour) {
@@ -250,8 +237,6 @@ TEST_F(Visu2DTest, TheFrameMarginIsATenthOfTheContentAndAtLeastFour) {
 TEST_F(Visu2DTest, ACaptureFrameIsAnEightPointRectangleRedWhileItsLookIsActive) {
   for (unsigned char look : {1, 0}) {
     VynTestDocument doc;
-    VynScriptedBackgroundContext context({"PCCMemVYNCaptureInstance"});
-    GiveTheBackground(context);
     auto mini = VynKit::Double<QorIRyxFrameMiniBoxProvider, Visu2DMiniBox>("PCCMemVYNCaptureInstance");
     ASSERT_EQ(QorIZebViewMakeUp_var(doc.captureOnSheet)->SetFrameVisibility(1), S_OK);
     QorIVynActivateLook_var(doc.captureOnSheet)->SetActivateLook(look);
