@@ -44,6 +44,7 @@ class UpdateTestAtom : public QorIZebUpdateStatusAtom {
   int applied = 0;
   int asked = 0;
   HRESULT added = E_UNEXPECTED;  // the manager's answer to the last AddObjectToNotify
+  int refused = 0;               // answers other than S_OK (no session open)
   QorBaseUnknown_WR refreshed;
   QorBaseUnknown_var temporary;
   QorBaseUnknown_WR manager;
@@ -62,7 +63,10 @@ class UpdateTestAtom : public QorIZebUpdateStatusAtom {
       given->AddObjectToNotify(temporary);
       temporary = nullptr;  // gone before the dispatch
     }
-    if (given) added = given->AddObjectToNotify(refreshed.Get());
+    if (given) {
+      added = given->AddObjectToNotify(refreshed.Get());
+      if (added != S_OK) ++refused;
+    }
     return S_OK;
   }
   HRESULT QueryUpdateInfo(void*) override { return S_OK; }
@@ -87,29 +91,6 @@ QorBaseUnknown_var Make(const std::string& iLabel) {
   QorOMRecorder::SetLabel(handle, iLabel);
   return handle;
 }
-
-/// The notification manager of annotation sets, in place of the real one: records what it is asked.
-class RecordingManager : public QorIVynNotifManager {
-  QOR_DECLARE_CLASS(RecordingManager)
- public:
-  HRESULT AddObjectToNotify(QorBaseUnknown* iObject) override {
-    QorOMRecorder::Record("test", "AddObjectToNotify(" + L(iObject) + ")");
-    return S_OK;
-  }
-  HRESULT DispatchNotifications() override {
-    QorOMRecorder::Record("test", "DispatchNotifications(" + L(GetImpl()) + ")");
-    return S_OK;
-  }
-  HRESULT BeginNotifSession() override {
-    QorOMRecorder::Record("test", "BeginNotifSession(" + L(GetImpl()) + ")");
-    return S_OK;
-  }
-  HRESULT EndNotifSession() override {
-    QorOMRecorder::Record("test", "EndNotifSession(" + L(GetImpl()) + ")");
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(RecordingManager, TypeOfClass_StatelessExtension, QorIVynNotifManager, "UpdateTestNone")
 
 /// The kit's document, with the first use of its supplemental geometry's shape gatherer behind it
 /// (its root feature is no atom: a check line that is not these tests' business).
@@ -339,33 +320,36 @@ TEST_F(UpdateTest, AnnotationSetsAndLayoutsRunUpToFourPassesOtherNodesOne) {
 }
 
 // Only the update that found the manager itself opens, dispatches and closes the session; the nodes
-// below it are handed the manager and add to it.
+// below it are handed the manager and add to it: every round adds inside the one session, and the
+// feature and its capture are told once, after the last round.
 TEST_F(UpdateTest, OnlyTheOutermostUpdateHoldsTheNotificationSession) {
-  auto recording = VynKit::Double<QorIVynNotifManager, RecordingManager>("PCCMemVYNAnnotationSet");
   MakeCurrentAnnotationSet();
   UpdateTestAtom& atom = StaleStream(doc->capture);
   atom.stubborn = true;
   QorBaseUnknown_var feature = FeatureOf(doc->capture);
+  const std::string applied = "test ApplyUpdate(" + L(doc->capture) + ")";
   for (QorBaseUnknown* node :
        {doc->annotationSet.Get(), doc->layout.Get(), doc->capture.Get(), doc->captureInstance.Get()}) {
     SCOPED_TRACE(L(node));
     ClearTraces();
     atom.applied = 0;
+    atom.refused = 0;
     EXPECT_EQ(UpdateOf(node)->Update(true), S_OK);
-    std::vector<std::string> calls = QorOMRecorder::Texts("test");
-    ASSERT_GE(calls.size(), 3u);
-    EXPECT_EQ(calls.front(), "BeginNotifSession(" + L(doc->annotationSet) + ")");
-    EXPECT_EQ(calls[calls.size() - 2], "DispatchNotifications(" + L(doc->annotationSet) + ")");
-    EXPECT_EQ(calls.back(), "EndNotifSession(" + L(doc->annotationSet) + ")");
-    for (std::size_t i = 1; i + 2 < calls.size(); ++i)
-      EXPECT_TRUE(calls[i] == "AddObjectToNotify(" + L(feature) + ")" || calls[i].rfind("ApplyUpdate(", 0) == 0)
-          << calls[i];
     EXPECT_GE(atom.applied, 1);
+    EXPECT_EQ(atom.refused, 0);
+    const std::vector<std::string> events = Events();
+    ASSERT_EQ(events.size(), static_cast<std::size_t>(atom.applied) + 2);
+    for (int i = 0; i < atom.applied; ++i) EXPECT_EQ(events[i], applied);
+    EXPECT_EQ(events[events.size() - 2], Told("QorDbiUpdate", feature));
+    EXPECT_EQ(events.back(), Told("QorModify", doc->capture));
+    // The session is closed again.
+    EXPECT_EQ(ManagerOf(doc->annotationSet)->AddObjectToNotify(feature), S_FALSE);
   }
 }
 
+// A manager handed down is added to without a session of the node's own: outside any session it keeps
+// nothing and nothing is told. A null manager, or an object without one, leaves the handed one.
 TEST_F(UpdateTest, AManagerHandedDownIsUsedOnceAndANullOneClearsNothing) {
-  auto recording = VynKit::Double<QorIVynNotifManager, RecordingManager>("PCCMemVYNAnnotationSet");
   UpdateTestAtom& atom = StaleStream(doc->capture);
   atom.stubborn = true;
   QorIVynUpdate_var capture = UpdateOf(doc->capture);
@@ -373,12 +357,18 @@ TEST_F(UpdateTest, AManagerHandedDownIsUsedOnceAndANullOneClearsNothing) {
   EXPECT_EQ(capture->SetNotifManager(nullptr), S_OK);
   EXPECT_EQ(capture->SetNotifManager(doc->layout), S_OK);  // no manager
   EXPECT_EQ(capture->Update(true), S_OK);
-  for (const std::string& call : QorOMRecorder::Texts("test"))
-    EXPECT_TRUE(call.rfind("AddObjectToNotify(", 0) == 0 || call.rfind("ApplyUpdate(", 0) == 0) << call;
+  EXPECT_GE(atom.applied, 1);
+  EXPECT_EQ(atom.refused, atom.applied);  // every round added outside a session
+  EXPECT_EQ(atom.added, S_FALSE);
+  EXPECT_EQ(RecordedEvents({"trace", "test"}), std::vector<std::string>{});
   // Forgotten after that update: the next one finds the manager itself and holds the session.
   ClearTraces();
+  atom.refused = 0;
   EXPECT_EQ(capture->Update(true), S_OK);
-  EXPECT_EQ(QorOMRecorder::Texts("test").front(), "BeginNotifSession(" + L(doc->annotationSet) + ")");
+  EXPECT_EQ(atom.refused, 0);
+  QorBaseUnknown_var feature = FeatureOf(doc->capture);
+  EXPECT_EQ(RecordedEvents({"trace", "test"}),
+            (std::vector<std::string>{Told("QorDbiUpdate", feature), Told("QorModify", doc->capture)}));
 }
 
 // A layout takes its current annotation set as its last child and updates through its manager: a

@@ -1,4 +1,3 @@
-#include "VynDoubles.h"
 #include "VynTestKit.h"
 
 #include "QorExtIVisu.h"
@@ -13,15 +12,12 @@
 #include "VYNI3DVisu.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
-using Strings = std::vector<std::string>;
-Strings& CaptureCalls() {
-  static Strings calls;
-  return calls;
-}
 std::string Name(const QorBaseUnknown_var& iObject) { return iObject ? QorOMRecorder::Label(iObject) : "null"; }
 
 /// A frame-status notification of a derived kind.
@@ -34,113 +30,93 @@ class DerivedFrameStatus : public QorModifyViewFrameStatus {
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(DerivedFrameStatus, TypeOfClass_Implementation, QorModifyViewFrameStatus, "QorNull")
 
-// A capture's layout context standing in for the real one: a bag of its own and a record of what
-// it is handed; its context annotation set is the one given to the test.
-class InstanceTestCaptureContext : public QorExtIVisu {
-  QOR_DECLARE_CLASS(InstanceTestCaptureContext)
- public:
-  QorRep* BuildRep() override { return QorVyn3DBagRep::CreateRep(); }
-  int ModifyRep(const QorNotification& iNotification) override {
-    CaptureCalls().push_back(std::string("ModifyRep(") + iNotification.IsA() + ")");
-    return 1;
-  }
-  HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override {
-    std::string text = "BuildRepPath(";
-    for (int i = 1; i <= iPath.GetSize(); ++i) text += (i > 1 ? " " : "") + Name(iPath.GetElement(i));
-    CaptureCalls().push_back(text + ")");
-    if (GetRep()) oRepPath.AddRep(GetRep());
-    return S_OK;
-  }
-  HRESULT SetAnnotationSet(const QorBaseUnknown_var& iSet) {
-    CaptureCalls().push_back("SetAnnotationSet(" + Name(iSet) + ")");
-    return S_OK;
-  }
-  HRESULT SetFather(const QorBaseUnknown_var& iFather) {
-    CaptureCalls().push_back("SetFather(" + Name(iFather) + ")");
-    return S_OK;
-  }
-  QorRep* GetLayoutRep() { return GetRep(); }
-  QorRep* GetAnnotatedProductRep() { return nullptr; }
-  QorRep* GetSectionedRep() { return nullptr; }
-  QorRep* GetClippedRep() { return nullptr; }
-  QorRep* GetRootRep() { return nullptr; }
-  QorRep* GetSupportPlaneRep() { return nullptr; }
-  HRESULT GetFather(QorBaseUnknown_var&) { return S_OK; }
-  HRESULT GetAnnotationSet(QorBaseUnknown_var& oSet) {
-    oSet = s_ownSet;
-    return S_OK;
-  }
-  HRESULT BuildLayoutRepPath(const QorPathElement&, QorRepPath&) { return S_OK; }
-  HRESULT UpdateFilters() {
-    CaptureCalls().push_back("UpdateFilters");
-    return S_OK;
-  }
-  static QorBaseUnknown* s_ownSet;
-};
-QorBaseUnknown* InstanceTestCaptureContext::s_ownSet = nullptr;
-QOR_IMPLEMENT_CLASS(InstanceTestCaptureContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCapture")
-QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, InstanceTestCaptureContext, TypeOfClass_LinkedTie)
-QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContextPrint, InstanceTestCaptureContext, TypeOfClass_LinkedTie)
-
 namespace {
 
+/// The context a capture's layout context was handed: its annotation set and its father.
+struct HandedContext {
+  std::string set;
+  std::string father;
+  bool operator==(const HandedContext&) const = default;
+};
+void PrintTo(const HandedContext& iContext, std::ostream* oStream) {
+  *oStream << "{set " << iContext.set << ", father " << iContext.father << "}";
+}
+template <class Context>
+HandedContext HandedTo(const Context& iContext) {
+  QorBaseUnknown_var set, father;
+  iContext->GetAnnotationSet(set);
+  iContext->GetFather(father);
+  return {Name(set), Name(father)};
+}
+
+/// The kit's document, its capture's annotation set annotating a product, with the real layout
+/// contexts of the capture instance and of the capture.
 class CaptureInstanceLayoutContextTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    CaptureCalls().clear();
-    m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextInstanceTestCaptureContext>(
-        "PCCMemVYNCapture");
-    m_doubles.AddTie<VYNI3DVisuLayoutContextPrint, &CreateTIEVYNI3DVisuLayoutContextPrintInstanceTestCaptureContext>(
-        "PCCMemVYNCapture");
+    doc = std::make_unique<VynTestDocument>();
+    product = VynKit::AnnotateNewProduct(doc->annotationSet);
   }
   void TearDown() override {
-    InstanceTestCaptureContext::s_ownSet = nullptr;
-    m_doubles.Clear();
+    {
+      const std::vector<QorBaseUnknown_var> components = doc->Session().Components();
+      for (const QorBaseUnknown_var& object : components) {
+        if (VYNI3DVisuLayoutContext_var display{object}) display->UnreferenceRep();
+        if (VYNI3DVisuLayoutContextPrint_var printed{object}) printed->UnreferenceRep();
+      }
+    }
+    product = QorBaseUnknown_var();
+    doc.reset();
     VynKitTest::TearDown();
   }
-  VynKit::Doubles m_doubles;
+  std::unique_ptr<VynTestDocument> doc;
+  QorBaseUnknown_var product;
 };
 
 TEST_F(CaptureInstanceLayoutContextTest, TheBagCarriesTheInstanceTransformationAndHoldsTheCapturesRep) {
-  VynTestDocument doc;
-  VYNI3DVisuLayoutContext_var instance(doc.captureOnSheet);
+  VYNI3DVisuLayoutContext_var instance(doc->captureOnSheet);
   ASSERT_TRUE(instance);
-  ASSERT_EQ(instance->SetAnnotationSet(doc.annotationSet), S_OK);
+  ASSERT_EQ(instance->SetAnnotationSet(doc->annotationSet), S_OK);
   QorRep* bag = instance->GiveRep();
   ASSERT_NE(bag, nullptr);
   EXPECT_STREQ(bag->IsA(), "QorVynCaptureBagRep");
-  VYNI3DVisuLayoutContext_var capture(doc.capture);
+  VYNI3DVisuLayoutContext_var capture(doc->capture);
   ASSERT_EQ(bag->GetChildCount(), 1);
   EXPECT_EQ(bag->GetChild(1), capture->GetRep());
-  EXPECT_EQ(CaptureCalls(), (Strings{"SetAnnotationSet(" + Name(doc.annotationSet) + ")",
-                                     "SetFather(" + Name(doc.captureOnSheet) + ")"}));
+  // The capture's context got the instance's set and the instance as its father.
+  EXPECT_EQ(HandedTo(capture), (HandedContext{Name(doc->annotationSet), Name(doc->captureOnSheet)}));
   QorMathTransformation placement;
-  VYNE3DVisuAdapter::ComputePosition2DTransformation(doc.captureOnSheet, placement);
+  VYNE3DVisuAdapter::ComputePosition2DTransformation(doc->captureOnSheet, placement);
   EXPECT_TRUE(static_cast<Qor3DBagRep*>(bag)->GetMatrix() == placement);
   // The frame is the capture's.
-  EXPECT_EQ(instance->GetLayoutRep(), capture->GetRep());
+  ASSERT_NE(capture->GetLayoutRep(), nullptr);
+  EXPECT_EQ(instance->GetLayoutRep(), capture->GetLayoutRep());
 
-  // A path inside the capture: the instance bag, then the capture's path below the instance.
-  CaptureCalls().clear();
+  // A path inside the capture: the instance bag, then what the capture makes of the path below the
+  // instance.
+  QorPathElement below;
+  below.AddChildElement(doc->supplementalGeometry);
+  below.InitToTopElement();
+  QorRepPath expected;
+  const HRESULT resolved = capture->BuildRepPath(below, expected);
+  ASSERT_GE(expected.GetSize(), 1);
+  EXPECT_EQ(expected.GetRep(1), capture->GetRep());
   QorPathElement path;
-  path.AddChildElement(doc.sheet1, doc.captureOnSheet);
-  path.AddChildElement(doc.supplementalGeometry);
+  path.AddChildElement(doc->sheet1, doc->captureOnSheet);
+  path.AddChildElement(doc->supplementalGeometry);
   path.InitToTopElement();
   QorRepPath reps;
-  EXPECT_EQ(instance->BuildRepPath(path, reps), S_OK);
-  ASSERT_EQ(reps.GetSize(), 2);
+  EXPECT_EQ(instance->BuildRepPath(path, reps), resolved);
+  ASSERT_EQ(reps.GetSize(), expected.GetSize() + 1);
   EXPECT_EQ(reps.GetRep(1), bag);
-  EXPECT_EQ(reps.GetRep(2), capture->GetRep());
-  EXPECT_EQ(CaptureCalls(), Strings{"BuildRepPath(" + Name(doc.supplementalGeometry) + ")"});
-  instance->UnreferenceRep();
-  capture->UnreferenceRep();
+  for (int i = 1; i <= expected.GetSize(); ++i) EXPECT_EQ(reps.GetRep(i + 1), expected.GetRep(i)) << i;
 }
 
 TEST_F(CaptureInstanceLayoutContextTest, ModificationsByKind) {
-  VynTestDocument doc;
-  VYNI3DVisuLayoutContext_var instance(doc.captureOnSheet);
-  QorModify early(doc.captureOnSheet);
+  VYNI3DVisuLayoutContext_var instance(doc->captureOnSheet);
+  VYNI3DVisuLayoutContext_var capture(doc->capture);
+  QorModify early(doc->captureOnSheet);
   EXPECT_EQ(instance->ModifyRep(early), 1);  // nothing built yet
   QorRep* bag = instance->GiveRep();
   ASSERT_NE(bag, nullptr);
@@ -149,62 +125,67 @@ TEST_F(CaptureInstanceLayoutContextTest, ModificationsByKind) {
     const char* what;
     const QorNotification* notification;
     int answer;
-    Strings toCapture;  // what reaches the capture's layout context
+    bool reachesCapture;  // the capture's context redoes its frame
+    bool refills;         // the capture's context is handed the instance's context again
   };
-  QorZebModifyMatrix moved(doc.captureOnSheet);
-  QorDbiModifyCurrentCapture currentCapture(doc.captureOnSheet, doc.capture);
-  QorModifyViewFrameStatus frameStatus(doc.captureOnSheet);
-  DerivedFrameStatus derivedFrameStatus(doc.captureOnSheet);
-  QorModify generic(doc.captureOnSheet);
+  QorZebModifyMatrix moved(doc->captureOnSheet);
+  QorDbiModifyCurrentCapture currentCapture(doc->captureOnSheet, doc->capture);
+  QorModifyViewFrameStatus frameStatus(doc->captureOnSheet);
+  DerivedFrameStatus derivedFrameStatus(doc->captureOnSheet);
+  QorModify generic(doc->captureOnSheet);
   const Case cases[] = {
-      {"a 2D placement change re-places only", &moved, 1, {}},
-      {"a current-capture change is the capture's", &currentCapture, 1, {}},
-      {"an exact frame status is forwarded", &frameStatus, 1, {"ModifyRep(QorModifyViewFrameStatus)"}},
-      {"a derived frame status goes to the platform", &derivedFrameStatus, 0, {}},
-      {"a generic modification refills",
-       &generic,
-       1,
-       {"SetAnnotationSet(null)", "SetFather(" + Name(doc.captureOnSheet) + ")"}},
+      {"a 2D placement change re-places only", &moved, 1, false, false},
+      {"a current-capture change is the capture's", &currentCapture, 1, false, false},
+      {"an exact frame status is forwarded", &frameStatus, 1, true, false},
+      {"a derived frame status goes to the platform", &derivedFrameStatus, 0, false, false},
+      {"a generic modification refills", &generic, 1, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CaptureCalls().clear();
+    // The capture's context is given another father, and its frame is kept alive so that a new
+    // one cannot take its address.
+    ASSERT_EQ(capture->SetFather(doc->captureInstance), S_OK);
+    QorRep* frame = capture->GetLayoutRep();
+    ASSERT_NE(frame, nullptr);
+    frame->AddRef();
     EXPECT_EQ(instance->ModifyRep(*c.notification), c.answer);
-    EXPECT_EQ(CaptureCalls(), c.toCapture);
+    EXPECT_EQ(capture->GetLayoutRep() != frame, c.reachesCapture);
+    EXPECT_EQ(HandedTo(capture).father, Name(c.refills ? doc->captureOnSheet : doc->captureInstance));
     EXPECT_EQ(instance->GetRep(), bag);
     ASSERT_EQ(bag->GetChildCount(), 1);
     EXPECT_EQ(bag->GetChild(1), captureRep);
+    frame->Release();
   }
-  instance->UnreferenceRep();
-  VYNI3DVisuLayoutContext_var(doc.capture)->UnreferenceRep();
 }
 
 TEST_F(CaptureInstanceLayoutContextTest, InPrintTheCapturesOwnSetIsUsedWhenTheInstanceHasNone) {
-  VynTestDocument doc;
-  InstanceTestCaptureContext::s_ownSet = doc.annotationSet;
-  VYNI3DVisuLayoutContextPrint_var printed(doc.captureOnSheet);
-  ASSERT_TRUE(printed);
+  VYNI3DVisuLayoutContextPrint_var printed(doc->captureOnSheet);
+  VYNI3DVisuLayoutContextPrint_var printedCapture(doc->capture);
+  ASSERT_TRUE(printed && printedCapture);
+  QorBaseUnknown_var none, own;
+  ASSERT_EQ(printed->GetAnnotationSet(none), S_OK);
+  ASSERT_FALSE(none);
+  ASSERT_EQ(printedCapture->GetAnnotationSet(own), S_OK);
+  ASSERT_TRUE(own);
   QorRep* bag = printed->GiveRep();
   ASSERT_NE(bag, nullptr);
-  EXPECT_EQ(CaptureCalls(), (Strings{"SetAnnotationSet(" + Name(doc.annotationSet) + ")",
-                                     "SetFather(" + Name(doc.captureOnSheet) + ")"}));
-  EXPECT_EQ(bag->GetChildCount(), 1);
-  printed->UnreferenceRep();
-  VYNI3DVisuLayoutContextPrint_var(doc.capture)->UnreferenceRep();
+  EXPECT_EQ(HandedTo(printedCapture), (HandedContext{Name(own), Name(doc->captureOnSheet)}));
+  ASSERT_EQ(bag->GetChildCount(), 1);
+  EXPECT_EQ(bag->GetChild(1), printedCapture->GetRep());
+  // Nothing of the display flavour was built.
+  EXPECT_EQ(VYNI3DVisuLayoutContext_var(doc->capture)->GetRep(), nullptr);
 }
 
 TEST_F(CaptureInstanceLayoutContextTest, InPrintAShowAttributeOfOneGivesAnEmptyBag) {
-  VynTestDocument doc;
-  QorIVisProperties_var properties(doc.captureOnSheet);
+  QorIVisProperties_var properties(doc->captureOnSheet);
   if (!properties) GTEST_SKIP() << "capture instances carry no graphic properties here";
   QorVisPropertiesValues hidden;
   hidden.SetShow(1);
   ASSERT_EQ(properties->SetPropertiesAtt(hidden, QorVisPropertyShow, 0, 0, 0), S_OK);
-  VYNI3DVisuLayoutContextPrint_var printed(doc.captureOnSheet);
+  VYNI3DVisuLayoutContextPrint_var printed(doc->captureOnSheet);
   QorRep* bag = printed->GiveRep();
   ASSERT_NE(bag, nullptr);
   EXPECT_EQ(bag->GetChildCount(), 0);
-  printed->UnreferenceRep();
 }
 
 }  // namespace
