@@ -1,3 +1,4 @@
+#include "VynHandedContext.h"
 #include "VynTestKit.h"
 
 #include "QorExtIVisu.h"
@@ -32,22 +33,8 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(DerivedFrameStatus, TypeOfClass_Implementation,
 
 namespace {
 
-/// The context a capture's layout context was handed: its annotation set and its father.
-struct HandedContext {
-  std::string set;
-  std::string father;
-  bool operator==(const HandedContext&) const = default;
-};
-void PrintTo(const HandedContext& iContext, std::ostream* oStream) {
-  *oStream << "{set " << iContext.set << ", father " << iContext.father << "}";
-}
-template <class Context>
-HandedContext HandedTo(const Context& iContext) {
-  QorBaseUnknown_var set, father;
-  iContext->GetAnnotationSet(set);
-  iContext->GetFather(father);
-  return {Name(set), Name(father)};
-}
+using VynKit::HandedContext;
+using VynKit::HandedTo;
 
 /// The kit's document, its capture's annotation set annotating a product, with the real layout
 /// contexts of the capture instance and of the capture.

@@ -1,4 +1,5 @@
 #include "VynDoubles.h"
+#include "VynHandedContext.h"
 #include "VynTestKit.h"
 
 #include "Qor2DCustomRep.h"
@@ -41,22 +42,8 @@ std::string Name(const QorBaseUnknown* iObject) {
 }
 std::string Name(const QorBaseUnknown_var& iObject) { return Name(static_cast<const QorBaseUnknown*>(iObject)); }
 
-/// The context a capture's layout context was handed: its annotation set and its father.
-struct HandedContext {
-  std::string set;
-  std::string father;
-  bool operator==(const HandedContext&) const = default;
-};
-void PrintTo(const HandedContext& iContext, std::ostream* oStream) {
-  *oStream << "{set " << iContext.set << ", father " << iContext.father << "}";
-}
-template <class Context>
-HandedContext HandedTo(const Context& iContext) {
-  QorBaseUnknown_var set, father;
-  iContext->GetAnnotationSet(set);
-  iContext->GetFather(father);
-  return {Name(set), Name(father)};
-}
+using VynKit::HandedContext;
+using VynKit::HandedTo;
 }  // namespace
 
 namespace {
