@@ -71,20 +71,20 @@ struct Document {
   }
 };
 
-/// The whole scene of the layout built once per round; only the build is timed.
-void BM_LayoutContextOfSheetsWithCaptures(benchmark::State& state) {
-  const int sheets = static_cast<int>(state.range(0));
-  const int captures = static_cast<int>(state.range(1));
+/// The layout context of a document made afresh for each round, built once per round; only the build
+/// is timed. Reports the cost per placed capture.
+template <class MakeDocument>
+void TimeLayoutBuild(benchmark::State& state, int iSheets, int iPlacedCaptures, MakeDocument iMake) {
   bool complete = true;
   for (auto _ : state) {
     state.PauseTiming();
-    auto document = std::make_unique<Document>(sheets, captures);
+    std::unique_ptr<Document> document = iMake();
     VYNI3DVisuLayoutContext_var context(document->layout);
     state.ResumeTiming();
     QorRep* bag = context ? context->GiveRep() : nullptr;
     benchmark::DoNotOptimize(bag);
     state.PauseTiming();
-    complete = complete && bag && bag->GetChildCount() == sheets;
+    complete = complete && bag && bag->GetChildCount() == iSheets;
     context = VYNI3DVisuLayoutContext_var();
     // The freed document stays with the allocator, as in a host that keeps running: the next build
     // measures the modeler's work, not the kernel's first touch of pages given back.
@@ -92,8 +92,15 @@ void BM_LayoutContextOfSheetsWithCaptures(benchmark::State& state) {
     state.ResumeTiming();
   }
   if (!complete) state.SkipWithError("the layout did not show every sheet instance");
-  state.counters["per_capture"] = benchmark::Counter(static_cast<double>(sheets) * captures * state.iterations(),
+  state.counters["per_capture"] = benchmark::Counter(static_cast<double>(iPlacedCaptures) * state.iterations(),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+/// The whole scene of the layout: S sheets with V captures of their own each.
+void BM_LayoutContextOfSheetsWithCaptures(benchmark::State& state) {
+  const int sheets = static_cast<int>(state.range(0));
+  const int captures = static_cast<int>(state.range(1));
+  TimeLayoutBuild(state, sheets, sheets * captures, [&] { return std::make_unique<Document>(sheets, captures); });
 }
 
 /// N sheets shown in the layout, each placing one capture: the same capture on every sheet, or a
@@ -128,26 +135,9 @@ std::unique_ptr<Document> PlacedCaptures(int iSheets, bool iShared) {
   return document;
 }
 
-/// The layout context of N sheets built once per round; only the build is timed.
 void BuildPlacedCaptures(benchmark::State& state, bool iShared) {
   const int sheets = static_cast<int>(state.range(0));
-  bool complete = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto document = PlacedCaptures(sheets, iShared);
-    VYNI3DVisuLayoutContext_var context(document->layout);
-    state.ResumeTiming();
-    QorRep* bag = context ? context->GiveRep() : nullptr;
-    benchmark::DoNotOptimize(bag);
-    state.PauseTiming();
-    complete = complete && bag && bag->GetChildCount() == sheets;
-    context = VYNI3DVisuLayoutContext_var();
-    document.reset();
-    state.ResumeTiming();
-  }
-  if (!complete) state.SkipWithError("the layout did not show every sheet instance");
-  state.counters["per_capture"] = benchmark::Counter(static_cast<double>(sheets) * state.iterations(),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  TimeLayoutBuild(state, sheets, sheets, [&] { return PlacedCaptures(sheets, iShared); });
 }
 
 void BM_LayoutContextOneCaptureOnManySheets(benchmark::State& state) { BuildPlacedCaptures(state, true); }
