@@ -109,19 +109,13 @@ void BM_BatchPrintCold(benchmark::State& state) {
   RunBatchPrint(state, (kColdDocumentViews + perLayout - 1) / perLayout);
 }
 
+/// The sizes both series print: (sheets, views per sheet).
+void PrintSizes(benchmark::internal::Benchmark* ioBenchmark) {
+  ioBenchmark->ArgNames({"S", "V"})->Args({1, 10})->Args({10, 10})->Args({100, 10})->Args({200, 20});
+  ioBenchmark->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_BatchPrintWarm)
-    ->ArgNames({"S", "V"})
-    ->Args({1, 10})
-    ->Args({10, 10})
-    ->Args({100, 10})
-    ->Args({200, 20})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BatchPrintCold)
-    ->ArgNames({"S", "V"})
-    ->Args({1, 10})
-    ->Args({10, 10})
-    ->Args({100, 10})
-    ->Args({200, 20})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchPrintWarm)->Apply(PrintSizes);
+BENCHMARK(BM_BatchPrintCold)->Apply(PrintSizes);
