@@ -100,12 +100,7 @@ QorBaseUnknown_var AnnotateNewProduct(QorBaseUnknown* iAnnotationSet) {
 }
 
 void PositionOnProduct(QorBaseUnknown* iView, QorBaseUnknown* iProduct) {
-  QorIVynCoreViewFeatAccess_var feature(iView);
-  QorIVynView3DPositionPrivate_var position(feature ? feature->GetCoreViewFeature() : QorBaseUnknown_var());
-  EXPECT_TRUE(position) << "a view's core view feature holds its 3D position";
-  if (position) {
-    EXPECT_EQ(position->SetPositionReferenceId(QorZebPLMComponentsToolbox::GetAdpId(iProduct)), S_OK);
-  }
+  EXPECT_EQ(PositionOn(iView, iProduct), S_OK) << "a view's core view feature holds its 3D position";
 }
 
 QorBaseUnknown_var NewStandardRep(const char* iStandard) {
