@@ -2,11 +2,10 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 
 #include "Qor3DRep.h"
 #include "QorIVynAnnotationSetSession.h"
-#include "QorSysBftier.h"
 #include "VYNI3DVisu.h"
 
 #include <string>
@@ -22,42 +21,32 @@ VYN_REGISTER_TIE(VYNI3DVisuLayoutContext, VYNE3DVisuLayoutContextForMBDViewInsta
 
 namespace {
 
-// One trace level for the family, read at the first trace point.
-int TraceLevel() {
-  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-  return s_traces.Value();
-}
-
-void Trace(int iAbove, const char* iClass, const char* iOperation) {
-  if (TraceLevel() > iAbove) QorSysBftier(999, (std::string(iClass) + "::" + iOperation).c_str());
-}
-
 const char* const kSet = "VYNE3DVisuLayoutContextForAnnotationSet";
 
 }  // namespace
 
 // ---- annotation set --------------------------------------------------------------------------------
 
-VYNE3DVisuLayoutContextForAnnotationSet::VYNE3DVisuLayoutContextForAnnotationSet() { Trace(0, kSet, kSet); }
+VYNE3DVisuLayoutContextForAnnotationSet::VYNE3DVisuLayoutContextForAnnotationSet() { VynVisuTrace(0, kSet, kSet); }
 
 VYNE3DVisuLayoutContextForAnnotationSet::~VYNE3DVisuLayoutContextForAnnotationSet() {
-  Trace(0, kSet, "~VYNE3DVisuLayoutContextForAnnotationSet");
+  VynVisuTrace(0, kSet, "~VYNE3DVisuLayoutContextForAnnotationSet");
 }
 
 QorRep* VYNE3DVisuLayoutContextForAnnotationSet::BuildRep() {
-  Trace(3, kSet, "BuildRep");
+  VynVisuTrace(3, kSet, "BuildRep");
   Qor3DBagRep* bag = Qor3DBagRep::CreateRep();
   VYN_NULL(bag, "");
   return bag;
 }
 
 int VYNE3DVisuLayoutContextForAnnotationSet::ModifyRep(const QorNotification&) {
-  Trace(2, kSet, "ModifyRep");
+  VynVisuTrace(2, kSet, "ModifyRep");
   return 1;
 }
 
 void VYNE3DVisuLayoutContextForAnnotationSet::UnreferenceRep() {
-  Trace(1, kSet, "UnreferenceRep");
+  VynVisuTrace(1, kSet, "UnreferenceRep");
   VYNE3DVisuAdapter::UnreferenceRep();
 }
 
@@ -87,15 +76,15 @@ VYNE3DVisuLayoutContextForMBDView::VYNE3DVisuLayoutContextForMBDView()
     : VYNE3DVisuLayoutContextForMBDView("VYNE3DVisuLayoutContextForMBDView") {}
 
 VYNE3DVisuLayoutContextForMBDView::VYNE3DVisuLayoutContextForMBDView(const char* iTraceName) : m_traceName(iTraceName) {
-  Trace(0, m_traceName, m_traceName);
+  VynVisuTrace(0, m_traceName, m_traceName);
 }
 
 VYNE3DVisuLayoutContextForMBDView::~VYNE3DVisuLayoutContextForMBDView() {
-  Trace(0, m_traceName, (std::string("~") + m_traceName).c_str());
+  VynVisuTrace(0, m_traceName, (std::string("~") + m_traceName).c_str());
 }
 
 QorRep* VYNE3DVisuLayoutContextForMBDView::BuildRep() {
-  Trace(3, m_traceName, "BuildRep");
+  VynVisuTrace(3, m_traceName, "BuildRep");
   VYNI3DVisu_var visu(GetImpl());
   return visu ? visu->BuildRep() : nullptr;
 }
@@ -106,13 +95,13 @@ QorRep* VYNE3DVisuLayoutContextForMBDView::GiveRep() {
 }
 
 int VYNE3DVisuLayoutContextForMBDView::ModifyRep(const QorNotification& iNotification) {
-  Trace(2, m_traceName, "ModifyRep");
+  VynVisuTrace(2, m_traceName, "ModifyRep");
   VYNI3DVisu_var visu(GetImpl());
   return visu ? visu->ModifyRep(iNotification) : 0;
 }
 
 void VYNE3DVisuLayoutContextForMBDView::UnreferenceRep() {
-  Trace(1, m_traceName, "UnreferenceRep");
+  VynVisuTrace(1, m_traceName, "UnreferenceRep");
   VYNI3DVisu_var visu(GetImpl());
   if (visu) visu->UnreferenceRep();
   VYNE3DVisuAdapter::UnreferenceRep();

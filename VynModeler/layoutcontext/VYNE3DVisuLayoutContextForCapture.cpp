@@ -3,6 +3,7 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynActivateLook.h"
 #include "interfaces/QorIVynViewsContainer.h"
 #include "interfaces/VYNIVisuAccess.h"
@@ -23,7 +24,6 @@
 #include "QorIZebPLMFeatAccess.h"
 #include "QorModify.h"
 #include "QorNotification.h"
-#include "QorSysBftier.h"
 #include "QorVyn3DBagReps.h"
 #include "QorWxnBgndEmbeddedCell.h"
 #include "QorZebVisuToolbox.h"
@@ -43,15 +43,6 @@ static QorVynSetting s_cornerFrame("QOR_VYN_CORNER_FRAME");
 namespace {
 
 constexpr int kNoteView = 20;
-
-int TraceLevel() {
-  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-  return s_traces.Value();
-}
-
-void Trace(int iAbove, const char* iClass, const char* iOperation) {
-  if (TraceLevel() > iAbove) QorSysBftier(999, (std::string(iClass) + "::" + iOperation).c_str());
-}
 
 const char* const kDisplay = "VYNE3DVisuLayoutContextForCapture";
 const char* const kPrint = "VYNE3DVisuLayoutContextPrintForCapture";
@@ -109,11 +100,11 @@ VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture()
 
 VYNE3DVisuLayoutContextForCapture::VYNE3DVisuLayoutContextForCapture(QorVynDisplayPolicy iPolicy)
     : VYNE3DVisuAdapter(iPolicy) {
-  Trace(0, kDisplay, kDisplay);
+  VynVisuTrace(0, kDisplay, kDisplay);
 }
 
 VYNE3DVisuLayoutContextForCapture::~VYNE3DVisuLayoutContextForCapture() {
-  Trace(0, kDisplay, "~VYNE3DVisuLayoutContextForCapture");
+  VynVisuTrace(0, kDisplay, "~VYNE3DVisuLayoutContextForCapture");
   ResetRep();
   for (QorRepWeakRef** field : {&m_captureBag, &m_3DPartBag, &m_2DTo3DRep, &m_frameBag, &m_frameRep, &m_2DContentBag})
     Forget(*field);
@@ -123,11 +114,11 @@ VYNE3DVisuLayoutContextForCapture::~VYNE3DVisuLayoutContextForCapture() {
 
 VYNE3DVisuLayoutContextPrintForCapture::VYNE3DVisuLayoutContextPrintForCapture()
     : VYNE3DVisuLayoutContextForCapture(QorVynDisplayPolicy::Print()) {
-  Trace(0, kPrint, kPrint);
+  VynVisuTrace(0, kPrint, kPrint);
 }
 
 VYNE3DVisuLayoutContextPrintForCapture::~VYNE3DVisuLayoutContextPrintForCapture() {
-  Trace(0, kPrint, "~VYNE3DVisuLayoutContextPrintForCapture");
+  VynVisuTrace(0, kPrint, "~VYNE3DVisuLayoutContextPrintForCapture");
 }
 
 VYNI3DVisuLayoutContext_var VYNE3DVisuLayoutContextForCapture::DisplayContext() {
@@ -150,7 +141,7 @@ void VYNE3DVisuLayoutContextForCapture::ResetCaptureFilters() {
 }
 
 QorRep* VYNE3DVisuLayoutContextForCapture::BuildRep() {
-  Trace(3, kDisplay, "BuildRep");
+  VynVisuTrace(3, kDisplay, "BuildRep");
   ResetCaptureFilters();
   return BuildCaptureBag();
 }

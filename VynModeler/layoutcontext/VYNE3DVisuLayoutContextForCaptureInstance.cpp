@@ -2,7 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/VYNIVisuAccess.h"
 #include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
@@ -41,14 +41,8 @@ VYN_REGISTER_TIE(VYNI3DVisuLayoutContextPrint, VYNE3DVisuLayoutContextPrintForCa
 
 namespace {
 
-int TraceLevel() {
-  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-  return s_traces.Value();
-}
-
 void Trace(int iAbove, const char* iOperation) {
-  if (TraceLevel() > iAbove)
-    QorSysBftier(999, (std::string("VYNE3DVisuLayoutContextForCaptureInstance::") + iOperation).c_str());
+  VynVisuTrace(iAbove, "VYNE3DVisuLayoutContextForCaptureInstance", iOperation);
 }
 
 }  // namespace

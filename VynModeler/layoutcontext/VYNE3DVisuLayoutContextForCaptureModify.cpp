@@ -3,7 +3,7 @@
 #include "layoutcontext/VYNE3DVisuLayoutContextForCapture.h"
 
 #include "frame/QorVynCheck.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/VYNIVisuAccess.h"
 
 #include "QorIPLMNavInstance.h"
@@ -25,11 +25,6 @@
 #include <string>
 
 namespace {
-
-int TraceLevel() {
-  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-  return s_traces.Value();
-}
 
 /// A reaction step's result, a failure logged.
 bool Failed(HRESULT iResult) { return VYN_FAILED_HR(iResult, ""); }
@@ -77,7 +72,7 @@ void RedispatchToSheetInstances(const QorBaseUnknown_var& iCapture, const QorNot
 }  // namespace
 
 int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotification) {
-  if (TraceLevel() > 3) QorSysBftier(999, "VYNE3DVisuLayoutContextForCapture::ModifyRep");
+  VynVisuTrace(3, "VYNE3DVisuLayoutContextForCapture::ModifyRep");
   if (!QorExtIVisu::GetRep() || !RepOf(m_captureBag) || !RepOf(m_3DPartBag) || !RepOf(m_2DTo3DRep) ||
       !RepOf(m_frameBag))
     return 0;

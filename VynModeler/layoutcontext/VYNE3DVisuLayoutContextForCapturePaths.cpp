@@ -3,7 +3,7 @@
 #include "layoutcontext/VYNE3DVisuLayoutContextForCapture.h"
 
 #include "frame/QorVynCheck.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/VYNIVisuAccess.h"
 
 #include "QorCaptureFrameStandIns.h"
@@ -21,7 +21,6 @@
 #include "QorIZebSupportPlane.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
-#include "QorSysBftier.h"
 #include "QorVisManager.h"
 #include "QorVyn3DBagReps.h"
 #include "QorWxnBgndEmbeddedCell.h"
@@ -32,11 +31,6 @@
 #include <vector>
 
 namespace {
-
-int TraceLevel() {
-  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-  return s_traces.Value();
-}
 
 bool Answers(QorBaseUnknown* iObject, const IID& iIID) {
   void* answer = nullptr;
@@ -121,7 +115,7 @@ HRESULT VYNE3DVisuLayoutContextForCapture::AdapterRepPath(int iFlag, const QorPa
 
 HRESULT VYNE3DVisuLayoutContextForCapture::ConstructRepPath(int iFlag, const QorPathElement& iPath,
                                                             QorRepPath& oRepPath) {
-  if (TraceLevel() > 4) QorSysBftier(999, "VYNE3DVisuLayoutContextForCapture::_ConstructRepPath");
+  VynVisuTrace(4, "VYNE3DVisuLayoutContextForCapture::_ConstructRepPath");
   if (!m_captureBag) return E_FAIL;
   QorRep* captureBag = RepOf(m_captureBag);
   if (VYN_NULL(captureBag, "")) return E_UNEXPECTED;
@@ -293,7 +287,7 @@ HRESULT VYNE3DVisuLayoutContextForCapture::UpdateFilters() {
 }
 
 void VYNE3DVisuLayoutContextForCapture::UnreferenceRep() {
-  if (TraceLevel() > 1) QorSysBftier(999, "VYNE3DVisuLayoutContextForCapture::UnreferenceRep");
+  VynVisuTrace(1, "VYNE3DVisuLayoutContextForCapture::UnreferenceRep");
   ClearFilters();
   ResetCaptureFilters();
   for (QorRepWeakRef** field : {&m_captureBag, &m_3DPartBag, &m_2DTo3DRep, &m_frameBag, &m_frameRep, &m_2DContentBag})

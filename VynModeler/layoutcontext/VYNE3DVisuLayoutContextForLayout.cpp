@@ -2,7 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynSheetsContainer.h"
 #include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
@@ -34,15 +34,6 @@ QOR_IMPLEMENT_CLASS(VYNE3DVisuLayoutContextPrintForLayout, TypeOfClass_DataExten
 VYN_REGISTER_TIE(VYNI3DVisuLayoutContextPrint, VYNE3DVisuLayoutContextPrintForLayout)
 
 namespace {
-
-int TraceLevel() {
-  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-  return s_traces.Value();
-}
-
-void Trace(int iAbove, const char* iClass, const char* iOperation) {
-  if (TraceLevel() > iAbove) QorSysBftier(999, (std::string(iClass) + "::" + iOperation).c_str());
-}
 
 bool Holds(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
   QorBaseUnknown* component = iObject ? iObject->GetImpl() : nullptr;
@@ -86,11 +77,11 @@ VYNE3DVisuLayoutContextForLayout::VYNE3DVisuLayoutContextForLayout()
 
 VYNE3DVisuLayoutContextForLayout::VYNE3DVisuLayoutContextForLayout(const char* iTraceName, QorVynDisplayPolicy iPolicy)
     : VYNE3DVisuAdapter(iPolicy), m_traceName(iTraceName) {
-  Trace(0, m_traceName, m_traceName);
+  VynVisuTrace(0, m_traceName, m_traceName);
 }
 
 VYNE3DVisuLayoutContextForLayout::~VYNE3DVisuLayoutContextForLayout() {
-  Trace(0, m_traceName, (std::string("~") + m_traceName).c_str());
+  VynVisuTrace(0, m_traceName, (std::string("~") + m_traceName).c_str());
 }
 
 VYNE3DVisuLayoutContextPrintForLayout::VYNE3DVisuLayoutContextPrintForLayout()
@@ -99,7 +90,7 @@ VYNE3DVisuLayoutContextPrintForLayout::VYNE3DVisuLayoutContextPrintForLayout()
 VYNE3DVisuLayoutContextPrintForLayout::~VYNE3DVisuLayoutContextPrintForLayout() = default;
 
 QorRep* VYNE3DVisuLayoutContextForLayout::BuildRep() {
-  Trace(3, m_traceName, "BuildRep");
+  VynVisuTrace(3, m_traceName, "BuildRep");
   QorVynLayoutContextBuildScope building;
   QorVynLayoutBagRep* bag = QorVynLayoutBagRep::CreateRep();
   if (VYN_NULL(bag, "")) return nullptr;
@@ -184,7 +175,7 @@ HRESULT VYNE3DVisuLayoutContextForLayout::GetAnnotationSet(QorBaseUnknown_var& o
 }
 
 int VYNE3DVisuLayoutContextForLayout::ModifyRep(const QorNotification& iNotification) {
-  Trace(2, m_traceName, "ModifyRep");
+  VynVisuTrace(2, m_traceName, "ModifyRep");
   const QorMetaClass* kind = iNotification.GetMetaObject();
   if (!QorExtIVisu::GetRep()) return 0;
   QorIVynLayoutSession_var session(GetImpl());
@@ -223,7 +214,7 @@ int VYNE3DVisuLayoutContextForLayout::ModifyRep(const QorNotification& iNotifica
 }
 
 void VYNE3DVisuLayoutContextForLayout::UnreferenceRep() {
-  Trace(1, m_traceName, "UnreferenceRep");
+  VynVisuTrace(1, m_traceName, "UnreferenceRep");
   VYNE3DVisuAdapter::UnreferenceRep();
 }
 

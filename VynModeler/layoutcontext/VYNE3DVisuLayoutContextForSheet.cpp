@@ -2,7 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynBackgroundViewAccess.h"
 #include "interfaces/QorIVynSheetActivateBackground.h"
 #include "interfaces/QorIVynViewsContainer.h"
@@ -46,15 +46,6 @@ QOR_IMPLEMENT_CLASS(VYNE3DVisuLayoutContextPrintForSheet, TypeOfClass_DataExtens
 VYN_REGISTER_TIE(VYNI3DVisuLayoutContextPrint, VYNE3DVisuLayoutContextPrintForSheet)
 
 namespace {
-
-int TraceLevel() {
-  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-  return s_traces.Value();
-}
-
-void Trace(int iAbove, const char* iClass, const char* iOperation) {
-  if (TraceLevel() > iAbove) QorSysBftier(999, (std::string(iClass) + "::" + iOperation).c_str());
-}
 
 const char* const kDisplay = "VYNE3DVisuLayoutContextForSheet";
 const char* const kPrint = "VYNE3DVisuLayoutContextPrintForSheet";
@@ -115,11 +106,11 @@ VYNE3DVisuLayoutContextForSheet::VYNE3DVisuLayoutContextForSheet() : VYNE3DVisuL
 VYNE3DVisuLayoutContextForSheet::VYNE3DVisuLayoutContextForSheet(const char* iTraceName, bool iPrint)
     : VYNE3DVisuAdapter(iPrint ? QorVynDisplayPolicy::Print() : QorVynDisplayPolicy()), m_traceName(iTraceName) {
   // The print flavour writes its own traces whatever the level.
-  if (!iPrint) Trace(0, m_traceName, m_traceName);
+  if (!iPrint) VynVisuTrace(0, m_traceName, m_traceName);
 }
 
 VYNE3DVisuLayoutContextForSheet::~VYNE3DVisuLayoutContextForSheet() {
-  if (!IsPrintContext()) Trace(0, m_traceName, (std::string("~") + m_traceName).c_str());
+  if (!IsPrintContext()) VynVisuTrace(0, m_traceName, (std::string("~") + m_traceName).c_str());
   ResetRep();
 }
 
@@ -133,7 +124,7 @@ VYNE3DVisuLayoutContextPrintForSheet::~VYNE3DVisuLayoutContextPrintForSheet() {
 }
 
 QorRep* VYNE3DVisuLayoutContextForSheet::BuildRep() {
-  Trace(3, m_traceName, "BuildRep");
+  VynVisuTrace(3, m_traceName, "BuildRep");
   QorVynLayoutContextBuildScope building;
   return BuildSheetBag();
 }
@@ -354,7 +345,7 @@ HRESULT VYNE3DVisuLayoutContextForSheet::ResetRep() {
 }
 
 void VYNE3DVisuLayoutContextForSheet::UnreferenceRep() {
-  Trace(1, m_traceName, "UnreferenceRep");
+  VynVisuTrace(1, m_traceName, "UnreferenceRep");
   QorExtIVisu::UnreferenceRep();
   ReleaseParts();
 }
@@ -372,7 +363,7 @@ HRESULT VYNE3DVisuLayoutContextForSheet::Rebuild3DPart() {
 }
 
 int VYNE3DVisuLayoutContextForSheet::ModifyRep(const QorNotification& iNotification) {
-  Trace(2, m_traceName, "ModifyRep");
+  VynVisuTrace(2, m_traceName, "ModifyRep");
   const QorMetaClass* kind = iNotification.GetMetaObject();
   if (!QorExtIVisu::GetRep() || !m_sheetBag) return 0;
   bool handled = false;

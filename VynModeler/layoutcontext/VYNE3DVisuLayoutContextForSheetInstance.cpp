@@ -2,7 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "layoutcontext/QorVynLayoutContextBuildScope.h"
 
 #include "QorIPLMNavInstance.h"
@@ -32,15 +32,6 @@ VYN_REGISTER_TIE(VYNI3DVisuLayoutContextPrint, VYNE3DVisuLayoutContextPrintForSh
 
 namespace {
 
-int TraceLevel() {
-  static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-  return s_traces.Value();
-}
-
-void Trace(int iAbove, const char* iClass, const char* iOperation) {
-  if (TraceLevel() > iAbove) QorSysBftier(999, (std::string(iClass) + "::" + iOperation).c_str());
-}
-
 const char* const kDisplay = "VYNE3DVisuLayoutContextForSheetInstance";
 const char* const kPrint = "VYNE3DVisuLayoutContextPrintForSheetInstance";
 
@@ -52,11 +43,11 @@ VYNE3DVisuLayoutContextForSheetInstance::VYNE3DVisuLayoutContextForSheetInstance
 VYNE3DVisuLayoutContextForSheetInstance::VYNE3DVisuLayoutContextForSheetInstance(const char* iTraceName,
                                                                                  QorVynDisplayPolicy iPolicy)
     : VYNE3DVisuAdapter(iPolicy), m_traceName(iTraceName) {
-  Trace(0, m_traceName, m_traceName);
+  VynVisuTrace(0, m_traceName, m_traceName);
 }
 
 VYNE3DVisuLayoutContextForSheetInstance::~VYNE3DVisuLayoutContextForSheetInstance() {
-  Trace(0, m_traceName, (std::string("~") + m_traceName).c_str());
+  VynVisuTrace(0, m_traceName, (std::string("~") + m_traceName).c_str());
   ResetRep();
 }
 
@@ -66,7 +57,7 @@ VYNE3DVisuLayoutContextPrintForSheetInstance::VYNE3DVisuLayoutContextPrintForShe
 VYNE3DVisuLayoutContextPrintForSheetInstance::~VYNE3DVisuLayoutContextPrintForSheetInstance() = default;
 
 QorRep* VYNE3DVisuLayoutContextForSheetInstance::BuildRep() {
-  Trace(3, m_traceName, "BuildRep");
+  VynVisuTrace(3, m_traceName, "BuildRep");
   QorVynLayoutContextBuildScope building;
   return BuildInstanceBag();
 }
@@ -156,7 +147,7 @@ HRESULT VYNE3DVisuLayoutContextForSheetInstance::FillInstanceBag() {
 }
 
 int VYNE3DVisuLayoutContextForSheetInstance::ModifyRep(const QorNotification& iNotification) {
-  Trace(2, m_traceName, "ModifyRep");
+  VynVisuTrace(2, m_traceName, "ModifyRep");
   const QorMetaClass* kind = iNotification.GetMetaObject();
   if (!kind) return 0;
   if (!GetRep()) return 1;
@@ -176,7 +167,7 @@ HRESULT VYNE3DVisuLayoutContextForSheetInstance::UpdateFilters() {
 }
 
 void VYNE3DVisuLayoutContextForSheetInstance::UnreferenceRep() {
-  Trace(1, m_traceName, "UnreferenceRep");
+  VynVisuTrace(1, m_traceName, "UnreferenceRep");
   VYNE3DVisuAdapter::UnreferenceRep();
   Forget(m_rootRep);
 }

@@ -3,6 +3,7 @@
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 #include "interfaces/QorIVynViewsContainer.h"
 #include "interfaces/VYNIVisuAccess.h"
@@ -29,7 +30,6 @@
 #include "QorIZebSupportPlaneManager.h"
 #include "QorIZebVersion.h"
 #include "QorPathElement.h"
-#include "QorSysBftier.h"
 #include "QorWxnBgndEmbeddedCell.h"
 #include "QorWxnVisuHashObject.h"
 #include "QorZebFilterToolbox.h"
@@ -44,7 +44,6 @@ VYN_REGISTER_TIE(VYNIFilterAccess, VYNEFilterAccessForCapture)
 VYN_REGISTER_TIE(QorIWxnViewVisuFilterListener, VYNEFilterAccessForCapture)
 VYN_REGISTER_TIE(QorIWxnVisuFilterAccessListener, VYNEFilterAccessForCapture)
 
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
 static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
 
 namespace {
@@ -93,11 +92,11 @@ int FindUnfoldedPattern(const QorBaseUnknown_var& iObject, QorBaseUnknown_var& o
 }  // namespace
 
 VYNEFilterAccessForCapture::VYNEFilterAccessForCapture() {
-  if (s_traces.Value() > 0) QorSysBftier(999, "VYNEFilterAccessForCapture::VYNEFilterAccessForCapture");
+  VynVisuTrace(0, "VYNEFilterAccessForCapture::VYNEFilterAccessForCapture");
 }
 
 VYNEFilterAccessForCapture::~VYNEFilterAccessForCapture() {
-  if (s_traces.Value() > 0) QorSysBftier(999, "VYNEFilterAccessForCapture::~VYNEFilterAccessForCapture");
+  VynVisuTrace(0, "VYNEFilterAccessForCapture::~VYNEFilterAccessForCapture");
   GiveUp(m_displayedElementsFilter);
   GiveUp(m_productFilter);
   GiveUp(m_planeObjectsFilter);

@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 
 #include "QorI3DGeoVisu.h"
 #include "QorIMBDView.h"
@@ -13,7 +14,6 @@
 #include "QorIVynCaptureVisu.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynSupplementalGeometry.h"
-#include "QorSysBftier.h"
 #include "QorVisManager.h"
 #include "QorVyn3DBagReps.h"
 #include "QorWxnBgndEmbeddedCell.h"
@@ -22,7 +22,6 @@
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(VYNE3DVisuAdapter, TypeOfClass_DataExtension, QorExtIVisu, "QorNull")
 
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
 static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
 static QorVynSetting s_mbdCell("VYN_MBD_CELL");
 
@@ -39,7 +38,7 @@ constexpr auto RemoveFrom = &QorVynDisplayTree::RemoveFrom;
 VYNE3DVisuAdapter::VYNE3DVisuAdapter(QorVynDisplayPolicy iPolicy) : m_policy(iPolicy) {}
 
 VYNE3DVisuAdapter::~VYNE3DVisuAdapter() {
-  if (s_traces.Value() > 0) QorSysBftier(999, "VYNE3DVisuAdapter::~VYNE3DVisuAdapter");
+  VynVisuTrace(0, "VYNE3DVisuAdapter::~VYNE3DVisuAdapter");
   m_tree.ReleaseOwnedFilters();
   ReleaseSubReps();
   ReleaseContextRep();

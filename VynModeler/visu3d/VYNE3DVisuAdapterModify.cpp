@@ -3,8 +3,8 @@
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 #include "frame/QorVynCheck.h"
-#include "frame/QorVynSettings.h"
 #include "frame/QorVynViewConnectSetting.h"
+#include "frame/QorVynVisuTraces.h"
 
 #include "QorIAlias.h"
 #include "QorIMBDViewInstance.h"
@@ -27,8 +27,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
 
 namespace {
 constexpr auto AsBag = &QorVynDisplayTree::AsBag;
@@ -65,7 +63,7 @@ int VYNE3DVisuAdapter::ModifyRep(const QorNotification& iNotification) {
   // 1. Nothing is shown before the first build.
   if (!GetRep() && !RepOf(m_rootRep)) return 0;
   VYNIFilterAccess_var access(GetCurrentCapture());
-  if (s_traces.Value() > 3) TraceModification(iNotification);
+  if (VynVisuTracesAbove(3)) TraceModification(iNotification);
   // 2. The three modifications answered on a road of their own.
   switch (QorVynModificationTable::FirstOf(iNotification)) {
     case QorVynModificationTable::First::ChildAdded:
@@ -165,7 +163,7 @@ HRESULT VYNE3DVisuAdapter::RebuildSupportPlanesAndRefresh() {
 }
 
 bool VYNE3DVisuAdapter::Reroute(int& oAnswer) {
-  if (s_traces.Value() > 3) QorSysBftier(999, "QorDbiModifyReroute");
+  VynVisuTrace(3, "QorDbiModifyReroute");
   if (m_tree.annotatedProductRep) {
     QorRep* product = RepOf(m_tree.annotatedProductRep);
     if (VYN_NULL(product, "")) {

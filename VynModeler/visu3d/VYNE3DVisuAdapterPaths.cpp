@@ -2,7 +2,7 @@
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 #include "frame/QorVynCheck.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 #include "visu3d/QorVynPickPathDecoder.h"
 
@@ -22,13 +22,10 @@
 #include "QorIZebSupportPlane.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
-#include "QorSysBftier.h"
 #include "QorVisManager.h"
 
 #include <memory>
 #include <vector>
-
-static QorVynSetting s_pathTraces("VYN_NEW_VISU_TRACES");
 
 namespace {
 
@@ -223,7 +220,7 @@ HRESULT VYNE3DVisuAdapter::BuildHighlightLook(const QorPathElement& iPath, QorRe
 }
 
 HRESULT VYNE3DVisuAdapter::ConstructRepPath(int iMode, const QorPathElement& iPath, QorRepPath& oRepPath) {
-  if (s_pathTraces.Value() > 4) QorSysBftier(999, "VYNE3DVisuAdapter::__ConstructRepPath");
+  VynVisuTrace(4, "VYNE3DVisuAdapter::__ConstructRepPath");
   QorRep* own = GetRep();
   if (!own) return E_FAIL;
   QorBaseUnknown* object = GetImpl();

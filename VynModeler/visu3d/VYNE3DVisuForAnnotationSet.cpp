@@ -2,15 +2,14 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
 #include "frame/QorVynViewConnectSetting.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynViewsContainer.h"
 
 #include "QorIModelEvents.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynLayout.h"
-#include "QorSysBftier.h"
 #include "QorVyn3DBagReps.h"
 #include "QorWxnBgndEmbeddedCell.h"
 #include "QorZebModifications.h"
@@ -19,23 +18,18 @@
 QOR_IMPLEMENT_CLASS(VYNE3DVisuForAnnotationSet, TypeOfClass_DataExtension, VYNE3DVisuAdapter, "PCCMemVYNAnnotationSet")
 VYN_REGISTER_TIE(VYNI3DVisu, VYNE3DVisuForAnnotationSet)
 
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-
 namespace {
-void Trace(int iLevel, const char* iText) {
-  if (s_traces.Value() > iLevel) QorSysBftier(999, iText);
-}
 Qor3DBagRep* AsBag(QorRep* iRep) {
   return iRep && iRep->IsAKindOf("Qor3DBagRep") ? static_cast<Qor3DBagRep*>(iRep) : nullptr;
 }
 }  // namespace
 
 VYNE3DVisuForAnnotationSet::VYNE3DVisuForAnnotationSet() {
-  Trace(0, "VYNE3DVisuForAnnotationSet::VYNE3DVisuForAnnotationSet");
+  VynVisuTrace(0, "VYNE3DVisuForAnnotationSet::VYNE3DVisuForAnnotationSet");
 }
 
 VYNE3DVisuForAnnotationSet::~VYNE3DVisuForAnnotationSet() {
-  Trace(0, "VYNE3DVisuForAnnotationSet::~VYNE3DVisuForAnnotationSet");
+  VynVisuTrace(0, "VYNE3DVisuForAnnotationSet::~VYNE3DVisuForAnnotationSet");
   DropLayoutRep();
 }
 
@@ -44,7 +38,7 @@ QorRep* VYNE3DVisuForAnnotationSet::GetAttachedLayoutRep() const { return RepOf(
 void VYNE3DVisuForAnnotationSet::DropLayoutRep() { Forget(m_layoutRep); }
 
 QorRep* VYNE3DVisuForAnnotationSet::BuildRep() {
-  Trace(2, "VYNE3DVisuForAnnotationSet::BuildRep");
+  VynVisuTrace(2, "VYNE3DVisuForAnnotationSet::BuildRep");
   QorVynAnnotationSetBagRep* bag = QorVynAnnotationSetBagRep::CreateRep();
   if (VYN_NULL(bag, "")) return nullptr;
   if (VYN_FAILED_HR(PropagateAnnotationSetToCaptures(), "")) return bag;
@@ -131,7 +125,7 @@ HRESULT VYNE3DVisuForAnnotationSet::ApplyVisuMode(QorRep* iBag) {
 }
 
 int VYNE3DVisuForAnnotationSet::ModifyRep(const QorNotification& iNotification) {
-  Trace(3, "VYNE3DVisuForAnnotationSet::ModifyRep");
+  VynVisuTrace(3, "VYNE3DVisuForAnnotationSet::ModifyRep");
   QorRep* built = GetRep();
   if (!built) return 0;
   QorIVynAnnotationSetSession_var session(GetImpl());
@@ -172,7 +166,7 @@ int VYNE3DVisuForAnnotationSet::ModifyRep(const QorNotification& iNotification) 
 }
 
 void VYNE3DVisuForAnnotationSet::UnreferenceRep() {
-  Trace(1, "VYNE3DVisuForAnnotationSet::UnreferenceRep");
+  VynVisuTrace(1, "VYNE3DVisuForAnnotationSet::UnreferenceRep");
   ClearFilters();
   DropLayoutRep();
   m_appliedVisuMode = 1;

@@ -2,33 +2,24 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
 #include "frame/QorVynViewConnectSetting.h"
+#include "frame/QorVynVisuTraces.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorNotification.h"
-#include "QorSysBftier.h"
 #include "VYNI3DVisu.h"
 
 QOR_IMPLEMENT_CLASS(VYNE3DVisuForCapture, TypeOfClass_DataExtension, VYNE3DVisuAdapter, "PCCMemVYNCapture")
 VYN_REGISTER_TIE(VYNI3DVisu, VYNE3DVisuForCapture)
 
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-
-namespace {
-void Trace(int iLevel, const char* iText) {
-  if (s_traces.Value() > iLevel) QorSysBftier(999, iText);
-}
-}  // namespace
-
-VYNE3DVisuForCapture::VYNE3DVisuForCapture() { Trace(0, "VYNE3DVisuForCapture::VYNE3DVisuForCapture"); }
-VYNE3DVisuForCapture::~VYNE3DVisuForCapture() { Trace(0, "VYNE3DVisuForCapture::~VYNE3DVisuForCapture"); }
+VYNE3DVisuForCapture::VYNE3DVisuForCapture() { VynVisuTrace(0, "VYNE3DVisuForCapture::VYNE3DVisuForCapture"); }
+VYNE3DVisuForCapture::~VYNE3DVisuForCapture() { VynVisuTrace(0, "VYNE3DVisuForCapture::~VYNE3DVisuForCapture"); }
 
 QorRep* VYNE3DVisuForCapture::BuildRep() {
-  Trace(2, "VYNE3DVisuForCapture::BuildRep");
+  VynVisuTrace(2, "VYNE3DVisuForCapture::BuildRep");
   return nullptr;
 }
 
@@ -44,7 +35,7 @@ QorRep* VYNE3DVisuForCapture::GiveRep() {
 }
 
 int VYNE3DVisuForCapture::ModifyRep(const QorNotification& iNotification) {
-  Trace(3, "VYNE3DVisuForCapture::ModifyRep");
+  VynVisuTrace(3, "VYNE3DVisuForCapture::ModifyRep");
   if (!iNotification.GetMetaObject()) return 0;
   QorIPLMNavReference_var reference(GetImpl());
   QorListPtrQorIPLMNavInstance instances;
@@ -89,7 +80,7 @@ int VYNE3DVisuForCapture::ModifyRep(const QorNotification& iNotification) {
 }
 
 void VYNE3DVisuForCapture::UnreferenceRep() {
-  Trace(1, "VYNE3DVisuForCapture::UnreferenceRep");
+  VynVisuTrace(1, "VYNE3DVisuForCapture::UnreferenceRep");
   QorExtIVisu::UnreferenceRep();
 }
 

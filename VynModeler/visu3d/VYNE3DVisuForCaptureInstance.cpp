@@ -2,27 +2,21 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
 #include "frame/QorVynViewConnectSetting.h"
+#include "frame/QorVynVisuTraces.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorNotification.h"
-#include "QorSysBftier.h"
 #include "VYNI3DVisu.h"
 
 QOR_IMPLEMENT_CLASS(VYNE3DVisuForCaptureInstance, TypeOfClass_DataExtension, VYNE3DVisuAdapter,
                     "PCCMemVYNCaptureInstance")
 VYN_REGISTER_TIE(VYNI3DVisu, VYNE3DVisuForCaptureInstance)
 
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-
 namespace {
-void Trace(int iLevel, const char* iText) {
-  if (s_traces.Value() > iLevel) QorSysBftier(999, iText);
-}
 /// A navigation pointer handed out by a call, as a handle (the call's reference released).
 template <class I>
 QorHandle<I> Take(I* iPointer) {
@@ -33,14 +27,14 @@ QorHandle<I> Take(I* iPointer) {
 }  // namespace
 
 VYNE3DVisuForCaptureInstance::VYNE3DVisuForCaptureInstance() {
-  Trace(0, "VYNE3DVisuForCaptureInstance::VYNE3DVisuForCaptureInstance");
+  VynVisuTrace(0, "VYNE3DVisuForCaptureInstance::VYNE3DVisuForCaptureInstance");
 }
 VYNE3DVisuForCaptureInstance::~VYNE3DVisuForCaptureInstance() {
-  Trace(0, "VYNE3DVisuForCaptureInstance::~VYNE3DVisuForCaptureInstance");
+  VynVisuTrace(0, "VYNE3DVisuForCaptureInstance::~VYNE3DVisuForCaptureInstance");
 }
 
 QorRep* VYNE3DVisuForCaptureInstance::BuildRep() {
-  Trace(2, "VYNE3DVisuForCaptureInstance::BuildRep");
+  VynVisuTrace(2, "VYNE3DVisuForCaptureInstance::BuildRep");
   return nullptr;
 }
 
@@ -62,7 +56,7 @@ QorRep* VYNE3DVisuForCaptureInstance::GiveRep() {
 
 int VYNE3DVisuForCaptureInstance::ModifyRep(const QorNotification& iNotification) {
   if (GetViewConnectSetting() < 1) return 1;
-  Trace(3, "VYNE3DVisuForCaptureInstance::ModifyRep");
+  VynVisuTrace(3, "VYNE3DVisuForCaptureInstance::ModifyRep");
   if (QorIPLMNavInstance_var instance{GetImpl()}) {
     QorIPLMNavReference* raw = nullptr;
     if (VYN_FAILED_HR(instance->GetAggregatingReference(&raw), "")) {
@@ -77,7 +71,7 @@ int VYNE3DVisuForCaptureInstance::ModifyRep(const QorNotification& iNotification
 }
 
 void VYNE3DVisuForCaptureInstance::UnreferenceRep() {
-  Trace(0, "VYNE3DVisuForCaptureInstance::UnreferenceRep");
+  VynVisuTrace(0, "VYNE3DVisuForCaptureInstance::UnreferenceRep");
   VYNE3DVisuAdapter::UnreferenceRep();
 }
 

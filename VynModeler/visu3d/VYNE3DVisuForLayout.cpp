@@ -2,8 +2,8 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
 #include "frame/QorVynViewConnectSetting.h"
+#include "frame/QorVynVisuTraces.h"
 
 #include "Qor3DRep.h"
 #include "QorIMBDViewInstance.h"
@@ -14,7 +14,6 @@
 #include "QorIZebSupportPlane.h"
 #include "QorPathElement.h"
 #include "QorRepPath.h"
-#include "QorSysBftier.h"
 #include "VYNI3DVisu.h"
 
 #include <memory>
@@ -22,33 +21,25 @@
 QOR_IMPLEMENT_CLASS(VYNE3DVisuForLayout, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNLayout")
 VYN_REGISTER_TIE(VYNI3DVisu, VYNE3DVisuForLayout)
 
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-
-namespace {
-void Trace(int iLevel, const char* iText) {
-  if (s_traces.Value() > iLevel) QorSysBftier(999, iText);
-}
-}  // namespace
-
-VYNE3DVisuForLayout::VYNE3DVisuForLayout() { Trace(0, "VYNE3DVisuForLayout::VYNE3DVisuForLayout"); }
-VYNE3DVisuForLayout::~VYNE3DVisuForLayout() { Trace(0, "VYNE3DVisuForLayout::~VYNE3DVisuForLayout"); }
+VYNE3DVisuForLayout::VYNE3DVisuForLayout() { VynVisuTrace(0, "VYNE3DVisuForLayout::VYNE3DVisuForLayout"); }
+VYNE3DVisuForLayout::~VYNE3DVisuForLayout() { VynVisuTrace(0, "VYNE3DVisuForLayout::~VYNE3DVisuForLayout"); }
 
 QorRep* VYNE3DVisuForLayout::BuildRep() {
-  Trace(3, "VYNE3DVisuForLayout::BuildRep");
+  VynVisuTrace(3, "VYNE3DVisuForLayout::BuildRep");
   Qor3DBagRep* bag = Qor3DBagRep::CreateRep();
   VYN_NULL(bag, "");
   return bag;
 }
 
 int VYNE3DVisuForLayout::ModifyRep(const QorNotification& iNotification) {
-  Trace(2, "VYNE3DVisuForLayout::ModifyRep");
+  VynVisuTrace(2, "VYNE3DVisuForLayout::ModifyRep");
   if (GetViewConnectSetting() <= 0) return 1;
   VYNI3DVisuLayoutContext_var context(GetImpl());
   return context ? context->ModifyRep(iNotification) : 0;
 }
 
 void VYNE3DVisuForLayout::UnreferenceRep() {
-  Trace(1, "VYNE3DVisuForLayout::UnreferenceRep");
+  VynVisuTrace(1, "VYNE3DVisuForLayout::UnreferenceRep");
   QorExtIVisu::UnreferenceRep();
 }
 

@@ -4,6 +4,7 @@
 #include "frame/QorVynRegistration.h"
 #include "frame/QorVynSettings.h"
 #include "frame/QorVynViewConnectSetting.h"
+#include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 
 #include "QorI3DGeoVisu.h"
@@ -36,13 +37,9 @@
 QOR_IMPLEMENT_CLASS(VYNE3DVisuForMBDView, TypeOfClass_DataExtension, VYNE3DVisuAdapter, "PCCMemMBDView")
 VYN_REGISTER_TIE(VYNI3DVisu, VYNE3DVisuForMBDView)
 
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
 static QorVynSetting s_mbdCell("VYN_MBD_CELL");
 
 namespace {
-void Trace(int iLevel, const char* iText) {
-  if (s_traces.Value() > iLevel) QorSysBftier(999, iText);
-}
 
 /// The fathers of the navigation instances of a reference, in order (each held by a handle), up to
 /// the first one that cannot be read; E_FAIL when the listing or a father query fails.
@@ -100,10 +97,10 @@ QorBaseUnknown_var SupportPlaneOf(const QorIAnn3DPosition_var& iPosition) {
 }
 }  // namespace
 
-VYNE3DVisuForMBDView::VYNE3DVisuForMBDView() { Trace(0, "VYNE3DVisuForMBDView::VYNE3DVisuForMBDView"); }
+VYNE3DVisuForMBDView::VYNE3DVisuForMBDView() { VynVisuTrace(0, "VYNE3DVisuForMBDView::VYNE3DVisuForMBDView"); }
 
 VYNE3DVisuForMBDView::~VYNE3DVisuForMBDView() {
-  Trace(0, "VYNE3DVisuForMBDView::~VYNE3DVisuForMBDView");
+  VynVisuTrace(0, "VYNE3DVisuForMBDView::~VYNE3DVisuForMBDView");
   Forget(m_mbdBag);
 }
 
@@ -239,7 +236,7 @@ int VYNE3DVisuForMBDView::ModifyRep(const QorNotification& iNotification) {
 }
 
 void VYNE3DVisuForMBDView::UnreferenceRep() {
-  Trace(1, "VYNE3DVisuForMBDView::UnreferenceRep");
+  VynVisuTrace(1, "VYNE3DVisuForMBDView::UnreferenceRep");
   Forget(m_mbdBag);
   QorExtIVisu::UnreferenceRep();
   if (s_mbdCell.Value() > 0) {

@@ -2,10 +2,9 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
-#include "frame/QorVynSettings.h"
+#include "frame/QorVynVisuTraces.h"
 
 #include "QorIVynPLMInstance.h"
-#include "QorSysBftier.h"
 #include "QorVisManager.h"
 #include "QorVyn3DBagReps.h"
 #include "VYNI3DVisu.h"
@@ -13,19 +12,11 @@
 QOR_IMPLEMENT_CLASS(VYNE3DVisuForMBDViewInstance, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemMBDViewInstance")
 VYN_REGISTER_TIE(VYNI3DVisu, VYNE3DVisuForMBDViewInstance)
 
-static QorVynSetting s_traces("VYN_NEW_VISU_TRACES");
-
-namespace {
-void Trace(int iLevel, const char* iText) {
-  if (s_traces.Value() > iLevel) QorSysBftier(999, iText);
-}
-}  // namespace
-
 VYNE3DVisuForMBDViewInstance::VYNE3DVisuForMBDViewInstance() {
-  Trace(0, "VYNE3DVisuForMBDViewInstance::VYNE3DVisuForMBDViewInstance");
+  VynVisuTrace(0, "VYNE3DVisuForMBDViewInstance::VYNE3DVisuForMBDViewInstance");
 }
 VYNE3DVisuForMBDViewInstance::~VYNE3DVisuForMBDViewInstance() {
-  Trace(0, "VYNE3DVisuForMBDViewInstance::~VYNE3DVisuForMBDViewInstance");
+  VynVisuTrace(0, "VYNE3DVisuForMBDViewInstance::~VYNE3DVisuForMBDViewInstance");
 }
 
 QorRep* VYNE3DVisuForMBDViewInstance::BuildRep() {
@@ -44,7 +35,7 @@ QorRep* VYNE3DVisuForMBDViewInstance::BuildRep() {
 int VYNE3DVisuForMBDViewInstance::ModifyRep(const QorNotification&) { return 1; }
 
 void VYNE3DVisuForMBDViewInstance::UnreferenceRep() {
-  Trace(1, "VYNE3DVisuForMBDViewInstance::UnreferenceRep");
+  VynVisuTrace(1, "VYNE3DVisuForMBDViewInstance::UnreferenceRep");
   QorExtIVisu::UnreferenceRep();
 }
 
