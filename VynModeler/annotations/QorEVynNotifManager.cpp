@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynReleaseEntries.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorIPLMNavRepReference.h"
@@ -18,13 +19,6 @@ std::unique_ptr<QorSysSimpleHashTable> NewTable() {
   return std::make_unique<QorSysSimpleHashTable>(0, &QorSimpleHashIt, &QorSimpleHashCompare);
 }
 
-/// Releases the entries of a navigation list, which each hold a reference for the receiver.
-template <class List>
-void ReleaseEntries(List& ioList) {
-  for (auto* entry : ioList)
-    if (entry) entry->Release();
-  ioList.RemoveAll();
-}
 }  // namespace
 
 QorEVynNotifManager::QorEVynNotifManager() = default;
@@ -56,7 +50,7 @@ HRESULT QorEVynNotifManager::HoldingReferenceOf(const QorBaseUnknown_var& iObjec
   QorListPtrQorIPLMNavRepInstance instances;
   HRESULT hr = representation->ListRepInstances(instances);
   if (VYN_FAILED_HR(hr, "")) {
-    ReleaseEntries(instances);
+    VynReleaseEntries(instances);
     return E_UNEXPECTED;
   }
   if (instances.Size() == 1 && instances[1]) {
@@ -65,11 +59,11 @@ HRESULT QorEVynNotifManager::HoldingReferenceOf(const QorBaseUnknown_var& iObjec
     if (SUCCEEDED(hr) && holder) oReference = holder->GetImpl();
     if (holder) holder->Release();
     if (VYN_FAILED_HR(hr, "")) {
-      ReleaseEntries(instances);
+      VynReleaseEntries(instances);
       return E_UNEXPECTED;
     }
   }
-  ReleaseEntries(instances);
+  VynReleaseEntries(instances);
   return S_OK;
 }
 

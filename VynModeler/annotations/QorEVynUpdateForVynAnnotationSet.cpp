@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynReleaseEntries.h"
 
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
@@ -30,14 +31,6 @@ constexpr int kGathererRounds = 4;
 
 bool IsAnnotationSet(QorBaseUnknown* iObject) { return VYNIAnnotationSet_var(iObject) != nullptr; }
 bool IsLayout(QorBaseUnknown* iObject) { return QorIVynLayout_var(iObject) != nullptr; }
-
-/// Releases the entries of a navigation list, which each hold a reference for the receiver.
-template <class List>
-void ReleaseEntries(List& ioList) {
-  for (auto* entry : ioList)
-    if (entry) entry->Release();
-  ioList.RemoveAll();
-}
 
 /// The answer a father gives: itself when it is an annotation set, its annotation set when it is a
 /// layout. oDecided tells whether the father was either.
@@ -105,7 +98,7 @@ QorBaseUnknown_var QorEVynUpdateForVynAnnotationSet::AnnotationSetOf(QorBaseUnkn
         if (decided) break;
       }
     }
-    ReleaseEntries(instances);
+    VynReleaseEntries(instances);
     return answer;
   }
   if (QorIPLMNavInstance_var instance{iNode}) {

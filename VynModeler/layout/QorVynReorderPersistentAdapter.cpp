@@ -1,16 +1,7 @@
 #include "layout/QorVynReorderPersistentAdapter.h"
 
 #include "frame/QorVynCheck.h"
-
-namespace {
-// Releases every entry of a pointer list and empties it.
-template <class List>
-void ReleaseEntries(List& ioList) {
-  for (auto* entry : ioList)
-    if (entry) entry->Release();
-  ioList.RemoveAll();
-}
-}  // namespace
+#include "frame/QorVynReleaseEntries.h"
 
 QorVynReorderPersistentAdapter::QorVynReorderPersistentAdapter() = default;
 QorVynReorderPersistentAdapter::~QorVynReorderPersistentAdapter() = default;
@@ -41,7 +32,7 @@ HRESULT QorVynReorderPersistentAdapter::GetChildrenOrder(int iMode, QorListPtrQo
   // The reference's child listing, with the values 1, the core type and 1.
   if (FAILED(reference->ListChildren(listed, 1, coreType, 1))) {
     VYN_FAILED("ListChildren FAILED");
-    ReleaseEntries(listed);
+    VynReleaseEntries(listed);
     VYN_FAILED_BOOL("");
     return E_UNEXPECTED;
   }
@@ -54,9 +45,9 @@ HRESULT QorVynReorderPersistentAdapter::GetChildrenOrder(int iMode, QorListPtrQo
     }
     oChildren.Append(component);  // the caller's reference
   }
-  ReleaseEntries(listed);
+  VynReleaseEntries(listed);
   if (failed) {
-    ReleaseEntries(oChildren);
+    VynReleaseEntries(oChildren);
     VYN_FAILED_BOOL("");
     return E_UNEXPECTED;
   }
@@ -79,15 +70,15 @@ HRESULT QorVynReorderPersistentAdapter::SetChildrenOrder(QorListPtrQorIPLMCompon
   if (VYN_FAILED_HR(ConvertList(iChildren, status, children), "")) return E_UNEXPECTED;
   if (FAILED(ConvertList(iNewOrder, status, newOrder))) {
     // The first list was converted already: its entries are released on this road too.
-    ReleaseEntries(children);
+    VynReleaseEntries(children);
     VYN_FAILED_BOOL("");
     return E_UNEXPECTED;
   }
   // The reference's reorder, with the two converted lists and the value 1.
   const HRESULT hr = reference->ReorderChildren(children, newOrder, 1);
   // Released whatever the reorder answered, so that a refused reorder leaks nothing.
-  ReleaseEntries(children);
-  ReleaseEntries(newOrder);
+  VynReleaseEntries(children);
+  VynReleaseEntries(newOrder);
   if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
   return S_OK;
 }
@@ -116,7 +107,7 @@ HRESULT QorVynReorderPersistentAdapter::ConvertList(const QorListPtrQorIPLMCompo
     ioTarget.Append(entity);  // released by whoever empties the target
   }
   if (failed) {
-    ReleaseEntries(ioTarget);
+    VynReleaseEntries(ioTarget);
     return E_FAIL;
   }
   return S_OK;

@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynReleaseEntries.h"
 
 #include "QorIPLMNavReference.h"
 #include "QorIPLMNavRepInstance.h"
@@ -11,15 +12,6 @@
 QOR_IMPLEMENT_CLASS(QorEVynSupplementalGeometry, TypeOfClass_DataExtension, QorIVynSupplementalGeometry,
                     "PCCMemVYNSupplementalGeometry")
 VYN_REGISTER_BOA(QorIVynSupplementalGeometry, QorEVynSupplementalGeometry)
-
-namespace {
-// The listing hands out one reference per entry; the receiver gives each back.
-void ReleaseEntries(QorListPtrQorIPLMNavEntity& ioEntries) {
-  for (QorIPLMNavEntity* entry : ioEntries)
-    if (entry) entry->Release();
-  ioEntries.RemoveAll();
-}
-}  // namespace
 
 QorEVynSupplementalGeometry::QorEVynSupplementalGeometry() = default;
 QorEVynSupplementalGeometry::~QorEVynSupplementalGeometry() = default;
@@ -39,12 +31,12 @@ QorIVyn3DShapeInstance_var QorEVynSupplementalGeometry::Get3DShapeInstance() {
   HRESULT listed = navigation->ListChildren(children, filterCount, filters);
   // A failed listing is not read: what it may have put in is only given back.
   if (VYN_FAILED_HR(listed, "")) {
-    ReleaseEntries(children);
+    VynReleaseEntries(children);
     return QorIVyn3DShapeInstance_var();
   }
   QorIPLMNavRepInstance_var repInstance;
   if (children.Size() > 0) repInstance = QorIPLMNavRepInstance_var(children[1]);
-  ReleaseEntries(children);
+  VynReleaseEntries(children);
   if (VYN_NULL(repInstance, "NULL handler")) return QorIVyn3DShapeInstance_var();
   return QorIVyn3DShapeInstance_var(repInstance);
 }

@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynNames.h"
+#include "frame/QorVynReleaseEntries.h"
 
 #include "PLMIOmbVirtualObjectDescriptorFactory.h"
 #include "QorIPLMNavInstance.h"
@@ -29,14 +30,6 @@ QorBaseUnknown_var Adopt(I* iObject) {
   return handle;
 }
 
-/// Releases the entries of a list of navigation pointers (each holds a reference for the caller).
-template <class List>
-void ReleaseEntries(List& ioList) {
-  for (auto* entry : ioList)
-    if (entry) entry->Release();
-  ioList.RemoveAll();
-}
-
 /// The aggregating reference of a representation instance; null (logged) when it cannot be read.
 QorBaseUnknown_var AggregatingReferenceOf(const QorIPLMNavRepInstance_var& iInstance) {
   QorIPLMNavReference* father = nullptr;
@@ -53,7 +46,7 @@ QorIPLMNavRepInstance_var SingleRepInstanceOf(const QorIPLMNavRepReference_var& 
   HRESULT hr = iReference->ListRepInstances(instances);
   QorIPLMNavRepInstance_var single;
   if (SUCCEEDED(hr) && instances.Size() == 1) single = instances[1];
-  ReleaseEntries(instances);
+  VynReleaseEntries(instances);
   if (VYN_FAILED_HR(hr, "")) return QorIPLMNavRepInstance_var();
   if (VYN_NULL(single, "NULL handler")) return QorIPLMNavRepInstance_var();
   return single;
@@ -305,7 +298,7 @@ HRESULT QorVynViewSetFeatAdapter::GetSheet(QorIVynSheet_var& oSheet, const QorBa
     HRESULT hr = QorIPLMNavReference_var(reference)->ListNavInstances(instances);
     if (SUCCEEDED(hr) && instances.Size() == 1)
       instance = QorBaseUnknown_var(static_cast<QorBaseUnknown*>(instances[1]));
-    ReleaseEntries(instances);
+    VynReleaseEntries(instances);
     if (VYN_FAILED_HR(hr, "")) return E_UNEXPECTED;
   }
   if (QorIPLMNavInstance_var navigation{instance}) {
