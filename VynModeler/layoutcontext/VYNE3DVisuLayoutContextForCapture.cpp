@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynSameComponent.h"
 #include "frame/QorVynSettings.h"
 #include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynActivateLook.h"
@@ -46,10 +47,6 @@ constexpr int kNoteView = 20;
 
 const char* const kDisplay = "VYNE3DVisuLayoutContextForCapture";
 const char* const kPrint = "VYNE3DVisuLayoutContextPrintForCapture";
-
-bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
-  return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
-}
 
 Qor3DBagRep* As3DBag(QorRep* iRep) {
   return iRep && iRep->IsAKindOf("Qor3DBagRep") ? static_cast<Qor3DBagRep*>(iRep) : nullptr;
@@ -397,7 +394,7 @@ bool VYNE3DVisuLayoutContextForCapture::IsActiveCapture() {
   QorBaseUnknown_var set;
   GetAnnotationSet(set);
   QorIVynAnnotationSetSession_var session(set);
-  return session && Same(QorBaseUnknown_var(session->GetCurrentCapture()), GetImpl());
+  return session && VynSameComponent(QorBaseUnknown_var(session->GetCurrentCapture()), GetImpl());
 }
 
 HRESULT VYNE3DVisuLayoutContextForCapture::BuildFrame() {
@@ -459,7 +456,7 @@ HRESULT VYNE3DVisuLayoutContextForCapture::IsCaptureInAnnotationSet(const QorBas
     if (VYN_NULL(instance, "NULL handler")) continue;
     QorIVynCaptureInstance_var captureInstance(instance);
     if (!captureInstance) continue;
-    if (Same(QorBaseUnknown_var(captureInstance->GetCapture()), GetImpl())) {
+    if (VynSameComponent(QorBaseUnknown_var(captureInstance->GetCapture()), GetImpl())) {
       oIn = true;
       return S_OK;
     }
@@ -476,7 +473,7 @@ HRESULT VYNE3DVisuLayoutContextForCapture::SetAnnotationSet(const QorBaseUnknown
   if (!in) return S_FALSE;
   m_annotationSet = QorBaseUnknown_WR(given);
   VYNIVisuAccess_var access(GetImpl());
-  if (access && !Same(access->GetAnnotationSet(), given)) {
+  if (access && !VynSameComponent(access->GetAnnotationSet(), given)) {
     if (VYN_FAILED_HR(access->SetAnnotationSet(iAnnotationSet), "")) return E_UNEXPECTED;
     ResetRep();
   }

@@ -3,6 +3,7 @@
 #include "layoutcontext/VYNE3DVisuLayoutContextForCapture.h"
 
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynSameComponent.h"
 #include "frame/QorVynVisuTraces.h"
 #include "interfaces/VYNIVisuAccess.h"
 
@@ -29,15 +30,11 @@ namespace {
 /// A reaction step's result, a failure logged.
 bool Failed(HRESULT iResult) { return VYN_FAILED_HR(iResult, ""); }
 
-bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
-  return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
-}
-
 bool IsDisplayed(const QorBaseUnknown_var& iCapture, const QorBaseUnknown_var& iPlane) {
   QorIVynDisplayedSupportPlaneSet_var displayed(iCapture);
   if (!displayed || !iPlane) return false;
   for (const QorBaseUnknown_var& plane : displayed->ListDisplayedSupportPlanes())
-    if (Same(plane, iPlane->GetImpl())) return true;
+    if (VynSameComponent(plane, iPlane->GetImpl())) return true;
   return false;
 }
 
@@ -115,13 +112,13 @@ int VYNE3DVisuLayoutContextForCapture::ModifyRep(const QorNotification& iNotific
   }
   if (iNotification.IsAKindOf("QorZebModifyFrame")) {
     if (!dynamic_cast<const QorZebModifyFrame*>(&iNotification)) return 1;
-    if (Same(object, self))
+    if (VynSameComponent(object, self))
       if (Failed(UpdatePlacementMatrix()) || Failed(RebuildFrame())) return 1;
     handled = true;
   }
   if (iNotification.IsAKindOf("QorDbiModifyAddViewText")) {
     if (!dynamic_cast<const QorDbiModifyAddViewText*>(&iNotification)) return 1;
-    if (Same(object, self))
+    if (VynSameComponent(object, self))
       if (Failed(Build2DContent()) || Failed(RebuildFrame())) return 1;
     handled = true;
   }
@@ -143,9 +140,9 @@ std::optional<int> VYNE3DVisuLayoutContextForCapture::ModifyOnAddChild(const Qor
   if (VYN_NULL(child, "NULL handler") || VYN_NULL(iObject, "NULL handler")) return 0;
   QorBaseUnknown* self = GetImpl();
   QorIVynCaptureInstance_var instance(child);
-  if (instance && Same(QorBaseUnknown_var(instance->GetCapture()), self)) {
+  if (instance && VynSameComponent(QorBaseUnknown_var(instance->GetCapture()), self)) {
     ioHandled = true;  // an instance of this capture was added somewhere: nothing to redo here
-  } else if (QorIZebSupportPlane_var(child) && QorIVynCapture_var(iObject) && Same(iObject, self)) {
+  } else if (QorIZebSupportPlane_var(child) && QorIVynCapture_var(iObject) && VynSameComponent(iObject, self)) {
     UpdateFilters();  // and the fallback, the modification not being handled
   }
   return std::nullopt;

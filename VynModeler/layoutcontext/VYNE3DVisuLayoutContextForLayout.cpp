@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynSameComponent.h"
 #include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynSheetsContainer.h"
 #include "layoutcontext/QorVynLayoutContextBuildScope.h"
@@ -34,13 +35,6 @@ QOR_IMPLEMENT_CLASS(VYNE3DVisuLayoutContextPrintForLayout, TypeOfClass_DataExten
 VYN_REGISTER_TIE(VYNI3DVisuLayoutContextPrint, VYNE3DVisuLayoutContextPrintForLayout)
 
 namespace {
-
-bool Holds(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
-  QorBaseUnknown* component = iObject ? iObject->GetImpl() : nullptr;
-  for (const QorBaseUnknown_var& element : iList)
-    if (element && element->GetImpl() == component) return true;
-  return false;
-}
 
 /// The elements of the path from the first one answering the interface (from the top) down to the
 /// leaf; null when none answers.
@@ -194,7 +188,7 @@ int VYNE3DVisuLayoutContextForLayout::ModifyRep(const QorNotification& iNotifica
     if (!QorIVynSheetInstance_var(child)) return 0;
     QorListValQorBaseUnknown_var children;
     if (VYN_FALSE(SUCCEEDED(ListLayoutChildren(children)), "")) return E_UNEXPECTED;
-    if (Holds(children, child) && VYN_FALSE(SUCCEEDED(FillLayoutBag()), "")) return 0;
+    if (VynListHolds(children, child) && VYN_FALSE(SUCCEEDED(FillLayoutBag()), "")) return 0;
     handled = true;
   }
   if (dynamic_cast<const QorDbiModifyCurrentSheet*>(&iNotification)) {
@@ -245,7 +239,7 @@ HRESULT VYNE3DVisuLayoutContextForLayout::ComputeRepPath(int iFlag, const QorPat
   if (std::unique_ptr<QorPathElement> fromInstance = FromFirst(*sub, IID_QorIVynSheetInstance)) {
     QorListValQorBaseUnknown_var children;
     if (VYN_FALSE(SUCCEEDED(ListLayoutChildren(children)), "")) return E_UNEXPECTED;
-    if (!Holds(children, fromInstance->GetElement(1))) return E_FAIL;
+    if (!VynListHolds(children, fromInstance->GetElement(1))) return E_FAIL;
   } else if (IsOnlyAnnotationSetAtLeaf(*sub)) {
     return S_OK;  // an annotation set shown directly in the layout: the layout bag alone
   }

@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynSameComponent.h"
 #include "frame/QorVynSettings.h"
 #include "frame/QorVynVisuTraces.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
@@ -47,13 +48,6 @@ VYN_REGISTER_TIE(QorIWxnVisuFilterAccessListener, VYNEFilterAccessForCapture)
 static QorVynSetting s_sectioning("QOR_NTOQ_SECTIONING");
 
 namespace {
-
-bool Holds(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
-  QorBaseUnknown* component = iObject ? iObject->GetImpl() : nullptr;
-  for (const QorBaseUnknown_var& element : iList)
-    if (element && element->GetImpl() == component) return true;
-  return false;
-}
 
 /// A new path of the elements, added in order, into the filter with the plain path arguments; the
 /// path goes after the call.
@@ -410,7 +404,7 @@ HRESULT VYNEFilterAccessForCapture::AddDisplayedElementsToFilter(QorVisAnnotatio
     QorListValQorBaseUnknown_var planes;
     manager->ListSupportPlanes(planes);
     for (const QorBaseUnknown_var& plane : planes)
-      if (plane && Holds(displayed, plane)) pairs.emplace_back(view, plane);
+      if (plane && VynListHolds(displayed, plane)) pairs.emplace_back(view, plane);
   }
   for (const auto& [view, plane] : pairs) {
     QorBaseUnknown* mbd = QorIMBDView_var(view) ? ComponentOf(view) : nullptr;
@@ -471,7 +465,7 @@ HRESULT VYNEFilterAccessForCapture::AddPlaneObjectsToFilter(QorVisAnnotation* iF
     manager->ListSupportPlanes(planes);
     for (const QorBaseUnknown_var& plane : planes) {
       QorIZebSupportPlane_var supportPlane(plane);
-      if (!supportPlane || !Holds(displayed, plane)) continue;
+      if (!supportPlane || !VynListHolds(displayed, plane)) continue;
       for (const QorBaseUnknown_var& object : objects->ListObjectsOnSupportPlane(plane))
         if (object) AddPath(iFilter, {capture, manager.Get(), supportPlane.Get(), object.Get()});
     }

@@ -1,6 +1,7 @@
 #include "layoutcontext/VYNEVisuAccessAdapter.h"
 
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynSameComponent.h"
 #include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 #include "interfaces/QorIVynViewsContainer.h"
 
@@ -21,15 +22,8 @@ QOR_IMPLEMENT_CLASS_NULL_CREATOR(VYNEVisuAccessAdapter, TypeOfClass_DataExtensio
 
 namespace {
 
-bool Holds(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
-  QorBaseUnknown* component = iObject ? iObject->GetImpl() : nullptr;
-  for (const QorBaseUnknown_var& element : iList)
-    if (element && element->GetImpl() == component) return true;
-  return false;
-}
-
 void AppendOnce(QorListValQorBaseUnknown_var& ioList, const QorBaseUnknown_var& iObject) {
-  if (iObject && !Holds(ioList, iObject)) ioList.Append(iObject);
+  if (iObject && !VynListHolds(ioList, iObject)) ioList.Append(iObject);
 }
 
 enum class Collected { MBDViews, SupportPlanes, SupplementalGeometries };
@@ -39,7 +33,7 @@ enum class Collected { MBDViews, SupportPlanes, SupplementalGeometries };
 HRESULT Collect(Collected iWhat, const QorBaseUnknown_var& iObject, QorListValQorBaseUnknown_var& ioVisited,
                 QorListValQorBaseUnknown_var& ioResult) {
   if (VYN_NULL(iObject, "NULL handler")) return E_UNEXPECTED;
-  if (Holds(ioVisited, iObject)) return S_OK;
+  if (VynListHolds(ioVisited, iObject)) return S_OK;
   QorListValQorBaseUnknown_var children;
   switch (iWhat) {
     case Collected::MBDViews: {

@@ -2,6 +2,7 @@
 
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynRegistration.h"
+#include "frame/QorVynSameComponent.h"
 #include "frame/QorVynSettings.h"
 #include "frame/QorVynViewConnectSetting.h"
 
@@ -22,15 +23,6 @@ QOR_IMPLEMENT_CLASS(QorEVynDisplayedSupportPlaneSetVynCapture, TypeOfClass_DataE
 VYN_REGISTER_BOA(QorIVynDisplayedSupportPlaneSet, QorEVynDisplayedSupportPlaneSetVynCapture)
 
 namespace {
-/// Planes are compared by component: one plane may come through any of its interfaces.
-bool Holds(const QorListValQorBaseUnknown_var& iList, const QorBaseUnknown_var& iObject) {
-  if (!iObject) return false;
-  QorBaseUnknown* impl = iObject->GetImpl();
-  for (const QorBaseUnknown_var& element : iList)
-    if (element && element->GetImpl() == impl) return true;
-  return false;
-}
-
 /// View types whose captures may show several planes of one view.
 bool ShowsSeveralPlanesPerView(int iViewType) {
   switch (iViewType) {
@@ -72,7 +64,7 @@ QorIVynDisplayedSupportPlaneSet_var QorEVynDisplayedSupportPlaneSetVynCapture::C
 HRESULT QorEVynDisplayedSupportPlaneSetVynCapture::AddDisplayedSupportPlane(const QorBaseUnknown_var& iPlane) {
   QorIVynDisplayedSupportPlaneSet_var set = CoreSet();
   if (!set) return E_UNEXPECTED;
-  if (Holds(set->ListDisplayedSupportPlanes(), iPlane)) return S_OK;
+  if (VynListHolds(set->ListDisplayedSupportPlanes(), iPlane)) return S_OK;
   HRESULT hr = Admit(iPlane);
   if (hr != S_OK) return hr;
   hr = set->AddDisplayedSupportPlane(iPlane);
@@ -124,7 +116,7 @@ HRESULT QorEVynDisplayedSupportPlaneSetVynCapture::Admit(const QorBaseUnknown_va
     if (VYN_NULL(manager, "NULL handler")) return E_UNEXPECTED;
     QorListValQorBaseUnknown_var planes;
     if (VYN_FAILED_HR(manager->ListSupportPlanes(planes), "")) return E_UNEXPECTED;
-    if (!Holds(planes, iPlane)) continue;
+    if (!VynListHolds(planes, iPlane)) continue;
     held = true;
     siblings.Append(planes);
   }
@@ -142,7 +134,7 @@ HRESULT QorEVynDisplayedSupportPlaneSetVynCapture::Admit(const QorBaseUnknown_va
   if (ShowsSeveralPlanesPerView(viewType)) return S_OK;
   const QorListValQorBaseUnknown_var displayed = ListDisplayedSupportPlanes();
   for (const QorBaseUnknown_var& sibling : siblings)
-    if (Holds(displayed, sibling)) return E_FAIL;
+    if (VynListHolds(displayed, sibling)) return E_FAIL;
   return S_OK;
 }
 

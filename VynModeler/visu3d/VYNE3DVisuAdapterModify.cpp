@@ -3,6 +3,7 @@
 #include "visu3d/VYNE3DVisuAdapter.h"
 
 #include "frame/QorVynCheck.h"
+#include "frame/QorVynSameComponent.h"
 #include "frame/QorVynViewConnectSetting.h"
 #include "frame/QorVynVisuTraces.h"
 
@@ -35,10 +36,6 @@ bool KindOf(const QorNotification& iNotification, const char* iClass) { return i
 QorBaseUnknown_var ChildOf(const QorNotification& iNotification) {
   if (!KindOf(iNotification, "QorModifyPair")) return QorBaseUnknown_var();
   return static_cast<const QorModifyPair&>(iNotification).GetSecond();
-}
-
-bool Same(const QorBaseUnknown_var& iFirst, QorBaseUnknown* iSecond) {
-  return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
 }
 
 /// The display name of an object for the traces; empty when it has none.
@@ -113,10 +110,10 @@ int VYNE3DVisuAdapter::OnDisplayedSupportPlaneAdded(const QorNotification& iNoti
   QorIZebSupportPlane_var plane(ChildOf(iNotification));
   if (VYN_NULL(object, "NULL handler")) return 0;
   QorIVynDisplayedSupportPlaneSet_var displayed(access);
-  if (!displayed || !plane || !Same(object, GetCurrentCapture())) return 1;
+  if (!displayed || !plane || !VynSameComponent(object, GetCurrentCapture())) return 1;
   bool listed = false;
   for (const QorBaseUnknown_var& shown : displayed->ListDisplayedSupportPlanes())
-    if (Same(shown, plane)) listed = true;
+    if (VynSameComponent(shown, plane)) listed = true;
   if (listed) {
     access->BuildDisplayedElementsFilter();
     access->BuildPlaneObjectsFilter();
@@ -190,7 +187,7 @@ bool VYNE3DVisuAdapter::IsProductFilterAffected(const QorNotification& iNotifica
   if (!plane && !mbdInstance && !positioned && !callout) return true;
   const QorBaseUnknown_var object = QorModify::GetObject(iNotification);
   if (VYN_NULL(object, "NULL handler")) return false;
-  if (QorIVynCapture_var(object) && !Same(object, GetCurrentCapture())) return false;
+  if (QorIVynCapture_var(object) && !VynSameComponent(object, GetCurrentCapture())) return false;
   if (QorIVynAnnotationSet_var(object)) return false;
   if (callout || mbdInstance) return false;
   if (plane) return true;
@@ -242,7 +239,7 @@ HRESULT VYNE3DVisuAdapter::OnAnnotationPositionAdded(const QorBaseUnknown_var& i
   QorBaseUnknown_var plane;
   positioned->GetSupportPlane(plane);
   // Only an annotation added under its own support plane is an object on that plane.
-  if (!plane || !Same(iObject, plane)) return S_OK;
+  if (!plane || !VynSameComponent(iObject, plane)) return S_OK;
   if (!IsElementDisplayed(plane, QorBaseUnknown_var()) && !QorIVynAnnotationSet_var(GetImpl())) return S_OK;
   QorVisAnnotation* filter = access->GetPlaneObjectsFilter();
   if (VYN_NULL(filter, "")) return E_UNEXPECTED;
