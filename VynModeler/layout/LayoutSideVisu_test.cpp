@@ -13,6 +13,7 @@
 #include "QorRepPath.h"
 #include "QorVisuTestSwitches.h"
 #include "QorZebModifications.h"
+#include "VynDisplay.h"
 #include "VynTestKit.h"
 #include "interfaces/QorIVyn2DSideVisu.h"
 #include "interfaces/QorIVynSheetsContainer.h"
@@ -20,31 +21,6 @@
 #include <gtest/gtest.h>
 
 using namespace VynKit;
-
-// The 2D side of a sheet instance (the 2D visualisation's, standing in): an empty 3D bag.
-class SideVisuSheetInstanceDouble : public QorExtIVisu {
-  QOR_DECLARE_CLASS(SideVisuSheetInstanceDouble)
- public:
-  QorRep* BuildRep() override {
-    QorOMRecorder::Record("trace", "build side of " + QorOMRecorder::Label(this));
-    return Qor3DBagRep::CreateRep();
-  }
-};
-QOR_IMPLEMENT_CLASS(SideVisuSheetInstanceDouble, TypeOfClass_DataExtension, QorBaseUnknown, "SideVisuTestType")
-QOR_OM_DEFINE_TIE(QorIVyn2DSideVisu, SideVisuSheetInstanceDouble, TypeOfClass_LinkedTie)
-
-namespace {
-/// A sheet instance that has no 2D side.
-QorBaseUnknown_WR& WithoutSide() {
-  static QorBaseUnknown_WR instance;
-  return instance;
-}
-QorBaseUnknown* CreateSideDouble(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  QorBaseUnknown_var without = WithoutSide().Get();
-  if (without && iObject && iObject->GetImpl() == without.Get()) return nullptr;
-  return CreateTIEQorIVyn2DSideVisuSideVisuSheetInstanceDouble(iObject, iOuter);
-}
-}  // namespace
 
 // The 3D visualisation of a view (standing in): an empty 3D bag.
 class SideVisuView3DDouble : public QorExtIVisu {
@@ -100,9 +76,17 @@ class LayoutSideVisuTest : public VynSessionTest {
     QorIVyn2DSideVisu_var side(iLayout);
     return side ? static_cast<QorEVynLayoutVyn2DSideVisu*>(Tie_Target(side.Get())) : nullptr;
   }
+  /// The representation of the sheet instance's 2D side, null while it has not been built.
   static QorRep* SideRep(QorBaseUnknown* iSheetInstance) {
     QorIVyn2DSideVisu_var side(iSheetInstance);
     return side ? side->GetRep() : nullptr;
+  }
+  /// How many representations a tree holds, its root included.
+  static long TreeSize(QorRep* iRep) {
+    if (!iRep) return 0;
+    long size = 1;
+    for (int i = 1; i <= iRep->GetChildCount(); ++i) size += TreeSize(iRep->GetChild(i));
+    return size;
   }
   static std::vector<QorRep*> Children(QorRep* iBag) {
     std::vector<QorRep*> children;
@@ -113,7 +97,7 @@ class LayoutSideVisuTest : public VynSessionTest {
     QorIVynLayoutSession_var(iLayout)->SetCurrentSheet(QorIVynSheetInstance_var(iSheetInstance));
   }
 
-  QorOMScopedDouble m_sides{"PCCMemVYNSheetInstance", IID_QorIVyn2DSideVisu, &CreateSideDouble};
+  SheetsIn3D m_sheetsIn3D;  // a sheet instance's 2D side shows its sheet's
   QorBaseUnknown_var layout, sheet1, sheet2, sheetInstance1, sheetInstance2, view;
   long m_reps = 0;
 };
@@ -128,7 +112,9 @@ TEST_F(LayoutSideVisuTest, ALayoutWithoutCurrentSheetShowsItsFirstSheetInstance)
   EXPECT_EQ(Children(extension->GetSheetBag()), std::vector<QorRep*>{SideRep(sheetInstance1)});
   EXPECT_EQ(Children(extension->GetKeepAliveBag()), std::vector<QorRep*>{SideRep(sheetInstance1)});
   EXPECT_EQ(ImplsOf(extension->GetLoadedSheetInstances()), std::vector<QorBaseUnknown*>{sheetInstance1.Get()});
-  EXPECT_EQ(QorOMRecorder::Texts("trace"), std::vector<std::string>{"build side of SheetInstance.1"});
+  // Only the first sheet instance's side was built.
+  EXPECT_NE(SideRep(sheetInstance1), nullptr);
+  EXPECT_EQ(SideRep(sheetInstance2), nullptr);
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
@@ -149,6 +135,8 @@ TEST_F(LayoutSideVisuTest, AChangeOfCurrentSheetRenewsTheSheetBagAndTheOldSideSt
   QorRep* root = side->GiveRep();
   QorEVynLayoutVyn2DSideVisu* extension = Extension(layout);
   long reps = QorRep::LiveReps();
+  QorRep* firstSide = SideRep(sheetInstance1);
+  ASSERT_NE(firstSide, nullptr);
 
   MakeCurrent(layout, sheetInstance2);  // announced on the layout, delivered to its 2D side
   QorRep* secondBag = extension->GetSheetBag();
@@ -158,7 +146,7 @@ TEST_F(LayoutSideVisuTest, AChangeOfCurrentSheetRenewsTheSheetBagAndTheOldSideSt
   EXPECT_EQ(Children(extension->GetKeepAliveBag()),
             (std::vector<QorRep*>{SideRep(sheetInstance1), SideRep(sheetInstance2)}));
   // The first sheet bag went; a new sheet bag and the second side came.
-  EXPECT_EQ(QorRep::LiveReps(), reps + 1);
+  EXPECT_EQ(QorRep::LiveReps(), reps + TreeSize(SideRep(sheetInstance2)));
   EXPECT_FALSE(root->Contains(SideRep(sheetInstance1)));
 
   // Back to the first sheet instance: shown again, not loaded again.
@@ -166,8 +154,8 @@ TEST_F(LayoutSideVisuTest, AChangeOfCurrentSheetRenewsTheSheetBagAndTheOldSideSt
   EXPECT_EQ(Children(extension->GetSheetBag()), std::vector<QorRep*>{SideRep(sheetInstance1)});
   EXPECT_EQ(extension->GetLoadedSheetInstances().Size(), 2);
   EXPECT_EQ(extension->GetKeepAliveBag()->GetChildCount(), 2);
-  EXPECT_EQ(QorOMRecorder::Texts("trace"),
-            (std::vector<std::string>{"build side of SheetInstance.1", "build side of SheetInstance.2"}));
+  // Each side was built once: the first is the one built before the change.
+  EXPECT_EQ(Children(extension->GetKeepAliveBag()), (std::vector<QorRep*>{firstSide, SideRep(sheetInstance2)}));
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
@@ -271,7 +259,7 @@ TEST_F(LayoutSideVisuTest, ASheetInstanceWithoutTwoDSideLeavesTheSheetBagEmpty) 
   QorBaseUnknown_var bare = NewLayout();
   QorBaseUnknown_var sheet = NewSheet();
   QorBaseUnknown_var instance = NewSheetInstance(sheet, bare);
-  WithoutSide() = instance;
+  auto noSide = Refusal("PCCMemVYNSheetInstance", IID_QorIVyn2DSideVisu);
   QorIVyn2DSideVisu_var side(bare);
   QorRep* root = side->GiveRep();
   ASSERT_NE(root, nullptr);
@@ -279,7 +267,6 @@ TEST_F(LayoutSideVisuTest, ASheetInstanceWithoutTwoDSideLeavesTheSheetBagEmpty) 
   EXPECT_EQ(root->GetChild(1)->GetChildCount(), 0);
   EXPECT_EQ(Extension(bare)->GetKeepAliveBag(), nullptr);
   EXPECT_TRUE(QorOMLog::Errors().empty());
-  WithoutSide().Reset();
 }
 
 TEST_F(LayoutSideVisuTest, ARepPathGoesOnOnlyIntoTheSheetInstanceShownHere) {

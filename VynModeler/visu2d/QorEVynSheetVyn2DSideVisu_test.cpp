@@ -1,14 +1,16 @@
-#include "VynBackgroundContextDouble.h"
+#include "VynDisplay.h"
 #include "VynTestKit.h"
 
 #include "interfaces/QorIVyn2DSideVisu.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 #include "visu2d/QorEVynSheetVyn2DSideVisu.h"
 
 #include "Qor2DRep.h"
 #include "Qor3DRep.h"
-#include "QorExtIVisu.h"
+#include "QorCoreTestSwitches.h"
 #include "QorI2DGeoVisu.h"
-#include "QorI3DGeoVisu.h"
+#include "QorIVynView3DPositionPrivate.h"
+#include "QorIVynViewInstance.h"
 #include "QorIZebSupportPlaneManager.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -19,7 +21,6 @@
 #include "QorZebCurrentContextServices.h"
 #include "QorZebModifications.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,78 +29,49 @@
 namespace {
 using Strings = std::vector<std::string>;
 
-/// The backgrounds of the tests: the background of each view instance, the depth each reaches, the
-/// instances whose view has no 3D matrix, and the contexts the sheets were built in.
-struct SideSetup {
-  std::map<QorBaseUnknown*, QorBaseUnknown_var> backgroundOf;
-  std::map<QorBaseUnknown*, double> depthOf;
-  std::vector<QorBaseUnknown*> withoutMatrix;
-  Strings contexts;
-};
-SideSetup* g_side = nullptr;
-
-/// A background's 3D display: a segment at its depth.
-class SideBackgroundVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(SideBackgroundVisu)
- public:
-  QorRep* BuildRep() override {
-    const double z = g_side->depthOf[GetImpl()];
-    return Qor3DPolylineRep::CreateRep({QorMathPoint(0, 0, z), QorMathPoint(10, 10, z)}, false);
-  }
-};
-
-/// A sheet's 3D display, which notes the current context it is built in.
-class SideSheetVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(SideSheetVisu)
- public:
-  QorRep* BuildRep() override {
-    g_side->contexts.push_back(QorOMRecorder::Label(QorZebCurrentContextServices::GetCurrentObject()));
-    return Qor3DPolylineRep::CreateRep({QorMathPoint(0, 0, 0)}, false);
-  }
-};
-}  // namespace
-
-QOR_IMPLEMENT_CLASS(SideBackgroundVisu, TypeOfClass_DataExtension, QorExtIVisu, "SideBackground")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, SideBackgroundVisu, TypeOfClass_LinkedTie)
-QOR_IMPLEMENT_CLASS(SideSheetVisu, TypeOfClass_DataExtension, QorExtIVisu, "SideNone")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, SideSheetVisu, TypeOfClass_LinkedTie)
-
-namespace {
-
+/// The document, whose views' backgrounds show a product; capture instances show theirs on a sheet
+/// too (the setting of the former visualisation).
 class SheetSideTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    g_side = &setup;
-    // The instances' contexts give the backgrounds and the 3D matrices set up.
-    m_context.emplace(std::initializer_list<const char*>{"PCCMemVYNViewInstance", "PCCMemVYNCaptureInstance"});
-    m_context->script.matrix = [](QorBaseUnknown* iInstance) -> HRESULT {
-      for (QorBaseUnknown* instance : g_side->withoutMatrix)
-        if (instance == iInstance) return S_FALSE;
-      return S_OK;
-    };
-    m_context->script.background = [](QorBaseUnknown* iInstance, int) {
-      auto found = g_side->backgroundOf.find(iInstance);
-      return found == g_side->backgroundOf.end() ? QorBaseUnknown_var() : found->second;
-    };
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuSideBackgroundVisu>("SideBackground");
-    doc = std::make_unique<VynTestDocument>();
+    m_formerVisu.emplace("VYN_NEW_VISU_FOR_ANNOTATIONSET_AND_LAYOUT_QMV", "0");
+    NewDocument();
   }
   void TearDown() override {
-    if (side) side->UnreferenceRep();
-    side = nullptr;
-    setup = SideSetup();
-    doc.reset();
-    m_doubles.Clear();
-    m_context.reset();
-    g_side = nullptr;
+    DropDocument();
+    m_formerVisu.reset();
     VynKitTest::TearDown();
   }
-  /// A background reaching the depth for the view instance.
+  /// A new document (the sheet's side dropped with the old one), whose views are positioned on
+  /// nothing.
+  void NewDocument() {
+    DropDocument();
+    doc = std::make_unique<VynTestDocument>();
+    product = VynKit::NewProduct();
+  }
+  void DropDocument() {
+    if (side) side->UnreferenceRep();
+    side = nullptr;
+    // A context and its background hold each other until the background is deactivated.
+    for (const QorBaseUnknown_var& instance : m_shown)
+      if (QorIVynViewAssocPlane3DBackgroundContextPriv_var context{instance}) context->DeactivateVisuBackground();
+    m_shown.clear();
+    product = nullptr;
+    doc.reset();
+  }
+  /// The view instance's view is positioned on the product, its 3D matrix taking the product's
+  /// origin to the depth: the instance's background reaches that depth.
   void Background(const QorBaseUnknown_var& iInstance, double iDepth) {
-    QorBaseUnknown_var background = doc->Session().CreateForeign("SideBackground");
-    setup.depthOf[background->GetImpl()] = iDepth;
-    setup.backgroundOf[iInstance->GetImpl()] = background;
+    QorIVynViewInstance_var instance(iInstance);
+    ASSERT_TRUE(instance);
+    VynKit::PositionOnProduct(instance->GetView(), product);
+    QorIVynViewAssocPlane3DBackgroundContextPriv_var context(iInstance);
+    ASSERT_TRUE(context);
+    QorIVynView3DPositionPrivate_var position(context->GetCoreViewFeature());
+    ASSERT_TRUE(position);
+    ASSERT_EQ(position->Set3DMatrix(QorMathTransformation::Translation(QorMathVector(0, 0, -iDepth))), S_OK);
+    m_shown.push_back(iInstance);
   }
   /// The 2D side of sheet 1, built.
   Qor3DBagRep* BuildSheetSide() {
@@ -112,11 +84,13 @@ class SheetSideTest : public VynKitTest {
     return content ? content->GetMatrix().GetTranslation().GetZ() : 999;
   }
 
-  SideSetup setup;
-  std::optional<VynScriptedBackgroundContext> m_context;
   std::unique_ptr<VynTestDocument> doc;
+  QorBaseUnknown_var product;
   QorIVyn2DSideVisu_var side;
-  VynKit::Doubles m_doubles;
+
+ private:
+  std::optional<VynScopedSetting> m_formerVisu;
+  std::vector<QorBaseUnknown_var> m_shown;
 };
 
 TEST_F(SheetSideTest, TheSheetsContentLiesAtTheLowestDepthOfItsBackgrounds) {
@@ -133,18 +107,19 @@ TEST_F(SheetSideTest, TheSheetsContentLiesAtTheLowestDepthOfItsBackgrounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    setup.backgroundOf.clear();
-    setup.withoutMatrix.clear();
+    NewDocument();
     if (c.viewDepth != 0) Background(doc->viewInstance1, c.viewDepth);
     if (c.captureDepth != 0) Background(doc->captureOnSheet, c.captureDepth);
-    if (c.captureWithoutMatrix) setup.withoutMatrix.push_back(doc->captureOnSheet->GetImpl());
-    if (side) side->UnreferenceRep();
+    // The view instance's matrix is read twice (by the side, by its background's placement); the
+    // capture's read, next, fails.
+    if (c.captureWithoutMatrix) QorCoreTestSwitches::Get3DMatrix.FailAfter(2);
     Qor3DBagRep* root = BuildSheetSide();
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->GetChildCount(), c.children);
     EXPECT_STREQ(root->GetChild(1)->IsA(), "Qor2DTo3DRep");
     EXPECT_EQ(root->GetChild(1)->GetChildCount(), 1);  // the sheet's 2D content
     EXPECT_DOUBLE_EQ(ContentDepth(root), c.depth);
+    QorCoreTestSwitches::Get3DMatrix.Reset();
   }
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
@@ -168,16 +143,18 @@ TEST_F(SheetSideTest, AnAddedChildBringsItsBackgroundWithoutANewDepth) {
   EXPECT_EQ(root->GetChildCount(), 3);
 }
 
-TEST_F(SheetSideTest, ASheetInstancesSideShowsItsSheetWhileItsLayoutIsTheContext) {
-  VynKit::Doubles sheetVisu;
-  sheetVisu.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuSideSheetVisu>("PCCMemVYNSheet");
+TEST_F(SheetSideTest, ASheetInstancesSideShowsItsSheetsOwnWhileItsLayoutIsTheContext) {
+  VynKit::SheetsIn3D sheetsIn3D;
   side = QorIVyn2DSideVisu_var(doc->sheetInstance1);
   ASSERT_TRUE(side);
   auto* root = dynamic_cast<Qor3DBagRep*>(side->GiveRep());
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->GetChildCount(), 1);
-  EXPECT_EQ(setup.contexts, Strings{QorOMRecorder::Label(doc->layout)});
+  ASSERT_EQ(root->GetChildCount(), 1);
+  QorIVyn2DSideVisu_var sheetSide(doc->sheet1);
+  ASSERT_TRUE(sheetSide);
+  EXPECT_EQ(root->GetChild(1), sheetSide->GetRep());
   EXPECT_EQ(QorZebCurrentContextServices::GetDepth(), 0);
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
   // A refused push leaves the bag empty, with a check.
   side->UnreferenceRep();
   QorVisuTestSwitches::PushObjectInContext.FailNext(1);
@@ -188,6 +165,7 @@ TEST_F(SheetSideTest, ASheetInstancesSideShowsItsSheetWhileItsLayoutIsTheContext
   EXPECT_EQ(QorZebCurrentContextServices::GetDepth(), 0);
   side->UnreferenceRep();
   side = nullptr;
+  sheetSide->UnreferenceRep();
 }
 
 TEST_F(SheetSideTest, APickThroughACaptureInstanceLeavesOutTheSheetsAndOneInTheLayoutsSceneIsKeptWhole) {

@@ -148,20 +148,39 @@ class ViewBvk3DObjectVisuDouble : public QorExtIVisu {
 QOR_IMPLEMENT_CLASS(ViewBvk3DObjectVisuDouble, TypeOfClass_DataExtension, QorExtIVisu, "ViewBvkDoubleNone")
 QOR_OM_DEFINE_TIE(QorIVyn3DVisu, ViewBvk3DObjectVisuDouble, TypeOfClass_LinkedTie)
 
-/// The provider with its three steps open to the tests.
-class ViewBvkHookProbe : public QorEVynViewZebBvkViewProvider {
-  QOR_DECLARE_CLASS(ViewBvkHookProbe)
- public:
-  QorRep* DoBuild() { return BuildBvkViewRep(); }
-  HRESULT DoFill() { return FillBvkView(); }
-  HRESULT DoRelease() { return ReleaseBvkViewRep(); }
-  void Prepare(QorBaseUnknown* iCoreFeature, const QorIZebBvkView_var& iView) {
-    m_coreFeature = iCoreFeature;
-    m_bvkView = iView;
+namespace {
+/// The steps of the library's provider, reached for the tests (never made).
+struct ProviderSteps : QorEVynViewZebBvkViewProvider {
+  ProviderSteps() = delete;
+  using Provider = QorEVynViewZebBvkViewProvider;
+  static QorRep* Build(Provider* iProvider) { return (iProvider->*&ProviderSteps::BuildBvkViewRep)(); }
+  static HRESULT Fill(Provider* iProvider) { return (iProvider->*&ProviderSteps::FillBvkView)(); }
+  static HRESULT Release(Provider* iProvider) { return (iProvider->*&ProviderSteps::ReleaseBvkViewRep)(); }
+  static void Prepare(Provider* iProvider, QorBaseUnknown* iCoreFeature, const QorIZebBvkView_var& iView) {
+    iProvider->*& ProviderSteps::m_coreFeature = iCoreFeature;
+    iProvider->*& ProviderSteps::m_bvkView = iView;
   }
 };
-QOR_IMPLEMENT_CLASS(ViewBvkHookProbe, TypeOfClass_DataExtension, QorEVynViewZebBvkViewProvider, "PCCMemVYNView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebBvkViewProvider, ViewBvkHookProbe)
+
+/// The three steps of a view's own BVK provider, run one by one as its export runs them.
+class ViewBvkSteps {
+ public:
+  explicit ViewBvkSteps(QorBaseUnknown* iView)
+      : m_provider(static_cast<QorEVynViewZebBvkViewProvider*>(QorIZebBvkViewProvider_var(iView).Get())) {}
+  bool IsReal() const { return m_provider && std::string(m_provider->IsA()) == "QorEVynViewZebBvkViewProvider"; }
+  QorRep* DoBuild() { return ProviderSteps::Build(m_provider); }
+  HRESULT DoFill() { return ProviderSteps::Fill(m_provider); }
+  HRESULT DoRelease() { return ProviderSteps::Release(m_provider); }
+  /// What the export sets before its steps: the core view feature and the BVK view.
+  void Prepare(QorBaseUnknown* iCoreFeature, const QorIZebBvkView_var& iView) {
+    ProviderSteps::Prepare(m_provider, iCoreFeature, iView);
+  }
+  const Qor2DViewpoint* GetViewpoint() const { return m_provider->GetViewpoint(); }
+
+ private:
+  QorEVynViewZebBvkViewProvider* m_provider;  // held by the view
+};
+}  // namespace
 
 namespace {
 
@@ -257,9 +276,9 @@ TEST_F(ViewBvkTest, APlainViewExportsItsPrintRepWithRoutesSymbolsAndAnnotations)
 TEST_F(ViewBvkTest, TheViewpointShowsTheBvkVisuThenThePrintAndTwoDVisusOnly) {
   WithVisusAndManagers();
   QorBaseUnknown_var view = VynKit::NewView();
-  m_doubles.Add<QorIZebBvkViewProvider, ViewBvkHookProbe>("PCCMemVYNView");
-  auto* probe = static_cast<ViewBvkHookProbe*>(QorIZebBvkViewProvider_var(view).Get());
-  ASSERT_STREQ(probe->IsA(), "ViewBvkHookProbe");
+  ViewBvkSteps steps(view);
+  ASSERT_TRUE(steps.IsReal());
+  ViewBvkSteps* probe = &steps;
   QorBaseUnknown_var feature = QorCoreTestHooks::CoreViewFeatureOf(view);
   QorIZebBvkView_var bvk;
   QorZebBvkObjectsFactoryServices::CreateVynBvkView(bvk);
@@ -327,8 +346,9 @@ TEST_F(ViewBvkTest, AFailedExportLetsTheNextOneSucceed) {
   };
   WithVisusAndManagers();
   QorBaseUnknown_var view = VynKit::NewView();
-  m_doubles.Add<QorIZebBvkViewProvider, ViewBvkHookProbe>("PCCMemVYNView");
-  auto* probe = static_cast<ViewBvkHookProbe*>(QorIZebBvkViewProvider_var(view).Get());
+  ViewBvkSteps steps(view);
+  ASSERT_TRUE(steps.IsReal());
+  ViewBvkSteps* probe = &steps;
   QorBaseUnknown_var feature = QorCoreTestHooks::CoreViewFeatureOf(view);
   for (const Case& c :
        {Case{"the detachment fails", [] { QorVisuTestSwitches::DetachFrom.FailNext(1); }, E_UNEXPECTED},

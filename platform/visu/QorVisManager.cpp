@@ -266,6 +266,12 @@ void QorVisManager::AddVisuInterface(int iDimension, const IID& iIID) {
   if (!list.Locate(iIID)) list.Append(iIID);
 }
 
+void QorVisManager::RemoveVisuInterface(int iDimension, const IID& iIID) {
+  std::lock_guard guard(m_state->lock);
+  QorListOfIID& list = iDimension == 2 ? m_state->interfaces2D : m_state->interfaces3D;
+  if (const int at = list.Locate(iIID, 2)) list.RemovePosition(at);
+}
+
 // ---- delivery of modifications --------------------------------------------------------------------
 
 void QorVisManager::Deliver(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {

@@ -93,6 +93,8 @@ class QOR_OM_EXPORT QorVisManager {
   QorListOfIID GetVisuInterfaces(int iDimension) const;
   /// Adds an interface (once) to the list of a dimension.
   void AddVisuInterface(int iDimension, const IID& iIID);
+  /// Removes an interface a library added from the list of a dimension (the first one stays).
+  void RemoveVisuInterface(int iDimension, const IID& iIID);
 
   /// Delivers a modification to every visualisation extension of the receiver that holds a
   /// representation (the delivery installed with QorZebVisuEventsToolbox).

@@ -667,6 +667,21 @@ TEST_F(SceneGraphTest, AnObjectJoinsABagWithTheRepresentationOfItsVisualisationO
   EXPECT_EQ(interfaces[1], IID_QorI3DGeoVisu);
 }
 
+TEST_F(SceneGraphTest, AnInterfaceAddedForADimensionIsAskedAfterTheGeometryOnesUntilItIsRemoved) {
+  QorVisManager* manager = QorVisManager::GetVisManager();
+  manager->AddVisuInterface(3, IID_QorI2DGeoVisu);
+  manager->AddVisuInterface(3, IID_QorI2DGeoVisu);  // once
+  QorListOfIID interfaces = manager->GetVisuInterfaces(3);
+  ASSERT_EQ(interfaces.Size(), 2);
+  EXPECT_EQ(interfaces[2], IID_QorI2DGeoVisu);
+  EXPECT_EQ(manager->GetVisuInterfaces(2).Size(), 1);
+  manager->RemoveVisuInterface(3, IID_QorI2DGeoVisu);
+  manager->RemoveVisuInterface(3, IID_QorI3DGeoVisu);  // the geometry interface stays
+  interfaces = manager->GetVisuInterfaces(3);
+  ASSERT_EQ(interfaces.Size(), 1);
+  EXPECT_EQ(interfaces[1], IID_QorI3DGeoVisu);
+}
+
 }  // namespace
 
 TEST_F(SceneGraphTest, TheMeasuredExtentOfAnObjectIsTheBoxOfItsRepresentationWhichItKeeps) {
