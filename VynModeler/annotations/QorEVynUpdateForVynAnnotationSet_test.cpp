@@ -18,6 +18,7 @@
 #include "QorPLMClientCoreRepRefServices.h"
 #include "QorPLMComponent.h"
 #include "QorPLMTestSwitches.h"
+#include "VynActivationDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -31,51 +32,6 @@ using namespace VynKit;
 namespace {
 
 std::string L(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
-
-/// An update-status atom of a representation: needs an update until it has applied one (always, when
-/// stubborn); when it applies, it records it and hands the object it refreshes to the manager it was
-/// given. With `temporary`, the object refreshed is one that only the atom holds, released right after
-/// it was handed over.
-class UpdateTestAtom : public QorIZebUpdateStatusAtom {
-  QOR_DECLARE_CLASS(UpdateTestAtom)
- public:
-  bool needs = true;
-  bool stubborn = false;
-  int applied = 0;
-  int asked = 0;
-  HRESULT added = E_UNEXPECTED;  // the manager's answer to the last AddObjectToNotify
-  int refused = 0;               // answers other than S_OK (no session open)
-  QorBaseUnknown_WR refreshed;
-  QorBaseUnknown_var temporary;
-  QorBaseUnknown_WR manager;
-  std::string name;
-
-  bool NeedsUpdate(unsigned char) override {
-    ++asked;
-    return needs;
-  }
-  HRESULT ApplyUpdate(unsigned char) override {
-    ++applied;
-    QorOMRecorder::Record("test", "ApplyUpdate(" + name + ")");
-    if (!stubborn) needs = false;
-    QorIVynNotifManager_var given(manager.Get());
-    if (given && temporary) {
-      given->AddObjectToNotify(temporary);
-      temporary = nullptr;  // gone before the dispatch
-    }
-    if (given) {
-      added = given->AddObjectToNotify(refreshed.Get());
-      if (added != S_OK) ++refused;
-    }
-    return S_OK;
-  }
-  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
-  HRESULT SetNotifManager(QorBaseUnknown* iManager) override {
-    if (iManager) manager = iManager->GetImpl();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(UpdateTestAtom, TypeOfClass_Implementation, QorIZebUpdateStatusAtom, "QorNull")
 
 /// A plain component that only its holders keep alive.
 class UpdateTestPlain : public QorBaseUnknown {
@@ -114,12 +70,17 @@ class UpdateTest : public VynKitTest {
   static QorBaseUnknown_var FeatureOf(QorBaseUnknown* iReference) {
     return QorCoreTestHooks::CoreViewFeatureOf(iReference);
   }
-  /// A new atom on the view stream of a reference, refreshing the reference's core view feature.
-  UpdateTestAtom& StaleStream(QorBaseUnknown* iReference) {
-    QorBaseUnknown_var handle = Make<UpdateTestAtom>("Atom." + L(iReference));
-    auto* atom = static_cast<UpdateTestAtom*>(handle.Get());
-    atom->name = L(iReference);
+  /// A new update-status atom on the view stream of a reference: it needs an update until it has
+  /// applied one, records each update as "test" "ApplyUpdate(<reference>)" and hands the reference's
+  /// core view feature, which it refreshes, to the manager it was given.
+  VynStatusAtom& StaleStream(QorBaseUnknown* iReference) {
+    QorBaseUnknown_var handle;
+    VynStatusAtom* atom = VynStatusAtom::New(handle, "Atom." + L(iReference), true);
+    atom->satisfiedByUpdate = true;
     atom->refreshed = FeatureOf(iReference).Get();
+    atom->onApply = [name = L(iReference)](VynStatusAtom&) {
+      QorOMRecorder::Record("test", "ApplyUpdate(" + name + ")");
+    };
     EXPECT_EQ(QorIZebUpdateStatusGatherer_var(StreamOf(iReference))->AddStatusAtom(handle), S_OK);
     m_atoms.push_back(handle);
     return *atom;
@@ -280,7 +241,7 @@ TEST_F(UpdateTest, EveryObjectOfTheUpdateTreeIsAnUpdateNode) {
 }
 
 TEST_F(UpdateTest, AnAnnotationSetWithAStaleViewStreamIsUpdatedAndTellsOnce) {
-  UpdateTestAtom& atom = StaleStream(doc->capture);
+  VynStatusAtom& atom = StaleStream(doc->capture);
   QorIVynUpdate_var set = UpdateOf(doc->annotationSet);
   EXPECT_TRUE(set->NeedsUpdate(true));
   EXPECT_EQ(set->Update(true), S_OK);
@@ -299,8 +260,8 @@ TEST_F(UpdateTest, AnAnnotationSetWithAStaleViewStreamIsUpdatedAndTellsOnce) {
 // passes, an MBD view or its instance one, and a layout 4, each updating its annotation set (4 passes).
 TEST_F(UpdateTest, AnnotationSetsAndLayoutsRunUpToFourPassesOtherNodesOne) {
   MakeCurrentAnnotationSet();
-  UpdateTestAtom& atom = StaleStream(doc->mbdView);  // shown in the annotation set only
-  atom.stubborn = true;
+  VynStatusAtom& atom = StaleStream(doc->mbdView);  // shown in the annotation set only
+  atom.satisfiedByUpdate = false;                   // stubborn
   struct Case {
     QorBaseUnknown* node;
     int applied;
@@ -324,8 +285,8 @@ TEST_F(UpdateTest, AnnotationSetsAndLayoutsRunUpToFourPassesOtherNodesOne) {
 // feature and its capture are told once, after the last round.
 TEST_F(UpdateTest, OnlyTheOutermostUpdateHoldsTheNotificationSession) {
   MakeCurrentAnnotationSet();
-  UpdateTestAtom& atom = StaleStream(doc->capture);
-  atom.stubborn = true;
+  VynStatusAtom& atom = StaleStream(doc->capture);
+  atom.satisfiedByUpdate = false;  // stubborn
   QorBaseUnknown_var feature = FeatureOf(doc->capture);
   const std::string applied = "test ApplyUpdate(" + L(doc->capture) + ")";
   for (QorBaseUnknown* node :
@@ -350,8 +311,8 @@ TEST_F(UpdateTest, OnlyTheOutermostUpdateHoldsTheNotificationSession) {
 // A manager handed down is added to without a session of the node's own: outside any session it keeps
 // nothing and nothing is told. A null manager, or an object without one, leaves the handed one.
 TEST_F(UpdateTest, AManagerHandedDownIsUsedOnceAndANullOneClearsNothing) {
-  UpdateTestAtom& atom = StaleStream(doc->capture);
-  atom.stubborn = true;
+  VynStatusAtom& atom = StaleStream(doc->capture);
+  atom.satisfiedByUpdate = false;  // stubborn
   QorIVynUpdate_var capture = UpdateOf(doc->capture);
   EXPECT_EQ(capture->SetNotifManager(doc->annotationSet), S_OK);
   EXPECT_EQ(capture->SetNotifManager(nullptr), S_OK);
@@ -377,8 +338,8 @@ TEST_F(UpdateTest, ALayoutUpdatesItsSheetsThenItsCurrentAnnotationSet) {
   MakeCurrentAnnotationSet();
   QorBaseUnknown_var onSecondSheet = doc->NewView("VYNCapture");
   QorBaseUnknown_var placed = doc->PlaceViewDegrees(onSecondSheet, doc->sheet2);
-  UpdateTestAtom& inSet = StaleStream(doc->mbdView);
-  UpdateTestAtom& onSheet = StaleStream(onSecondSheet);
+  VynStatusAtom& inSet = StaleStream(doc->mbdView);
+  VynStatusAtom& onSheet = StaleStream(onSecondSheet);
   EXPECT_TRUE(UpdateOf(doc->layout)->NeedsUpdate(true));
   ClearTraces();
   EXPECT_EQ(UpdateOf(doc->layout)->Update(true), S_OK);
@@ -398,7 +359,7 @@ TEST_F(UpdateTest, ALayoutUpdatesItsSheetsThenItsCurrentAnnotationSet) {
 
 TEST_F(UpdateTest, ANodeWithoutAnnotationSetUpdatesWithoutManager) {
   QorBaseUnknown_var capture = doc->NewView("VYNCapture");
-  UpdateTestAtom& atom = StaleStream(capture);
+  VynStatusAtom& atom = StaleStream(capture);
   EXPECT_EQ(UpdateOf(capture)->Update(true), S_OK);
   EXPECT_EQ(atom.applied, 1);
   EXPECT_EQ(atom.added, E_UNEXPECTED);  // no manager was offered
@@ -407,7 +368,7 @@ TEST_F(UpdateTest, ANodeWithoutAnnotationSetUpdatesWithoutManager) {
 
 // A cached false is never trusted; a true stands until a pass asks again, for both kinds.
 TEST_F(UpdateTest, InvalidatingMarksBothKindsUntilTheNextPass) {
-  UpdateTestAtom& atom = StaleStream(doc->capture);
+  VynStatusAtom& atom = StaleStream(doc->capture);
   atom.needs = false;
   QorIVynUpdate_var set = UpdateOf(doc->annotationSet);
   EXPECT_FALSE(set->NeedsUpdate(true));
@@ -436,7 +397,7 @@ TEST_F(UpdateTest, InvalidatingMarksBothKindsUntilTheNextPass) {
 
 // A failed pass is logged and followed by the next one, which updates what is stale.
 TEST_F(UpdateTest, AFailedListingOfChildrenFailsThePassAndTheNextPassGoesOn) {
-  UpdateTestAtom& atom = StaleStream(doc->capture);
+  VynStatusAtom& atom = StaleStream(doc->capture);
   QorIVynUpdate_var set = UpdateOf(doc->annotationSet);
   ASSERT_EQ(set->InvalidateUpdateStatus(), S_OK);
   ClearTraces();
@@ -453,10 +414,19 @@ TEST_F(UpdateTest, AFailedListingOfChildrenFailsThePassAndTheNextPassGoesOn) {
 
 // An object collected during the update and released before its end is not reached at the dispatch.
 TEST_F(UpdateTest, AnObjectReleasedInsideTheUpdateSessionIsNotDispatchedTo) {
-  UpdateTestAtom& atom = StaleStream(doc->capture);
-  atom.temporary = Make<UpdateTestPlain>("Temporary.1");
+  VynStatusAtom& atom = StaleStream(doc->capture);
+  // The atom also refreshes an object that only it holds, released right after it was handed over.
+  QorBaseUnknown_var temporary = Make<UpdateTestPlain>("Temporary.1");
+  atom.onApply = [&, record = atom.onApply](VynStatusAtom& iAtom) {
+    record(iAtom);
+    QorIVynNotifManager_var given(iAtom.manager.Get());
+    if (given && temporary) {
+      given->AddObjectToNotify(temporary);
+      temporary = nullptr;  // gone before the dispatch
+    }
+  };
   EXPECT_EQ(UpdateOf(doc->annotationSet)->Update(true), S_OK);
-  EXPECT_FALSE(atom.temporary);
+  EXPECT_FALSE(temporary);
   QorBaseUnknown_var feature = FeatureOf(doc->capture);
   EXPECT_EQ(RecordedEvents({"trace", "test"}),
             (std::vector<std::string>{Told("QorDbiUpdate", feature), Told("QorModify", doc->capture)}));

@@ -17,6 +17,7 @@
 #include "QorPLMTestSwitches.h"
 #include "QorSpecObjectUpdates.h"
 
+#include "VynActivationDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -30,38 +31,6 @@ using namespace VynKit;
 namespace {
 
 std::string L(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
-
-/// An atom of its own: answers whether it needs an update as told, and records what it is asked.
-class GathererTestAtom : public QorIZebUpdateStatusAtom {
-  QOR_DECLARE_CLASS(GathererTestAtom)
- public:
-  bool needs = false;
-  bool NeedsUpdate(unsigned char iFlag) override {
-    QorOMRecorder::Record("trace", "NeedsUpdate(" + L(this) + ", " + std::to_string(iFlag) + ")");
-    return needs;
-  }
-  HRESULT ApplyUpdate(unsigned char iFlag) override {
-    QorOMRecorder::Record("trace", "ApplyUpdate(" + L(this) + ", " + std::to_string(iFlag) + ")");
-    return S_OK;
-  }
-  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
-  HRESULT SetNotifManager(QorBaseUnknown* iManager) override {
-    QorOMRecorder::Record("trace", "SetNotifManager(" + L(this) + ", " + L(iManager) + ")");
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(GathererTestAtom, TypeOfClass_Implementation, QorIZebUpdateStatusAtom, "QorNull")
-
-/// A notification manager of its own.
-class GathererTestManager : public QorIVynNotifManager {
-  QOR_DECLARE_CLASS(GathererTestManager)
- public:
-  HRESULT AddObjectToNotify(QorBaseUnknown*) override { return S_OK; }
-  HRESULT DispatchNotifications() override { return S_OK; }
-  HRESULT BeginNotifSession() override { return S_OK; }
-  HRESULT EndNotifSession() override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(GathererTestManager, TypeOfClass_Implementation, QorIVynNotifManager, "QorNull")
 
 /// Something that is neither an atom nor a manager.
 class GathererTestPlain : public QorBaseUnknown {
@@ -77,56 +46,12 @@ QorBaseUnknown_var Make(const std::string& iLabel) {
   QorOMRecorder::SetLabel(handle, iLabel);
   return handle;
 }
+/// An atom of its own: answers whether it needs an update as told, and records what it is asked.
 QorBaseUnknown_var MakeAtom(const std::string& iLabel, bool iNeeds = false) {
-  QorBaseUnknown_var atom = Make<GathererTestAtom>(iLabel);
-  static_cast<GathererTestAtom*>(atom.Get())->needs = iNeeds;
+  QorBaseUnknown_var atom;
+  VynStatusAtom::New(atom, iLabel, iNeeds)->traced = true;
   return atom;
 }
-
-/// The root feature of a 3D shape, as an atom or as an activable component (stood in here).
-class GathererTestRootAtom : public QorIZebUpdateStatusAtom {
-  QOR_DECLARE_CLASS(GathererTestRootAtom)
- public:
-  bool NeedsUpdate(unsigned char) override {
-    QorOMRecorder::Record("trace", "NeedsUpdate(" + L(GetImpl()) + ")");
-    return false;
-  }
-  HRESULT ApplyUpdate(unsigned char) override { return S_OK; }
-  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
-  HRESULT SetNotifManager(QorBaseUnknown*) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(GathererTestRootAtom, TypeOfClass_StatelessExtension, QorIZebUpdateStatusAtom, "GathererTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebUpdateStatusAtom, GathererTestRootAtom)
-
-class GathererTestRootActivation : public QorIZebComponentActivation {
-  QOR_DECLARE_CLASS(GathererTestRootActivation)
- public:
-  HRESULT ActivateComponent() override {
-    QorOMRecorder::Record("trace", "ActivateComponent(" + L(GetImpl()) + ")");
-    return S_OK;
-  }
-  HRESULT DeactivateComponent() override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(GathererTestRootActivation, TypeOfClass_StatelessExtension, QorIZebComponentActivation,
-                    "GathererTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebComponentActivation, GathererTestRootActivation)
-
-/// A root whose activation asks the shape's gatherer again (through its feature container's owner).
-class GathererTestReentrantRoot : public QorIZebComponentActivation {
-  QOR_DECLARE_CLASS(GathererTestReentrantRoot)
- public:
-  static QorBaseUnknown_WR s_shape;
-  HRESULT ActivateComponent() override {
-    QorOMRecorder::Record("trace", "ActivateComponent(" + L(GetImpl()) + ")");
-    if (QorIZebUpdateStatusGatherer_var gatherer{s_shape.Get()}) gatherer->GetStatus(0);
-    return S_OK;
-  }
-  HRESULT DeactivateComponent() override { return S_OK; }
-};
-QorBaseUnknown_WR GathererTestReentrantRoot::s_shape;
-QOR_IMPLEMENT_CLASS(GathererTestReentrantRoot, TypeOfClass_StatelessExtension, QorIZebComponentActivation,
-                    "GathererTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebComponentActivation, GathererTestReentrantRoot)
 
 /// The three kinds of representation that have a gatherer.
 enum class Kind { Shape3D, ViewStream, BackgroundViewRep };
@@ -298,7 +223,9 @@ TEST_F(GathererTest, WithAtomsTheFirstAtomThatNeedsAnUpdateDecides) {
 }
 
 TEST_F(GathererTest, ApplyingHasEachAtomUpdateThenRecordsTheRepresentationAsUpToDate) {
-  QorBaseUnknown_var manager = Make<GathererTestManager>("Manager.1");
+  // The notification manager of an update is an annotation set's.
+  QorBaseUnknown_var manager = NewAnnotationSet();
+  QorOMRecorder::SetLabel(manager, "Manager.1");
   for (const KindCase& k : kKinds) {
     QorBaseUnknown_var representation = Representation(k.kind);
     QorIZebUpdateStatusGatherer_var gatherer(representation);
@@ -341,12 +268,14 @@ TEST_F(GathererTest, TheNotificationManagerIsKeptWeaklyAndOnlyWhenItIsOne) {
   };
   EXPECT_EQ(managerGiven(), "SetNotifManager(Atom.1, null)");
   {
-    QorBaseUnknown_var manager = Make<GathererTestManager>("Manager.7");
+    QorBaseUnknown_var manager = NewAnnotationSet();
+    QorOMRecorder::SetLabel(manager, "Manager.7");
     EXPECT_EQ(gatherer->SetNotifManager(manager), S_OK);
     QorBaseUnknown_var plain = Make<GathererTestPlain>("Plain.1");
     EXPECT_EQ(gatherer->SetNotifManager(plain), S_OK);    // ignored
     EXPECT_EQ(gatherer->SetNotifManager(nullptr), S_OK);  // ignored
     EXPECT_EQ(managerGiven(), "SetNotifManager(Atom.1, Manager.7)");
+    ASSERT_EQ(Session().Delete(manager), S_OK);
   }
   // The manager is gone: the atoms get none.
   EXPECT_EQ(managerGiven(), "SetNotifManager(Atom.1, null)");
@@ -372,10 +301,9 @@ TEST_F(GathererTest, AShapeBringsInItsRootFeatureOnceAtFirstUse) {
       c.use(gatherer);
       EXPECT_EQ(CheckLines("ON POINTER :  ["), 1) << c.name;
     }
-    // An activable root is activated once.
+    // An activable root (stood in) is activated once.
     {
-      QorOMScopedDouble activable("QorVynCoreViewFeature", IID_QorIZebComponentActivation,
-                                  &CreateBOAQorIZebComponentActivationGathererTestRootActivation);
+      VynScriptedComponentActivation activable({"QorVynCoreViewFeature"});
       QorBaseUnknown_var shape = Representation(Kind::Shape3D);
       QorIZebUpdateStatusGatherer_var gatherer(shape);
       QorOMLog::Clear();
@@ -387,10 +315,9 @@ TEST_F(GathererTest, AShapeBringsInItsRootFeatureOnceAtFirstUse) {
           << c.name;
       EXPECT_TRUE(QorOMLog::Errors().empty()) << c.name;
     }
-    // A root that is an atom is gathered, first.
+    // A root that is an atom (stood in) is gathered, first.
     {
-      QorOMScopedDouble atom("QorVynCoreViewFeature", IID_QorIZebUpdateStatusAtom,
-                             &CreateBOAQorIZebUpdateStatusAtomGathererTestRootAtom);
+      VynScriptedStatusAtom atom({"QorVynCoreViewFeature"});
       QorBaseUnknown_var shape = Representation(Kind::Shape3D);
       QorIZebUpdateStatusGatherer_var gatherer(shape);
       QorBaseUnknown_var other = MakeAtom("Atom.9");
@@ -399,7 +326,7 @@ TEST_F(GathererTest, AShapeBringsInItsRootFeatureOnceAtFirstUse) {
       QorOMRecorder::Clear();
       gatherer->GetStatus(0);
       EXPECT_EQ(QorOMRecorder::Texts("trace"),
-                (std::vector<std::string>{"NeedsUpdate(Atom.9, 0)", "NeedsUpdate(" + L(RootFeatureOf(shape)) + ")"}))
+                (std::vector<std::string>{"NeedsUpdate(Atom.9, 0)", "NeedsUpdate(" + L(RootFeatureOf(shape)) + ", 0)"}))
           << c.name;
       EXPECT_TRUE(QorOMLog::Errors().empty()) << c.name;
     }
@@ -426,15 +353,17 @@ TEST_F(GathererTest, AShapeNeedsAnUpdateWhileItsRootFeatureIsNotUpToDateAndTheUp
 }
 
 TEST_F(GathererTest, ARootThatAsksTheGathererWhileItIsActivatedIsActivatedOnce) {
-  QorOMScopedDouble reentrant("QorVynCoreViewFeature", IID_QorIZebComponentActivation,
-                              &CreateBOAQorIZebComponentActivationGathererTestReentrantRoot);
+  // A root whose activation asks the shape's gatherer again.
+  VynScriptedComponentActivation reentrant({"QorVynCoreViewFeature"});
   QorBaseUnknown_var shape = Representation(Kind::Shape3D);
-  GathererTestReentrantRoot::s_shape = shape;
+  QorBaseUnknown_WR asked = shape;
+  reentrant.script.onActivate = [&](QorBaseUnknown*) {
+    if (QorIZebUpdateStatusGatherer_var gatherer{asked.Get()}) gatherer->GetStatus(0);
+  };
   QorOMRecorder::Clear();
   EXPECT_FALSE(QorIZebUpdateStatusGatherer_var(shape)->GetStatus(0));
   EXPECT_EQ(QorOMRecorder::Texts("trace"),
             (std::vector<std::string>{"ActivateComponent(" + L(RootFeatureOf(shape)) + ")"}));
-  GathererTestReentrantRoot::s_shape.Reset();
 }
 
 TEST_F(GathererTest, AShapeWithoutRootFeatureStartsWithoutOne) {

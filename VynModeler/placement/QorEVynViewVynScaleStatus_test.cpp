@@ -1,4 +1,5 @@
 // Scale status of views: the answer, and the upgrade that moves an instance's scale to its view.
+#include "VynActivationDoubles.h"
 #include "VynPlacementDoubles.h"
 
 #include "QorCoreComponent.h"
@@ -16,28 +17,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-class ScaleTestObserver : public QorIRyxViewPositioningObserver {
-  QOR_DECLARE_CLASS(ScaleTestObserver)
- public:
-  void OnPositionModified(QorBaseUnknown*) override {}
-  void OnAngleModified(QorBaseUnknown*) override {}
-  void OnScaleModified(QorBaseUnknown*) override {}
-};
-QOR_IMPLEMENT_CLASS(ScaleTestObserver, TypeOfClass_StatelessExtension, QorIRyxViewPositioningObserver,
-                    "ScaleTestObserver")
-QOR_OM_DEFINE_BOA_CREATOR(QorIRyxViewPositioningObserver, ScaleTestObserver)
-
-}  // namespace
+namespace {}  // namespace
 
 class ScaleStatusTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_observerDouble = std::make_unique<QorOMScopedDouble>("ScaleTestObserver", IID_QorIRyxViewPositioningObserver,
-                                                           &CreateBOAQorIRyxViewPositioningObserverScaleTestObserver);
+    m_observerDouble = std::make_unique<QorOMScopedDouble>(
+        "ScaleTestObserver", IID_QorIRyxViewPositioningObserver,
+        &VynKit::CreateDouble<QorIRyxViewPositioningObserver, VynPositionObserverDouble>);
     m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_view = m_doc->NewView();

@@ -1,10 +1,12 @@
 // The 2D clipping of the kit's views, instances and captures: every setting reaches the clipping of
 // the core view feature by name, clipping is always available, capping for captures.
+#include "QorFeatObject.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIWxnClipping.h"
 #include "QorIWxnClippingObserver.h"
 #include "QorOMSystem.h"
 #include "QorWxnFeatureClipping.h"
+#include "VynActivationDoubles.h"
 #include "VynKitBuilders.h"
 #include "VynTestKit.h"
 #include "frame/QorVynSettings.h"
@@ -16,36 +18,25 @@
 
 namespace {
 
-class ClippingTestObserver : public QorIWxnClippingObserver {
-  QOR_DECLARE_CLASS(ClippingTestObserver)
- public:
-  void OnClippingModified0(void*) override {}
-  void OnClippingModified1(void*) override {}
-  void OnClippingModified2(void*) override {}
-  void OnClippingModified3(void*) override {}
-  void OnClippingModified4(void*) override {}
-  void OnClippingModified5(void*) override {}
-  void OnClippingModified6(void*) override {}
-  void OnClippingModified7(void*) override {}
-  void OnClippingModified8(void*) override {}
-};
-QOR_IMPLEMENT_CLASS(ClippingTestObserver, TypeOfClass_Implementation, QorIWxnClippingObserver, "QorNull")
-
-QorBaseUnknown_var MakeObserver() {
-  auto* observer = new ClippingTestObserver;
-  QorBaseUnknown_var handle(static_cast<QorBaseUnknown*>(observer));
-  observer->Release();
-  return handle;
-}
+/// An observer of clippings: a feature of a late type of its own, which the fixture makes answer.
+QorBaseUnknown_var MakeObserver() { return QorFeatObject::CreateFeature("ClippingTestObserver"); }
 
 class ViewWxnClippingTest : public VynKitTest {
  protected:
+  void SetUp() override {
+    VynKitTest::SetUp();
+    m_observers.Add<QorIWxnClippingObserver, VynClippingObserverDouble>("ClippingTestObserver");
+  }
   void TearDown() override {
+    m_observers.Clear();
     QorWxnFeatureClipping::ResetAll();
     ::unsetenv("QOR_VYN_ACTIVATE_CAPPING");
     QorVynSettings::ResetForTests();
     VynKitTest::TearDown();
   }
+
+ private:
+  VynKit::Doubles m_observers;
 };
 
 /// Every forwarded operation, called by name with arguments of its shape.

@@ -1,5 +1,6 @@
 // Positioning of view instances and views: values in the core features, notifications, observers,
 // frame visibility and the failure paths.
+#include "VynActivationDoubles.h"
 #include "VynPlacementDoubles.h"
 
 #include "QorCoreComponent.h"
@@ -19,18 +20,6 @@
 
 namespace {
 
-// An observer of placements, a component of its own late type.
-class PlacementTestObserver : public QorIRyxViewPositioningObserver {
-  QOR_DECLARE_CLASS(PlacementTestObserver)
- public:
-  void OnPositionModified(QorBaseUnknown*) override {}
-  void OnAngleModified(QorBaseUnknown*) override {}
-  void OnScaleModified(QorBaseUnknown*) override {}
-};
-QOR_IMPLEMENT_CLASS(PlacementTestObserver, TypeOfClass_StatelessExtension, QorIRyxViewPositioningObserver,
-                    "PlacementTestObserver")
-QOR_OM_DEFINE_BOA_CREATOR(QorIRyxViewPositioningObserver, PlacementTestObserver)
-
 bool Holds(const QorListValQorBaseUnknown_var& iList, QorBaseUnknown* iObject) {
   for (const QorBaseUnknown_var& entry : iList)
     if (entry && entry->GetImpl() == iObject->GetImpl()) return true;
@@ -44,9 +33,10 @@ class PositioningTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     m_neighbours = std::make_unique<QorVynPlacementNeighbours>();
-    m_observerDouble =
-        std::make_unique<QorOMScopedDouble>("PlacementTestObserver", IID_QorIRyxViewPositioningObserver,
-                                            &CreateBOAQorIRyxViewPositioningObserverPlacementTestObserver);
+    // Observers of placements are components of a late type of their own.
+    m_observerDouble = std::make_unique<QorOMScopedDouble>(
+        "PlacementTestObserver", IID_QorIRyxViewPositioningObserver,
+        &VynKit::CreateDouble<QorIRyxViewPositioningObserver, VynPositionObserverDouble>);
     m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
     m_view = m_doc->NewView();

@@ -6,6 +6,7 @@
 #include "QorIPLMNavRepInstance.h"
 #include "QorIPLMNavRepReference.h"
 #include "QorISpecObject.h"
+#include "QorIVynCapture.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorIZebObjectsOnSupportPlane.h"
@@ -16,6 +17,7 @@
 #include "QorOMSystem.h"
 #include "QorSpecObjectExt.h"
 
+#include "VynActivationDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -29,65 +31,20 @@ namespace {
 
 std::string L(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 
-// The objects lying on a plane come from the annotation set's services: stood in on the plane.
-QorBaseUnknown_WR g_objectOnPlane;
-class RemovalsTestObjectsOnPlane : public QorIZebObjectsOnSupportPlane {
-  QOR_DECLARE_CLASS(RemovalsTestObjectsOnPlane)
- public:
-  QorListValQorBaseUnknown_var ListObjectsOnSupportPlane(const QorBaseUnknown_var&) override {
-    QorListValQorBaseUnknown_var objects;
-    if (QorBaseUnknown_var object = g_objectOnPlane.Get()) objects.Append(object);
-    return objects;
-  }
-};
-QOR_IMPLEMENT_CLASS(RemovalsTestObjectsOnPlane, TypeOfClass_StatelessExtension, QorIZebObjectsOnSupportPlane,
-                    "RemovalsTestNone")
-
-// The displayed planes of a capture as the capture keeps them, with each removal recorded so that
-// its place before the feature modeler's removal shows.
-class RemovalsTestDisplayedSet : public QorIVynDisplayedSupportPlaneSet {
-  QOR_DECLARE_CLASS(RemovalsTestDisplayedSet)
- public:
-  HRESULT AddDisplayedSupportPlane(const QorBaseUnknown_var& iPlane) override {
-    return Core()->AddDisplayedSupportPlane(iPlane);
-  }
-  QorListValQorBaseUnknown_var ListDisplayedSupportPlanes() override { return Core()->ListDisplayedSupportPlanes(); }
-  HRESULT RemoveDisplayedSupportPlane(const QorBaseUnknown_var& iPlane) override {
-    QorOMRecorder::Record("undisplay", L(GetImpl()) + " " + L(iPlane));
-    return Core()->RemoveDisplayedSupportPlane(iPlane);
-  }
-  HRESULT SynchronizeDisplayedSupportPlanes() override { return Core()->SynchronizeDisplayedSupportPlanes(); }
-
- private:
-  QorIVynDisplayedSupportPlaneSet_var Core() {
-    return QorIVynDisplayedSupportPlaneSet_var(QorCoreTestHooks::CoreViewFeatureOf(GetImpl()));
-  }
-};
-QOR_IMPLEMENT_CLASS(RemovalsTestDisplayedSet, TypeOfClass_StatelessExtension, QorIVynDisplayedSupportPlaneSet,
-                    "RemovalsTestNone")
-
-// The redraw of a template's owner, recorded where the removal asks for it.
-class RemovalsTestRedrawNode : public QorIZebRedrawNode {
-  QOR_DECLARE_CLASS(RemovalsTestRedrawNode)
- public:
-  HRESULT RedrawFromCurrentToLeaf() override {
-    QorOMRecorder::Record("redraw", "RedrawFromCurrentToLeaf(" + L(GetImpl()) + ")");
-    return S_OK;
-  }
-  HRESULT GetChildren(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT Redraw() override { return E_NOTIMPL; }
-};
-QOR_IMPLEMENT_CLASS(RemovalsTestRedrawNode, TypeOfClass_StatelessExtension, QorIZebRedrawNode, "RemovalsTestNone")
-
 /// An MBD view with two planes, placed in two captures that both display the first plane (the
-/// second capture also the second plane), a third capture that displays nothing, and the view's
-/// applicative feature standing for the view's stream.
+/// second, isometric, capture also the second plane), a third capture that displays nothing, and the view's
+/// applicative feature standing for the view's stream. The objects lying on a plane come from the
+/// annotation set's services: stood in on the plane.
 class RemovalsTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    m_doubles.Add<QorIZebObjectsOnSupportPlane, RemovalsTestObjectsOnPlane>("VynSupportPlane");
-    m_doubles.Add<QorIVynDisplayedSupportPlaneSet, RemovalsTestDisplayedSet>("PCCMemVYNCapture");
+    m_objectsOnPlane.AnswerOn("VynSupportPlane");
+    m_objectsOnPlane.script.objects = [this](QorBaseUnknown*, const QorBaseUnknown_var&) {
+      QorListValQorBaseUnknown_var objects;
+      if (QorBaseUnknown_var object = objectOnPlane.Get()) objects.Append(object);
+      return objects;
+    };
     mbd = NewView("MBDView");
     capture1 = NewView("VYNCapture");
     capture2 = NewView("VYNCapture");
@@ -100,33 +57,47 @@ class RemovalsTest : public VynSessionTest {
     ASSERT_TRUE(plane && other);
     ASSERT_EQ(QorIVynDisplayedSupportPlaneSet_var(capture1)->AddDisplayedSupportPlane(plane), S_OK);
     ASSERT_EQ(QorIVynDisplayedSupportPlaneSet_var(capture2)->AddDisplayedSupportPlane(plane), S_OK);
+    // An isometric capture shows several planes of one view.
+    VynViewType isometric = VynIsometricView;
+    ASSERT_EQ(QorIVynCapture_var(capture2)->SetViewType(isometric), S_OK);
     ASSERT_EQ(QorIVynDisplayedSupportPlaneSet_var(capture2)->AddDisplayedSupportPlane(other), S_OK);
     applicative = QorFeatObject::CreateFeature("VynMBDApplicativeView");
     QorFeatObject::Of(applicative)->SetRepresentation(QorIVynCoreRefWithStream_var(mbd)->GetStreamRep());
     removal = QorISpecObject_var(applicative);
     ASSERT_TRUE(removal);
     ClearTraces();
+    // The captures' removals of displayed planes show in the core's trace.
+    QorCoreTestSwitches::TraceCalls(true);
   }
   void TearDown() override {
-    g_objectOnPlane = nullptr;
+    QorCoreTestSwitches::TraceCalls(false);
+    objectOnPlane = nullptr;
     removal = nullptr;
     applicative = plane = other = instance1 = instance2 = instance3 = nullptr;
     capture1 = capture2 = capture3 = mbd = nullptr;
-    m_doubles.Clear();
     VynSessionTest::TearDown();
   }
   static std::vector<std::string> Displayed(QorBaseUnknown* iCapture) {
     return Labels(QorIVynDisplayedSupportPlaneSet_var(iCapture)->ListDisplayedSupportPlanes());
   }
-  /// The recorder's removals of planes from captures and of features, in order.
+  /// The recorder's removals of planes from the captures' core view features and of features, in
+  /// order.
   static std::vector<std::string> Removals() {
+    static const std::string kUndisplay = "RemoveDisplayedSupportPlane(";
     std::vector<std::string> removals;
     for (const QorOMEvent& event : QorOMRecorder::Events())
-      if (event.kind == "undisplay" || event.kind == "remove") removals.push_back(event.ToString());
+      if (event.kind == "remove" || (event.kind == "trace" && event.text.rfind(kUndisplay, 0) == 0))
+        removals.push_back(event.ToString());
     return removals;
   }
+  /// The removal of a plane from the displayed planes of a capture, as the core traces it.
+  static std::string Undisplayed(QorBaseUnknown* iCapture, const std::string& iPlane) {
+    return "trace RemoveDisplayedSupportPlane(" + L(QorCoreTestHooks::CoreViewFeatureOf(iCapture)) + ", " + iPlane +
+           ")";
+  }
 
-  Doubles m_doubles;
+  VynScriptedObjectsOnPlane m_objectsOnPlane;
+  QorBaseUnknown_WR objectOnPlane;
   QorBaseUnknown_var mbd, capture1, capture2, capture3, instance1, instance2, instance3, plane, other, applicative;
   QorISpecObject_var removal;
 };
@@ -136,9 +107,8 @@ class RemovalsTest : public VynSessionTest {
 TEST_F(RemovalsTest, ARemovedPlaneLeavesEveryCaptureShowingItBeforeItIsRemoved) {
   const std::string planeLabel = L(plane), otherLabel = L(other);
   removal->Remove(plane, 0);
-  EXPECT_EQ(Removals(),
-            (std::vector<std::string>{"undisplay " + L(capture1) + " " + planeLabel,
-                                      "undisplay " + L(capture2) + " " + planeLabel, "remove " + planeLabel + " 0"}));
+  EXPECT_EQ(Removals(), (std::vector<std::string>{Undisplayed(capture1, planeLabel), Undisplayed(capture2, planeLabel),
+                                                  "remove " + planeLabel + " 0"}));
   EXPECT_TRUE(Displayed(capture1).empty());
   EXPECT_EQ(Displayed(capture2), (std::vector<std::string>{otherLabel})) << "the other plane stays";
   EXPECT_TRUE(Displayed(capture3).empty());
@@ -173,9 +143,9 @@ TEST_F(RemovalsTest, AnObjectThatIsNoPlaneIsRemovedWithoutTouchingTheCaptures) {
 
 TEST_F(RemovalsTest, APlaneCarryingObjectsCannotBeRemoved) {
   QorBaseUnknown_var object = QorFeatObject::CreateFeature("RemovalsTestFeature");
-  g_objectOnPlane = object.Get();
+  objectOnPlane = object.Get();
   EXPECT_EQ(removal->CanRemove(plane), 0);
-  g_objectOnPlane = nullptr;
+  objectOnPlane = nullptr;
   EXPECT_EQ(removal->CanRemove(plane), 1) << "an empty plane: what the base answers";
   QorSpecObjectExt::SetCanRemoveAnswer(plane, 0);
   EXPECT_EQ(removal->CanRemove(plane), 0);
@@ -191,7 +161,6 @@ TEST_F(VynSessionTest, ARemovedTemplateRedrawsItsOwnerUnlessItIsAStartUp) {
   for (const char* type : {"VYNTextTemplate", "VYNTableTemplate", "VYNLabelTemplate", "VYNDetailTemplate"}) {
     SCOPED_TRACE(type);
     const std::string ownerType = std::string("PCCMem") + type;
-    auto redraw = Double<QorIZebRedrawNode, RemovalsTestRedrawNode>(ownerType.c_str());
     QorBaseUnknown_var owner = Session().CreateRepReference(ownerType.c_str());
     QorBaseUnknown_var templ = QorFeatObject::CreateFeature(type);
     QorFeatObject::Of(templ)->SetRepresentation(owner);
@@ -202,8 +171,7 @@ TEST_F(VynSessionTest, ARemovedTemplateRedrawsItsOwnerUnlessItIsAStartUp) {
     removal->Remove(part, 0);
     std::vector<std::string> events;
     for (const QorOMEvent& event : QorOMRecorder::Events()) events.push_back(event.ToString());
-    EXPECT_EQ(events, (std::vector<std::string>{"remove " + L(part) + " 0",
-                                                "redraw RedrawFromCurrentToLeaf(" + L(owner) + ")"}))
+    EXPECT_EQ(events, (std::vector<std::string>{"remove " + L(part) + " 0", "redraw Redraw(" + L(owner) + ")"}))
         << "the owner is redrawn after the removal";
 
     QorSpecMarkStartUp(templ);

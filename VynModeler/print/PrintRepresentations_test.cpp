@@ -6,6 +6,7 @@
 #include "Qor2DRep.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIRyxSheetFormat.h"
+#include "QorIVynSheet.h"
 #include "QorIVynSheetInstance.h"
 #include "QorIZebPrintGeoVisu.h"
 #include "QorIZebSheetFormat.h"
@@ -15,54 +16,10 @@
 #include "QorZebCurrentContextServices.h"
 #include "interfaces/QorIVynBackgroundViewAccess.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
-
-// The context while a sheet's content is built: its depth and the objects from the innermost out,
-// read through the sheet's background view access (asked once by each build).
-struct PrintRepContextSeen {
-  int depth = -1;
-  std::vector<QorBaseUnknown*> objects;
-};
-std::vector<PrintRepContextSeen> g_contexts;
-
-class PrintRepBackgroundAccessStub : public QorIVynBackgroundViewAccess {
-  VYN_STUB_OPERATIONS(QorIVynBackgroundViewAccess)
-};
-class PrintRepContextRecorder : public PrintRepBackgroundAccessStub {
-  QOR_DECLARE_CLASS(PrintRepContextRecorder)
- public:
-  QorIZebView_var GetBackgroundZebView() override {
-    PrintRepContextSeen seen;
-    seen.depth = QorZebCurrentContextServices::GetDepth();
-    // Read the stack by taking the objects off and putting them back in their order.
-    std::vector<QorBaseUnknown_var> taken;
-    while (QorZebCurrentContextServices::GetDepth() > 0) {
-      taken.push_back(QorZebCurrentContextServices::GetCurrentObject());
-      seen.objects.push_back(taken.back()->GetImpl());
-      QorZebCurrentContextServices::PopObjectInContext();
-    }
-    for (auto it = taken.rbegin(); it != taken.rend(); ++it) QorZebCurrentContextServices::PushObjectInContext(*it);
-    g_contexts.push_back(seen);
-    return QorIZebView_var();
-  }
-};
-QOR_IMPLEMENT_CLASS(PrintRepContextRecorder, TypeOfClass_StatelessExtension, QorIVynBackgroundViewAccess,
-                    "QorVynTestNone")
-
-// A sheet instance that has its sheet but no layout.
-QorBaseUnknown_WR g_instanceSheet;
-class PrintRepSheetInstanceStub : public QorIVynSheetInstance {
-  VYN_STUB_OPERATIONS(QorIVynSheetInstance)
-};
-class PrintRepInstanceWithoutLayout : public PrintRepSheetInstanceStub {
-  QOR_DECLARE_CLASS(PrintRepInstanceWithoutLayout)
- public:
-  QorIVynSheet_var GetSheet() override { return QorIVynSheet_var(g_instanceSheet.Get()); }
-};
-QOR_IMPLEMENT_CLASS(PrintRepInstanceWithoutLayout, TypeOfClass_StatelessExtension, QorIVynSheetInstance,
-                    "QorVynTestNone")
 
 QorRep* PrintRepOf(QorBaseUnknown* iObject) {
   QorIZebPrintGeoVisu_var visu(iObject);
@@ -75,13 +32,16 @@ void ShowFrame(QorBaseUnknown* iSheet) {
   ASSERT_EQ(QorIZebSheetFormat_var(iSheet)->SetFrameMode(QorRyxFrameShown), S_OK);
 }
 
-class PrintRepresentationsTest : public VynKitTest {
- protected:
-  void SetUp() override {
-    VynKitTest::SetUp();
-    g_contexts.clear();
-  }
-};
+/// The objects in context while each sheet body of a build ran, innermost first: the sheet body
+/// pushes its object last, so the pushes that bring in a sheet or a sheet instance mark the bodies.
+std::vector<std::vector<QorBaseUnknown*>> SheetBodies(const QorZebContextPushes& iPushes) {
+  std::vector<std::vector<QorBaseUnknown*>> bodies;
+  for (const std::vector<QorBaseUnknown*>& stack : iPushes.Stacks())
+    if (QorIVynSheetInstance_var(stack.front()) || QorIVynSheet_var(stack.front())) bodies.push_back(stack);
+  return bodies;
+}
+
+class PrintRepresentationsTest : public VynKitTest {};
 
 TEST_F(PrintRepresentationsTest, ASheetPrintsItsViewInstancesWithoutTheFrameItShowsIn2D) {
   VynTestDocument doc;
@@ -101,17 +61,18 @@ TEST_F(PrintRepresentationsTest, ASheetPrintsItsViewInstancesWithoutTheFrameItSh
 
 TEST_F(PrintRepresentationsTest, ASheetInstancePrintsItsSheetUnderItsLayoutAndLeavesTheContextAsItWas) {
   VynTestDocument doc;
-  auto recorder = VynKit::Double<QorIVynBackgroundViewAccess, PrintRepContextRecorder>("PCCMemVYNSheet");
   const int depthBefore = QorZebCurrentContextServices::GetDepth();
 
+  std::optional<QorZebContextPushes> pushes(std::in_place);
   auto* printed = dynamic_cast<Qor2DBagRep*>(PrintRepOf(doc.sheetInstance1));
   ASSERT_NE(printed, nullptr);
-  ASSERT_EQ(g_contexts.size(), 1u);
+  std::vector<std::vector<QorBaseUnknown*>> bodies = SheetBodies(*pushes);
+  ASSERT_EQ(bodies.size(), 1u);
   // The layout is pushed, then the sheet body pushes the instance itself.
-  EXPECT_EQ(g_contexts[0].depth, depthBefore + 2);
-  ASSERT_GE(g_contexts[0].objects.size(), 2u);
-  EXPECT_EQ(g_contexts[0].objects[0], doc.sheetInstance1->GetImpl());
-  EXPECT_EQ(g_contexts[0].objects[1], doc.layout->GetImpl());
+  EXPECT_EQ(static_cast<int>(bodies[0].size()), depthBefore + 2);
+  ASSERT_GE(bodies[0].size(), 2u);
+  EXPECT_EQ(bodies[0][0], doc.sheetInstance1->GetImpl());
+  EXPECT_EQ(bodies[0][1], doc.layout->GetImpl());
   EXPECT_EQ(QorZebCurrentContextServices::GetDepth(), depthBefore);
   // The drawn content is the reference sheet's: its two view instances.
   ASSERT_EQ(printed->GetChildCount(), 2);
@@ -120,10 +81,12 @@ TEST_F(PrintRepresentationsTest, ASheetInstancePrintsItsSheetUnderItsLayoutAndLe
   EXPECT_EQ(views->GetChildCount(), 2);
 
   // A sheet prints with no layout pushed.
-  g_contexts.clear();
+  pushes.emplace();
   ASSERT_NE(PrintRepOf(doc.sheet2), nullptr);
-  ASSERT_EQ(g_contexts.size(), 1u);
-  EXPECT_EQ(g_contexts[0].depth, depthBefore + 1);
+  bodies = SheetBodies(*pushes);
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_EQ(static_cast<int>(bodies[0].size()), depthBefore + 1);
+  EXPECT_EQ(bodies[0][0], doc.sheet2->GetImpl());
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
@@ -156,11 +119,15 @@ TEST_F(PrintRepresentationsTest, AFailedContextBuildsNothingAndLeavesTheContextA
 
 TEST_F(PrintRepresentationsTest, ASheetInstanceWithoutLayoutGivesNoPrintRepresentation) {
   VynTestDocument doc;
-  g_instanceSheet = doc.sheet1->GetImpl();
-  auto noLayout = VynKit::Double<QorIVynSheetInstance, PrintRepInstanceWithoutLayout>("PCCMemVYNSheetInstance");
+  // An instance of the sheet in no layout: it has its sheet, and no layout to be found.
+  QorBaseUnknown_var fatherless = doc.Session().CreateInstance("PCCMemVYNSheetInstance", doc.sheet1, nullptr);
+  ASSERT_TRUE(QorIVynSheetInstance_var(fatherless)->GetSheet());
+  ClearTraces();
   const int depthBefore = QorZebCurrentContextServices::GetDepth();
-  EXPECT_EQ(PrintRepOf(doc.sheetInstance2), nullptr);
-  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
+  EXPECT_EQ(PrintRepOf(fatherless), nullptr);
+  // The instance says it has no layout; the print representation, that it got none.
+  EXPECT_EQ(VynKit::CheckLineTexts(),
+            (std::vector<std::string>{"ON POINTER |NULL handler", "ON POINTER |NULL handler"}));
   EXPECT_EQ(QorZebCurrentContextServices::GetDepth(), depthBefore);
 }
 

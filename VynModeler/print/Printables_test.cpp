@@ -2,6 +2,7 @@
 // templates, the capture printable, the background printable of a view instance and the print
 // toolbox. An image whose construction stops is still given and frees what it made (the sanitizer
 // suite runs these tests).
+#include "VynActivationDoubles.h"
 #include "VynDraftingTest.h"
 #include "VynTestKit.h"
 
@@ -14,6 +15,7 @@
 #include "QorIVisu.h"
 #include "QorIZebPrintArea.h"
 #include "QorIZebPrintGeoVisu.h"
+#include "QorPLMComponent.h"
 #include "QorPrintImages.h"
 #include "QorPrintScene.h"
 #include "QorPrintTestSwitches.h"
@@ -44,16 +46,6 @@ namespace {
 const char* const kTemplateTypes[] = {"PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
                                       "PCCMemVYNDetailTemplate"};
 
-class PrintablesAliasStub : public QorIAlias {
-  VYN_STUB_OPERATIONS(QorIAlias)
-};
-class PrintablesAlias : public PrintablesAliasStub {
-  QOR_DECLARE_CLASS(PrintablesAlias)
- public:
-  QorUnicodeString GetAlias() override { return "Title block"; }
-};
-QOR_IMPLEMENT_CLASS(PrintablesAlias, TypeOfClass_StatelessExtension, QorIAlias, "QorVynTestNone")
-
 // A drafting standard whose stroke-font ratio the test sets (none: the value is missing).
 double g_ratio = 0.0;
 bool g_hasRatio = true;
@@ -70,20 +62,6 @@ class PrintablesStandard : public PrintablesStandardStub {
   }
 };
 QOR_IMPLEMENT_CLASS(PrintablesStandard, TypeOfClass_Implementation, QorIRyxStandard, "QorNull")
-
-class PrintablesElementStub : public QorIRyxElementWithStandard {
-  VYN_STUB_OPERATIONS(QorIRyxElementWithStandard)
-};
-class PrintablesElementWithStandard : public PrintablesElementStub {
-  QOR_DECLARE_CLASS(PrintablesElementWithStandard)
- public:
-  HRESULT GetStandard(QorIRyxStandard** oStandard) override {
-    *oStandard = static_cast<QorIRyxStandard*>(PrintablesStandard::CreateItself());
-    return *oStandard ? S_OK : E_FAIL;
-  }
-};
-QOR_IMPLEMENT_CLASS(PrintablesElementWithStandard, TypeOfClass_StatelessExtension, QorIRyxElementWithStandard,
-                    "QorVynTestNone")
 
 /// What a test learns of an image: its sub-images and title; the image is deleted.
 struct ImageSeen {
@@ -204,7 +182,8 @@ TEST_F(PrintablesTest, ATemplateIsNamedByItsAliasAndWithoutOneTheNameFails) {
     EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 2);
   }
 
-  m_doubles.Add<QorIAlias, PrintablesAlias>("PCCMemVYNTableTemplate");
+  // The alias of a modeler component is its external identifier.
+  QorPLMComponent::Of(component)->SetAttribute("PLM_ExternalID", "Title block");
   EXPECT_EQ(QorIPrintableDrafting_var(component)->GetImageName(name), S_OK);
   EXPECT_EQ(name, "Title block");
   name = QorUnicodeString();
@@ -250,7 +229,11 @@ TEST_F(PrintablesTest, TheStrokeFontRatioOfTheTemplatesStandardCountsInsideZeroT
   EXPECT_EQ(informations->GetStrokeFontPrintRatio(ratio), E_UNEXPECTED) << "no standard";
   EXPECT_EQ(ratio, 0.0);
 
-  m_doubles.Add<QorIRyxElementWithStandard, PrintablesElementWithStandard>("PCCMemVYNLabelTemplate");
+  VynScriptedElementWithStandard element({"PCCMemVYNLabelTemplate"});
+  element.script.standard = [](QorIRyxStandard** oStandard) {
+    *oStandard = static_cast<QorIRyxStandard*>(PrintablesStandard::CreateItself());
+    return *oStandard ? S_OK : E_FAIL;
+  };
   struct Case {
     double value;
     HRESULT expected;

@@ -33,18 +33,6 @@ using namespace VynKit;
 
 namespace {
 
-// What a starter is to the associative planes (the registry of the 3D background contexts) is stood
-// in here for the features that answer it.
-class StarterTestAppliStarter : public QorIVynAppliStarter {
-  QOR_DECLARE_CLASS(StarterTestAppliStarter)
- public:
-  HRESULT RegisterContext(const QorBaseUnknown_var&) override { return S_OK; }
-  HRESULT UnregisterContext(const QorBaseUnknown_var&) override { return S_OK; }
-  bool IsContextRegistered(const QorBaseUnknown_var&) override { return false; }
-};
-QOR_IMPLEMENT_CLASS(StarterTestAppliStarter, TypeOfClass_StatelessExtension, QorIVynAppliStarter, "StarterTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynAppliStarter, StarterTestAppliStarter)
-
 struct ViewKind {
   const char* creationType;  // of the core view factory
   const char* name;
@@ -54,16 +42,6 @@ const ViewKind kStarterFactoryKinds[] = {
 
 class StarterTest : public VynSessionTest {
  public:
-  void SetUp() override {
-    VynSessionTest::SetUp();
-    for (const char* type : {"VynViewAssocPlanStarter", "VynLinkedViewSet", "VynMainViewLink"})
-      m_doubles.Add(type, IID_QorIVynAppliStarter, &CreateBOAQorIVynAppliStarterStarterTestAppliStarter);
-  }
-  void TearDown() override {
-    m_doubles.Clear();
-    VynSessionTest::TearDown();
-  }
-
   static QorBaseUnknown_var CoreFeature(QorBaseUnknown* iObject) {
     return QorCoreTestHooks::CoreViewFeatureOf(iObject);
   }
@@ -95,7 +73,6 @@ class StarterTest : public VynSessionTest {
   }
 
  private:
-  VynKit::Doubles m_doubles;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "QorZebSupportPlanes.h"
 #include "QorZebVisuEventsToolbox.h"
 
+#include "VynActivationDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -40,22 +41,6 @@ std::vector<std::string>& Deliveries() {
 void Deliver(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {
   Deliveries().push_back(L(iReceiver) + ": " + iNotification.IsA() + "(" + iNotification.Describe() + ")");
 }
-
-// The objects on a support plane belong to the annotation set's own services: stood in here.
-QorBaseUnknown_WR g_objectOnPlane;
-class PlanesTestObjectsOnPlane : public QorIZebObjectsOnSupportPlane {
-  QOR_DECLARE_CLASS(PlanesTestObjectsOnPlane)
- public:
-  QorListValQorBaseUnknown_var ListObjectsOnSupportPlane(const QorBaseUnknown_var& iPlane) override {
-    QorOMRecorder::Record("trace", "ListObjectsOnSupportPlane(" + L(GetImpl()) + ", " + L(iPlane) + ")");
-    QorListValQorBaseUnknown_var objects;
-    objects.Append(g_objectOnPlane.Get());
-    return objects;
-  }
-};
-QOR_IMPLEMENT_CLASS(PlanesTestObjectsOnPlane, TypeOfClass_StatelessExtension, QorIZebObjectsOnSupportPlane,
-                    "PlanesTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebObjectsOnSupportPlane, PlanesTestObjectsOnPlane)
 
 class PlanesTest : public VynSessionTest {
  public:
@@ -240,13 +225,18 @@ TEST_F(PlanesTest, AViewWithoutRootManagerIsACheckInEveryOperation) {
 }
 
 TEST_F(PlanesTest, TheObjectsOnAPlaneAreTheAnnotationSets) {
-  QorOMScopedDouble objects("PCCMemVYNAnnotationSet", IID_QorIZebObjectsOnSupportPlane,
-                            &CreateBOAQorIZebObjectsOnSupportPlanePlanesTestObjectsOnPlane);
+  // The objects on a support plane belong to the annotation set's own services: stood in here.
+  VynScriptedObjectsOnPlane objects({"PCCMemVYNAnnotationSet"});
+  objects.script.traced = true;
   QorBaseUnknown_var mbd = NewView("MBDView");
   QorBaseUnknown_var set = NewAnnotationSet();
   QorBaseUnknown_var instance = NewViewInstance(mbd, set);
   QorBaseUnknown_var onPlane = NewView();
-  g_objectOnPlane = onPlane;
+  objects.script.objects = [&](QorBaseUnknown*, const QorBaseUnknown_var&) {
+    QorListValQorBaseUnknown_var found;
+    found.Append(onPlane);
+    return found;
+  };
   std::vector<std::string> notified, undone;
   QorIZebSupportPlane_var plane = Add(mbd, notified, undone);
   QorOMRecorder::Clear();
@@ -258,7 +248,6 @@ TEST_F(PlanesTest, TheObjectsOnAPlaneAreTheAnnotationSets) {
   QorBaseUnknown_var alone = NewView("MBDView");
   EXPECT_EQ(QorIZebObjectsOnSupportPlane_var(alone)->ListObjectsOnSupportPlane(plane).Size(), 0);
   EXPECT_TRUE(QorOMLog::Errors().empty());
-  g_objectOnPlane.Reset();
 }
 
 TEST_F(PlanesTest, AnAnnotationSetThatDoesNotListObjectsOnPlanesIsACheck) {

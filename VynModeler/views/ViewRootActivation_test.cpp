@@ -33,6 +33,7 @@
 #include "QorPLMTestSwitches.h"
 #include "QorWxnFeatureClipping.h"
 
+#include "VynActivationDoubles.h"
 #include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
@@ -80,22 +81,6 @@ QorBaseUnknown_var FeatureAt(const std::map<int, QorBaseUnknown_WR>& iFeatures, 
 }
 
 // ---- the neighbours of a root, stood in ----------------------------------------------------------
-
-class RootTestClippingObserver : public QorIWxnClippingObserver {
-  QOR_DECLARE_CLASS(RootTestClippingObserver)
- public:
-  void OnClippingModified0(void*) override {}
-  void OnClippingModified1(void*) override {}
-  void OnClippingModified2(void*) override {}
-  void OnClippingModified3(void*) override {}
-  void OnClippingModified4(void*) override {}
-  void OnClippingModified5(void*) override {}
-  void OnClippingModified6(void*) override {}
-  void OnClippingModified7(void*) override {}
-  void OnClippingModified8(void*) override {}
-};
-QOR_IMPLEMENT_CLASS(RootTestClippingObserver, TypeOfClass_StatelessExtension, QorIWxnClippingObserver, "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIWxnClippingObserver, RootTestClippingObserver)
 
 class RootTestAnnotationSetAccess : public QorIVynAnnotationSetFeatAccess {
   QOR_DECLARE_CLASS(RootTestAnnotationSetAccess)
@@ -153,14 +138,6 @@ class RootTestAuthView : public QorIVynCoreAuthView {
 QOR_IMPLEMENT_CLASS(RootTestAuthView, TypeOfClass_StatelessExtension, QorIVynCoreAuthView, "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynCoreAuthView, RootTestAuthView)
 
-class RootTestElement : public QorIRyxElementWithStandard {
-  QOR_DECLARE_CLASS(RootTestElement)
- public:
-  HRESULT GetStandard(QorIRyxStandard**) override { return E_NOTIMPL; }
-};
-QOR_IMPLEMENT_CLASS(RootTestElement, TypeOfClass_StatelessExtension, QorIRyxElementWithStandard, "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIRyxElementWithStandard, RootTestElement)
-
 class RootTestClippingPriv : public QorIVynCaptureClippingPriv {
   QOR_DECLARE_CLASS(RootTestClippingPriv)
  public:
@@ -206,55 +183,6 @@ class RootTestStarterAccess : public QorIVynAppliStarterAccess {
 QOR_IMPLEMENT_CLASS(RootTestStarterAccess, TypeOfClass_StatelessExtension, QorIVynAppliStarterAccess, "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIVynAppliStarterAccess, RootTestStarterAccess)
 
-class RootTestStarter : public QorIVynAppliStarter {
-  QOR_DECLARE_CLASS(RootTestStarter)
- public:
-  HRESULT RegisterContext(const QorBaseUnknown_var&) override { return S_OK; }
-  HRESULT UnregisterContext(const QorBaseUnknown_var&) override { return S_OK; }
-  bool IsContextRegistered(const QorBaseUnknown_var&) override { return false; }
-};
-QOR_IMPLEMENT_CLASS(RootTestStarter, TypeOfClass_StatelessExtension, QorIVynAppliStarter, "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynAppliStarter, RootTestStarter)
-
-/// An atom that answers no update is needed and records that it was asked (so that GetStatus of a
-/// gatherer lists what it gathered, in order).
-class RootTestAtom : public QorIZebUpdateStatusAtom {
-  QOR_DECLARE_CLASS(RootTestAtom)
- public:
-  bool NeedsUpdate(unsigned char) override {
-    QorOMRecorder::Record("trace", L(GetImpl()));
-    return false;
-  }
-  HRESULT ApplyUpdate(unsigned char) override { return S_OK; }
-  HRESULT QueryUpdateInfo(void*) override { return S_OK; }
-  HRESULT SetNotifManager(QorBaseUnknown*) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(RootTestAtom, TypeOfClass_StatelessExtension, QorIZebUpdateStatusAtom, "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebUpdateStatusAtom, RootTestAtom)
-
-class RootTestActivation : public QorIZebComponentActivation {
-  QOR_DECLARE_CLASS(RootTestActivation)
- public:
-  HRESULT ActivateComponent() override {
-    QorOMRecorder::Record("trace", "ActivateComponent(" + L(GetImpl()) + ")");
-    return E_FAIL;  // not looked at
-  }
-  HRESULT DeactivateComponent() override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(RootTestActivation, TypeOfClass_StatelessExtension, QorIZebComponentActivation, "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebComponentActivation, RootTestActivation)
-
-class RootTestObjectsOnPlane : public QorIZebObjectsOnSupportPlane {
-  QOR_DECLARE_CLASS(RootTestObjectsOnPlane)
- public:
-  QorListValQorBaseUnknown_var ListObjectsOnSupportPlane(const QorBaseUnknown_var&) override {
-    return World().objectsOnPlane;
-  }
-};
-QOR_IMPLEMENT_CLASS(RootTestObjectsOnPlane, TypeOfClass_StatelessExtension, QorIZebObjectsOnSupportPlane,
-                    "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebObjectsOnSupportPlane, RootTestObjectsOnPlane)
-
 class RootTestPlanePositioning : public QorIRyxViewPositioning {
   QOR_DECLARE_CLASS(RootTestPlanePositioning)
  public:
@@ -280,17 +208,6 @@ class RootTestPlanePositioning : public QorIRyxViewPositioning {
 };
 QOR_IMPLEMENT_CLASS(RootTestPlanePositioning, TypeOfClass_StatelessExtension, QorIRyxViewPositioning, "RootTestNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIRyxViewPositioning, RootTestPlanePositioning)
-
-class RootTestPositionObserver : public QorIRyxViewPositioningObserver {
-  QOR_DECLARE_CLASS(RootTestPositionObserver)
- public:
-  void OnPositionModified(QorBaseUnknown*) override {}
-  void OnAngleModified(QorBaseUnknown*) override {}
-  void OnScaleModified(QorBaseUnknown*) override {}
-};
-QOR_IMPLEMENT_CLASS(RootTestPositionObserver, TypeOfClass_StatelessExtension, QorIRyxViewPositioningObserver,
-                    "RootTestNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIRyxViewPositioningObserver, RootTestPositionObserver)
 
 /// A gatherer of view streams that refuses its n-th addition.
 class RootTestGatherer : public QorIZebUpdateStatusGatherer {
@@ -319,7 +236,8 @@ QorBaseUnknown* Unless(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
 bool g_noObjectsOnPlane = false;
 bool g_noPlanePositioning = false;
 QorBaseUnknown* ObjectsOnPlaneUnlessOff(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  return g_noObjectsOnPlane ? nullptr : CreateBOAQorIZebObjectsOnSupportPlaneRootTestObjectsOnPlane(iObject, iOuter);
+  return g_noObjectsOnPlane ? nullptr
+                            : CreateDouble<QorIZebObjectsOnSupportPlane, VynObjectsOnPlaneDouble>(iObject, iOuter);
 }
 QorBaseUnknown* PlanePositioningUnlessOff(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
   return g_noPlanePositioning ? nullptr : CreateBOAQorIRyxViewPositioningRootTestPlanePositioning(iObject, iOuter);
@@ -335,7 +253,7 @@ constexpr const char* kPlainFeature = "RootTestPlainFeature";
 constexpr const char* kClipping = "RootTestClipping";
 constexpr const char* kPlaneFather = "RootTestPlaneFather";
 constexpr const char* kObserver = "RootTestObserver";
-constexpr const char* kStarter = "RootTestStarterFeature";
+constexpr const char* kStarter = "VynViewAssocPlanStarter";  // the library's starter
 
 class RootTest : public VynSessionTest {
  public:
@@ -352,15 +270,22 @@ class RootTest : public VynSessionTest {
     Double(kRoot, IID_QorIVynCoreAuthView,
            &Unless<&CreateBOAQorIVynCoreAuthViewRootTestAuthView, &RootWorld::noAuthoredView>);
     Double(kRoot, IID_QorIRyxElementWithStandard,
-           &Unless<&CreateBOAQorIRyxElementWithStandardRootTestElement, &RootWorld::noElementWithStandard>);
-    for (const char* type : {kAtomFeature, "PCCMemVYNAnnotationSet", "VynSupportPlane"})
-      Double(type, IID_QorIZebUpdateStatusAtom, &CreateBOAQorIZebUpdateStatusAtomRootTestAtom);
-    Double("PCCMemVYNAnnotationSet", IID_QorIZebComponentActivation,
-           &CreateBOAQorIZebComponentActivationRootTestActivation);
+           &Unless<&CreateDouble<QorIRyxElementWithStandard, VynElementWithStandardDouble>,
+                   &RootWorld::noElementWithStandard>);
+    // Atoms record that they were asked (so that GetStatus of a gatherer lists what it gathered, in
+    // order) and need no update.
+    m_atoms.emplace(std::initializer_list<const char*>{kAtomFeature, "PCCMemVYNAnnotationSet", "VynSupportPlane"});
+    // The annotation set's activation is recorded; its answer is not looked at.
+    m_activation.emplace(std::initializer_list<const char*>{"PCCMemVYNAnnotationSet"});
+    m_activation->script.result = E_FAIL;
+    m_objectsOnPlane.emplace();
+    m_objectsOnPlane->script.objects = [](QorBaseUnknown*, const QorBaseUnknown_var&) {
+      return World().objectsOnPlane;
+    };
     Double("PCCMemVYNAnnotationSet", IID_QorIZebObjectsOnSupportPlane, &ObjectsOnPlaneUnlessOff);
     Double("VynSupportPlane", IID_QorIRyxViewPositioning, &PlanePositioningUnlessOff);
     Double(kObserver, IID_QorIRyxViewPositioningObserver,
-           &CreateBOAQorIRyxViewPositioningObserverRootTestPositionObserver);
+           &CreateDouble<QorIRyxViewPositioningObserver, VynPositionObserverDouble>);
     Double(kPlaneFather, IID_QorIVynAnnotationSetFeatAccess,
            &CreateBOAQorIVynAnnotationSetFeatAccessRootTestNoAnnotationSet);
     Double(kClipping, IID_QorIVynCaptureClippingPriv, &CreateBOAQorIVynCaptureClippingPrivRootTestClippingPriv);
@@ -372,6 +297,9 @@ class RootTest : public VynSessionTest {
     World() = RootWorld();
     g_noObjectsOnPlane = g_noPlanePositioning = false;
     m_doubles.Clear();
+    m_atoms.reset();
+    m_activation.reset();
+    m_objectsOnPlane.reset();
     m_clippingAccess.reset();
     m_sectionFeatures.reset();
     QorWxnFeatureClipping::ResetAll();
@@ -393,6 +321,19 @@ class RootTest : public VynSessionTest {
   void GiveTheWorldsClipping() {
     m_clippingAccess.emplace(std::initializer_list<const char*>{kRoot});
     m_clippingAccess->script.clipping = [](QorBaseUnknown*) { return QorBaseUnknown_var(World().clipping.Get()); };
+  }
+  /// Roots give a clipping ("Clipping") whose profile feature is "C11" and whose referred capture,
+  /// answered, is "ClippedCapture".
+  QorBaseUnknown_var GiveAClipping() {
+    GiveTheWorldsClipping();
+    QorBaseUnknown_var clipping = Feature(kClipping, "Clipping");
+    World().clipping = clipping;
+    World().clippingFeatures[11] = Feature(kAtomFeature, "C11");
+    QorBaseUnknown_var captured = NewView("VYNCapture");
+    m_kept.push_back(captured);
+    QorOMRecorder::SetLabel(captured, "ClippedCapture");
+    World().clippingFeatures[13] = captured;
+    return captured;
   }
   /// A root feature in a new view's feature container (its representation is the view's stream).
   QorBaseUnknown_var Root(QorBaseUnknown_var* oStream = nullptr, const char* iType = kRoot) {
@@ -421,7 +362,11 @@ class RootTest : public VynSessionTest {
   static std::vector<std::string> Gathered(QorBaseUnknown* iStream) {
     QorOMRecorder::Clear();
     QorIZebUpdateStatusGatherer_var(iStream)->GetStatus(0);
-    return QorOMRecorder::Texts("trace");
+    const std::string prefix = "NeedsUpdate(", suffix = ", 0)";
+    std::vector<std::string> labels;
+    for (const std::string& text : QorOMRecorder::Texts("trace"))
+      labels.push_back(text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()));
+    return labels;
   }
   static std::vector<std::string> Traces() { return QorOMRecorder::Texts("trace"); }
   static std::vector<std::string> Connections() { return QorOMRecorder::Texts("modelevent"); }
@@ -437,6 +382,9 @@ class RootTest : public VynSessionTest {
 
  private:
   VynKit::Doubles m_doubles;
+  std::optional<VynScriptedStatusAtom> m_atoms;
+  std::optional<VynScriptedComponentActivation> m_activation;
+  std::optional<VynScriptedObjectsOnPlane> m_objectsOnPlane;
   std::optional<VynScriptedClippingAccess> m_clippingAccess;
   std::optional<VynScriptedCaptureSectionPriv> m_sectionFeatures;
   std::vector<QorBaseUnknown_var> m_kept;
@@ -445,7 +393,7 @@ class RootTest : public VynSessionTest {
 }  // namespace
 
 TEST_F(RootTest, ARootWithoutPLMComponentRegistersNothing) {
-  Double(kRoot, IID_QorIWxnClippingObserver, &CreateBOAQorIWxnClippingObserverRootTestClippingObserver);
+  Double(kRoot, IID_QorIWxnClippingObserver, &CreateDouble<QorIWxnClippingObserver, VynClippingObserverDouble>);
   QorBaseUnknown_var set = NewAnnotationSet();
   World().annotationSet = set;
   QorBaseUnknown_var root = Feature(kRoot, "Root.1");  // in no container
@@ -457,7 +405,7 @@ TEST_F(RootTest, ARootWithoutPLMComponentRegistersNothing) {
 }
 
 TEST_F(RootTest, TheRootObservesItsClippingUntilItIsDeactivated) {
-  Double(kRoot, IID_QorIWxnClippingObserver, &CreateBOAQorIWxnClippingObserverRootTestClippingObserver);
+  Double(kRoot, IID_QorIWxnClippingObserver, &CreateDouble<QorIWxnClippingObserver, VynClippingObserverDouble>);
   QorBaseUnknown_var root = Root();
   EXPECT_EQ(Activate(root), S_OK);
   EXPECT_EQ(ImplsOf(QorWxnFeatureClipping::ObserversOf(root)), (std::vector<QorBaseUnknown*>{root.Get()}));
@@ -485,7 +433,7 @@ TEST_F(RootTest, ARootThatObservesNoClippingSkipsIt) {
 }
 
 TEST_F(RootTest, AnObserverWithoutClippingIsACheck) {
-  Double(kRoot, IID_QorIWxnClippingObserver, &CreateBOAQorIWxnClippingObserverRootTestClippingObserver);
+  Double(kRoot, IID_QorIWxnClippingObserver, &CreateDouble<QorIWxnClippingObserver, VynClippingObserverDouble>);
   Double(kRoot, IID_QorIWxnClipping, &VynKit::AnswerNothing);
   QorBaseUnknown_var root = Root();
   EXPECT_EQ(Activate(root), E_UNEXPECTED);
@@ -524,7 +472,7 @@ TEST_F(RootTest, WithoutAnnotationSetOrRepresentationTheAnnotationStepDoesNothin
   // A representation that is no alternative stream: present for the clipping, absent for the rest.
   {
     Double("PCCMemVYNViewStream", IID_QorIVynAlternativeStream, &VynKit::AnswerNothing);
-    Double(kRoot, IID_QorIWxnClippingObserver, &CreateBOAQorIWxnClippingObserverRootTestClippingObserver);
+    Double(kRoot, IID_QorIWxnClippingObserver, &CreateDouble<QorIWxnClippingObserver, VynClippingObserverDouble>);
     QorBaseUnknown_var set = NewAnnotationSet();
     World().annotationSet = set;
     QorBaseUnknown_var root = Root();
@@ -652,23 +600,16 @@ TEST_F(RootTest, AMissingPieceOfTheScaleStepStopsTheActivationBeforeTheCaptureAn
 
 TEST_F(RootTest, TheCaptureStepGathersThePartsOfACaptureInItsOrder) {
   for (const char* type : {kClipping, kStarter, "PCCMemVYNCapture", kRoot})
-    Double(type, IID_QorIZebUpdateStatusAtom, &CreateBOAQorIZebUpdateStatusAtomRootTestAtom);
-  Double(kStarter, IID_QorIVynAppliStarter, &CreateBOAQorIVynAppliStarterRootTestStarter);
+    Double(type, IID_QorIZebUpdateStatusAtom, &CreateDouble<QorIZebUpdateStatusAtom, VynStatusAtomDouble>);
   Double(kRoot, IID_QorIVynAppliStarterAccess, &CreateBOAQorIVynAppliStarterAccessRootTestStarterAccess);
-  GiveTheWorldsClipping();
+  GiveAClipping();
   GiveTheWorldsSectionFeatures();
   RootWorld& w = World();
   for (int position : {1, 2, 3, 4, 5, 10, 11})
     w.captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));
   QorBaseUnknown_var starter = Feature(kStarter, "Starter");
   w.starter = starter;
-  QorBaseUnknown_var clipping = Feature(kClipping, "Clipping");
-  w.clipping = clipping;
-  for (int position : {11, 12, 16})
-    w.clippingFeatures[position] = Feature(kAtomFeature, "C" + std::to_string(position));
-  QorBaseUnknown_var clippedCapture = NewView("VYNCapture");
-  QorOMRecorder::SetLabel(clippedCapture, "ClippedCapture");
-  w.clippingFeatures[13] = clippedCapture;
+  for (int position : {12, 16}) w.clippingFeatures[position] = Feature(kAtomFeature, "C" + std::to_string(position));
   for (int position : {19, 20, 24}) w.sectionFeatures[position] = Feature(kAtomFeature, "S" + std::to_string(position));
   QorBaseUnknown_var sectionedCapture = NewView("VYNCapture");
   QorOMRecorder::SetLabel(sectionedCapture, "SectionedCapture");
@@ -685,13 +626,7 @@ TEST_F(RootTest, TheCaptureStepGathersThePartsOfACaptureInItsOrder) {
 }
 
 TEST_F(RootTest, AClippingAloneConnectsItsCaptureToItsLastFeature) {
-  GiveTheWorldsClipping();
-  QorBaseUnknown_var clipping = Feature(kClipping, "Clipping");
-  World().clipping = clipping;
-  World().clippingFeatures[11] = Feature(kAtomFeature, "C11");
-  QorBaseUnknown_var clippedCapture = NewView("VYNCapture");
-  QorOMRecorder::SetLabel(clippedCapture, "ClippedCapture");
-  World().clippingFeatures[13] = clippedCapture;
+  GiveAClipping();
   QorBaseUnknown_var stream;
   EXPECT_EQ(Activate(Root(&stream)), S_OK);
   EXPECT_EQ(Connections(), (std::vector<std::string>{"ConnectTo(C11, ClippedCapture)"}));
@@ -703,13 +638,8 @@ TEST_F(RootTest, AClippingAloneConnectsItsCaptureToItsLastFeature) {
 }
 
 TEST_F(RootTest, AnAuxiliaryCaptureIsNeverConnected) {
-  GiveTheWorldsClipping();
+  QorBaseUnknown_var referred = GiveAClipping();
   Double(kRoot, IID_QorIVynCaptureAuxiliary, &CreateBOAQorIVynCaptureAuxiliaryRootTestAuxiliary);
-  QorBaseUnknown_var clipping = Feature(kClipping, "Clipping");
-  World().clipping = clipping;
-  World().clippingFeatures[11] = Feature(kAtomFeature, "C11");
-  QorBaseUnknown_var referred = NewView("VYNCapture");
-  World().clippingFeatures[13] = referred;
   World().auxiliaryFeatures[11] = referred;
   World().auxiliaryFeatures[13] = Feature(kAtomFeature, "A13");
   World().auxiliaryFeatures[14] = Feature(kAtomFeature, "A14");
@@ -721,7 +651,7 @@ TEST_F(RootTest, AnAuxiliaryCaptureIsNeverConnected) {
 
 TEST_F(RootTest, ARefusedAdditionEndsTheCaptureStepButNotTheActivation) {
   Double("PCCMemVYNViewStream", IID_QorIZebUpdateStatusGatherer, &CreateBOAQorIZebUpdateStatusGathererRootTestGatherer);
-  Double(kRoot, IID_QorIZebUpdateStatusAtom, &CreateBOAQorIZebUpdateStatusAtomRootTestAtom);
+  Double(kRoot, IID_QorIZebUpdateStatusAtom, &CreateDouble<QorIZebUpdateStatusAtom, VynStatusAtomDouble>);
   for (int position : {1, 2, 3, 4, 5, 10, 11})
     World().captureFeatures[position] = Feature(kAtomFeature, "F" + std::to_string(position));
   World().gathererFailsAt = 3;  // F11

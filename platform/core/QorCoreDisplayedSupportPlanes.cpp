@@ -1,6 +1,7 @@
 #include "QorCoreDisplayedSupportPlanes.h"
 
 #include "QorCoreComponent.h"
+#include "QorCoreInternal.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
 
 #include <vector>
@@ -40,6 +41,7 @@ class QorCoreDisplayedSupportPlaneSetExt : public QorIVynDisplayedSupportPlaneSe
     auto it = Find(iPlane);
     if (it == m_planes.end()) return S_FALSE;
     m_planes.erase(it);
+    QorCoreTrace("RemoveDisplayedSupportPlane", GetImpl(), QorOMRecorder::Label(iPlane));
     return S_OK;
   }
   HRESULT SynchronizeDisplayedSupportPlanes() override {

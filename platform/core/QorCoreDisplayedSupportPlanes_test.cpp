@@ -9,11 +9,13 @@
 #include "QorIVynCoreStreams.h"
 #include "QorIVynDisplayedSupportPlaneSet.h"
 #include "QorKBEObjects.h"
+#include "QorOMRecorder.h"
 #include "QorPLMSession.h"
 #include "QorVynCoreFactories.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,6 +71,25 @@ TEST_F(CorePlanesTest, ACaptureFeatureKeepsTheDisplayedPlanesWeakly) {
   EXPECT_EQ(set->SynchronizeDisplayedSupportPlanes(), E_FAIL);
   // Other core features keep no such set.
   EXPECT_FALSE(QorIVynDisplayedSupportPlaneSet_var(QorFeatObject::CreateFeature("QorVynCoreViewFeature")));
+}
+
+TEST_F(CorePlanesTest, ARemovalIsTracedWhileCallsAreTraced) {
+  QorBaseUnknown_var feature = QorFeatObject::CreateFeature("QorVynCoreCaptureFeature");
+  QorIVynDisplayedSupportPlaneSet_var set(feature);
+  QorBaseUnknown_var plane = QorFeatObject::CreateFeature("VynSupportPlane");
+  set->AddDisplayedSupportPlane(plane);
+  QorOMRecorder::Clear();
+  QorCoreTestSwitches::TraceCalls(true);
+  EXPECT_EQ(set->RemoveDisplayedSupportPlane(plane), S_OK);
+  EXPECT_EQ(set->RemoveDisplayedSupportPlane(plane), S_FALSE);  // nothing removed: nothing traced
+  QorCoreTestSwitches::TraceCalls(false);
+  EXPECT_EQ(QorOMRecorder::Texts("trace"),
+            (std::vector<std::string>{"RemoveDisplayedSupportPlane(" + QorOMRecorder::Label(feature) + ", " +
+                                      QorOMRecorder::Label(plane) + ")"}));
+  set->AddDisplayedSupportPlane(plane);
+  QorOMRecorder::Clear();
+  EXPECT_EQ(set->RemoveDisplayedSupportPlane(plane), S_OK);
+  EXPECT_TRUE(QorOMRecorder::Events().empty()) << "untraced";
 }
 
 TEST_F(CorePlanesTest, AShapeReachesItsContainerAndTheContainerItsRootFeature) {

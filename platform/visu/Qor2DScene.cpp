@@ -309,12 +309,24 @@ std::vector<QorBaseUnknown_var>& ContextStack() {
   thread_local std::vector<QorBaseUnknown_var> stack;
   return stack;
 }
+QorZebContextPushes*& ContextPushes() {
+  thread_local QorZebContextPushes* pushes = nullptr;
+  return pushes;
+}
 }  // namespace
+
+QorZebContextPushes::QorZebContextPushes() : m_previous(ContextPushes()) { ContextPushes() = this; }
+QorZebContextPushes::~QorZebContextPushes() { ContextPushes() = m_previous; }
 
 HRESULT QorZebCurrentContextServices::PushObjectInContext(const QorBaseUnknown_var& iObject) {
   if (QorVisuTestSwitches::PushObjectInContext.ShouldFail()) return E_FAIL;
   if (!iObject) return E_INVALIDARG;
   ContextStack().push_back(iObject);
+  if (QorZebContextPushes* pushes = ContextPushes()) {
+    std::vector<QorBaseUnknown*> stack;
+    for (auto it = ContextStack().rbegin(); it != ContextStack().rend(); ++it) stack.push_back((*it)->GetImpl());
+    pushes->m_stacks.push_back(stack);
+  }
   return S_OK;
 }
 

@@ -13,6 +13,7 @@
 #include "QorVisManager.h"
 #include "QorVisRepContext.h"
 #include "QorVisuTestSwitches.h"
+#include "QorZebCurrentContextServices.h"
 #include "QorZebModifications.h"
 #include "QorZebViewerToolbox.h"
 #include "QorZebVisu2DBEToolbox.h"
@@ -139,6 +140,31 @@ class SceneGraphTest : public ::testing::Test {
 };
 
 // ---- representations ----------------------------------------------------------------------------
+
+TEST_F(SceneGraphTest, ThePushesOfTheContextAreRememberedWhileARecorderLives) {
+  QorBaseUnknown_var a = NewObject("A"), b = NewObject("B");
+  const int depth = QorZebCurrentContextServices::GetDepth();
+  using Stacks = std::vector<std::vector<QorBaseUnknown*>>;
+  {
+    QorZebContextPushes pushes;
+    ASSERT_EQ(QorZebCurrentContextServices::PushObjectInContext(a), S_OK);
+    ASSERT_EQ(QorZebCurrentContextServices::PushObjectInContext(b), S_OK);
+    EXPECT_EQ(QorZebCurrentContextServices::PushObjectInContext(nullptr), E_INVALIDARG);  // not pushed
+    ASSERT_EQ(QorZebCurrentContextServices::PopObjectInContext(), S_OK);
+    ASSERT_EQ(QorZebCurrentContextServices::PushObjectInContext(b), S_OK);
+    EXPECT_EQ(pushes.Stacks(), (Stacks{{a.Get()}, {b.Get(), a.Get()}, {b.Get(), a.Get()}}));
+    {
+      QorZebContextPushes inner;  // the one made last remembers
+      ASSERT_EQ(QorZebCurrentContextServices::PopObjectInContext(), S_OK);
+      ASSERT_EQ(QorZebCurrentContextServices::PushObjectInContext(a), S_OK);
+      EXPECT_EQ(inner.Stacks(), (Stacks{{a.Get(), a.Get()}}));
+    }
+    EXPECT_EQ(pushes.Stacks().size(), 3u);
+    ASSERT_EQ(QorZebCurrentContextServices::PopObjectInContext(), S_OK);
+    ASSERT_EQ(QorZebCurrentContextServices::PopObjectInContext(), S_OK);
+  }
+  EXPECT_EQ(QorZebCurrentContextServices::GetDepth(), depth);
+}
 
 TEST_F(SceneGraphTest, BagsPlaceTheBoxesOfTheirChildrenByTheirMatrices) {
   Owned<Qor2DBagRep> bag(Qor2DBagRep::CreateRep());

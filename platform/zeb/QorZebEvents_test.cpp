@@ -6,6 +6,7 @@
 #include "QorZebModelEventsAutoConnectAdapt.h"
 #include "QorZebModelerUndoRedoServices.h"
 #include "QorZebModifications.h"
+#include "QorZebRedraw.h"
 #include "QorZebTestSwitches.h"
 #include "QorZebVisuEventsToolbox.h"
 
@@ -220,6 +221,23 @@ TEST_F(ZebEventsTest, ListenersKeepTheirOrderAndAreForgottenTogether) {
   EXPECT_EQ(listeners[1].Get(), views[5].Get());
   EXPECT_EQ(QorZebVisuEventsToolbox::Connect(nullptr, sheet), E_INVALIDARG);
   EXPECT_EQ(QorZebVisuEventsToolbox::Connect(sheet, nullptr), E_INVALIDARG);
+}
+
+// The modeler's 2D templates have the platform's redraw channel: a redraw is recorded on the template.
+TEST_F(ZebEventsTest, TemplatesRedrawThroughThePlatformsChannel) {
+  QorPLMSession session;
+  for (const char* type :
+       {"PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate", "PCCMemVYNDetailTemplate"}) {
+    QorBaseUnknown_var object = session.CreateRepReference(type);
+    QorIRedrawEvent_var channel(object);
+    ASSERT_TRUE(channel) << type;
+    QorOMRecorder::Clear();
+    EXPECT_EQ(channel->Redraw(), S_OK) << type;
+    EXPECT_EQ(channel->RedrawNodeVisu(), S_OK) << type;
+    const std::string label = QorOMRecorder::Label(object);
+    EXPECT_EQ(QorOMRecorder::Texts("redraw"), (Strings{"Redraw(" + label + ")", "RedrawNodeVisu(" + label + ")"}))
+        << type;
+  }
 }
 
 }  // namespace

@@ -39,3 +39,12 @@ QOR_IMPLEMENT_CLASS(QorZebInstanceRedrawChannel, TypeOfClass_CallContextExtensio
                     "PCCMemVYNSheetInstance", "PCCMemVYNViewInstance", "PCCMemVYNCaptureInstance",
                     "PCCMemMBDViewInstance", "PCCMemVYNSupplementalGeometryInstance")
 QOR_PLATFORM_REGISTER_TIE(QorIRedrawEvent, QorZebInstanceRedrawChannel)
+
+/// The redraw channel of the modeler's 2D templates.
+class QorZebTemplateRedrawChannel : public QorRedrawObject {
+  QOR_DECLARE_CALL_CONTEXT_CLASS(QorZebTemplateRedrawChannel)
+};
+QOR_IMPLEMENT_CLASS(QorZebTemplateRedrawChannel, TypeOfClass_CallContextExtension, QorRedrawObject,
+                    "PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
+                    "PCCMemVYNDetailTemplate")
+QOR_PLATFORM_REGISTER_TIE(QorIRedrawEvent, QorZebTemplateRedrawChannel)
