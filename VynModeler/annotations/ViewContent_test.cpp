@@ -8,7 +8,6 @@
 #include "QorIPrtContainer.h"
 #include "QorIVyn2DShapeFactory.h"
 #include "QorIVyn2DShapeSet.h"
-#include "QorIVynAuthViewsContainer.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIVynCoreViewFeatAccess.h"
@@ -62,22 +61,6 @@ class ViewContentPrintVisuDouble : public QorExtIVisu {
 QOR_IMPLEMENT_CLASS(ViewContentPrintVisuDouble, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYN3DShape")
 QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, ViewContentPrintVisuDouble, TypeOfClass_LinkedTie)
 
-/// An authored-views container that lists what the test gives it.
-class ViewContentAuthViewsDouble : public QorIVynAuthViewsContainer {
-  QOR_DECLARE_CLASS(ViewContentAuthViewsDouble)
- public:
-  static QorListValQorBaseUnknown_var& Listed() {
-    static QorListValQorBaseUnknown_var listed;
-    return listed;
-  }
-  QorListValQorBaseUnknown_var ListAuthViews() override { return Listed(); }
-  QorBaseUnknown_var GetAuthView() override { return QorBaseUnknown_var(); }
-  QorListValQorBaseUnknown_var ListViews() override { return Listed(); }
-};
-QOR_IMPLEMENT_CLASS(ViewContentAuthViewsDouble, TypeOfClass_StatelessExtension, QorIVynAuthViewsContainer,
-                    "PCCMemVYNView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynAuthViewsContainer, ViewContentAuthViewsDouble)
-
 namespace {
 
 /// A dynamic symbol factory whose hook hands out a new symbol that the container does not list.
@@ -104,7 +87,6 @@ class ViewContentTest : public VynKitTest {
   }
   void TearDown() override {
     m_doubles.Clear();
-    ViewContentAuthViewsDouble::Listed() = QorListValQorBaseUnknown_var();
     VynKitTest::TearDown();
     EXPECT_EQ(QorRep::LiveReps(), m_liveReps) << "representations leaked";
   }
@@ -165,17 +147,13 @@ TEST_F(ViewContentTest, ShapeSetsNormaliseTheCoresAnswerButTheViewsOwnPassesItBa
   EXPECT_FALSE(QorIVyn2DShapeSet_var(doc.capture));
   EXPECT_TRUE(QorIVynShapeContainer_var(doc.capture));
 
-  // An authored-view list of another size than one is refused without reaching either view.
-  m_doubles.Add<QorIVynAuthViewsContainer, ViewContentAuthViewsDouble>("PCCMemVYNView");
-  QorBaseUnknown_var fresh = VynKit::NewView();  // asked first under the double
-  QorBaseUnknown_var feature = QorIVynCoreViewFeatAccess_var(doc.view1)->GetCoreViewFeature();
-  for (int size : {0, 2}) {
-    ViewContentAuthViewsDouble::Listed() = QorListValQorBaseUnknown_var();
-    for (int i = 0; i < size; ++i) ViewContentAuthViewsDouble::Listed().Append(feature);
-    QorOMRecorder::Clear();
-    EXPECT_EQ(QorIVyn2DShapeSet_var(fresh)->List2DShapes(shapes), E_UNEXPECTED) << size;
-    EXPECT_TRUE(Traces("List2DShapes").empty()) << size;
-  }
+  // A view without an authored view is refused without reaching the core.
+  QorBaseUnknown_var fresh = VynKit::NewView();
+  ASSERT_EQ(QorCoreTestHooks::SetAuthView(fresh, nullptr), S_OK);
+  ClearTraces();
+  EXPECT_EQ(QorIVyn2DShapeSet_var(fresh)->List2DShapes(shapes), E_UNEXPECTED);
+  EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
+  EXPECT_TRUE(Traces("List2DShapes").empty());
 }
 
 // ---- symbols and routes ---------------------------------------------------------------------------------

@@ -1,11 +1,11 @@
 // The knowledge package "VynFunctionPackage": its declaration, and its evaluators over a view whose
-// annotation side is a double.
+// annotation side (a drafting object) is a double.
 #include "integration/QorVynPackage.h"
 
+#include "QorCoreTestSwitches.h"
 #include "QorHvlFunctions.h"
 #include "QorIAnnBaseFactory.h"
 #include "QorITypeDictionary.h"
-#include "QorIVynAuthViewsContainer.h"
 #include "QorKBEObjects.h"
 
 #include "VynTestKit.h"
@@ -18,21 +18,8 @@
 
 namespace {
 
-// A view: its annotation factory answers the results set by the test; its one authored view lists
-// the annotations set by the test.
-class AnnotatedViewDouble : public QorIVynAuthViewsContainer {
-  QOR_DECLARE_CLASS(AnnotatedViewDouble)
- public:
-  QorListValQorBaseUnknown_var ListAuthViews() override {
-    QorListValQorBaseUnknown_var views;
-    if (authView) views.Append(authView);
-    return views;
-  }
-  QorBaseUnknown_var GetAuthView() override { return authView; }
-  QorListValQorBaseUnknown_var ListViews() override { return QorListValQorBaseUnknown_var(); }
-  QorBaseUnknown_var authView;
-};
-
+// The annotations of a view's authored view, as the drafting library answers them: those set by the
+// test, or the failure set by the test.
 class AnnotationSetDouble : public QorIAnnSet {
   QOR_DECLARE_CLASS(AnnotationSetDouble)
  public:
@@ -70,7 +57,6 @@ class AnnotationFactoryDouble : public QorIAnnBaseFactory {
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(AnnotatedViewDouble, TypeOfClass_Implementation, QorIVynAuthViewsContainer, "QorNull")
 QOR_IMPLEMENT_CLASS(AnnotationSetDouble, TypeOfClass_Implementation, QorIAnnSet, "QorNull")
 QOR_IMPLEMENT_CLASS(AnnotationFactoryDouble, TypeOfClass_Implementation, QorIAnnBaseFactory, "QorNull")
 
@@ -158,9 +144,9 @@ TEST_F(FunctionPackageTest, GetViewAnnotationsListsTheAuthoredViewsAnnotationsIn
   AnnotationSetDouble* set = nullptr;
   QorIAnnSet_var authView = Make<AnnotationSetDouble, QorIAnnSet>(set);
   for (const char* name : {"Text.1", "Table.1", "Label.1"}) set->annotations.Append(QorKBEValue::MakeText(name));
-  AnnotatedViewDouble* view = nullptr;
-  QorIVynAuthViewsContainer_var context = Make<AnnotatedViewDouble, QorIVynAuthViewsContainer>(view);
-  view->authView = authView;
+  // A view of the document whose authored view is that annotation side.
+  QorBaseUnknown_var context = VynKit::NewView();
+  ASSERT_EQ(QorCoreTestHooks::SetAuthView(context, authView), S_OK);
 
   QorListValQorBaseUnknown_var arguments;
   arguments.Append(parameters->CreateObject("ContextObj", context));

@@ -10,7 +10,6 @@
 #include "QorFeatObject.h"
 #include "QorFeatTestSwitches.h"
 #include "QorFilterModifications.h"
-#include "QorIPLMNavRepReference.h"
 #include "QorIVynCaptureClipping.h"
 #include "QorIVynCaptureClippingAccess.h"
 #include "QorIVynCaptureSection.h"
@@ -43,23 +42,6 @@ Strings Paths(const QorVisAnnotation* iFilter) {
 }
 
 std::string L(const QorBaseUnknown_var& iObject) { return QorOMRecorder::Label(iObject); }
-
-/// The part representation of the tests: its "QorPrtCont" container is the one the test gives.
-class FilterTestPartRep : public QorIPLMNavRepReference {
-  QOR_DECLARE_CLASS(FilterTestPartRep)
- public:
-  HRESULT ListRepInstances(QorListPtrQorIPLMNavRepInstance&) override { return S_OK; }
-  HRESULT GetFeatContainerInterface(const VynFeatContInfo& iContainer, const IID& iIID, void** oObject) override {
-    *oObject = nullptr;
-    if (!s_container || iContainer.ContainerType != "QorPrtCont") return E_FAIL;
-    return s_container->QueryInterface(iIID, oObject);
-  }
-  HRESULT PrepareRepresentation(int) override { return S_OK; }
-  int IsShapeRepresentation() override { return 0; }
-  static QorBaseUnknown* s_container;
-};
-QorBaseUnknown* FilterTestPartRep::s_container = nullptr;
-QOR_IMPLEMENT_CLASS(FilterTestPartRep, TypeOfClass_DataExtension, QorIPLMNavRepReference, "PCCMemVYNViewStream")
 
 /// The feature that recognises the unfolded pattern of a sheet-metal part.
 class FilterTestUnfolded : public VYNIUnfoldedPatternRecognition {
@@ -154,20 +136,23 @@ class UnfoldedPatternTest : public FilterAccessTest {
  protected:
   void SetUp() override {
     FilterAccessTest::SetUp();
-    m_doubles.Add<QorIPLMNavRepReference, FilterTestPartRep>("PCCMemVYNViewStream");
     m_doubles.Add<VYNIUnfoldedPatternRecognition, FilterTestUnfolded>("FilterTestUnfoldedPattern");
     Feature()->productDisplay = false;  // the view-filter flag is clear
-    rep = doc->Session().CreateRepReference("PCCMemVYNViewStream");
+    // The part's representation: a stream of the core whose own container is a part container.
+    streamOwner = VynKit::NewView();
+    QorCoreComponent* stream = QorCoreComponent::Of(QorCoreComponent::Of(streamOwner)->GetStream());
+    ASSERT_NE(stream, nullptr);
+    rep = QorBaseUnknown_var(static_cast<QorBaseUnknown*>(stream));
     repInstance = doc->Session().CreateRepInstance("PCCMemVYNViewStreamInstance", rep, product);
     container = QorFeatObject::CreateContainer("QorVynFeatCont", rep);
     root = QorFeatObject::CreateFeature("FilterTestPartBody");
     QorFeatObject::Of(container)->SetSlot("AuthView", root);
-    FilterTestPartRep::s_container = container;
+    stream->SetOwnContainer(container);
+    stream->ContainerInfo() = VynFeatContInfo("QorPrtCont", "QorPrtCont", "");
   }
   void TearDown() override {
-    FilterTestPartRep::s_container = nullptr;
     children.clear();
-    root = container = repInstance = rep = nullptr;
+    root = container = repInstance = rep = streamOwner = nullptr;
     m_doubles.Clear();
     FilterAccessTest::TearDown();
   }
@@ -193,7 +178,7 @@ class UnfoldedPatternTest : public FilterAccessTest {
   }
 
   VynKit::Doubles m_doubles;
-  QorBaseUnknown_var rep, repInstance, container, root;
+  QorBaseUnknown_var streamOwner, rep, repInstance, container, root;
   std::vector<QorBaseUnknown_var> children;
 };
 

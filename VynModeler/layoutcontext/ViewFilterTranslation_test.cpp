@@ -2,7 +2,6 @@
 #include "VynTestKit.h"
 
 #include "QorIVynAnnotatedProductAccess.h"
-#include "QorIWxnFilterStrategy.h"
 #include "QorIWxnViewVisuFilter.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "QorIZebSupportPlaneManager.h"
@@ -25,26 +24,12 @@ struct TranslateSetup {
   std::map<QorBaseUnknown*, std::vector<bool>> flags;  // missing: the read fails
 };
 TranslateSetup* g_setup = nullptr;
-}  // namespace
-
-class TranslateTestStrategy : public QorIWxnFilterStrategy {
-  QOR_DECLARE_CLASS(TranslateTestStrategy)
- public:
-  HRESULT GetValidProduct(QorBaseUnknown*, QorBaseUnknown_var&) override { return S_OK; }
-  HRESULT CreatePathFromPath(QorBaseUnknown*, QorBaseUnknown_var&) override { return S_OK; }
-  HRESULT CheckASMLink(QorBaseUnknown*) override { return S_OK; }
-  HRESULT GetContext(QorBaseUnknown_var&) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(TranslateTestStrategy, TypeOfClass_StatelessExtension, QorIWxnFilterStrategy, "TranslateTestNone")
-
-namespace {
 
 class ViewFilterTranslationTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
     g_setup = &setup;
-    m_doubles.Add<QorIWxnFilterStrategy, TranslateTestStrategy>("PCCMemVYNCapture");
     // Both of the filter's iterators list the objects of the test.
     m_filter = VynViewFilterAccess::New(m_filterHandle);
     m_filter->flag = [](QorBaseUnknown* iObject, int iIndex, bool& ioFlag) {
@@ -77,7 +62,6 @@ class ViewFilterTranslationTest : public VynKitTest {
     doc.reset();
     m_filter = nullptr;
     m_filterHandle = nullptr;
-    m_doubles.Clear();
     g_setup = nullptr;
     VynKitTest::TearDown();
   }
@@ -111,7 +95,6 @@ class ViewFilterTranslationTest : public VynKitTest {
   VynViewFilterAccess* m_filter = nullptr;  // held by the handle
 
  private:
-  VynKit::Doubles m_doubles;
   QorBaseUnknown_var m_filterHandle;
 };
 

@@ -1,7 +1,7 @@
 // Associative planes: a view tied to a plane of a product through its starter, the matrix computed
 // from the plane and its path, the plane link's replacement and removal, and the starter's registry
 // of 3D background contexts.
-#include "VynBackgroundContextDouble.h"
+#include "VynFilterDoubles.h"
 #include "VynTestKit.h"
 
 #include "frame/QorVynResultCodes.h"
@@ -9,6 +9,8 @@
 #include "interfaces/QorIVynAssocPlaneViewStarterFactory.h"
 #include "interfaces/QorIVynViewAssocPlane.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
+#include "interfaces/QorIVynViewVisuBackground.h"
 
 #include "QorBRepFace.h"
 #include "QorFeatTestSwitches.h"
@@ -17,6 +19,7 @@
 #include "QorIVynCoreView.h"
 #include "QorIVynView3DPosition.h"
 #include "QorIVynView3DPositionPrivate.h"
+#include "QorIWxnViewVisuFilter.h"
 #include "QorMathPlane.h"
 #include "QorMathTransformation.h"
 #include "QorOMRecorder.h"
@@ -197,56 +200,56 @@ TEST_F(AssocPlaneTest, SynchronizingAnotherKeyLeavesTheView) {
 // ---- the starter's registry of contexts -------------------------------------------------------
 
 namespace {
-std::vector<std::string> g_calls;
-bool g_hideShow = true;
-
-class CtxPublicStub : public QorIVynViewAssocPlane3DBackgroundContext {
-  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContext)
-};
-class CtxPublic : public CtxPublicStub {
-  QOR_DECLARE_CLASS(CtxPublic)
- public:
-  HRESULT GetHideShowMode(unsigned char& oMode) override {
-    oMode = g_hideShow ? 1 : 0;
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(CtxPublic, TypeOfClass_StatelessExtension, QorIVynViewAssocPlane3DBackgroundContext, "StartCtx")
-
+/// The background that the private 3D background context of the object holds (made when none).
+QorIVynViewVisuBackground_var BackgroundOf(const QorBaseUnknown_var& iObject) {
+  return QorIVynViewVisuBackground_var(QorIVynViewAssocPlane3DBackgroundContextPriv_var(iObject)->GetVisuBackground(1));
+}
+/// Whether the object's background is shown: showing a shown one changes nothing and says so.
+bool Shown(const QorBaseUnknown_var& iObject) { return BackgroundOf(iObject)->Show() == S_FALSE; }
+/// Whether it is hidden, the same way.
+bool Hidden(const QorBaseUnknown_var& iObject) { return BackgroundOf(iObject)->Hide() == S_FALSE; }
 }  // namespace
 
+// The contexts are placed instances of the view; their backgrounds listen to the view's filter while
+// they are active, in the order of their activation.
 TEST_F(AssocPlaneTest, TheStarterActivatesARegisteredBackgroundOnceAndFollowsItsStates) {
-  VynKit::Doubles doubles;
-  doubles.Add<QorIVynViewAssocPlane3DBackgroundContext, CtxPublic>("StartCtx");
+  VynKit::PositionOnProduct(view, VynKit::NewProduct());
+  QorBaseUnknown_var sheet = VynKit::NewSheet();
+  QorBaseUnknown_var a = VynKit::PlaceViewDegrees(view, sheet, 0, 0, 0, 1);
+  QorBaseUnknown_var b = VynKit::PlaceViewDegrees(view, sheet, 50, 0, 0, 1);
+  QorBaseUnknown_var filterHandle;
+  VynViewFilterAccess* filter = VynViewFilterAccess::New(filterHandle);
+  ASSERT_EQ(QorIWxnViewVisuFilter_var(view)->SetVisuFilter(filterHandle), S_OK);
   // The plain view answers no private background context here.
-  doubles.Refuse("PCCMemVYNView", IID_QorIVynViewAssocPlane3DBackgroundContextPriv);
-  VynScriptedBackgroundContext context({"StartCtx"});
-  context.script.call = [](const char* iCall, QorBaseUnknown* iObject) {
-    g_calls.push_back(std::string(iCall) + " " + QorOMRecorder::Label(iObject));
-    return S_OK;
-  };
-  g_calls.clear();
-  g_hideShow = false;
-  QorBaseUnknown_var a = Session().CreateForeign("StartCtx", "A"), b = Session().CreateForeign("StartCtx", "B");
+  auto noContext = VynKit::Refusal("PCCMemVYNView", IID_QorIVynViewAssocPlane3DBackgroundContextPriv);
   QorIVynAppliStarter_var registry(starter);
   ASSERT_TRUE(registry);
   EXPECT_EQ(registry->RegisterContext(a), S_OK);
   EXPECT_EQ(registry->RegisterContext(a), S_FALSE);
   EXPECT_EQ(registry->RegisterContext(b), S_OK);
   EXPECT_EQ(registry->RegisterContext(view), E_UNEXPECTED);  // no 3D background context of this kind
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"activate A", "activate B"}));
+  const std::string backgroundA = QorOMRecorder::Label(BackgroundOf(a));
+  const std::string backgroundB = QorOMRecorder::Label(BackgroundOf(b));
+  EXPECT_EQ(filter->listeners, (std::vector<std::string>{backgroundA, backgroundB})) << "each activated once";
 
-  g_calls.clear();
+  // Shown again from state 0 to 1; hidden from 1 to 0 as the instances' hide/show mode (clear) says;
+  // another state changes nothing.
+  for (const QorBaseUnknown_var& context : {a, b})
+    ASSERT_EQ(QorIVynViewAssocPlane3DBackgroundContextPriv_var(context)->HideVisuBackground(), S_OK);
   registry->ChangeComponentState(0, 1);
+  EXPECT_TRUE(Shown(a) && Shown(b));
+  unsigned char mode = 9;
+  ASSERT_EQ(QorIVynViewAssocPlane3DBackgroundContext_var(a)->GetHideShowMode(mode), S_OK);
+  ASSERT_EQ(mode, 0);
   registry->ChangeComponentState(1, 0);
+  EXPECT_TRUE(Hidden(a) && Hidden(b));
   registry->ChangeComponentState(0, 7);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"show B", "show A", "hide B", "hide A"}));
+  EXPECT_TRUE(Hidden(a) && Hidden(b));
 
-  g_calls.clear();
   EXPECT_EQ(registry->UnregisterContext(a), S_OK);
   EXPECT_EQ(registry->UnregisterContext(a), S_FALSE);
+  EXPECT_EQ(filter->listeners, std::vector<std::string>{backgroundB}) << "A deactivated";
   EXPECT_EQ(registry->ChangeComponentState(0, 2), S_OK);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"deactivate A", "deactivate B"}));
+  EXPECT_TRUE(filter->listeners.empty()) << "B deactivated";
   EXPECT_FALSE(registry->IsContextRegistered(b));
-  g_hideShow = true;
 }

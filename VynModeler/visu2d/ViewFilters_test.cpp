@@ -1,7 +1,7 @@
 // The 2D-layout filters of views and instances, answered by the authored view feature of the view.
 #include "QorCoreTestSwitches.h"
+#include "QorFeatObject.h"
 #include "QorIFiltersObservable.h"
-#include "QorIVynAuthViewsContainer.h"
 #include "QorIVynView3DPositionPrivate.h"
 #include "QorIWxnFilterAppliContextFactory.h"
 #include "QorIWxnFilterStrategy.h"
@@ -34,21 +34,8 @@ void Note(const char* iOperation, QorBaseUnknown* iObject) {
 }
 }  // namespace
 
-// The authored view feature's filter interfaces: each notes its call and succeeds.
-class FilterViewVisuFilterDouble : public QorIWxnViewVisuFilter {
-  QOR_DECLARE_CLASS(FilterViewVisuFilterDouble)
- public:
-  HRESULT GetVisuFilter(const IID&, void** oFilter) override {
-    return *oFilter = nullptr, Note("Get", GetImpl()), S_OK;
-  }
-  HRESULT SetVisuFilter(QorBaseUnknown*) override { return Note("Set", GetImpl()), S_OK; }
-  HRESULT UpdateVisuFilter() override { return Note("Update", GetImpl()), S_OK; }
-  HRESULT AddListener(QorBaseUnknown*) override { return Note("AddListener", GetImpl()), S_OK; }
-  HRESULT RemoveListener(QorBaseUnknown*) override { return Note("RemoveListener", GetImpl()), S_OK; }
-};
-QOR_IMPLEMENT_CLASS(FilterViewVisuFilterDouble, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "FilterNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIWxnViewVisuFilter, FilterViewVisuFilterDouble)
-
+// The 2D-layout library's filter interfaces of the authored view features (the platform answers their
+// visualisation filter itself): each notes its call and succeeds.
 class FilterVisuFiltersDouble : public QorIWxnVisuFilters {
   QOR_DECLARE_CLASS(FilterVisuFiltersDouble)
  public:
@@ -79,30 +66,17 @@ class FilterStrategyDouble : public QorIWxnFilterStrategy {
 QOR_IMPLEMENT_CLASS(FilterStrategyDouble, TypeOfClass_StatelessExtension, QorIWxnFilterStrategy, "FilterNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIWxnFilterStrategy, FilterStrategyDouble)
 
-/// A views container that counts the requests for the authored view and gives the real one (or
-/// none while told so).
-struct AuthViewsCount {
-  static int& Asked() {
-    static int asked = 0;
-    return asked;
-  }
-  static bool& GiveNone() {
-    static bool none = false;
-    return none;
-  }
-};
-class FilterAuthViewsDouble : public QorIVynAuthViewsContainer {
-  QOR_DECLARE_CLASS(FilterAuthViewsDouble)
+class FilterFactoryDouble : public QorIWxnVisuFilterFactory {
+  QOR_DECLARE_CLASS(FilterFactoryDouble)
  public:
-  QorListValQorBaseUnknown_var ListAuthViews() override { return {}; }
-  QorListValQorBaseUnknown_var ListViews() override { return {}; }
-  QorBaseUnknown_var GetAuthView() override {
-    ++AuthViewsCount::Asked();
-    if (AuthViewsCount::GiveNone()) return QorBaseUnknown_var();
-    return QorCoreTestHooks::CoreViewFeatureOf(GetImpl());
+  HRESULT CreateVisuFilter(QorBaseUnknown*, QorBaseUnknown_var&, int) override {
+    return Note("Create", GetImpl()), S_OK;
+  }
+  HRESULT CreateVisuFilterFromDefinition(QorBaseUnknown*, QorBaseUnknown*, QorBaseUnknown_var&) override {
+    return Note("CreateFromDefinition", GetImpl()), S_OK;
   }
 };
-QOR_IMPLEMENT_CLASS(FilterAuthViewsDouble, TypeOfClass_StatelessExtension, QorIVynAuthViewsContainer, "FilterNone")
+QOR_IMPLEMENT_CLASS(FilterFactoryDouble, TypeOfClass_StatelessExtension, QorIWxnVisuFilterFactory, "FilterNone")
 
 namespace {
 
@@ -113,8 +87,6 @@ class ViewFiltersTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     Calls().clear();
-    AuthViewsCount::Asked() = 0;
-    AuthViewsCount::GiveNone() = false;
   }
   void TearDown() override {
     m_doubles.Clear();
@@ -122,14 +94,22 @@ class ViewFiltersTest : public VynKitTest {
   }
   void WithAuthoredFilters(bool iObservable = true) {
     for (const char* type : kFeatureTypes) {
-      m_doubles.Add<QorIWxnViewVisuFilter, FilterViewVisuFilterDouble>(type);
       m_doubles.Add<QorIWxnVisuFilters, FilterVisuFiltersDouble>(type);
       m_doubles.Add<QorIWxnFilterStrategy, FilterStrategyDouble>(type);
+      m_doubles.Add<QorIWxnVisuFilterFactory, FilterFactoryDouble>(type);
       if (iObservable)
         m_doubles.Add<QorIFiltersObservable, FilterObservableDouble>(type);
       else
         m_doubles.Refuse(type, IID_QorIFiltersObservable);
     }
+  }
+  /// The current filter of the object's visualisation filter (null when none), as a component.
+  static QorBaseUnknown* FilterOf(QorBaseUnknown* iObject) {
+    void* given = nullptr;
+    QorIWxnViewVisuFilter_var(iObject)->GetVisuFilter(IID_QorBaseUnknown, &given);
+    auto* filter = static_cast<QorBaseUnknown*>(given);
+    if (filter) filter->Release();  // the caller's objects hold it
+    return filter;
   }
   VynKit::Doubles m_doubles;
 };
@@ -138,23 +118,27 @@ TEST_F(ViewFiltersTest, TwoInstancesOfOneViewForwardToItsAuthoredViewFeature) {
   WithAuthoredFilters();
   VynTestDocument doc;
   QorBaseUnknown_var second = VynKit::PlaceViewDegrees(doc.view1, doc.sheet2, 5, 5, 0, 1);
-  const std::string feature = QorOMRecorder::Label(QorCoreTestHooks::CoreViewFeatureOf(doc.view1));
+  QorBaseUnknown_var feature = QorCoreTestHooks::CoreViewFeatureOf(doc.view1);
   for (QorBaseUnknown* object : {doc.view1.Get(), doc.viewInstance1.Get(), second.Get()}) {
+    SCOPED_TRACE(QorOMRecorder::Label(object));
     QorIWxnViewVisuFilter_var filter(object);
     ASSERT_TRUE(filter);
     EXPECT_STREQ(filter->IsA(), "QorEVynViewVisuFilter");
-    EXPECT_EQ(filter->SetVisuFilter(nullptr), S_OK);
-    EXPECT_EQ(filter->UpdateVisuFilter(), S_OK);
+    QorBaseUnknown_var held;
+    VynViewFilterAccess::New(held);
+    EXPECT_EQ(filter->SetVisuFilter(held), S_OK);
+    EXPECT_EQ(FilterOf(feature), held.Get()) << "set on the authored view feature";
+    EXPECT_EQ(FilterOf(object), held.Get());
+    EXPECT_EQ(filter->UpdateVisuFilter(), S_OK) << "the feature has a filter to update";
   }
-  EXPECT_EQ(Calls().size(), 6u);
-  for (const std::string& call : Calls()) EXPECT_NE(call.find(" on " + feature), std::string::npos) << call;
+  EXPECT_TRUE(Calls().empty());
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(ViewFiltersTest, TheAuthoredViewIsResolvedOnceAndKept) {
   WithAuthoredFilters();
-  m_doubles.Add<QorIVynAuthViewsContainer, FilterAuthViewsDouble>("PCCMemVYNView");
   VynTestDocument doc;
+  const std::string feature = QorOMRecorder::Label(QorCoreTestHooks::CoreViewFeatureOf(doc.view1));
   QorIWxnVisuFilters_var filters(doc.viewInstance1);
   ASSERT_TRUE(filters);
   QorListValQorBaseUnknown_var list;
@@ -167,17 +151,31 @@ TEST_F(ViewFiltersTest, TheAuthoredViewIsResolvedOnceAndKept) {
   ASSERT_TRUE(observable);
   EXPECT_EQ(observable->AddObserver(doc.view2), S_OK);
   EXPECT_EQ(observable->RemoveObserver(doc.view2), S_OK);
-  EXPECT_EQ(Calls().size(), 5u);
-  EXPECT_EQ(AuthViewsCount::Asked(), 1) << "resolved once";
+  EXPECT_EQ(Calls(), (Strings{"List on " + feature, "At on " + feature, "Current on " + feature,
+                              "AddObserver on " + feature, "RemoveObserver on " + feature}));
+
+  // The view is given another authored view: the instance keeps the one it found (held here, as
+  // it is kept weakly).
+  QorBaseUnknown_var found = QorCoreTestHooks::CoreViewFeatureOf(doc.view1);
+  QorBaseUnknown_var replacing = QorCoreTestHooks::ReplaceCoreViewFeature(doc.view1);
+  ASSERT_TRUE(replacing);
+  ASSERT_NE(QorOMRecorder::Label(replacing), feature);
+  Calls().clear();
+  EXPECT_EQ(filters->SetCurrentVisuFilter(QorUnicodeString("All")), S_OK);
+  EXPECT_EQ(observable->AddObserver(doc.view2), S_OK);
+  EXPECT_EQ(Calls(), (Strings{"Current on " + feature, "AddObserver on " + feature})) << "resolved once";
 
   // A view whose container gives no authored view is asked again at the next call.
-  AuthViewsCount::GiveNone() = true;
+  QorBaseUnknown_var secondFeature = QorCoreTestHooks::CoreViewFeatureOf(doc.view2);
+  ASSERT_EQ(QorCoreTestHooks::SetAuthView(doc.view2, nullptr), S_OK);
   QorIWxnViewVisuFilter_var other(doc.view2);
   ClearTraces();
   EXPECT_EQ(other->UpdateVisuFilter(), E_UNEXPECTED);
   EXPECT_EQ(other->UpdateVisuFilter(), E_UNEXPECTED);
-  EXPECT_EQ(AuthViewsCount::Asked(), 3);
   EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 4) << "twice per failed call";
+  ASSERT_EQ(QorCoreTestHooks::SetAuthView(doc.view2, secondFeature), S_OK);
+  EXPECT_EQ(other->UpdateVisuFilter(), S_FALSE) << "found now: its feature has no filter to update";
+  EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 4);
 }
 
 TEST_F(ViewFiltersTest, AnUnresolvableObjectAnswersUnexpectedAndANullContext) {
@@ -206,20 +204,21 @@ TEST_F(ViewFiltersTest, AnUnresolvableObjectAnswersUnexpectedAndANullContext) {
 
 TEST_F(ViewFiltersTest, AnAuthoredViewWithoutObserversOrFilterIsCachedAllTheSame) {
   WithAuthoredFilters(false);
-  m_doubles.Add<QorIVynAuthViewsContainer, FilterAuthViewsDouble>("PCCMemVYNView");
   VynTestDocument doc;
   ClearTraces();
   EXPECT_EQ(QorIFiltersObservable_var(doc.view1)->AddObserver(doc.view2), E_UNEXPECTED);
   EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
 
-  // A feature that does not answer the interface: cached, and later calls do not ask the view.
-  auto noFactory = VynKit::Refusal("QorVynCoreViewFeature", IID_QorIWxnVisuFilterFactory);
+  // A feature that does not answer the interface: cached, and later calls do not look again.
+  QorBaseUnknown_var withholding = QorCoreTestHooks::CoreViewFeatureOf(doc.view2);
+  QorFeatObject::Of(withholding)->Withhold(IID_QorIWxnVisuFilterFactory);
   QorIWxnVisuFilterFactory_var factory(doc.view2);
   QorBaseUnknown_var made;
-  const int asked = AuthViewsCount::Asked();
   EXPECT_EQ(factory->CreateVisuFilter(nullptr, made, 0), E_UNEXPECTED);
+  QorBaseUnknown_var replacing = QorCoreTestHooks::ReplaceCoreViewFeature(doc.view2);
+  ASSERT_TRUE(QorIWxnVisuFilterFactory_var(replacing)) << "the view's new authored view answers";
   EXPECT_EQ(factory->CreateVisuFilter(nullptr, made, 0), E_UNEXPECTED);
-  EXPECT_EQ(AuthViewsCount::Asked(), asked + 1);
+  EXPECT_TRUE(Calls().empty()) << "the first authored view is kept";
   // The strategy passes its work on to the authored view's.
   EXPECT_EQ(QorIWxnFilterStrategy_var(doc.view1)->GetContext(made), S_OK);
   EXPECT_EQ(Calls().back().rfind("Context on ", 0), 0u);

@@ -277,8 +277,6 @@ TEST_F(AnnotationSetGeoVisuTest, WithoutCellAPickAnswersSFalseAndChangesNothing)
   bare->UnreferenceRep();
 }
 
-QorBaseUnknown* g_visuFilter = nullptr;
-
 /// The capture's section dress-up, when it has one, and the representation it was told to dress.
 QorBaseUnknown* g_dressUp = nullptr;
 QorRep* g_dressed = nullptr;
@@ -300,24 +298,8 @@ class GeoVisuDressUpVisu : public QorExtIVisu {
   QorRep* BuildRep() override { return Qor3DPolylineRep::CreateRep({QorMathPoint()}, false); }
 };
 
-/// The capture's view gives the filter of the test.
-class GeoVisuViewFilter : public QorIWxnViewVisuFilter {
-  QOR_DECLARE_CLASS(GeoVisuViewFilter)
- public:
-  HRESULT GetVisuFilter(const IID&, void** oFilter) override {
-    *oFilter = g_visuFilter;
-    if (g_visuFilter) g_visuFilter->AddRef();
-    return S_OK;
-  }
-  HRESULT SetVisuFilter(QorBaseUnknown*) override { return S_OK; }
-  HRESULT UpdateVisuFilter() override { return S_OK; }
-  HRESULT AddListener(QorBaseUnknown*) override { return S_OK; }
-  HRESULT RemoveListener(QorBaseUnknown*) override { return S_OK; }
-};
-
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(GeoVisuViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuDressUpManager, TypeOfClass_StatelessExtension, QorIVynDressUpManager, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuSectionDressUp, TypeOfClass_StatelessExtension, QorIVynSectionDressUp, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuDressUpVisu, TypeOfClass_DataExtension, QorExtIVisu, "GeoVisuNone")
@@ -332,7 +314,6 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
     // The capture's section: one cutting plane.
     section.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
     section->script.profile = {{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
-    filters.Add<QorIWxnViewVisuFilter, GeoVisuViewFilter>("PCCMemVYNCapture");
     // The capture's visual filter: every object shown, its first component set to 4.
     filter = VynViewFilterAccess::New(filterHandle);
     filter->flag = [](QorBaseUnknown*, int iIndex, bool& ioFlag) {
@@ -350,15 +331,13 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
       oSet = 1;
       return S_OK;
     };
-    g_visuFilter = filterHandle;
+    ASSERT_EQ(QorIWxnViewVisuFilter_var(doc->capture)->SetVisuFilter(filterHandle), S_OK);
     ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
   }
   void TearDown() override {
     if (visu) visu->UnreferenceRep();
-    g_visuFilter = nullptr;
     filterHandle = nullptr;
     filter = nullptr;
-    filters.Clear();
     section.reset();
     AnnotationSetGeoVisuTest::TearDown();
   }
@@ -378,7 +357,6 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
   }
   std::string L(const QorBaseUnknown_var& iObject) const { return QorOMRecorder::Label(iObject); }
 
-  VynKit::Doubles filters;
   std::optional<VynScriptedCaptureSection> section;
   QorBaseUnknown_var filterHandle;
   VynViewFilterAccess* filter = nullptr;  // held by the handle

@@ -15,14 +15,13 @@
 #include "QorFeatObject.h"
 #include "QorFilterModifications.h"
 #include "QorI3DGeoVisu.h"
-#include "QorIPLMNavRepReference.h"
 #include "QorIRyxFrameMiniBox.h"
 #include "QorIRyxViewPositioning.h"
 #include "QorIRyxViewPositioningObserver.h"
 #include "QorIVynCoreViewInstance.h"
 #include "QorIVynView3DPositionListener.h"
 #include "QorIVynView3DPositionPrivate.h"
-#include "QorIWxnBckgndVisuGet.h"
+#include "QorIWxnBckgndVisuSet.h"
 #include "QorIWxnClipping.h"
 #include "QorIWxnViewVisuFilter.h"
 #include "QorIWxnVisuFilterAccess.h"
@@ -54,34 +53,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-/// What the doubles of the view's visual filter were asked, and the fourth flag of every object.
-struct FilterCalls {
-  int viewListeners = 0;
-  int displayMode = 6;
-  bool flag4 = false;
-};
-FilterCalls* g_calls = nullptr;
-QorBaseUnknown* g_access = nullptr;
-
-class BgRepViewFilter : public QorIWxnViewVisuFilter {
-  QOR_DECLARE_CLASS(BgRepViewFilter)
- public:
-  HRESULT GetVisuFilter(const IID&, void** oFilter) override {
-    *oFilter = g_access;
-    if (g_access) g_access->AddRef();
-    return S_OK;
-  }
-  HRESULT SetVisuFilter(QorBaseUnknown*) override { return S_OK; }
-  HRESULT UpdateVisuFilter() override { return S_OK; }
-  HRESULT AddListener(QorBaseUnknown*) override {
-    ++g_calls->viewListeners;
-    return S_OK;
-  }
-  HRESULT RemoveListener(QorBaseUnknown*) override {
-    --g_calls->viewListeners;
-    return S_OK;
-  }
-};
+/// The fourth flag of every object in the view's filter access.
+bool g_flag4 = false;
 
 /// A child with a 3D display of its own.
 class BgRepChildVisu : public QorExtIVisu {
@@ -120,55 +93,14 @@ class BgRepGeometries : public BgRepGeometriesStub {
   }
 };
 
-class BgRepDisplay : public QorIWxnBckgndVisuGet {
-  QOR_DECLARE_CLASS(BgRepDisplay)
- public:
-  HRESULT GetBackgroundColor(unsigned int&) override { return S_OK; }
-  HRESULT GetBackgroundVisibility(unsigned char&) override { return S_OK; }
-  HRESULT GetBackgroundPickability(unsigned char&) override { return S_OK; }
-  HRESULT GetBackgroundDisplayMode(int& oMode) override {
-    oMode = g_calls->displayMode;
-    return S_OK;
-  }
-  HRESULT GetDefaultBackgroundDisplayMode(int& oMode) override {
-    oMode = 2;
-    return S_OK;
-  }
-};
-
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(BgRepViewFilter, TypeOfClass_StatelessExtension, QorIWxnViewVisuFilter, "BgRepNone")
 QOR_IMPLEMENT_CLASS(BgRepChildVisu, TypeOfClass_DataExtension, QorExtIVisu, "BgRepChild")
 QOR_OM_DEFINE_TIE(QorI3DGeoVisu, BgRepChildVisu, TypeOfClass_LinkedTie)
 QOR_IMPLEMENT_CLASS(BgRepViews, TypeOfClass_StatelessExtension, QorIVynViewsContainer, "BgRepNone")
 QOR_IMPLEMENT_CLASS(BgRepVersion, TypeOfClass_StatelessExtension, QorIZebVersion, "BgRepNone")
 QOR_IMPLEMENT_CLASS(BgRepGeometries, TypeOfClass_StatelessExtension, QorIVynSupplementalGeometriesContainer,
                     "BgRepNone")
-QOR_IMPLEMENT_CLASS(BgRepDisplay, TypeOfClass_StatelessExtension, QorIWxnBckgndVisuGet, "BgRepNone")
-
-// The representation of the test's support plane: it lists the representation instances the test
-// gives.
-class BgRepPlaneRepresentation : public QorIPLMNavRepReference {
-  QOR_DECLARE_CLASS(BgRepPlaneRepresentation)
- public:
-  HRESULT ListRepInstances(QorListPtrQorIPLMNavRepInstance& oInstances) override {
-    for (const QorBaseUnknown_var& instance : Instances())
-      if (auto* navigation = QorQueryInterface<QorIPLMNavRepInstance>(instance.Get())) oInstances.Append(navigation);
-    return S_OK;
-  }
-  HRESULT GetFeatContainerInterface(const VynFeatContInfo&, const IID&, void** oObject) override {
-    *oObject = nullptr;
-    return E_FAIL;
-  }
-  HRESULT PrepareRepresentation(int) override { return S_OK; }
-  int IsShapeRepresentation() override { return 0; }
-  static std::vector<QorBaseUnknown_var>& Instances() {
-    static std::vector<QorBaseUnknown_var> instances;
-    return instances;
-  }
-};
-QOR_IMPLEMENT_CLASS(BgRepPlaneRepresentation, TypeOfClass_DataExtension, QorIPLMNavRepReference, "BgRepPlaneRep")
 
 namespace {
 
@@ -182,18 +114,14 @@ class BackgroundRepTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    g_calls = &calls;
+    g_flag4 = false;
     doc = std::make_unique<VynTestDocument>();
     product = VynKit::NewProduct();
-    for (const char* lateType : {"PCCMemVYNViewInstance", "PCCMemVYNView", "PCCMemVYNCaptureInstance"})
-      doubles.Add<QorIWxnViewVisuFilter, BgRepViewFilter>(lateType);
-    doubles.Add<QorIWxnBckgndVisuGet, BgRepDisplay>("PCCMemVYNViewInstance");
-    doubles.Add<QorIWxnBckgndVisuGet, BgRepDisplay>("PCCMemVYNCaptureInstance");
     doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuBgRepChildVisu>("BgRepChild");
     // The view's filter access: flags 0 and 2 set (read negated), the fourth as the test sets it.
     filter = VynViewFilterAccess::New(accessHandle);
     filter->flag = [](QorBaseUnknown*, int iIndex, bool& ioFlag) {
-      ioFlag = iIndex == 4 ? g_calls->flag4 : iIndex == 1;
+      ioFlag = iIndex == 4 ? g_flag4 : iIndex == 1;
       return S_OK;
     };
     filter->triple = [](QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) {
@@ -207,17 +135,17 @@ class BackgroundRepTest : public VynKitTest {
       oSet = 1;
       return S_OK;
     };
-    g_access = accessHandle;
+    // The views that the tests place show through that filter.
+    for (QorBaseUnknown* view : {doc->view2.Get(), doc->capture.Get()})
+      ASSERT_EQ(QorIWxnViewVisuFilter_var(view)->SetVisuFilter(accessHandle), S_OK);
   }
   void TearDown() override {
     Close();
-    g_access = nullptr;
     filter = nullptr;
     accessHandle = nullptr;
     product = nullptr;
     doc.reset();
     doubles.Clear();
-    g_calls = nullptr;
     VynKitTest::TearDown();
   }
   /// Positions the view on the product and activates the background of the placed view.
@@ -231,6 +159,8 @@ class BackgroundRepTest : public VynKitTest {
     background = context->GetVisuBackground(1);
     ASSERT_TRUE(background);
     visu = QorI3DGeoVisu_var(background);
+    // Shown in a display mode whose picks are decoded.
+    ASSERT_TRUE(SUCCEEDED(QorIWxnBckgndVisuSet_var(placed)->SetBackgroundDisplayMode(1)));
   }
   void Close() {
     if (visu) visu->UnreferenceRep();
@@ -250,6 +180,15 @@ class BackgroundRepTest : public VynKitTest {
     return observers.Size();
   }
   QorVynAssocPlaneBackground* Bg() const { return static_cast<QorVynAssocPlaneBackground*>(background.Get()); }
+  /// The times the background hears of a change of its view's filter: once per registration with
+  /// the view's visualisation filter.
+  int ViewFilterRegistrations() {
+    QorOMRecorder::Clear();
+    QorIWxnViewVisuFilter_var(placed)->UpdateVisuFilter();
+    const std::string text = "DispatchNotification(" + QorOMRecorder::Label(background) + ", QorModifyFilterChanged)";
+    const Strings told = QorOMRecorder::Texts("notify");
+    return static_cast<int>(std::count(told.begin(), told.end(), text));
+  }
   /// The background's own dispatches of a modification class, as the recorder saw them.
   int Dispatched(const std::string& iClass) const {
     const std::string text = "Dispatch(" + QorOMRecorder::Label(background) + ", " + iClass + ")";
@@ -257,7 +196,6 @@ class BackgroundRepTest : public VynKitTest {
     return static_cast<int>(std::count(events.begin(), events.end(), text));
   }
 
-  FilterCalls calls;
   VynKit::Doubles doubles;
   std::unique_ptr<VynTestDocument> doc;
   QorBaseUnknown_var product, accessHandle, placed, background;
@@ -427,7 +365,7 @@ TEST_F(BackgroundRepTest, ActivationRegistersEveryListenerOnceAndALostPositionCo
     clipping3D->SetActivation(clipping3D->GetActivation() ? 0 : 1);
     EXPECT_EQ(Dispatched("QorZebModify3DClipping"), 1);
     EXPECT_EQ(QorWxnFeatureClipping::ObserversOf(feature).Size(), 1);
-    EXPECT_EQ(calls.viewListeners, 1);
+    EXPECT_EQ(ViewFilterRegistrations(), 1);
     EXPECT_EQ(filter->listenerBalance, 1);
   };
   expectOnce("activated");
@@ -448,12 +386,14 @@ TEST_F(BackgroundRepTest, ActivationRegistersEveryListenerOnceAndALostPositionCo
   expectOnce("reconnected");
 
   QorBaseUnknown_var instance = placed;
+  QorBaseUnknown_var gone = background;  // held to read its dispatches
   Close();
   EXPECT_EQ(TellPositionObservers(), -1);
   placed = instance;
+  background = gone;
   EXPECT_EQ(TellPositionObservers(), 0);
   EXPECT_EQ(QorWxnFeatureClipping::ObserversOf(feature).Size(), 0);
-  EXPECT_EQ(calls.viewListeners, 0);
+  EXPECT_EQ(ViewFilterRegistrations(), 0);
   EXPECT_EQ(filter->listenerBalance, 0);
 }
 
@@ -498,9 +438,9 @@ TEST_F(BackgroundRepTest, PathsGoThroughTheBagsAndPicksAreDecodedOnlyInThePickab
     int mode;
     HRESULT result;
   };
-  for (const Case& c : {Case{0, E_FAIL}, Case{2, E_FAIL}, Case{4, E_FAIL}, Case{6, S_OK}, Case{1, S_OK}}) {
+  for (const Case& c : {Case{0, E_FAIL}, Case{2, E_FAIL}, Case{4, E_FAIL}, Case{3, S_OK}, Case{1, S_OK}}) {
     SCOPED_TRACE(c.mode);
-    calls.displayMode = c.mode;
+    ASSERT_EQ(QorIWxnBckgndVisuSet_var(placed)->SetBackgroundDisplayMode(c.mode), S_OK);
     QorPathElement decoded;
     EXPECT_EQ(visu->DecodeGraphic(pick, decoded), c.result);
     EXPECT_EQ(decoded.GetSize(), c.result == S_OK ? 1 : 0);
@@ -590,7 +530,7 @@ TEST_F(BackgroundRepTest, TheVisualFilterGoesToTheProductOrToTheSupportPlaneFilt
   for (const Case& c : {Case{false, "annotation mode 1: " + planePath, "annotation mode 3:"},
                         Case{true, "annotation mode 1:", "annotation mode 3: " + planePath}}) {
     SCOPED_TRACE(c.flag4);
-    calls.flag4 = c.flag4;
+    g_flag4 = c.flag4;
     if (!visu->GetRep())
       ASSERT_TRUE(visu->GiveRep());
     else
@@ -600,11 +540,10 @@ TEST_F(BackgroundRepTest, TheVisualFilterGoesToTheProductOrToTheSupportPlaneFilt
     EXPECT_EQ(Bg()->GetAnnotationFilter(3)->Describe(), c.third);
   }
   // Without visual filter the three filters and the store go, and nothing new comes.
-  g_access = nullptr;
+  ASSERT_EQ(QorIWxnViewVisuFilter_var(doc->view2)->SetVisuFilter(nullptr), S_OK);
   visu->ModifyRep(QorModifyFilterChanged(background->GetImpl(), QorIWxnVisuFilterAccess_var()));
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Bg()->GetAnnotationFilter(i), nullptr) << i;
   EXPECT_EQ(QorWxnVisuHashObject::LiveStores(), 0);
-  g_access = accessHandle;
   filter->listed.clear();
   filter->others.clear();
 }
@@ -661,12 +600,11 @@ TEST_F(BackgroundRepTest, ANoteViewShowsNoProductOnlyItsSupplementalGeometry) {
 }
 
 TEST_F(BackgroundRepTest, APickedSupportPlaneNeedsExactlyOneRepresentationInstanceToFindItsMBDView) {
-  doubles.Add<QorIPLMNavRepReference, BgRepPlaneRepresentation>("BgRepPlaneRep");
   const QorBaseUnknown_var mbdInstance = VynKit::PlaceViewRadians(doc->mbdView, doc->capture);
   QorIZebSupportPlaneManager_var planes(doc->mbdView);
   ASSERT_TRUE(planes);
   const QorBaseUnknown_var plane(planes->AddSupportPlane(nullptr)->GetImpl());
-  const QorBaseUnknown_var representation = doc->Session().CreateRepReference("BgRepPlaneRep");
+  const QorBaseUnknown_var representation = doc->Session().CreateRepReference("PCCMemVYNViewStream");
   QorFeatObject::Of(plane)->SetRepresentation(representation);
   Open(doc->capture, doc->captureOnSheet);
   ASSERT_TRUE(visu->GiveRep());
@@ -679,10 +617,11 @@ TEST_F(BackgroundRepTest, APickedSupportPlaneNeedsExactlyOneRepresentationInstan
   };
   // The platform's own decoding knows no component of the test's plane rep: E_FAIL, the answer kept
   // while the MBD view instance is still found.
+  std::vector<QorBaseUnknown_var> instances;
   for (const Case& c : {Case{"one instance", 1, E_FAIL}, Case{"two instances", 2, E_UNEXPECTED}}) {
     SCOPED_TRACE(c.name);
-    for (int i = 0; i < c.instances; ++i)
-      BgRepPlaneRepresentation::Instances().push_back(
+    while (static_cast<int>(instances.size()) < c.instances)
+      instances.push_back(
           doc->Session().CreateRepInstance("PCCMemVYNViewStreamInstance", representation, doc->mbdView));
     ClearTraces();
     QorPickPath pick;
@@ -698,9 +637,13 @@ TEST_F(BackgroundRepTest, APickedSupportPlaneNeedsExactlyOneRepresentationInstan
       EXPECT_TRUE(decoded.GetElement(2)->IsEqual(mbdInstance));
       EXPECT_TRUE(VynKit::CheckLineTexts().empty());
     } else {
-      EXPECT_EQ(VynKit::CountCheckLines("ON POINTER ", "NULL handler"), 1);
+      // The representation refuses to list more than its one instance, and the pick stops there.
+      Strings files;
+      for (const VynCheckLine& line : VynKit::ReadCheckLines())
+        files.push_back(line.kind + " " + line.file.substr(line.file.rfind('/') + 1));
+      EXPECT_EQ(files, (Strings{"BOOL IS FALSE QorVynExtIPLMNavRepReferenceAdapter.cpp",
+                                "BOOL IS FALSE QorVynAssocPlaneBackgroundPicking.cpp"}));
     }
-    BgRepPlaneRepresentation::Instances().clear();
   }
   planeRep->Release();
 }

@@ -1,10 +1,10 @@
-#include "VynBackgroundContextDouble.h"
 #include "VynDoubles.h"
-#include "VynInterfaceStubs.h"
+#include "VynFilterDoubles.h"
 #include "VynTestKit.h"
 
 #include "interfaces/QorIVynBackgroundEditor.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
+#include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 #include "interfaces/QorIVynViewVisuBackground.h"
 #include "visu3d/QorVynAssocPlaneBackground.h"
 
@@ -12,13 +12,12 @@
 #include "QorFrmEditor.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIRyxFrameMiniBox.h"
-#include "QorIWxnFilterStrategy.h"
+#include "QorIWxnViewVisuFilter.h"
 #include "QorOMRecorder.h"
-#include "QorPLMSession.h"
-#include "QorZebPLMComponentsToolbox.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,39 +29,17 @@ Strings& Calls() {
   static Strings calls;
   return calls;
 }
-QorBaseUnknown_var& PositionReference() {
-  static QorBaseUnknown_var reference;
-  return reference;
-}
 bool& EditorFails() {
   static bool fails = false;
   return fails;
 }
+/// Whether the background under test listens to its view's filter, as the editor sees it when told.
+std::function<bool()>& Listening() {
+  static std::function<bool()> listening;
+  return listening;
+}
 
-class BgTestPublicStub : public QorIVynViewAssocPlane3DBackgroundContext {
-  VYN_STUB_OPERATIONS(QorIVynViewAssocPlane3DBackgroundContext)
-};
-class BgTestPublic : public BgTestPublicStub {
-  QOR_DECLARE_CLASS(BgTestPublic)
-};
-
-class BgTestStrategyStub : public QorIWxnFilterStrategy {
-  VYN_STUB_OPERATIONS(QorIWxnFilterStrategy)
-};
-class BgTestStrategy : public BgTestStrategyStub {
-  QOR_DECLARE_CLASS(BgTestStrategy)
-};
-
-class BgTestController : public QorIRyxFrameMiniBoxController {
-  QOR_DECLARE_CLASS(BgTestController)
- public:
-  HRESULT AddMiniBoxProvider(const QorBaseUnknown_var&) override { return S_OK; }
-  HRESULT RemoveMiniBoxProvider(const QorBaseUnknown_var& iProvider) override {
-    Calls().push_back(iProvider ? "remove provider" : "remove nothing");
-    return S_OK;
-  }
-};
-
+/// The current editor of the session (a platform object).
 class BgTestEditor : public QorIVynBackgroundEditor {
   QOR_DECLARE_CLASS(BgTestEditor)
  public:
@@ -72,59 +49,51 @@ class BgTestEditor : public QorIVynBackgroundEditor {
 
  private:
   HRESULT Told(const char* iWhat, QorPathElement* iPath) {
-    Calls().push_back(std::string("editor ") + iWhat + (iPath && iPath->GetSize() == 1 ? " path" : " no path"));
+    Calls().push_back(std::string("editor ") + iWhat + (iPath && iPath->GetSize() == 1 ? " path" : " no path") +
+                      (Listening() && Listening()() ? ", listening" : ""));
     return EditorFails() ? E_FAIL : S_OK;
   }
 };
 
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(BgTestPublic, TypeOfClass_DataExtension, QorIVynViewAssocPlane3DBackgroundContext, "BgTestContext")
-QOR_IMPLEMENT_CLASS(BgTestStrategy, TypeOfClass_DataExtension, QorIWxnFilterStrategy, "BgTestContext")
-QOR_IMPLEMENT_CLASS(BgTestController, TypeOfClass_DataExtension, QorIRyxFrameMiniBoxController, "BgTestContext")
 QOR_IMPLEMENT_CLASS(BgTestEditor, TypeOfClass_DataExtension, QorIVynBackgroundEditor, "BgTestEditor")
 
 namespace {
 
+/// A background over a placed instance of a view positioned on a product, the view showing through
+/// a filter of the test.
 class BackgroundTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    session = std::make_unique<VynTestSession>();
+    doc = std::make_unique<VynTestDocument>();
     Calls().clear();
     EditorFails() = false;
-    m_doubles.Add<QorIVynViewAssocPlane3DBackgroundContext, BgTestPublic>("BgTestContext");
-    // The private context tells of its connections and gives the position reference's identifier.
-    m_context.emplace(std::initializer_list<const char*>{"BgTestContext"});
-    m_context->script.call = [](const char* iCall, QorBaseUnknown*) -> HRESULT {
-      const std::string call(iCall);
-      if (call != "connect" && call != "disconnect") return E_NOTIMPL;
-      Calls().push_back(call);
-      return S_OK;
-    };
-    m_context->script.positionReference = [](QorBaseUnknown*, QorIAdpPLMIdentificator_var& oId) -> HRESULT {
-      if (!PositionReference()) return E_FAIL;
-      oId = QorZebPLMComponentsToolbox::GetAdpId(PositionReference());
-      return S_OK;
-    };
-    m_doubles.Add<QorIWxnFilterStrategy, BgTestStrategy>("BgTestContext");
-    m_doubles.Add<QorIRyxFrameMiniBoxController, BgTestController>("BgTestContext");
     m_doubles.Add<QorIVynBackgroundEditor, BgTestEditor>("BgTestEditor");
-    PositionReference() = session->Session().CreateReference("PCCMemNMVReference");
-    context = session->NewForeign("BgTestContext");
+    VynKit::PositionOnProduct(doc->view2, VynKit::NewProduct());
+    context = VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2);
+    filter = VynViewFilterAccess::New(filterHandle);
+    ASSERT_EQ(QorIWxnViewVisuFilter_var(doc->view2)->SetVisuFilter(filterHandle), S_OK);
   }
   void TearDown() override {
+    Listening() = nullptr;
     QorFrmEditor::SetCurrentEditor(QorBaseUnknown_var());
-    context = nullptr;
-    PositionReference() = nullptr;
-    session.reset();
+    // The context's background holds its context: the context lets it go.
+    QorIVynViewAssocPlane3DBackgroundContextPriv_var(context)->DeactivateVisuBackground();
+    context = filterHandle = nullptr;
+    filter = nullptr;
+    doc.reset();
     m_doubles.Clear();
-    m_context.reset();
     VynKitTest::TearDown();
   }
-  /// A background over the test context, held by a handle as its context holds it.
-  QorBaseUnknown_var NewBackground() {
-    auto* background = new QorVynAssocPlaneBackground(QorIVynViewAssocPlane3DBackgroundContext_var(context));
+  /// The background of the context: the one its private context makes and connects.
+  QorBaseUnknown_var ContextBackground() {
+    return QorIVynViewAssocPlane3DBackgroundContextPriv_var(context)->GetVisuBackground(1);
+  }
+  /// A background over another context, held by a handle as its context holds it.
+  static QorBaseUnknown_var NewBackground(QorBaseUnknown* iContext) {
+    auto* background = new QorVynAssocPlaneBackground(QorIVynViewAssocPlane3DBackgroundContext_var(iContext));
     QorBaseUnknown_var held(background);
     background->Release();
     return held;
@@ -132,53 +101,82 @@ class BackgroundTest : public VynKitTest {
   static QorVynAssocPlaneBackground* Of(const QorBaseUnknown_var& iBackground) {
     return static_cast<QorVynAssocPlaneBackground*>(iBackground.Get());
   }
+  /// Whether the background listens to the filter of its view.
+  bool ListensToTheFilter(const QorBaseUnknown_var& iBackground) const {
+    const std::string label = QorOMRecorder::Label(iBackground);
+    return std::find(filter->listeners.begin(), filter->listeners.end(), label) != filter->listeners.end();
+  }
+  /// A background whose representation is built: it is a mini-box provider of the context.
+  QorBaseUnknown_var BuiltBackground() {
+    QorBaseUnknown_var background = ContextBackground();
+    Listening() = [this, label = QorOMRecorder::Label(background)] {
+      return std::find(filter->listeners.begin(), filter->listeners.end(), label) != filter->listeners.end();
+    };
+    EXPECT_NE(QorI3DGeoVisu_var(background)->GiveRep(), nullptr);
+    EXPECT_EQ(QorRyxFrameMiniBoxProviders::Of(context).Size(), 1);
+    return background;
+  }
+  static void Unreference(const QorBaseUnknown_var& iBackground) { QorI3DGeoVisu_var(iBackground)->UnreferenceRep(); }
 
-  std::unique_ptr<VynTestSession> session;
-  QorBaseUnknown_var context;
+  std::unique_ptr<VynTestDocument> doc;
+  QorBaseUnknown_var context, filterHandle;
+  VynViewFilterAccess* filter = nullptr;  // held by filterHandle
   VynKit::Doubles m_doubles;
-  std::optional<VynScriptedBackgroundContext> m_context;
 };
 
 TEST_F(BackgroundTest, ItFindsTheRootOccurrenceOfThePositioningProductAndAnswersItsInterfaces) {
-  QorBaseUnknown_var background = NewBackground();
+  QorBaseUnknown_var background = ContextBackground();
   EXPECT_TRUE(Of(background)->GetRootOccurrence());
   EXPECT_TRUE(QorI3DGeoVisu_var(background));
   EXPECT_TRUE(QorIVynViewVisuBackground_var(background));
-  EXPECT_FALSE(Of(background)->GetInstantiatedView());
+  EXPECT_TRUE(Of(background)->GetInstantiatedView());
+  EXPECT_FALSE(Of(NewBackground(doc->view2))->GetInstantiatedView()) << "over the view itself";
   // Without a position reference the occurrence stays empty, logged.
-  PositionReference() = nullptr;
-  QorBaseUnknown_var lost = NewBackground();
+  ClearTraces();
+  QorBaseUnknown_var lost = NewBackground(doc->viewInstance1);
   EXPECT_FALSE(Of(lost)->GetRootOccurrence());
   EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
 }
 
 TEST_F(BackgroundTest, WithoutEditorActivationConnectsAndDeactivationWithdrawsTheMiniBoxProvider) {
-  QorBaseUnknown_var background = NewBackground();
+  QorBaseUnknown_var background = BuiltBackground();
   QorIVynViewVisuBackground_var visu(background);
   ASSERT_TRUE(visu);
   EXPECT_EQ(visu->Activate(), S_OK);
+  EXPECT_TRUE(ListensToTheFilter(background)) << "connected";
   EXPECT_EQ(visu->Deactivate(), S_OK);
-  EXPECT_EQ(Calls(), (Strings{"connect", "disconnect", "remove provider"}));
+  EXPECT_FALSE(ListensToTheFilter(background)) << "disconnected";
+  EXPECT_EQ(QorRyxFrameMiniBoxProviders::Of(context).Size(), 0);
+  Unreference(background);
 }
 
 TEST_F(BackgroundTest, TheCurrentEditorIsToldAndARefusalLeavesTheListenersAlone) {
-  QorFrmEditor::SetCurrentEditor(session->NewForeign("BgTestEditor"));
-  QorBaseUnknown_var background = NewBackground();
+  QorFrmEditor::SetCurrentEditor(doc->NewForeign("BgTestEditor"));
+  QorBaseUnknown_var background = BuiltBackground();
   QorIVynViewVisuBackground_var visu(background);
   EXPECT_EQ(visu->Activate(), S_OK);
+  EXPECT_TRUE(ListensToTheFilter(background));
   EXPECT_EQ(visu->Deactivate(), S_OK);
-  EXPECT_EQ(Calls(),
-            (Strings{"editor activate path", "connect", "disconnect", "editor deactivate path", "remove provider"}));
+  // The editor is told before the listeners connect and after they disconnect.
+  EXPECT_EQ(Calls(), (Strings{"editor activate path", "editor deactivate path"}));
+  EXPECT_FALSE(ListensToTheFilter(background));
+  EXPECT_EQ(QorRyxFrameMiniBoxProviders::Of(context).Size(), 0);
+  Unreference(background);
+  EXPECT_NE(QorI3DGeoVisu_var(background)->GiveRep(), nullptr);
+  ASSERT_EQ(QorRyxFrameMiniBoxProviders::Of(context).Size(), 1) << "registered again by the next build";
   Calls().clear();
   EditorFails() = true;
   EXPECT_EQ(visu->Activate(), E_UNEXPECTED);
+  EXPECT_FALSE(ListensToTheFilter(background)) << "a refused activation connects nothing";
   EXPECT_EQ(visu->Deactivate(), E_UNEXPECTED);
   // A refused deactivation keeps the mini-box provider registered.
-  EXPECT_EQ(Calls(), (Strings{"editor activate path", "disconnect", "editor deactivate path"}));
+  EXPECT_EQ(Calls(), (Strings{"editor activate path", "editor deactivate path"}));
+  EXPECT_EQ(QorRyxFrameMiniBoxProviders::Of(context).Size(), 1);
+  Unreference(background);
 }
 
 TEST_F(BackgroundTest, ShowAndHideFlipTheFlagAndTheRepresentationAndAnswerSFalseOnRepeats) {
-  QorBaseUnknown_var background = NewBackground();
+  QorBaseUnknown_var background = ContextBackground();
   QorIVynViewVisuBackground_var visu(background);
   // Before any representation: only the flag.
   EXPECT_EQ(visu->Hide(), S_OK);
