@@ -11,6 +11,7 @@
 #include "QorOMSystem.h"
 #include "QorPLMClientCoreSimulationDAGReplaceManager.h"
 #include "VynLayoutDoubles.h"
+#include "VynPlmDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +27,6 @@ constexpr char kTraceText[] = "QorEVynAnnotationSetReroute::Reroute";
 
 std::string L(QorBaseUnknown* iObject) { return QorOMRecorder::Label(iObject); }
 
-/// The product that captures annotate in these tests (only annotation sets answer the interface in
-/// the library): one product for every capture, held weakly.
-QorBaseUnknown_WR g_captureProduct;
-class RerouteTestCaptureProduct : public QorIVynAnnotatedProductAccess {
-  QOR_DECLARE_CLASS(RerouteTestCaptureProduct)
- public:
-  HRESULT SetAnnotatedProduct(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetAnnotatedProduct(QorBaseUnknown_var& oProduct, QorOmbLifeCycleRootsBag&) override {
-    oProduct = g_captureProduct.Get();
-    return oProduct ? S_OK : S_FALSE;
-  }
-  HRESULT RemoveAnnotatedProduct(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT LoadAnnotatedProduct(QorBaseUnknown_var& oProduct, QorOmbLifeCycleRootsBag& ioBag) override {
-    return GetAnnotatedProduct(oProduct, ioBag);
-  }
-};
-QOR_IMPLEMENT_CLASS(RerouteTestCaptureProduct, TypeOfClass_StatelessExtension, QorIVynAnnotatedProductAccess,
-                    "RerouteTestNone")
-
 /// Two products; annotation sets and captures answer their own visu access.
 class RerouteTest : public VynLayoutSessionTest {
  protected:
@@ -57,7 +39,6 @@ class RerouteTest : public VynLayoutSessionTest {
   void TearDown() override {
     m_held.clear();
     product1 = product2 = nullptr;
-    g_captureProduct = QorBaseUnknown_WR();
     VynLayoutSessionTest::TearDown();
   }
   /// A new annotation set annotating the product (none when null) and holding that many captures.
@@ -192,8 +173,10 @@ TEST_F(RerouteTest, ACaptureReroutesItsOwnProductAndTellsItself) {
   EXPECT_EQ(CheckLines(kNullHandler), 1);
   EXPECT_TRUE(QorOMRecorder::Events().empty());
 
-  auto productAccess = VynKit::Double<QorIVynAnnotatedProductAccess, RerouteTestCaptureProduct>("PCCMemVYNCapture");
-  g_captureProduct = QorBaseUnknown_WR(product1.Get());
+  // Only annotation sets answer the access in the library: here captures annotate the first product.
+  VynScriptedAnnotatedProduct productAccess({"PCCMemVYNCapture"});
+  productAccess.script.held = product1;
+  productAccess.script.loaded = product1;
   QorBaseUnknown_var other = NewView("VYNCapture");
   VYNIVisuAccess_var otherAccess(other);
   ASSERT_TRUE(otherAccess);

@@ -2,6 +2,8 @@
 // supplemental-geometry-instance factories.
 #include "factories/QorVynFactoriesSupport_test.h"
 
+#include "VynPlmDoubles.h"
+
 #include "QorIPLMNavInstance.h"
 #include "QorIVynCoreContainers.h"
 #include "QorIVynPLMReference.h"
@@ -28,25 +30,7 @@ int InstanceCount(QorBaseUnknown* iReference) {
   return instances.Size();
 }
 
-// A navigation that cannot give the instantiated reference.
-class FailingNavInstanceDouble : public QorIPLMNavInstance {
-  QOR_DECLARE_CLASS(FailingNavInstanceDouble)
- public:
-  HRESULT GetAggregatingReference(QorIPLMNavReference** oFather) override {
-    if (oFather) *oFather = nullptr;
-    return E_FAIL;
-  }
-  HRESULT GetInstantiatedReference(QorIPLMNavReference** oReference) override {
-    if (oReference) *oReference = nullptr;
-    return E_FAIL;
-  }
-  HRESULT QueryOccurrenceInfo(void*) override { return E_NOTIMPL; }
-  HRESULT QueryPositionInfo(void*) override { return E_NOTIMPL; }
-};
 }  // namespace
-QOR_IMPLEMENT_CLASS(FailingNavInstanceDouble, TypeOfClass_StatelessExtension, QorIPLMNavInstance,
-                    "PCCMemVYNSheetInstance", "PCCMemVYNSupplementalGeometryInstance")
-QOR_OM_DEFINE_BOA_CREATOR(QorIPLMNavInstance, FailingNavInstanceDouble)
 
 class InstanceFactoriesTest : public FactoriesTest {
  protected:
@@ -306,37 +290,24 @@ TEST_F(InstanceFactoriesTest, AGeometryInstanceIsWiredThenTheUndoServiceIsToldOn
 // An instance that cannot be wired to its reference and father is a failed build: a check line, a
 // null handle, and the instance is taken out of the document again.
 TEST_F(InstanceFactoriesTest, AnInstanceThatCannotBeWiredFailsTheBuildAndIsRemoved) {
-  auto noNavigation = [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; };
   struct Case {
     const char* name;
     const char* lateType;
-    QorOMCreator navigation;
+    bool navigation;  // a navigation whose every read fails; none when false
     std::vector<std::string> lines;
     bool geometry;
   };
   const Case cases[] = {
       {"sheet instance without navigation",
        "PCCMemVYNSheetInstance",
-       noNavigation,
+       false,
        {
            kNullHandler,
        },
        false},
-      {"sheet instance whose navigation fails",
-       "PCCMemVYNSheetInstance",
-       &CreateBOAQorIPLMNavInstanceFailingNavInstanceDouble,
-       {kBoolFalse},
-       false},
-      {"geometry instance without navigation",
-       "PCCMemVYNSupplementalGeometryInstance",
-       noNavigation,
-       {kNullHandler},
-       true},
-      {"geometry instance whose navigation fails",
-       "PCCMemVYNSupplementalGeometryInstance",
-       &CreateBOAQorIPLMNavInstanceFailingNavInstanceDouble,
-       {kBoolFalse},
-       true},
+      {"sheet instance whose navigation fails", "PCCMemVYNSheetInstance", true, {kBoolFalse}, false},
+      {"geometry instance without navigation", "PCCMemVYNSupplementalGeometryInstance", false, {kNullHandler}, true},
+      {"geometry instance whose navigation fails", "PCCMemVYNSupplementalGeometryInstance", true, {kBoolFalse}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -347,7 +318,12 @@ TEST_F(InstanceFactoriesTest, AnInstanceThatCannotBeWiredFailsTheBuildAndIsRemov
     const int before = SessionCount(), instances = InstanceCount(reference);
     QorBaseUnknown_var built;
     {
-      QorOMScopedDouble navigation(c.lateType, IID_QorIPLMNavInstance, c.navigation);
+      VynScriptedNavInstance failing;
+      VynKit::Doubles none;
+      if (c.navigation)
+        failing.AnswerOn(c.lateType);
+      else
+        none.Refuse(c.lateType, IID_QorIPLMNavInstance);
       built = c.geometry ? QorVynFactories::VynSupplementalGeometryInstanceFactory(reference, parent)
                                ->BuildVynSupplementalGeometryInstance()
                          : QorVynFactories::VynSheetInstanceFactory(reference, parent)->BuildVynSheetInstance();

@@ -3,13 +3,13 @@
 #include "factories/QorVynFactories.h"
 #include "integration/QorVynKBEDelegateInstanciation.h"
 
+#include "QorCoreTestSwitches.h"
 #include "QorDrwStandardRep.h"
 #include "QorHvlKnowledgeServices.h"
 #include "QorIDrwStandard.h"
 #include "QorIHvlObject.h"
 #include "QorIParmPublisher.h"
 #include "QorIRyxElementWithStandard.h"
-#include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSet.h"
 #include "QorIVynCaptureInstance.h"
 #include "QorIVynLayout.h"
@@ -44,12 +44,6 @@ QorIDelegateInstanciation_var MakeDelegate() {
   return handle;
 }
 
-// An annotation set whose product cannot be set: every operation answers E_NOTIMPL.
-class UnsettableProduct : public QorIVynAnnotatedProductAccess {
-  QOR_DECLARE_CLASS(UnsettableProduct)
-  VYN_STUB_OPERATIONS(QorIVynAnnotatedProductAccess)
-};
-
 // A visitor that notes the component of every publisher handed to it.
 class NotingVisitor : public QorIVisitor {
   QOR_DECLARE_CLASS(NotingVisitor)
@@ -64,8 +58,6 @@ class NotingVisitor : public QorIVisitor {
 }  // namespace
 
 QOR_IMPLEMENT_CLASS(NotingVisitor, TypeOfClass_Implementation, QorIVisitor, "QorNull")
-QOR_IMPLEMENT_CLASS(UnsettableProduct, TypeOfClass_StatelessExtension, QorIVynAnnotatedProductAccess,
-                    "KnowledgeTestNone")
 
 class KnowledgeCreationTest : public VynSessionTest {
  protected:
@@ -281,7 +273,7 @@ TEST_F(KnowledgeCreationTest, AnAnnotationSetRequestCopiesTheContextScale) {
 
 TEST_F(KnowledgeCreationTest, AnAnnotationSetWhoseProductCannotBeSetIsReportedAndRemoved) {
   ArgumentsOfAnnotationSet();
-  auto unsettable = VynKit::Double<QorIVynAnnotatedProductAccess, UnsettableProduct>("PCCMemVYNAnnotationSet");
+  QorCoreTestSwitches::BuildConnection.FailAlways();  // the link to the product cannot be made
   QorIHvlObject_var set;
   EXPECT_EQ(annotations->Instanciate(nullptr, "A", "VYNAnnotationSet", set, &context), E_UNEXPECTED);
   EXPECT_FALSE(set);

@@ -5,21 +5,10 @@
 #include "QorOMSystem.h"
 #include "QorOmbTestSwitches.h"
 #include "VynTestKit.h"
-#include "interfaces/QorIVynStreamAuthoringVisuToGenerate.h"
 
 #include <gtest/gtest.h>
 
 using namespace VynKit;
-
-// What a view stream generates (the 2D visualisation's, standing in).
-class AuthoringVisuStreamDouble : public QorIVynStreamAuthoringVisuToGenerate {
-  QOR_DECLARE_CLASS(AuthoringVisuStreamDouble)
- public:
-  QorUnicodeString GetVisuToGenerate() override { return "BVK"; }
-};
-QOR_IMPLEMENT_CLASS(AuthoringVisuStreamDouble, TypeOfClass_StatelessExtension, QorIVynStreamAuthoringVisuToGenerate,
-                    "AuthoringVisuTestType")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynStreamAuthoringVisuToGenerate, AuthoringVisuStreamDouble)
 
 namespace {
 
@@ -69,8 +58,6 @@ TEST_F(AuthoringVisuContextTest, TheContextIsMadeOnlyByItsName) {
 }
 
 TEST_F(AuthoringVisuContextTest, ASavedObjectGetsTheDescriptorOfWhatItGenerates) {
-  QorOMScopedDouble streams("PCCMemVYNViewStream", IID_QorIVynStreamAuthoringVisuToGenerate,
-                            &CreateBOAQorIVynStreamAuthoringVisuToGenerateAuthoringVisuStreamDouble);
   QorBaseUnknown_var shape = Session().CreateRepReference("PCCMemVYNShapeRep");
   QorBaseUnknown_var stream = Session().CreateRepReference("PCCMemVYNViewStream");
   QorBaseUnknown_var sheet = NewSheet();

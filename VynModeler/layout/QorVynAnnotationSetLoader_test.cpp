@@ -1,6 +1,7 @@
 // The annotation-set loader: the set from its identifier, its annotated product, and the layouts
 // that present it.
 #include "VynLayoutDoubles.h"
+#include "VynPlmDoubles.h"
 
 #include "layout/QorVynAnnotationSetLoader.h"
 
@@ -23,47 +24,14 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-/// What the stand-in of the annotated-product access answers.
-struct ProductAnswers {
-  HRESULT getResult = S_FALSE;
-  QorBaseUnknown_WR held;  // given by GetAnnotatedProduct
-  HRESULT loadResult = S_OK;
-  QorBaseUnknown_WR loaded;  // given by LoadAnnotatedProduct
-  int gets = 0;
-  int loads = 0;
-};
-ProductAnswers g_product;
-
-/// The annotated-product access of a set whose product may still have to be loaded.
-class VynLoaderTestProductAccess : public QorIVynAnnotatedProductAccess {
-  QOR_DECLARE_CLASS(VynLoaderTestProductAccess)
- public:
-  HRESULT SetAnnotatedProduct(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetAnnotatedProduct(QorBaseUnknown_var& oProduct, QorOmbLifeCycleRootsBag& ioBag) override {
-    ++g_product.gets;
-    oProduct = g_product.held.Get();
-    if (oProduct) ioBag.InsertRoot(oProduct);
-    return g_product.getResult;
-  }
-  HRESULT RemoveAnnotatedProduct(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT LoadAnnotatedProduct(QorBaseUnknown_var& oProduct, QorOmbLifeCycleRootsBag& ioBag) override {
-    ++g_product.loads;
-    oProduct = g_product.loaded.Get();
-    if (oProduct) ioBag.InsertRoot(oProduct);
-    return g_product.loadResult;
-  }
-};
-
 class AnnotationSetLoaderTest : public VynLayoutSessionTest {
  protected:
   void SetUp() override {
     VynLayoutSessionTest::SetUp();
-    g_product = ProductAnswers();
     set = NewAnnotationSet();
   }
   void TearDown() override {
     set = nullptr;
-    g_product = ProductAnswers();
     VynLayoutSessionTest::TearDown();
   }
   static QorOmbLoadingModeRuleSet Rules(int iMode) {
@@ -192,22 +160,20 @@ TEST_F(AnnotationSetLoaderTest, AProductHeldByTheSetIsGivenWithoutBeingCompleted
 }
 
 TEST_F(AnnotationSetLoaderTest, AProductThatMustBeLoadedIsCompletedWithTheProductRules) {
-  auto access = VynKit::Double<QorIVynAnnotatedProductAccess, VynLoaderTestProductAccess>("PCCMemVYNAnnotationSet");
   QorBaseUnknown_var product = Session().CreateReference("PCCMemNMVReference");
+  ASSERT_EQ(QorIVynAnnotatedProductAccess_var(set)->SetAnnotatedProduct(product), S_OK);
   StoreInDatabase({product}, false);
-  g_product.loaded = product;
   QorVynAnnotationSetLoader loader = ProductLoader();
   QorOmbLifeCycleRootsBag bag;
   EXPECT_EQ(loader.LoadAnnotatedProduct(&bag)->GetImpl(), product.Get());
-  EXPECT_EQ(g_product.gets, 1);
-  EXPECT_EQ(g_product.loads, 1);
+  EXPECT_TRUE(bag.Contains(product));
   EXPECT_EQ(QorOMRecorder::Texts("open"), Strings{"CompleteAndOpen(NMVReference.1; mode 5; Authoring)"});
   EXPECT_TRUE(QorPLMComponent::Of(product)->IsLoadedInSession());
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
 TEST_F(AnnotationSetLoaderTest, EachFailureOnTheWayToTheProductIsCheckedAndGivesNull) {
-  auto access = VynKit::Double<QorIVynAnnotatedProductAccess, VynLoaderTestProductAccess>("PCCMemVYNAnnotationSet");
+  VynScriptedAnnotatedProduct access({"PCCMemVYNAnnotationSet"});  // drives the failures of the access
   QorBaseUnknown_var product = Session().CreateReference("PCCMemNMVReference");
   QorBaseUnknown_var foreign = Session().CreateForeign("PCCMemSomething");
   StoreInDatabase({product});
@@ -231,9 +197,9 @@ TEST_F(AnnotationSetLoaderTest, EachFailureOnTheWayToTheProductIsCheckedAndGives
   };
   for (const Case& c : cases) {
     QorOMLog::Clear();
-    g_product.getResult = c.getResult;
-    g_product.loadResult = c.loadResult;
-    g_product.loaded = c.loaded;
+    access.script.getResult = c.getResult;
+    access.script.loadResult = c.loadResult;
+    access.script.loaded = c.loaded;
     QorPLMComponent::Of(product)->SetStoredInDatabase(c.stored);
     QorVynAnnotationSetLoader loader = ProductLoader();
     if (c.failing) c.failing->FailNext();
@@ -335,6 +301,3 @@ TEST_F(AnnotationSetLoaderTest, WithoutABagThePresentingLayoutsLiveAsLongAsTheLo
 }
 
 }  // namespace
-
-QOR_IMPLEMENT_CLASS(VynLoaderTestProductAccess, TypeOfClass_StatelessExtension, QorIVynAnnotatedProductAccess,
-                    "QorVynSessionKitNone")

@@ -12,6 +12,7 @@
 #include "interfaces/QorIVynViewsContainer.h"
 
 #include "QorCoreTestSwitches.h"
+#include "QorITypeDictionary.h"
 #include "QorKBEObjects.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -31,24 +32,6 @@ using namespace VynKit;
 // The library's positioning of view instances, to which the double below hands every other object.
 extern "C" QorBaseUnknown* CreateBOAQorIRyxViewPositioningQorVynViewInstanceExtIViewPositioning(QorBaseUnknown*,
                                                                                                 QorBaseUnknown*);
-
-// Views as knowledge instances belong to another subsystem: stood in here. The type is named after
-// the view's kind, or missing while `s_untyped` is set.
-class TableRootKnowledgeDouble : public QorIInstance {
-  QOR_DECLARE_CLASS(TableRootKnowledgeDouble)
- public:
-  static inline bool s_untyped = false;
-  QorUnicodeString GetLogicalName() override { return "View"; }
-  HRESULT SetLogicalName(const QorUnicodeString&) override { return E_NOTIMPL; }
-  int IsPublic() override { return 1; }
-  QorIType_var Type() override {
-    if (s_untyped) return QorIType_var();
-    const std::string lateType = QorPLMComponent::Of(GetImpl())->LateType();
-    return QorKBEType::Make(lateType == "PCCMemLocationPlanView" ? "LocationPlanView" : "VYNView");
-  }
-};
-QOR_IMPLEMENT_CLASS(TableRootKnowledgeDouble, TypeOfClass_StatelessExtension, QorIInstance, "TableRootKnowledgeDouble")
-QOR_OM_DEFINE_BOA_CREATOR(QorIInstance, TableRootKnowledgeDouble)
 
 // A model of another kind with a sheet format: it answers for the format of a sheet it is given, and
 // can fail to read its format or its orientation.
@@ -146,14 +129,9 @@ class TableRootTest : public VynSessionTest {
  public:
   void SetUp() override {
     VynSessionTest::SetUp();
-    TableRootKnowledgeDouble::s_untyped = false;
     g_positioningException = nullptr;
     g_positioningOnlyForTheException = false;
     TableRootModelFormatDouble::s_failFormat = TableRootModelFormatDouble::s_failOrientation = false;
-    m_views = std::make_unique<QorOMScopedDouble>("PCCMemVYNView", IID_QorIInstance,
-                                                  &CreateBOAQorIInstanceTableRootKnowledgeDouble);
-    m_locationPlans = std::make_unique<QorOMScopedDouble>("PCCMemLocationPlanView", IID_QorIInstance,
-                                                          &CreateBOAQorIInstanceTableRootKnowledgeDouble);
     layout = NewLayout();
     // The model: a view at (120, 80), scale 0.5, turned 30 degrees, on an A2 portrait sheet of another layout.
     modelSheet = NewSheet();
@@ -170,8 +148,7 @@ class TableRootTest : public VynSessionTest {
   void TearDown() override {
     layout = modelSheet = modelSheetInstance = modelView = modelViewInstance = extra = nullptr;
     m_formatModels.reset();
-    m_views.reset();
-    m_locationPlans.reset();
+    m_refusals.Clear();
     VynSessionTest::TearDown();
   }
   HRESULT Generate(QorBaseUnknown* iModel, QorBaseUnknown_var& oRoot) {
@@ -191,7 +168,8 @@ class TableRootTest : public VynSessionTest {
   }
 
  public:
-  std::unique_ptr<QorOMScopedDouble> m_views, m_locationPlans, m_formatModels;
+  std::unique_ptr<QorOMScopedDouble> m_formatModels;
+  VynKit::Doubles m_refusals;
   QorBaseUnknown_var layout, modelSheet, modelSheetInstance, modelView, modelViewInstance;
   QorBaseUnknown_var extra;  // a further object a case makes
 };
@@ -349,8 +327,9 @@ TEST_F(TableRootTest, EveryFailureStopsWithWhatWasBuiltLeftInTheLayout) {
        0, 0},
       {"a custom format that the new sheet does not offer",
        [](TableRootTest& t) { QorIVynCoreSheet_var(t.modelSheet)->SetCustomFormat(true); }, kBoolFalse, 1, 0},
-      {"the view has no knowledge instance", [](TableRootTest& t) { t.m_views.reset(); }, kNullHandler, 1, 0},
-      {"the view has no knowledge type", [](TableRootTest&) { TableRootKnowledgeDouble::s_untyped = true; },
+      {"the view has no knowledge instance",
+       [](TableRootTest& t) { t.m_refusals.Refuse("PCCMemVYNView", IID_QorIInstance); }, kNullHandler, 1, 0},
+      {"the view has no knowledge type", [](TableRootTest&) { QorKBETypeDictionary::RemoveType("VYNView"); },
        kNullHandler, 1, 0},
       {"the view is not built", [](TableRootTest&) { QorZebTestSwitches::Build.FailAfter(2); }, kNullHandler, 1, 0},
       {"the view instance is not built", [](TableRootTest&) { QorZebTestSwitches::Build.FailAfter(3); }, kNullHandler,

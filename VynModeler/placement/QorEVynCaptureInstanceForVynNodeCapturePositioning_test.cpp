@@ -1,6 +1,6 @@
 // Node positioning of capture instances: where a node of a group capture may go, by its positioning
-// type and the view types of its capture and of its father's. The node interface of the instances is
-// stood in here, so that each case sets exactly what the node answers.
+// type and the view types of its capture and of its father's. The instances are grouped on a sheet
+// through the library's group factory, so that their own nodes answer.
 #include "placement/QorEVynCaptureInstanceForVynNodeCapturePositioning.h"
 
 #include "VynTestKit.h"
@@ -12,6 +12,8 @@
 #include "QorMathConstants.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
+#include "interfaces/QorIVynGroupCapture.h"
+#include "interfaces/QorIVynGroupCaptureFactory.h"
 #include "interfaces/QorIVynNodeCapture.h"
 #include "interfaces/QorIVynNodeCapturePositioning.h"
 
@@ -26,69 +28,10 @@ extern "C" QorBaseUnknown* CreateBOAQorIRyxViewPositioningQorVynCaptureInstanceE
 
 namespace {
 
-// What the stood-in node of one capture instance answers.
-struct NodeAnswers {
-  bool answersNode = true;
-  bool inGroup = true;
-  QorBaseUnknown_WR father;
-  int positioningType = 0;
-  HRESULT fatherResult = S_OK;
-  HRESULT typeResult = S_OK;
-};
-std::map<QorBaseUnknown*, NodeAnswers>& Nodes() {
-  static std::map<QorBaseUnknown*, NodeAnswers> nodes;
-  return nodes;
-}
-NodeAnswers& NodeOf(QorBaseUnknown* iObject) { return Nodes()[iObject->GetImpl()]; }
 // Capture instances whose placement is not answered.
 std::map<QorBaseUnknown*, bool>& Unplaced() {
   static std::map<QorBaseUnknown*, bool> unplaced;
   return unplaced;
-}
-
-}  // namespace
-
-class F2PositioningTestNode : public QorIVynNodeCapture {
-  QOR_DECLARE_CLASS(F2PositioningTestNode)
- public:
-  unsigned char IsRootNode() override { return Data().father.IsNull(); }
-  unsigned char IsInGroupCapture() override { return Data().inGroup; }
-  HRESULT GetFatherCaptureInstance(QorIVynCaptureInstance_var& oFather) override {
-    oFather = QorIVynCaptureInstance_var(Data().father.Get());
-    return Data().fatherResult;
-  }
-  HRESULT GetChildNodeCaptures(int, QorListValQorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetX(double&) override { return E_NOTIMPL; }
-  HRESULT GetY(double&) override { return E_NOTIMPL; }
-  HRESULT GetPositioningType(int& oType) override {
-    oType = Data().positioningType;
-    return Data().typeResult;
-  }
-  HRESULT SetX(double) override { return E_NOTIMPL; }
-  HRESULT SetY(double) override { return E_NOTIMPL; }
-  HRESULT SetPositioningType(int) override { return E_NOTIMPL; }
-  HRESULT GetGroupCapture(QorIVynGroupCapture_var&) override { return E_NOTIMPL; }
-  HRESULT GetCaptureInstance(QorIVynCaptureInstance_var&) override { return E_NOTIMPL; }
-  HRESULT SetCaptureInstance(const QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetFatherNode(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT SetFatherNode(const QorBaseUnknown_var&, bool) override { return E_NOTIMPL; }
-  HRESULT ResetCache(int) override { return E_NOTIMPL; }
-  HRESULT GetNodeCapture(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  unsigned char IsOnSheet() override { return 1; }
-  HRESULT GetSheet(QorIVynSheet_var&) override { return E_NOTIMPL; }
-  HRESULT GetGroupCaptureManager(QorIVynGroupCaptureManager_var&) override { return E_NOTIMPL; }
-
- private:
-  NodeAnswers& Data() { return NodeOf(this); }
-};
-QOR_IMPLEMENT_CLASS(F2PositioningTestNode, TypeOfClass_StatelessExtension, QorIVynNodeCapture, "F2PositioningTestNone")
-
-namespace {
-
-QorBaseUnknown* CreateTestNode(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  if (!NodeOf(iObject).answersNode) return nullptr;
-  return ToCreateBOA(iObject, iOuter, F2PositioningTestNode::MetaObject(), IID_QorIVynNodeCapture,
-                     &F2PositioningTestNode::CreateItself);
 }
 
 QorBaseUnknown* CreatePlacement(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
@@ -100,7 +43,6 @@ class NodePositioningTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    m_nodes = std::make_unique<QorOMScopedDouble>("PCCMemVYNCaptureInstance", IID_QorIVynNodeCapture, &CreateTestNode);
     m_placements =
         std::make_unique<QorOMScopedDouble>("PCCMemVYNCaptureInstance", IID_QorIRyxViewPositioning, &CreatePlacement);
     m_sheet = VynKit::NewSheet();
@@ -108,8 +50,6 @@ class NodePositioningTest : public VynSessionTest {
   void TearDown() override {
     m_sheet = nullptr;
     m_placements.reset();
-    m_nodes.reset();
-    Nodes().clear();
     Unplaced().clear();
     VynSessionTest::TearDown();
   }
@@ -127,10 +67,23 @@ class NodePositioningTest : public VynSessionTest {
     core->SetAngle(iDegrees * QorDegToRad);
     return instance;
   }
-  // Hangs the node of the child under the father with a positioning type.
-  static void Hang(QorBaseUnknown* iChild, QorBaseUnknown* iFather, int iType) {
-    NodeOf(iChild).father = iFather;
-    NodeOf(iChild).positioningType = iType;
+  // The instance as the root of a new group of the sheet.
+  void Root(QorBaseUnknown* iInstance) {
+    QorIVynGroupCapture_var group;
+    ASSERT_EQ(QorIVynGroupCaptureFactory_var(m_sheet)->CreateGroupCapture(group), S_OK);
+    QorIVynCaptureInstance_var added;
+    ASSERT_EQ(group->AddCaptureInstance(iInstance, QorBaseUnknown_var(), 0, 0, 0, added), S_OK);
+  }
+  // Hangs the node of the child under the father (made the root of a group when in none) with a
+  // positioning type.
+  void Hang(QorBaseUnknown* iChild, QorBaseUnknown* iFather, int iType) {
+    QorIVynNodeCapture_var father(iFather);
+    if (!father->IsInGroupCapture()) Root(iFather);
+    QorIVynGroupCapture_var group;
+    ASSERT_EQ(father->GetGroupCapture(group), S_OK);
+    QorIVynCaptureInstance_var added;
+    ASSERT_EQ(group->AddCaptureInstance(iChild, iFather, VynPositioningFree, 0, 0, added), S_OK);
+    ASSERT_EQ(QorIVynNodeCapture_var(iChild)->SetPositioningType(iType), S_OK);
   }
   static HRESULT Position(QorBaseUnknown* iInstance, const QorMathPoint2D& iRequested, QorMathPoint2D& oResult) {
     QorIVynNodeCapturePositioning_var positioning(iInstance);
@@ -139,7 +92,7 @@ class NodePositioningTest : public VynSessionTest {
     return positioning->PositionRelativeToFather(iRequested, oResult);
   }
 
-  std::unique_ptr<QorOMScopedDouble> m_nodes, m_placements;
+  std::unique_ptr<QorOMScopedDouble> m_placements;
   QorBaseUnknown_var m_sheet;
 };
 
@@ -192,8 +145,9 @@ TEST_F(NodePositioningTest, AnAlignedNodeIsProjectedOntoItsFathersLine) {
 
 TEST_F(NodePositioningTest, NodesOutsideAGroupAndRootsKeepTheRequestedPoint) {
   QorBaseUnknown_var alone = NewInstance(VynLeftView);
-  NodeOf(alone).inGroup = false;
   QorBaseUnknown_var root = NewInstance(VynFrontView);  // in a group, without father
+  Root(root);
+  QorOMLog::Clear();
   QorMathPoint2D result;
   EXPECT_EQ(Position(alone, {3, 4}, result), S_OK);
   ExpectPoint(result, 3, 4, "outside a group");
@@ -205,10 +159,14 @@ TEST_F(NodePositioningTest, NodesOutsideAGroupAndRootsKeepTheRequestedPoint) {
 TEST_F(NodePositioningTest, FreeTypesReadNoViewType) {
   // The father's instance leads to no capture: a free node never gets that far.
   QorBaseUnknown_var father = NewInstance(VynFrontView);
-  QorPLMComponent::Of(father)->SetReferenceLink(nullptr);
+  std::vector<std::pair<int, QorBaseUnknown_var>> children;
   for (int type : {5, 6}) {
-    QorBaseUnknown_var child = NewInstance(VynLeftView);
-    Hang(child, father, type);
+    children.emplace_back(type, NewInstance(VynLeftView));
+    Hang(children.back().second, father, type);
+  }
+  QorPLMComponent::Of(father)->SetReferenceLink(nullptr);
+  QorOMLog::Clear();
+  for (const auto& [type, child] : children) {
     QorMathPoint2D result;
     EXPECT_EQ(Position(child, {3, 4}, result), S_OK) << type;
     ExpectPoint(result, 3, 4, "free");
@@ -220,36 +178,48 @@ TEST_F(NodePositioningTest, FailuresKeepTheRequestedPointAndLog) {
   struct Case {
     const char* what;
     std::function<void(QorBaseUnknown* iChild, QorBaseUnknown* iFather)> arrange;
-    const char* line;
+    const char* line;  // the positioning's own check line, as kind|text
+    bool grouped = true;
+    bool unplacedFather = false;
   };
+  const char* const kNullHandler = "ON POINTER |NULL handler";
+  const char* const kBoolFalse = "BOOL IS FALSE|";
   const Case cases[] = {
-      {"no node interface", [](QorBaseUnknown* c, QorBaseUnknown*) { NodeOf(c).answersNode = false; },
-       VynKit::kNullHandler},
-      {"father read fails", [](QorBaseUnknown* c, QorBaseUnknown*) { NodeOf(c).fatherResult = E_FAIL; },
-       VynKit::kBoolFalse},
-      {"type read fails", [](QorBaseUnknown* c, QorBaseUnknown*) { NodeOf(c).typeResult = E_FAIL; },
-       VynKit::kBoolFalse},
+      {"no node interface", [](QorBaseUnknown*, QorBaseUnknown*) {}, kNullHandler, false},
+      // A father node whose link to its instance is gone cannot give its instance.
+      {"father read fails",
+       [](QorBaseUnknown*, QorBaseUnknown* f) {
+         QorBaseUnknown_var node;
+         ASSERT_EQ(QorIVynNodeCapture_var(f)->GetNodeCapture(node), S_OK);
+         ASSERT_EQ(QorIVynNodeCapture_var(node)->ResetCache(0), S_OK);
+       },
+       kBoolFalse},
       {"own instance leads to no capture",
-       [](QorBaseUnknown* c, QorBaseUnknown*) { QorPLMComponent::Of(c)->SetReferenceLink(nullptr); },
-       VynKit::kNullHandler},
+       [](QorBaseUnknown* c, QorBaseUnknown*) { QorPLMComponent::Of(c)->SetReferenceLink(nullptr); }, kNullHandler},
       {"father's instance leads to no capture",
-       [](QorBaseUnknown*, QorBaseUnknown* f) { QorPLMComponent::Of(f)->SetReferenceLink(nullptr); },
-       VynKit::kNullHandler},
-      {"father without placement", [](QorBaseUnknown*, QorBaseUnknown* f) { Unplaced()[f->GetImpl()] = true; },
-       VynKit::kNullHandler},
+       [](QorBaseUnknown*, QorBaseUnknown* f) { QorPLMComponent::Of(f)->SetReferenceLink(nullptr); }, kNullHandler},
+      {"father without placement", [](QorBaseUnknown*, QorBaseUnknown*) {}, kNullHandler, true, true},
   };
   for (const Case& c : cases) {
     QorBaseUnknown_var father = NewInstance(VynFrontView, 100, 50);
+    if (c.unplacedFather) Unplaced()[father->GetImpl()] = true;
+    VynKit::Doubles noNode;
+    if (!c.grouped) noNode.Refuse("PCCMemVYNCaptureInstance", IID_QorIVynNodeCapture);
     QorBaseUnknown_var child = NewInstance(VynLeftView);
-    Hang(child, father, 1);
+    if (c.grouped) Hang(child, father, 1);
     c.arrange(child, father);
     QorOMLog::Clear();
     QorMathPoint2D result;
     EXPECT_EQ(Position(child, {300, 80}, result), E_UNEXPECTED) << c.what;
     ExpectPoint(result, 300, 80, c.what);
-    ASSERT_EQ(QorOMLog::Errors().size(), 1u) << c.what;
-    EXPECT_EQ(VynKit::CheckLines(c.line), 1) << c.what << ": " << QorOMLog::Errors()[0];
-    EXPECT_NE(QorOMLog::Errors()[0].find("QorEVynCaptureInstanceForVynNodeCapturePositioning.cpp"), std::string::npos);
+    // The positioning writes one check line of its own, after any of the node it called.
+    std::vector<VynCheckLine> own;
+    for (const VynCheckLine& line : VynKit::ReadCheckLines())
+      if (line.file.find("QorEVynCaptureInstanceForVynNodeCapturePositioning.cpp") != std::string::npos)
+        own.push_back(line);
+    ASSERT_EQ(own.size(), 1u) << c.what;
+    EXPECT_EQ(VynKit::ReadCheckLines().back().line, own[0].line) << c.what;
+    EXPECT_EQ(own[0].KindAndText(), c.line) << c.what;
   }
 }
 

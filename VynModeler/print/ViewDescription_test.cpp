@@ -7,6 +7,7 @@
 #include "QorIInstance.h"
 #include "QorIPLMComponent.h"
 #include "QorIType.h"
+#include "QorITypeDictionary.h"
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIVynCoreViewFeatAccess.h"
@@ -98,18 +99,6 @@ class DescriptionApplicative : public QorIVynSVGApplicativeOpeness {
 QOR_IMPLEMENT_CLASS(DescriptionApplicative, TypeOfClass_StatelessExtension, QorIVynSVGApplicativeOpeness,
                     "QorVynTestNone")
 
-// The knowledge type of the stream's reference.
-QorIType_var g_type;
-class DescriptionInstanceStub : public QorIInstance {
-  VYN_STUB_OPERATIONS(QorIInstance)
-};
-class DescriptionTypedInstance : public DescriptionInstanceStub {
-  QOR_DECLARE_CLASS(DescriptionTypedInstance)
- public:
-  QorIType_var Type() override { return g_type; }
-};
-QOR_IMPLEMENT_CLASS(DescriptionTypedInstance, TypeOfClass_StatelessExtension, QorIInstance, "QorVynTestNone")
-
 std::string ReadAll(const fs::path& iPath) {
   std::ifstream file(iPath, std::ios::binary);
   std::ostringstream text;
@@ -134,7 +123,6 @@ class ViewDescriptionTest : public VynSessionTest {
   void TearDown() override {
     m_doubles.Clear();
     m_reference = nullptr;
-    g_type = nullptr;
     m_library = nullptr;
     g_names.clear();
     g_ports.clear();
@@ -261,6 +249,7 @@ TEST_F(ViewDescriptionTest, TheApplicationWritesIntoItsElementReusedWhenTheSVGHa
   m_doubles.Add<QorIVynSVGApplicativeOpeness, DescriptionApplicative>(referenceLateType);
   {
     // A reference without knowledge type: refused, nothing written back.
+    QorKBETypeDictionary::RemoveType("VYNView");
     const fs::path path = WritePlain("untyped.svg");
     const std::string before = ReadAll(path);
     QorVynViewXMLWriter writer;
@@ -269,8 +258,7 @@ TEST_F(ViewDescriptionTest, TheApplicationWritesIntoItsElementReusedWhenTheSVGHa
     EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{"ON POINTER |NULL handler", "BOOL IS FALSE|"}));
     QorOMLog::Clear();
   }
-  g_type = QorKBEType::Make("VYNView");
-  m_doubles.Add<QorIInstance, DescriptionTypedInstance>(referenceLateType);
+  QorKBETypeDictionary::AddType("VYNView", "VYNAbstractView", "VYNModeler03");
   ASSERT_EQ(StreamReferenceType(doc.view1), "VYNView");
   {
     const fs::path path = WritePlain("new.svg");

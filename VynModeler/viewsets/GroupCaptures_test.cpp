@@ -33,37 +33,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace {
-
-/// The points the node positioning was asked for, in order, with the asking instance's label; the
-/// double answers each point unchanged.
-std::vector<std::string>& Requests() {
-  static std::vector<std::string> requests;
-  return requests;
-}
-std::string Point(double iX, double iY) {
-  char text[64];
-  std::snprintf(text, sizeof text, "(%g, %g)", iX, iY);
-  return text;
-}
-
-}  // namespace
-
-class GcRecordingNodePositioning : public QorIVynNodeCapturePositioning {
-  QOR_DECLARE_CLASS(GcRecordingNodePositioning)
- public:
-  HRESULT PositionRelativeToFather(const QorMathPoint2D& iRequested, QorMathPoint2D& oResult) override {
-    Requests().push_back(QorOMRecorder::Label(GetImpl()) + " " + Point(iRequested.GetX(), iRequested.GetY()));
-    oResult = iRequested;
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(GcRecordingNodePositioning, TypeOfClass_StatelessExtension, QorIVynNodeCapturePositioning, "GcNone")
 
 namespace {
 
@@ -73,14 +45,12 @@ class GroupCapturesTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    Requests().clear();
     m_doc = std::make_unique<VynTestSession>();
     m_sheet = m_doc->NewSheet();
   }
   void TearDown() override {
     m_sheet = nullptr;
     m_doc.reset();
-    Requests().clear();
     VynKitTest::TearDown();
   }
 
@@ -175,44 +145,59 @@ TEST_F(GroupCapturesTest, GroupingFrontTopAndRightHangsThemFromTheFrontAndSnapsT
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
-TEST_F(GroupCapturesTest, EachInstanceIsAskedForItsFathersOriginPlusOrMinusTheSpacing) {
-  auto recording =
-      VynKit::Double<QorIVynNodeCapturePositioning, GcRecordingNodePositioning>("PCCMemVYNCaptureInstance");
+TEST_F(GroupCapturesTest, EachInstanceIsPlacedFromItsFathersOriginPlusOrMinusTheSpacing) {
   struct Case {
     const char* name;
     std::vector<VynViewType> types;
     std::vector<int> fathers;  // by position from 1, 0 for the root
-    std::vector<std::string> requests;
+    std::vector<QorMathPoint2D> origins;
+    std::vector<int> dispatches;  // the positions whose matrix changed, in order
   };
-  // The instances are placed at (100 i, 10 i) for i = 1, 2, 3 before grouping with spacing 20.
+  // The instances are placed at (100 i, 10 i) for i = 1, 2, 3 before grouping with spacing 20. Each
+  // is asked for its father's origin plus or minus 20 in both coordinates and snapped onto its
+  // alignment: one beside its father keeps the asked x, one above or below it the asked y, a free
+  // one both.
   const Case cases[] = {
-      {"front, top, right", {VynFrontView, VynTopView, VynRightView}, {0, 1, 1}, {"2 (80, -10)", "3 (80, -10)"}},
-      {"top, front", {VynTopView, VynFrontView}, {0, 1}, {"2 (120, 30)"}},
-      {"rear, left, front", {VynRearView, VynLeftView, VynFrontView}, {0, 1, 1}, {"2 (120, 30)", "3 (120, 30)"}},
-      // The top is placed from the front before the front itself is moved under the right.
-      {"right, top, front", {VynRightView, VynTopView, VynFrontView}, {0, 3, 1}, {"2 (280, 10)", "3 (120, 30)"}},
+      {"front, top, right",
+       {VynFrontView, VynTopView, VynRightView},
+       {0, 1, 1},
+       {{100, 10}, {100, -10}, {80, 10}},
+       {2, 3}},
+      {"top, front", {VynTopView, VynFrontView}, {0, 1}, {{100, 10}, {100, 30}}, {2}},
+      {"rear, left, front",
+       {VynRearView, VynLeftView, VynFrontView},
+       {0, 1, 1},
+       {{100, 10}, {120, 10}, {120, 10}},
+       {2, 3}},
+      // The top is placed from the front's origin (300, 30), at (300, 10), before the front itself is
+      // moved under the right, to (120, 10): that move drags the top (twice dispatched) to (120, -10).
+      {"right, top, front",
+       {VynRightView, VynTopView, VynFrontView},
+       {0, 3, 1},
+       {{100, 10}, {120, -10}, {120, 10}},
+       {2, 2, 2, 3}},
+      {"front, detail (free)", {VynFrontView, VynDetailView}, {0, 1}, {{100, 10}, {120, 30}}, {2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<QorBaseUnknown_var> instances;
     for (size_t i = 0; i < c.types.size(); ++i) instances.push_back(Place(c.types[i], 100.0 * (i + 1), 10.0 * (i + 1)));
-    Requests().clear();
+    ClearTraces();
     QorIVynGroupCapture_var group = Group(instances, 20.0);
     ASSERT_TRUE(group);
-    std::vector<std::string> expected;
-    for (const std::string& request : c.requests)
-      expected.push_back(L(instances[std::stoi(request.substr(0, 1)) - 1]) + request.substr(1));
-    // Each placement asks once, then the father's own move drags (and asks for) its children again.
-    std::vector<std::string> first(Requests().begin(),
-                                   Requests().begin() + std::min(Requests().size(), expected.size()));
-    EXPECT_EQ(first, expected);
     for (size_t i = 0; i < instances.size(); ++i) {
+      ExpectAt(instances[i], c.origins[i].GetX(), c.origins[i].GetY());
       QorBaseUnknown_var father = FatherOf(instances[i]);
       if (c.fathers[i] == 0)
         EXPECT_FALSE(father) << i;
       else
         EXPECT_TRUE(Same(father, instances[c.fathers[i] - 1])) << i;
     }
+    // Each placement happens once, in the order of the list; a father's own move drags its children.
+    std::vector<std::string> expected;
+    for (int position : c.dispatches)
+      expected.push_back("Dispatch(" + L(instances[position - 1]) + ", QorZebModifyMatrix)");
+    EXPECT_EQ(QorVynPlacementMatrixDispatches(), expected);
   }
 }
 

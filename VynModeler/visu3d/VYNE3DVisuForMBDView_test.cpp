@@ -1,3 +1,4 @@
+#include "VynPlmDoubles.h"
 #include "VynTestKit.h"
 
 #include "Qor3DRep.h"
@@ -75,31 +76,8 @@ class MBDTestElementVisu : public QorExtIVisu {
   }
 };
 
-/// The navigation of an MBD view instance whose father cannot be read when it is a capture.
-class MBDTestNavInstanceFailingInCaptures : public QorIPLMNavInstance {
-  QOR_DECLARE_CLASS(MBDTestNavInstanceFailingInCaptures)
- public:
-  HRESULT GetAggregatingReference(QorIPLMNavReference** oFather) override {
-    *oFather = nullptr;
-    const QorBaseUnknown_var father = QorIVynPLMInstance_var(GetImpl())->GetFather();
-    if (QorIVynCapture_var(father)) return E_FAIL;
-    QorIPLMNavReference_var navigation(father);
-    *oFather = navigation.Get();
-    if (*oFather) (*oFather)->AddRef();
-    return S_OK;
-  }
-  HRESULT GetInstantiatedReference(QorIPLMNavReference** oReference) override {
-    *oReference = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT QueryOccurrenceInfo(void*) override { return E_NOTIMPL; }
-  HRESULT QueryPositionInfo(void*) override { return E_NOTIMPL; }
-};
-
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(MBDTestNavInstanceFailingInCaptures, TypeOfClass_StatelessExtension, QorIPLMNavInstance,
-                    "MBDTestNone")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(MBDTestNotification, TypeOfClass_Implementation, QorNotification, "QorNull")
 QOR_IMPLEMENT_CLASS(MBDTestElementVisu, TypeOfClass_DataExtension, QorExtIVisu, "VynSupportPlane",
                     "QorAnnPositionedAnnotation")
@@ -272,7 +250,12 @@ TEST_F(MBDViewVisuTest, AnAnnotationSetHoldingTheViewIsFoundBeforeAFatherThatCan
   QorBaseUnknown_var inCapture = VynKit::NewViewInstance(doc.mbdView, doc.capture);  // after the set's
   ASSERT_TRUE(inCapture);
   QorBaseUnknown_var plane = AddPlane(doc.mbdView);
-  m_doubles.Add<QorIPLMNavInstance, MBDTestNavInstanceFailingInCaptures>("PCCMemMBDViewInstance");
+  // The navigation of an MBD view instance cannot read its father when it is a capture.
+  VynScriptedNavInstance navigation({"PCCMemMBDViewInstance"});
+  navigation.script.aggregatingFails = [](QorBaseUnknown* iInstance) {
+    return bool(QorIVynCapture_var(QorIVynPLMInstance_var(iInstance)->GetFather()));
+  };
+  navigation.script.instantiatedResult = E_NOTIMPL;
   VYNI3DVisu_var view(doc.mbdView);
   QorRep* bag = view->GiveRep();
   ASSERT_NE(bag, nullptr);

@@ -153,7 +153,14 @@ class QorCoreAnnotatedProductCntExt : public QorIVynCoreAnnotatedProductCnt {
   QOR_DECLARE_CLASS(QorCoreAnnotatedProductCntExt)
  public:
   HRESULT SetProduct(const QorBaseUnknown_var& iProduct) override { return SetTarget(Core(this), iProduct); }
-  QorBaseUnknown_var GetProduct(QorOmbLifeCycleRootsBag& ioBag) override { return GetTarget(Core(this), ioBag); }
+  // A product stored in the database but not loaded in the session is only given by LoadProduct.
+  QorBaseUnknown_var GetProduct(QorOmbLifeCycleRootsBag& ioBag) override {
+    QorCoreComponent* c = Core(this);
+    if (!c || !c->HasConnectionTarget()) return QorBaseUnknown_var();
+    QorPLMComponent* product = QorPLMComponent::Of(c->GetConnectionTarget());
+    if (product && !product->IsLoadedInSession()) return QorBaseUnknown_var();
+    return GetTarget(c, ioBag);
+  }
   HRESULT RemoveProduct() override {
     QorCoreComponent* c = Core(this);
     if (!c) return E_UNEXPECTED;

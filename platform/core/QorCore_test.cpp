@@ -27,6 +27,7 @@
 #include "QorKBEObjects.h"
 #include "QorMathTransformation.h"
 #include "QorOMRecorder.h"
+#include "QorPLMComponent.h"
 #include "QorPLMSession.h"
 #include "QorVynCoreFactories.h"
 #include "QorVynCorePLMAttributeServices.h"
@@ -710,6 +711,26 @@ TEST_F(CoreTest, ConnectionsAreTypeFourChildrenListedByInterfaceAndCleanedUp) {
   }
   EXPECT_EQ(QorVynCoreProtectedServices::ListPLMChildren(nullptr, 4, IID_QorBaseUnknown, connections), E_INVALIDARG);
   EXPECT_FALSE(QorVynCorePresentationCntFactory(nullptr).BuildVynPresentationCnt());
+}
+
+TEST_F(CoreTest, AnAnnotatedProductStoredButNotLoadedIsGivenByLoadingOnly) {
+  QorPLMSession session;
+  QorBaseUnknown_var set = session.CreateReference("PCCMemVYNAnnotationSet");
+  QorIVynCoreAnnotatedProductCnt_var link(QorVynCoreAnnotatedProductCntFactory(set).BuildVynAnnotatedProductCnt());
+  ASSERT_TRUE(link);
+  QorBaseUnknown_var stored = session.CreateReference("PCCMemNMVReference");
+  ASSERT_EQ(link->SetProduct(stored), S_OK);
+  QorPLMComponent::Of(stored)->SetStoredInDatabase(true);
+  QorPLMComponent::Of(stored)->SetLoadedInSession(false);
+  QorOmbLifeCycleRootsBag unloaded;
+  EXPECT_FALSE(link->GetProduct(unloaded));
+  EXPECT_FALSE(unloaded.Contains(stored));
+  QorBaseUnknown_var loaded;
+  EXPECT_EQ(link->LoadProduct(loaded, unloaded), S_OK);
+  EXPECT_EQ(loaded.Get(), stored.Get());
+  EXPECT_TRUE(unloaded.Contains(stored));
+  QorPLMComponent::Of(stored)->SetLoadedInSession(true);
+  EXPECT_EQ(link->GetProduct(unloaded).Get(), stored.Get());
 }
 
 TEST_F(CoreTest, PLMTextAttributesAreKeptPerComponentWithTheirSwitches) {

@@ -28,7 +28,7 @@ QOR_DECLARE_INTERFACE(QOR_OM_EXPORT, QorIVynCorePresentationCnt, QorBaseUnknown,
 
 #define QorIVynCoreAnnotatedProductCnt_OPS(X)                                                \
   /** position 1 */ X(HRESULT, SetProduct, (const QorBaseUnknown_var& iProduct), (iProduct)) \
-  /** position 2: the product, inserted into the bag; null when none. */                     \
+  /** position 2: the product, inserted into the bag; null when none or not loaded. */       \
   X(QorBaseUnknown_var, GetProduct, (QorOmbLifeCycleRootsBag & ioBag), (ioBag))              \
   /** position 3 */ X(HRESULT, RemoveProduct, (), ())                                        \
   /** position 4 */ X(int, IsSet, (), ())                                                    \

@@ -30,7 +30,18 @@ HRESULT QorVynComponentExtIInstanceAdapter::SetLogicalName(const QorUnicodeStrin
   return S_OK;
 }
 
-QorIType_var QorVynComponentExtIInstanceAdapter::Type() { return nullptr; }
+QorIType_var QorVynComponentExtIInstanceAdapter::Type() {
+  QorPLMComponent* c = QorPLMComponent::Of(GetImpl());
+  QorITypeDictionary_var dictionary = QorGlobalFunctions::GetTypeDictionary();
+  if (!c || !dictionary) return nullptr;
+  // The knowledge type is named after the PLM type: the late type without its "PCCMem" prefix.
+  std::string name = c->LateType();
+  static const std::string prefix = "PCCMem";
+  if (name.rfind(prefix, 0) == 0) name.erase(0, prefix.size());
+  QorIType_var type;
+  if (FAILED(dictionary->FindType(QorUnicodeString(name.c_str()), type))) return nullptr;
+  return type;
+}
 
 HRESULT QorVynComponentExtIInstanceAdapter::SetValue(const QorUnicodeString& iName, QorIValue* iValue) {
   QorPLMComponent* c = QorPLMComponent::Of(GetImpl());

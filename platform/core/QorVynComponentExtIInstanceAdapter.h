@@ -3,7 +3,8 @@
 // attributes and walks its children.
 //
 // The stand-in publishes the component's PLM attributes as text values; an instance's logical name
-// is its "V_Name". VisitChildren of the base visits nothing.
+// is its "V_Name", its type the dictionary's type named after its PLM type (none when the dictionary
+// has none). VisitChildren of the base visits nothing.
 #pragma once
 
 #include "QorIParmPublisher.h"

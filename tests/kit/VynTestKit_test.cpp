@@ -4,6 +4,7 @@
 #include "VynCaptureDoubles.h"
 
 #include "QorCoreTestSwitches.h"
+#include "QorIPLMNavOccurrence.h"
 #include "QorIVynCoreContainers.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreViewInstance.h"
@@ -13,10 +14,10 @@
 #include "QorMathConstants.h"
 #include "frame/QorVynCheck.h"
 #include "frame/QorVynSettings.h"
-#include "interfaces/QorIVynNodeCapture.h"
 #include "interfaces/VYNIVisuAccess.h"
 
 #include "QorIPLMNavReference.h"
+#include "QorIPLMNavRepOccurrence.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynView3DPosition.h"
@@ -269,27 +270,28 @@ TEST_F(VynKitTest, AScopedSettingIsRestoredAtItsEnd) {
 }
 
 // A stub answers every operation neutrally; its double overrides only what the test needs.
-class KitNodeStub : public QorIVynNodeCapture {
-  VYN_STUB_OPERATIONS(QorIVynNodeCapture)
+class KitOccurrenceStub : public QorIPLMNavOccurrence {
+  VYN_STUB_OPERATIONS(QorIPLMNavOccurrence)
 };
-class KitNode : public KitNodeStub {
-  QOR_DECLARE_CLASS(KitNode)
+class KitOccurrence : public KitOccurrenceStub {
+  QOR_DECLARE_CLASS(KitOccurrence)
  public:
-  unsigned char IsRootNode() override { return 1; }
+  HRESULT ListRepOccurrences(QorListPtrQorIPLMNavRepOccurrence&) override { return S_OK; }
 };
-QOR_IMPLEMENT_CLASS(KitNode, TypeOfClass_StatelessExtension, QorIVynNodeCapture, "QorVynTestNone")
+QOR_IMPLEMENT_CLASS(KitOccurrence, TypeOfClass_StatelessExtension, QorIPLMNavOccurrence, "QorVynTestNone")
 
 TEST_F(VynKitTest, AStubbedDoubleAnswersNeutrallyButForWhatItOverrides) {
   VynTestSession session;
-  auto nodes = VynKit::Double<QorIVynNodeCapture, KitNode>("KitTestNode");
-  QorIVynNodeCapture_var node(session.NewForeign("KitTestNode"));
-  ASSERT_TRUE(node);
-  EXPECT_EQ(node->IsRootNode(), 1);
-  EXPECT_EQ(node->IsOnSheet(), 0);
-  double x = 7;
-  EXPECT_EQ(node->GetX(x), E_NOTIMPL);
-  EXPECT_EQ(x, 7);
-  EXPECT_EQ(node->ResetCache(0), E_NOTIMPL);
+  auto occurrences = VynKit::Double<QorIPLMNavOccurrence, KitOccurrence>("KitTestOccurrence");
+  QorIPLMNavOccurrence_var occurrence(session.NewForeign("KitTestOccurrence"));
+  ASSERT_TRUE(occurrence);
+  QorListPtrQorIPLMNavRepOccurrence reps;
+  EXPECT_EQ(occurrence->ListRepOccurrences(reps), S_OK);
+  EXPECT_FALSE(occurrence->GetOccurrenceInstance());
+  QorIPLMNavReference* untouched = reinterpret_cast<QorIPLMNavReference*>(&reps);
+  QorIPLMNavReference* reference = untouched;
+  EXPECT_EQ(occurrence->GetOccurrenceReference(&reference), E_NOTIMPL);
+  EXPECT_EQ(reference, untouched);
 }
 
 // The fixture run by hand, to see what its tear-down reports.
