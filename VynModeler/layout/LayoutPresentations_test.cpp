@@ -241,6 +241,27 @@ TEST_F(PresentationsTest, TheSameProductChangesNothingAndAnotherReplacesTheLink)
   EXPECT_EQ(product->GetImpl(), product2.Get());
 }
 
+// A product linked but not loaded in the session is not given by the link; setting a product then
+// still replaces that link, so the set annotates what it was given.
+TEST_F(PresentationsTest, AProductNotLoadedIsReplacedByTheNewOne) {
+  QorIVynAnnotatedProductAccess_var access(set1);
+  QorBaseUnknown_var stored = Session().CreateReference("PCCMemNMVReference");
+  QorBaseUnknown_var product2 = Session().CreateReference("PCCMemNMVReference");
+  ASSERT_EQ(access->SetAnnotatedProduct(stored), S_OK);
+  QorPLMComponent::Of(stored)->SetLoadedInSession(false);
+  QorBaseUnknown_var product;
+  QorOmbLifeCycleRootsBag bag;
+  ASSERT_EQ(access->GetAnnotatedProduct(product, bag), S_FALSE);
+  for (QorBaseUnknown* given : {product2.Get(), stored.Get()}) {
+    EXPECT_EQ(access->SetAnnotatedProduct(QorBaseUnknown_var(given)), S_OK);
+    EXPECT_EQ(ProductConnections(set1), 1);
+    product = nullptr;
+    EXPECT_EQ(access->LoadAnnotatedProduct(product, bag), S_OK);
+    EXPECT_EQ(product ? product->GetImpl() : nullptr, given);
+  }
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
 TEST_F(PresentationsTest, RemovingAnotherProductKeepsTheLink) {
   QorIVynAnnotatedProductAccess_var access(set1);
   QorBaseUnknown_var product1 = Session().CreateReference("PCCMemNMVReference");

@@ -70,6 +70,9 @@ HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::SetAnnotatedProduct(co
     current = oldConnection->GetProduct(bag);
   }
   if (current && current->IsEqual(iProduct)) return S_OK;
+  // A link to a product that is not loaded gives no product but is still the set's link: it is
+  // replaced like a readable one, or the new link would stand behind it unseen.
+  const bool oldLinks = oldConnection && (current || oldConnection->IsSet());
 
   // The old link stays until the new one exists: a change that fails leaves the set annotating
   // the product it had.
@@ -79,7 +82,7 @@ HRESULT QorVynAnnotationSetExtIVynAnnotatedProductAccess::SetAnnotatedProduct(co
     CleanupOnWrite(connection);  // the new connection links nothing: the clean-up takes it away
     return E_UNEXPECTED;
   }
-  if (current && oldConnection) {
+  if (oldLinks) {
     if (VYN_FAILED_HR(oldConnection->RemoveProduct(), "")) {
       // The old link cannot go: take the new one back so that one product stays annotated.
       (void)VYN_FAILED_HR(connection->RemoveProduct(), "Internal error");
