@@ -249,13 +249,18 @@ struct PrintScene {
 /// The support set up for the object's print, the 2D viewpoint framed on its print area and the 3D
 /// viewpoint that matches it, lit; false after a check.
 bool SetUpScene(const QorBaseUnknown_var& iObject, int iViewMode, PrintScene& ioScene) {
+  const QorVynSheetPrintScene::Paper paper = QorVynSheetPrintScene::Paper::Of(iObject);
   ioScene.support = new QorSupport(0, 0, nullptr);
   if (VYN_NULL(ioScene.support, "")) return false;
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, ioScene.support, 2, iViewMode, AmbientFlag(), 10), ""))
+  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, paper.width, paper.height, ioScene.support, 2, iViewMode,
+                                                      AmbientFlag(), 10),
+                    ""))
     return false;
   ioScene.framing = new Qor2DViewpoint;
   if (VYN_NULL(ioScene.framing, "")) return false;
-  if (VYN_FAILED_HR(QorZebPrintToolbox::ReframeViewpointOnPrintArea(iObject, ioScene.support, ioScene.framing, 2), ""))
+  if (VYN_FAILED_HR(
+          QorZebPrintToolbox::ReframeViewpointOnPrintArea(paper.width, paper.height, ioScene.support, ioScene.framing),
+          ""))
     return false;
   ioScene.space = new Qor3DViewpoint;
   if (VYN_NULL(ioScene.space, "")) return false;
@@ -327,14 +332,24 @@ bool QorVynSheetPrintScene::Stop(const char* iReason) {
   return false;
 }
 
-bool QorVynSheetPrintScene::SetUpScene(const QorBaseUnknown_var& iObject, int iViewMode, bool iHoldLight) {
+QorVynSheetPrintScene::Paper QorVynSheetPrintScene::Paper::Of(const QorBaseUnknown_var& iObject) {
+  double width = 0.0, height = 0.0;
+  QorZebPrintToolbox::GetPaper(iObject, width, height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool QorVynSheetPrintScene::SetUpScene(const QorBaseUnknown_var& iObject, const Paper& iPaper, int iViewMode,
+                                       bool iHoldLight) {
   m_support3D = new QorSupport(0, 0, nullptr);
   if (VYN_NULL(m_support3D, "")) return Stop("3D support");
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, m_support3D, 2, iViewMode, AmbientFlag(), 10), ""))
+  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, iPaper.width, iPaper.height, m_support3D, 2, iViewMode,
+                                                      AmbientFlag(), 10),
+                    ""))
     return Stop("3D support");
   m_framing = new Qor2DViewpoint;
   if (VYN_NULL(m_framing, "")) return Stop("framing viewpoint");
-  if (VYN_FAILED_HR(QorZebPrintToolbox::ReframeViewpointOnPrintArea(iObject, m_support3D, m_framing, 2), ""))
+  if (VYN_FAILED_HR(
+          QorZebPrintToolbox::ReframeViewpointOnPrintArea(iPaper.width, iPaper.height, m_support3D, m_framing), ""))
     return Stop("framing viewpoint");
   m_space = new Qor3DViewpoint;
   if (VYN_NULL(m_space, "")) return Stop("3D viewpoint");
@@ -439,7 +454,7 @@ QorVynSheetCompositionImage::QorVynSheetCompositionImage(const QorBaseUnknown_va
 
 void QorVynSheetCompositionImage::Build(const QorBaseUnknown_var& iObject, int iViewMode, ViewInstances* ioViews) {
   int renderCode = QorVynSheetPrintAdapter::ComputePrintRenderCode(iViewMode);
-  if (!SetUpScene(iObject, iViewMode, false)) return;
+  if (!SetUpScene(iObject, Paper::Of(iObject), iViewMode, false)) return;
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) {
     Stop("manager");
@@ -486,11 +501,14 @@ void QorVynSheetMixedImage::Build(const QorBaseUnknown_var& iObject, ViewInstanc
     Stop("2D support");
     return;
   }
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Init2DSupport(iObject, m_support2D, 2, 11, 10), "")) {
+  // The paper is read once: both supports and the framing print on it.
+  const Paper paper = Paper::Of(iObject);
+  if (VYN_FAILED_HR(QorZebPrintToolbox::Init2DSupport(iObject, paper.width, paper.height, m_support2D, 2, 11, 10),
+                    "")) {
     Stop("2D support");
     return;
   }
-  if (!SetUpScene(iObject, viewMode, true)) return;
+  if (!SetUpScene(iObject, paper, viewMode, true)) return;
   ViewInstances read;
   if (!ioViews && !read.Read(iObject)) {
     Stop("views container");

@@ -82,6 +82,13 @@ class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionIma
     std::vector<signed char> m_asked;  // -1 not asked yet, else 0 or 1
   };
 
+  /// The paper of the printed object (QorZebPrintToolbox::GetPaper), read once per image.
+  struct Paper {
+    float width = 0.0f;
+    float height = 0.0f;
+    static Paper Of(const QorBaseUnknown_var& iObject);
+  };
+
   ~QorVynSheetPrintScene() override;
   /// True once the image got its last sub-image.
   bool IsComplete() const { return m_complete; }
@@ -93,8 +100,9 @@ class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionIma
 
  protected:
   explicit QorVynSheetPrintScene(const char* iVariant);
-  /// The first steps: 3D support, framing viewpoint, 3D viewpoint and light; false after a check.
-  bool SetUpScene(const QorBaseUnknown_var& iObject, int iViewMode, bool iHoldLight);
+  /// The first steps: 3D support and framing viewpoint on the paper, 3D viewpoint and light; false
+  /// after a check.
+  bool SetUpScene(const QorBaseUnknown_var& iObject, const Paper& iPaper, int iViewMode, bool iHoldLight);
   /// Attaches the i-th view instance's background and Tolvar to the 3D viewpoint.
   void AttachViewInstance(QorVisManager* iManager, ViewInstances& ioViews, int i, bool iMixed);
   /// The sheet's 2D print content under the 3D content; false after a check.

@@ -87,7 +87,7 @@ class SheetPrintTest : public VynSessionTest {
   static int LastViewMode() {
     int mode = -1;
     for (const QorZebPrintToolboxCall& call : QorZebPrintToolbox::GetCalls())
-      if (call.operation == "Init3DSupport") mode = static_cast<int>(call.numbers[1]);
+      if (call.operation == "Init3DSupport") mode = static_cast<int>(call.numbers[3]);  // after the paper
     return mode;
   }
   long m_reps = 0;

@@ -1,5 +1,6 @@
 // The SVG and KSR streams of views: files checked by the outside readers, the XML description, the
 // formats, the locale, bad targets, and the exporter.
+#include "VynForkedChild.h"
 #include "VynTestKit.h"
 
 #include "Qor2DMarkRep.h"
@@ -19,7 +20,6 @@
 #include "print/QorVynViewXMLWriter.h"
 
 #include <png.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,7 +29,6 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 extern char** environ;
@@ -53,15 +52,6 @@ int Run(const std::vector<std::string>& iArguments) {
   if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-/// Runs the action in a child process; its exit code, or -1 when the child did not exit.
-int InChild(const std::function<int()>& iAction) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(iAction());
-  int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -313,12 +303,8 @@ TEST_F(ViewStreamsTest, AWriteCutShortLeavesTheOldFileByteIdentical) {
   std::ofstream(path) << kOldSvg;
   for (const std::uintmax_t limit : {printed / 2, (printed + described) / 2}) {
     SCOPED_TRACE(limit);
-    const int code = InChild([&] {
-      ::signal(SIGXFSZ, SIG_IGN);
-      const struct rlimit size { static_cast<rlim_t>(limit), static_cast<rlim_t>(limit) };
-      if (::setrlimit(RLIMIT_FSIZE, &size) != 0) return 2;
-      return FAILED(stream->Stream("SVG", path.string())) ? 0 : 1;
-    });
+    const int code = VynInChildUnderLimit(RLIMIT_FSIZE, static_cast<rlim_t>(limit),
+                                          [&] { return FAILED(stream->Stream("SVG", path.string())) ? 0 : 1; });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(ReadAll(path), kOldSvg);
     EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"view.svg"});
@@ -334,7 +320,7 @@ TEST_F(ViewStreamsTest, AReadOnlyFolderLeavesTheOldFileByteIdentical) {
   std::ofstream(path) << kOldSvg;
   fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  const int code = InChild([&] {
+  const int code = VynInChild([&] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
     return FAILED(stream->Stream("SVG", path.string())) && FAILED(stream->Stream("ksr", path.string())) ? 0 : 1;
   });

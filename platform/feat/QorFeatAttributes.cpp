@@ -412,13 +412,22 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
  private:
   // The attribute a key names (made when first used); null for a null key or an attribute the
   // feature does not have.
+  // The last key of this feature's own resolved is answered at once: its attribute stays in place
+  // for the feature's life (attributes are never taken out, declarations never undone).
   Attribute* Resolve(const QorISpecAttrKey_var& iKey) {
     if (!iKey) return nullptr;
+    if (iKey.Get() == m_lastKey) return m_lastAttribute;
     QorUnicodeString name;
     if (FAILED(iKey->GetAttributeName(name))) return nullptr;
     QorSpecAttrKind kind;
     if (!Kind(name.str(), kind)) return nullptr;
-    return &Entry(name.str(), kind);
+    Attribute* attribute = &Entry(name.str(), kind);
+    auto own = m_keys.find(name.str());
+    if (own != m_keys.end() && own->second.Get() == iKey.Get()) {
+      m_lastKey = iKey.Get();
+      m_lastAttribute = attribute;
+    }
+    return attribute;
   }
   Attribute* Find(const std::string& iName, QorSpecAttrKind iKind) {
     QorSpecAttrKind kind;
@@ -508,6 +517,8 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   std::map<std::string, QorSpecAttrKind> m_declared;
   std::map<std::string, Attribute> m_attributes;
   std::map<std::string, QorISpecAttrKey_var> m_keys;  // the keys handed out, one per attribute name
+  const QorISpecAttrKey* m_lastKey = nullptr;         // one of m_keys, held there
+  Attribute* m_lastAttribute = nullptr;
 };
 QOR_IMPLEMENT_CLASS(QorFeatAttrAccessExt, TypeOfClass_DataExtension, QorISpecAttrAccess, "QorFeatFeature")
 QOR_PLATFORM_REGISTER_WITHHOLDABLE_BOA(QorISpecAttrAccess, QorFeatAttrAccessExt)

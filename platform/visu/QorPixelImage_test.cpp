@@ -1,20 +1,18 @@
 // The PNG files of pixel images: read back by libpng's reader, replaced whole, and an old file kept
 // as it was under every fault of the target or of the writing.
 #include "QorPixelImage.h"
+#include "VynForkedChild.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,15 +34,6 @@ std::vector<std::string> Entries(const fs::path& iFolder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(iFolder)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-/// Runs the action in a child process; its exit code, or -1 when the child did not exit.
-int InChild(const std::function<int()>& iAction) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(iAction());
-  int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 /// An image that compresses badly (some kilobytes of PNG).
@@ -131,12 +120,8 @@ TEST_F(PixelImageFileTest, AWriteCutShortKeepsTheOldFile) {
   ASSERT_EQ(m_image->EncodePNG(bytes), S_OK);
   const rlim_t limit = bytes.size() / 2;
   ASSERT_GT(limit, m_old.size());
-  const int code = InChild([&] {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit size { limit, limit };
-    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) return 2;
-    return m_image->WritePNG(Target().string()) == E_FAIL ? 0 : 1;
-  });
+  const int code =
+      VynInChildUnderLimit(RLIMIT_FSIZE, limit, [&] { return m_image->WritePNG(Target().string()) == E_FAIL ? 0 : 1; });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(ReadAll(Target()), m_old);
   EXPECT_EQ(Entries(m_folder), std::vector<std::string>{"sheet-1.png"});
@@ -147,7 +132,7 @@ TEST_F(PixelImageFileTest, AWriteCutShortKeepsTheOldFile) {
 TEST_F(PixelImageFileTest, AReadOnlyFolderKeepsTheOldFile) {
   fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  const int code = InChild([&] {
+  const int code = VynInChild([&] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
     return m_image->WritePNG(Target().string()) == E_FAIL ? 0 : 1;
   });

@@ -21,13 +21,21 @@ HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bo
   QorISpecAttrAccess_var access(owner);
   if (!access) return E_FAIL;
   // A feature gives a key for the attributes it has only: the attribute is declared on the owner
-  // feature the first time it is missing.
-  QorISpecAttrKey_var key = access->GetAttrKey(name);
-  if (!key) {
-    if (FAILED(QorFeatAttributes::DeclareOn(owner, name, QorSpecAttrKind::Component))) return E_FAIL;
-    key = access->GetAttrKey(name);
-    if (!key) return E_FAIL;
+  // feature the first time it is missing. The key is kept for the next lookup on the same feature.
+  QorBaseUnknown* ownerImpl = owner->GetImpl();
+  if (!m_key || m_keyOwner.Get().Get() != ownerImpl || m_keyName != name) {
+    m_key = nullptr;
+    QorISpecAttrKey_var key = access->GetAttrKey(name);
+    if (!key) {
+      if (FAILED(QorFeatAttributes::DeclareOn(owner, name, QorSpecAttrKind::Component))) return E_FAIL;
+      key = access->GetAttrKey(name);
+      if (!key) return E_FAIL;
+    }
+    m_key = key;
+    m_keyOwner = ownerImpl;
+    m_keyName = name;
   }
+  const QorISpecAttrKey_var& key = m_key;
   if (QorISpecObject_var held = access->GetSpecObject(key, 0)) {
     oTolvar = held->GetImpl();
     return iCreate ? S_FALSE : S_OK;  // found: nothing made

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "QorFailureSwitch.h"
+#include "QorISpecAttrKey.h"
 #include "QorIZebTolvarOwnerPriv.h"
+
+#include <string>
 
 /// The Tolvar is a feature of late type "QorZebTolvar" aggregated by the owner feature
 /// (`GetTolvarOwnerFeature`) in its attribute named `GetTolvarName()` (declared on that feature when
@@ -49,4 +52,9 @@ class QOR_OM_EXPORT QorZebTolvarOwnerPrivAdapter : public QorIZebTolvarOwnerPriv
 
   bool m_initialised = false;
   bool m_shown = false;
+  // The key of the Tolvar's attribute on the owner feature it was asked of: a feature gives one key
+  // per attribute for its life, and a declared attribute stays.
+  QorBaseUnknown_WR m_keyOwner;
+  std::string m_keyName;
+  QorISpecAttrKey_var m_key;
 };
