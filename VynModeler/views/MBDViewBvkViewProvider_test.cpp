@@ -5,8 +5,6 @@
 #include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVynCoreStreams.h"
-#include "QorIZebBvkSupportPlanesManager.h"
-#include "QorIZebBvkTPSAnnotationsManager.h"
 #include "QorIZebBvkView.h"
 #include "QorIZebBvkViewProvider.h"
 #include "QorIZebPrintGeoVisu.h"
@@ -20,6 +18,7 @@
 #include "QorZebFeatPropertiesServices.h"
 #include "views/QorEMBDViewZebBvkViewProvider.h"
 
+#include "VynBvkDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -57,47 +56,6 @@ QOR_OM_DEFINE_TIE(QorI3DGeoVisu, MBDBvk3DVisuDouble, TypeOfClass_LinkedTie)
 MBD_BVK_VISU_DOUBLE(MBDBvkPrintVisuDouble)
 QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, MBDBvkPrintVisuDouble, TypeOfClass_LinkedTie)
 
-/// What the two BVK object managers of MBD views did, in order, and what they answer.
-struct MBDBvkManagers {
-  static Strings& Calls() {
-    static Strings calls;
-    return calls;
-  }
-  static HRESULT& PlanesResult() {
-    static HRESULT result = S_OK;
-    return result;
-  }
-  static HRESULT& AnnotationsResult() {
-    static HRESULT result = S_OK;
-    return result;
-  }
-};
-
-class MBDBvkPlanesDouble : public QorIZebBvkSupportPlanesManager {
-  QOR_DECLARE_CLASS(MBDBvkPlanesDouble)
- public:
-  HRESULT FillBvkView(QorIZebBvkView_var& ioView) override {
-    MBDBvkManagers::Calls().push_back("planes");
-    if (QorZebBvkObject* o = QorZebBvkObject::Of(ioView)) o->AddContent("support plane P1");
-    return MBDBvkManagers::PlanesResult();
-  }
-};
-QOR_IMPLEMENT_CLASS(MBDBvkPlanesDouble, TypeOfClass_StatelessExtension, QorIZebBvkSupportPlanesManager, "PCCMemMBDView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebBvkSupportPlanesManager, MBDBvkPlanesDouble)
-
-class MBDBvkAnnotationsDouble : public QorIZebBvkTPSAnnotationsManager {
-  QOR_DECLARE_CLASS(MBDBvkAnnotationsDouble)
- public:
-  HRESULT FillBvkView(QorIZebBvkView_var& ioView) override {
-    MBDBvkManagers::Calls().push_back("annotations");
-    if (QorZebBvkObject* o = QorZebBvkObject::Of(ioView)) o->AddContent("annotation A1");
-    return MBDBvkManagers::AnnotationsResult();
-  }
-};
-QOR_IMPLEMENT_CLASS(MBDBvkAnnotationsDouble, TypeOfClass_StatelessExtension, QorIZebBvkTPSAnnotationsManager,
-                    "PCCMemMBDView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebBvkTPSAnnotationsManager, MBDBvkAnnotationsDouble)
-
 /// The MBD view's provider with its three steps open to the tests.
 class MBDBvkHookProbe : public QorEMBDViewZebBvkViewProvider {
   QOR_DECLARE_CLASS(MBDBvkHookProbe)
@@ -120,13 +78,11 @@ class MBDBvkTest : public VynSessionTest {
     QorVisuTestSwitches::ResetAll();
     MBDBvk3DVisuDouble::Gives() = -1;
     MBDBvkPrintVisuDouble::Gives() = -1;
-    MBDBvkManagers::Calls().clear();
-    MBDBvkManagers::PlanesResult() = S_OK;
-    MBDBvkManagers::AnnotationsResult() = S_OK;
     m_liveReps = QorRep::LiveReps();
   }
   void TearDown() override {
     m_doubles.Clear();
+    m_managers.Clear();
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
     VynSessionTest::TearDown();
@@ -140,9 +96,10 @@ class MBDBvkTest : public VynSessionTest {
   /// The MBD view answers no 3D display (its own one withheld).
   void WithoutDisplay() { m_doubles.Refuse("PCCMemMBDView", IID_QorI3DGeoVisu); }
   void WithPrintVisu() { StandIn(IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuMBDBvkPrintVisuDouble); }
+  /// The MBD view's support-plane and 3D-annotation managers.
   void WithManagers() {
-    StandIn(IID_QorIZebBvkSupportPlanesManager, &CreateBOAQorIZebBvkSupportPlanesManagerMBDBvkPlanesDouble);
-    StandIn(IID_QorIZebBvkTPSAnnotationsManager, &CreateBOAQorIZebBvkTPSAnnotationsManagerMBDBvkAnnotationsDouble);
+    m_managers.AnswerOn(VynBvkManager::SupportPlanes, "PCCMemMBDView");
+    m_managers.AnswerOn(VynBvkManager::TPSAnnotations, "PCCMemMBDView");
   }
   void WithHookProbe() { StandIn(IID_QorIZebBvkViewProvider, &CreateBOAQorIZebBvkViewProviderMBDBvkHookProbe); }
   static MBDBvkHookProbe* ProbeOf(QorBaseUnknown* iMBDView) {
@@ -157,6 +114,7 @@ class MBDBvkTest : public VynSessionTest {
     return view;
   }
   VynKit::Doubles m_doubles;
+  VynBvkManagers m_managers;
   long m_liveReps = 0;
 };
 
@@ -177,7 +135,7 @@ TEST_F(MBDBvkTest, AnMBDViewExportsIts3DDisplayWithItsPlanesAndAnnotations) {
   EXPECT_EQ(object->Record(), "{\"bvk\":\"View\",\"name\":\"" + uuid.str() +
                                   "\",\"type\":0,\"options\":[1,12],\"transformation\":[1,0,0,1,0,0],\"rep\":true,"
                                   "\"contents\":[\"support plane P1\",\"annotation A1\"],\"objects\":[]}\n");
-  EXPECT_EQ(MBDBvkManagers::Calls(), (Strings{"planes", "annotations"}));
+  EXPECT_EQ(m_managers.script.calls, (Strings{"planes", "annotations"}));
   auto* real = static_cast<QorEMBDViewZebBvkViewProvider*>(provider.Get());
   EXPECT_EQ(real->GetViewpoint(), nullptr) << "released after the fill";
   EXPECT_EQ(QorI3DGeoVisu_var(mbd)->GetRep(), nullptr) << "the visualisation forgot its representation";
@@ -196,7 +154,7 @@ TEST_F(MBDBvkTest, AnMBDViewWithoutDisplayExportsAViewWithoutRepresentation) {
   ASSERT_TRUE(bvk);
   EXPECT_EQ(QorZebBvkObject::Of(bvk)->GraphicRep(), nullptr);
   EXPECT_FALSE(QorZebBvkObject::Of(bvk)->HasTransformation());
-  EXPECT_EQ(MBDBvkManagers::Calls(), (Strings{"planes", "annotations"}));
+  EXPECT_EQ(m_managers.script.calls, (Strings{"planes", "annotations"}));
   // Nothing could be attached, and the release then has no viewpoint to detach.
   EXPECT_EQ(CheckLines(" : Failed to build rep [File:"), 1);
   EXPECT_EQ(CheckLines(kBoolFalse), 1);
@@ -296,17 +254,18 @@ TEST_F(MBDBvkTest, TheFillSetsTheOptionsThenAsksEachManagerInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     m_doubles.Clear();
+    m_managers.Clear();
     if (c.managers) WithManagers();
     WithHookProbe();
-    MBDBvkManagers::Calls().clear();
-    MBDBvkManagers::PlanesResult() = c.planes;
-    MBDBvkManagers::AnnotationsResult() = c.annotations;
+    m_managers.script.calls.clear();
+    m_managers.script.supportPlanes.result = c.planes;
+    m_managers.script.tpsAnnotations.result = c.annotations;
     QorBaseUnknown_var mbd = NewView("MBDView");
     QorIZebBvkView_var bvk = NewBvkView();
     ProbeOf(mbd)->SetBvkView(bvk);
     QorOMLog::Clear();
     EXPECT_EQ(ProbeOf(mbd)->DoFill(), c.result);
-    EXPECT_EQ(MBDBvkManagers::Calls(), c.calls);
+    EXPECT_EQ(m_managers.script.calls, c.calls);
     EXPECT_EQ(CheckLines(kBoolFalse), c.boolFalse);
     int first = 0, second = 0;
     bvk->GetViewOptions(first, second);
@@ -338,7 +297,7 @@ TEST_F(MBDBvkTest, TheReleaseKeepsTheViewpointWhenItCannotDetach) {
 
 TEST_F(MBDBvkTest, AFailedFillLeavesTheViewpointHeldUntilTheMBDViewGoes) {
   WithManagers();
-  MBDBvkManagers::PlanesResult() = E_FAIL;
+  m_managers.script.supportPlanes.result = E_FAIL;
   QorBaseUnknown_var mbd = NewView("MBDView");
   QorIZebBvkViewProvider_var provider(mbd);
   EXPECT_FALSE(provider->CreateZebBvkView(StreamOf(mbd)));
@@ -347,7 +306,7 @@ TEST_F(MBDBvkTest, AFailedFillLeavesTheViewpointHeldUntilTheMBDViewGoes) {
   ASSERT_NE(held, nullptr) << "the base does not release after a failed fill";
 
   // The next export cannot build a representation while the viewpoint is held.
-  MBDBvkManagers::PlanesResult() = S_OK;
+  m_managers.script.supportPlanes.result = S_OK;
   QorOMLog::Clear();
   QorIZebBvkView_var bvk = provider->CreateZebBvkView(StreamOf(mbd));
   ASSERT_TRUE(bvk);
@@ -356,7 +315,7 @@ TEST_F(MBDBvkTest, AFailedFillLeavesTheViewpointHeldUntilTheMBDViewGoes) {
   EXPECT_EQ(real->GetViewpoint(), nullptr) << "that export's release let it go";
 
   // A viewpoint still held when the MBD view goes is released with it.
-  MBDBvkManagers::PlanesResult() = E_FAIL;
+  m_managers.script.supportPlanes.result = E_FAIL;
   EXPECT_FALSE(provider->CreateZebBvkView(StreamOf(mbd)));
   held = real->GetViewpoint();
   ASSERT_NE(held, nullptr);

@@ -11,14 +11,10 @@
 #include "QorIVynCaptureSection.h"
 #include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynCoreStreams.h"
-#include "QorIZebBvkAnnotationsManager.h"
-#include "QorIZebBvkPresentedAnnotationsManager.h"
 #include "QorIZebBvkRoutesManager.h"
-#include "QorIZebBvkSymbolsManager.h"
 #include "QorIZebBvkView.h"
 #include "QorIZebBvkViewProvider.h"
 #include "QorIZebBvkVisu.h"
-#include "QorIZebBvkWxnFiltersManager.h"
 #include "QorIZebPosition3D.h"
 #include "QorIZebPrintGeoVisu.h"
 #include "QorOMRecorder.h"
@@ -31,6 +27,7 @@
 #include "interfaces/QorIVyn3DVisu.h"
 #include "visu2d/QorEVynViewZebBvkViewProvider.h"
 
+#include "VynBvkDoubles.h"
 #include "VynCaptureDoubles.h"
 #include "VynTestKit.h"
 
@@ -46,9 +43,6 @@ using Strings = std::vector<std::string>;
 namespace {
 /// What the doubles did and answer; reset before each test.
 struct BvkWorld {
-  Strings calls;
-  HRESULT presentedResult = S_OK;
-  HRESULT filtersResult = S_OK;
   QorMathPlane* sectionPlane = nullptr;  // handed out (and then owned by the caller) once
   bool productDisplay = true;
   QorBaseUnknown_WR clipping;
@@ -63,51 +57,12 @@ BvkWorld& World() {
 const char* const kFeatureTypes[] = {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature"};
 }  // namespace
 
-// The BVK and print visualisations of core view features: each gives a 2D bag.
-#define VIEW_BVK_VISU_DOUBLE(NAME, LABEL)           \
-  class NAME : public QorExtIVisu {                 \
-    QOR_DECLARE_CLASS(NAME)                         \
-   public:                                          \
-    QorRep* BuildRep() override {                   \
-      Qor2DBagRep* bag = Qor2DBagRep::CreateRep();  \
-      if (bag) QorOMRecorder::SetLabel(bag, LABEL); \
-      return bag;                                   \
-    }                                               \
-  };                                                \
-  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "QorVynCoreViewFeature", "QorVynCoreCaptureFeature")
-
-VIEW_BVK_VISU_DOUBLE(ViewBvkVisuDouble, "BvkVisuRep")
-QOR_OM_DEFINE_TIE(QorIZebBvkVisu, ViewBvkVisuDouble, TypeOfClass_LinkedTie)
-VIEW_BVK_VISU_DOUBLE(ViewBvkPrintVisuDouble, "PrintVisuRep")
-QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, ViewBvkPrintVisuDouble, TypeOfClass_LinkedTie)
-
-// The object managers: each notes its call and puts its name into the BVK view.
-#define VIEW_BVK_MANAGER_DOUBLE(NAME, I, TEXT, RESULT)                              \
-  class NAME : public I {                                                           \
-    QOR_DECLARE_CLASS(NAME)                                                         \
-   public:                                                                          \
-    HRESULT FillBvkView(QorIZebBvkView_var& ioView) override {                      \
-      World().calls.push_back(TEXT);                                                \
-      if (QorZebBvkObject* o = QorZebBvkObject::Of(ioView)) o->AddContent(TEXT);    \
-      return RESULT;                                                                \
-    }                                                                               \
-  };                                                                                \
-  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_StatelessExtension, I, "ViewBvkDoubleNone") \
-  QOR_OM_DEFINE_BOA_CREATOR(I, NAME)
-
-VIEW_BVK_MANAGER_DOUBLE(ViewBvkRoutesDouble, QorIZebBvkRoutesManager, "routes", E_FAIL)
-VIEW_BVK_MANAGER_DOUBLE(ViewBvkSymbolsDouble, QorIZebBvkSymbolsManager, "symbols", E_FAIL)
-VIEW_BVK_MANAGER_DOUBLE(ViewBvkAnnotationsDouble, QorIZebBvkAnnotationsManager, "annotations", E_FAIL)
-VIEW_BVK_MANAGER_DOUBLE(ViewBvkPresentedDouble, QorIZebBvkPresentedAnnotationsManager, "presented annotations",
-                        World().presentedResult)
-VIEW_BVK_MANAGER_DOUBLE(ViewBvkFiltersDouble, QorIZebBvkWxnFiltersManager, "filters", World().filtersResult)
-
 // The capture's 3D position and clipping.
 class ViewBvkPositionDouble : public QorIZebPosition3D {
   QOR_DECLARE_CLASS(ViewBvkPositionDouble)
  public:
   HRESULT GetPlane(QorMathPlane*& oPlane) override {
-    World().calls.push_back("3D position asked");
+    VynBvkManagers::Current()->calls.push_back("3D position asked");
     oPlane = new QorMathPlane(QorMathPoint(0, 0, 5), QorMathVector(1, 0, 0), QorMathVector(0, 1, 0));
     return S_OK;
   }
@@ -203,14 +158,15 @@ class ViewBvkTest : public VynSessionTest {
     EXPECT_EQ(QorRep::LiveReps(), m_liveReps) << "representations leaked";
   }
 
-  /// The visualisations and the three required managers of core view features.
+  /// The visualisations and the three required managers of core view features; the managers'
+  /// own results are failures, which the export does not look at.
   void WithVisusAndManagers() {
     for (const char* type : kFeatureTypes) {
-      m_doubles.AddTie<QorIZebBvkVisu, &CreateTIEQorIZebBvkVisuViewBvkVisuDouble>(type);
-      m_doubles.AddTie<QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuViewBvkPrintVisuDouble>(type);
-      m_doubles.Add<QorIZebBvkRoutesManager, ViewBvkRoutesDouble>(type);
-      m_doubles.Add<QorIZebBvkSymbolsManager, ViewBvkSymbolsDouble>(type);
-      m_doubles.Add<QorIZebBvkAnnotationsManager, ViewBvkAnnotationsDouble>(type);
+      VynKit::AddBvkVisus(m_doubles, type);
+      for (VynBvkManager m : {VynBvkManager::Routes, VynBvkManager::Symbols, VynBvkManager::Annotations}) {
+        m_managers.AnswerOn(m, type);
+        m_managers.script.Of(m).result = E_FAIL;
+      }
     }
   }
   /// A capture that answers a clipping access and no section; a 3D position unless told otherwise.
@@ -244,10 +200,12 @@ class ViewBvkTest : public VynSessionTest {
   /// Drops every double of the test.
   void ClearDoubles() {
     m_doubles.Clear();
+    m_managers.Clear();
     m_clippingAccess.reset();
   }
 
   VynKit::Doubles m_doubles;
+  VynBvkManagers m_managers;
   std::optional<VynScriptedClippingAccess> m_clippingAccess;
   long m_liveReps = 0;
 };
@@ -307,8 +265,8 @@ TEST_F(ViewBvkTest, TheViewpointShowsTheBvkVisuThenThePrintAndTwoDVisusOnly) {
 
 TEST_F(ViewBvkTest, PresentedAnnotationsAndFiltersFillWhenAnsweredAndTheirFailureFailsTheExport) {
   WithVisusAndManagers();
-  for (const char* type : kFeatureTypes) m_doubles.Add<QorIZebBvkWxnFiltersManager, ViewBvkFiltersDouble>(type);
-  m_doubles.Add<QorIZebBvkPresentedAnnotationsManager, ViewBvkPresentedDouble>("PCCMemVYNView");
+  for (const char* type : kFeatureTypes) m_managers.AnswerOn(VynBvkManager::WxnFilters, type);
+  m_managers.AnswerOn(VynBvkManager::PresentedAnnotations, "PCCMemVYNView");
   QorBaseUnknown_var view = VynKit::NewView();
   QorIZebBvkView_var bvk = Export(view);
   ASSERT_TRUE(bvk);
@@ -324,16 +282,16 @@ TEST_F(ViewBvkTest, PresentedAnnotationsAndFiltersFillWhenAnsweredAndTheirFailur
                         Case{"filters fail", S_OK, E_FAIL,
                              Strings{"routes", "symbols", "annotations", "presented annotations", "filters"}}}) {
     SCOPED_TRACE(c.name);
-    World().calls.clear();
-    World().presentedResult = c.presented;
-    World().filtersResult = c.filters;
+    m_managers.script.calls.clear();
+    m_managers.script.presented.result = c.presented;
+    m_managers.script.filters.result = c.filters;
     ClearTraces();
     EXPECT_FALSE(Export(view));
-    EXPECT_EQ(World().calls, c.calls);
+    EXPECT_EQ(m_managers.script.calls, c.calls);
     EXPECT_EQ(ViewpointOf(view), nullptr) << "a failed fill still lets the viewpoint go";
   }
-  World().presentedResult = S_OK;
-  World().filtersResult = S_OK;
+  m_managers.script.presented.result = S_OK;
+  m_managers.script.filters.result = S_OK;
   EXPECT_TRUE(Export(view)) << "the next export is not refused";
 }
 
@@ -404,7 +362,7 @@ TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
        {Case{"keeps the inside", 1, "clipping 0 4 7"}, Case{"keeps the outside", 2, "clipping 1 4 7"}}) {
     SCOPED_TRACE(c.name);
     World().clippingSide = c.side;
-    World().calls.clear();
+    m_managers.script.calls.clear();
     QorIZebBvkView_var bvk = Export(capture);
     ASSERT_TRUE(bvk);
     QorZebBvkObject* object = QorZebBvkObject::Of(bvk);
@@ -412,7 +370,7 @@ TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
     EXPECT_EQ(object->SecondOption(), static_cast<int>(QorIVynCapture_var(capture)->GetViewType()));
     EXPECT_EQ(ContentsOf(bvk), (Strings{"section plane (0, 0, 5) (1, 0, 0) (0, 1, 0)", "clipping 3D rep RepOfClip3D",
                                         c.clippingLine, "routes", "symbols", "annotations"}));
-    EXPECT_EQ(World().calls, (Strings{"3D position asked", "routes", "symbols", "annotations"}));
+    EXPECT_EQ(m_managers.script.calls, (Strings{"3D position asked", "routes", "symbols", "annotations"}));
   }
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
@@ -425,7 +383,7 @@ TEST_F(ViewBvkTest, ASectionPlaneIsTakenBeforeThe3DPosition) {
   section.script.answersGeometry = section.script.answersExtensions = false;
   section.script.sectionPlane = [](QorBaseUnknown* iCapture, QorMathPlane*& oPlane,
                                    QorListValQorBaseUnknown_var& oElements) {
-    World().calls.push_back("section plane asked");
+    VynBvkManagers::Current()->calls.push_back("section plane asked");
     oPlane = World().sectionPlane;
     World().sectionPlane = nullptr;
     oElements.Append(QorBaseUnknown_var(iCapture));
@@ -438,14 +396,15 @@ TEST_F(ViewBvkTest, ASectionPlaneIsTakenBeforeThe3DPosition) {
   QorIZebBvkView_var bvk = Export(capture);
   ASSERT_TRUE(bvk);
   EXPECT_EQ(ContentsOf(bvk)[0], "section plane (1, 2, 3) (0, 1, 0) (0, 0, 1)");
-  EXPECT_EQ(World().calls, (Strings{"section plane asked", "routes", "symbols", "annotations"}));
+  EXPECT_EQ(m_managers.script.calls, (Strings{"section plane asked", "routes", "symbols", "annotations"}));
 
   // A section without plane: the 3D position gives it.
-  World().calls.clear();
+  m_managers.script.calls.clear();
   bvk = Export(capture);
   ASSERT_TRUE(bvk);
   EXPECT_EQ(ContentsOf(bvk)[0], "section plane (0, 0, 5) (1, 0, 0) (0, 1, 0)");
-  EXPECT_EQ(World().calls, (Strings{"section plane asked", "3D position asked", "routes", "symbols", "annotations"}));
+  EXPECT_EQ(m_managers.script.calls,
+            (Strings{"section plane asked", "3D position asked", "routes", "symbols", "annotations"}));
 }
 
 TEST_F(ViewBvkTest, ACaptureWithoutClippingTakesItsSectionObjectAndShowsAHiddenProduct) {
@@ -487,10 +446,10 @@ TEST_F(ViewBvkTest, ACaptureWithoutPlaneOrClippingAccessFillsNothing) {
     WithVisusAndManagers();
     WithCaptureDoubles(c.position);
     QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
-    World().calls.clear();
+    m_managers.script.calls.clear();
     ClearTraces();
     EXPECT_FALSE(Export(capture)) << "the fill fails with E_UNEXPECTED";
-    EXPECT_EQ(World().calls, c.calls) << "routes, symbols and annotations are not filled";
+    EXPECT_EQ(m_managers.script.calls, c.calls) << "routes, symbols and annotations are not filled";
     EXPECT_EQ(ViewpointOf(capture), nullptr);
     Strings lines = VynKit::CheckLineTexts();
     ASSERT_FALSE(lines.empty());

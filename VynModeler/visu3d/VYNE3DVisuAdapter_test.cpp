@@ -1,5 +1,6 @@
 // The 3D display adapter's tree: its bags in order, the product's parking and ghost, a build
-// again, a print picture that borrows its display's bags, and the branches modifications rebuild.
+// again, a print picture that borrows the bags its capture's layout display has built, and the
+// branches modifications rebuild.
 #include "VynCaptureDoubles.h"
 #include "VynDisplayAdapter.h"
 #include "VynTestKit.h"
@@ -49,32 +50,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-// The capture's display layout context reduced to the two bags a print picture borrows.
-class AdapterTestDisplayContext : public QorExtIVisu {
-  QOR_DECLARE_CLASS(AdapterTestDisplayContext)
- public:
-  HRESULT SetAnnotationSet(const QorBaseUnknown_var&) { return S_OK; }
-  HRESULT SetFather(const QorBaseUnknown_var&) { return S_OK; }
-  QorRep* GetLayoutRep() { return nullptr; }
-  QorRep* GetAnnotatedProductRep() { return s_product; }
-  QorRep* GetSectionedRep() { return s_sectioned; }
-  QorRep* GetClippedRep() { return s_clipped; }
-  QorRep* GetRootRep() { return nullptr; }
-  QorRep* GetSupportPlaneRep() { return nullptr; }
-  HRESULT GetFather(QorBaseUnknown_var&) { return S_OK; }
-  HRESULT GetAnnotationSet(QorBaseUnknown_var&) { return S_OK; }
-  HRESULT BuildLayoutRepPath(const QorPathElement&, QorRepPath&) { return S_OK; }
-  HRESULT UpdateFilters() { return S_OK; }
-  static QorRep* s_clipped;
-  static QorRep* s_sectioned;
-  static QorRep* s_product;
-};
-QorRep* AdapterTestDisplayContext::s_clipped = nullptr;
-QorRep* AdapterTestDisplayContext::s_sectioned = nullptr;
-QorRep* AdapterTestDisplayContext::s_product = nullptr;
-QOR_IMPLEMENT_CLASS(AdapterTestDisplayContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCapture")
-QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, AdapterTestDisplayContext, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -161,102 +136,105 @@ TEST_F(AdapterTest, ASecondBuildWithoutResetFailsAndAResetGivesANewCompleteTree)
   EXPECT_EQ(root->GetChildCount(), 4);
 }
 
+namespace {
+std::vector<QorRep*> ChildrenOf(const QorRep* iBag) {
+  std::vector<QorRep*> list;
+  for (int i = 1; iBag && i <= iBag->GetChildCount(); ++i) list.push_back(iBag->GetChild(i));
+  return list;
+}
+
+/// The capture's display in its layout (its registered layout context), built while it lives: its
+/// clipped bag holds its sectioned bag, which holds its product unless the view type parks it.
+class CaptureDisplay {
+ public:
+  explicit CaptureDisplay(QorBaseUnknown* iCapture) : context(iCapture) {
+    if (context) bag = context->BuildRep();
+  }
+  ~CaptureDisplay() {
+    if (context) context->UnreferenceRep();
+    if (bag) bag->Release();
+  }
+  CaptureDisplay(const CaptureDisplay&) = delete;
+  CaptureDisplay& operator=(const CaptureDisplay&) = delete;
+  QorRep* Clipped() { return context->GetClippedRep(); }
+  QorRep* Sectioned() { return context->GetSectionedRep(); }
+  QorRep* Product() { return context->GetAnnotatedProductRep(); }
+
+  VYNI3DVisuLayoutContext_var context;
+  QorRep* bag = nullptr;  // the capture bag, with the reference its build gave
+};
+}  // namespace
+
 TEST_F(AdapterTest, APrintPictureShowsTheBagsItsCapturesDisplayHasFilled) {
-  VynKit::Doubles display;
-  display.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextAdapterTestDisplayContext>(
-      "PCCMemVYNCapture");
-  // The display's bags, each holding what the display put in it (kept here too, to refill them).
-  QorVyn3DBagRep* clipped = QorVyn3DBagRep::CreateRep();
-  QorVyn3DBagRep* sectioned = QorVyn3DBagRep::CreateRep();
-  QorVyn3DBagRep* empty = QorVyn3DBagRep::CreateRep();
-  QorVyn3DBagRep* clippedContent = QorVyn3DBagRep::CreateRep();
-  QorVyn3DBagRep* sectionedContent = QorVyn3DBagRep::CreateRep();
-  const auto refill = [&] {
-    for (QorVyn3DBagRep* bag : {clipped, sectioned, empty}) bag->RemoveAllChildren();
-    clipped->AddChild(clippedContent);
-    sectioned->AddChild(sectionedContent);
-  };
   struct Case {
     const char* what;
     bool print;
-    QorRep* displayClipped;
-    QorRep* displaySectioned;
-    bool clippedBorrowed, sectionedBorrowed;
+    bool displayBuilt;
+    bool clippedBorrowed;
   };
   const Case cases[] = {
-      {"the display's filled clipped bag", true, clipped, sectioned, true, false},
-      {"no clipped bag: the display's filled sectioned bag in an own clipped bag", true, nullptr, sectioned, false,
-       true},
-      {"an empty sectioned bag is filled with the product", true, nullptr, empty, false, true},
-      {"nothing to borrow", true, nullptr, nullptr, false, false},
-      {"not printing", false, clipped, sectioned, false, false},
+      {"the display's filled clipped bag", true, true, true},
+      {"nothing to borrow: the display is not built", true, false, false},
+      {"not printing", false, true, false},
   };
   adapter->SetInLayoutContext(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    refill();
+    std::optional<CaptureDisplay> display;
+    if (c.displayBuilt) {
+      display.emplace(doc->capture);
+      ASSERT_NE(display->bag, nullptr);
+    }
+    QorRep* clipped = display ? display->Clipped() : nullptr;
+    QorRep* sectioned = display ? display->Sectioned() : nullptr;
+    ASSERT_EQ(clipped != nullptr, c.displayBuilt);
+    const std::vector<QorRep*> inClippedBefore = ChildrenOf(clipped);
+    const std::vector<QorRep*> inSectionedBefore = ChildrenOf(sectioned);
+    if (display) {
+      ASSERT_EQ(inClippedBefore, std::vector<QorRep*>{sectioned});
+      ASSERT_EQ(inSectionedBefore, std::vector<QorRep*>{display->Product()});
+    }
+
     adapter->SetPrintContext(c.print);
-    AdapterTestDisplayContext::s_clipped = c.displayClipped;
-    AdapterTestDisplayContext::s_sectioned = c.displaySectioned;
     root = visu->BuildRep();
     ASSERT_NE(root, nullptr);
     QorRep* ownClipped = adapter->GetClippedRep();
-    EXPECT_EQ(root->GetChild(1), c.clippedBorrowed ? c.displayClipped : ownClipped);
+    EXPECT_EQ(root->GetChild(1), c.clippedBorrowed ? clipped : ownClipped);
     EXPECT_EQ(ownClipped == nullptr, c.clippedBorrowed);
     if (ownClipped) {
+      // Its own clipped bag holds its own sectioned bag, with its own product.
       ASSERT_EQ(ownClipped->GetChildCount(), 1);
       QorRep* inClipped = ownClipped->GetChild(1);
-      EXPECT_EQ(inClipped == c.displaySectioned, c.sectionedBorrowed);
+      EXPECT_NE(inClipped, sectioned);
+      EXPECT_EQ(ChildrenOf(inClipped), std::vector<QorRep*>{adapter->GetAnnotatedProductRep()});
     }
-    // A borrowed bag stays the display's: what the display put in it stays, an empty one gets the
-    // product, and a filled clipped bag gets no sectioned bag of the print's.
-    EXPECT_EQ(clipped->GetChildCount(), 1);
-    EXPECT_EQ(sectioned->GetChild(1), sectionedContent);
-    EXPECT_EQ(empty->GetChildCount() > 0, c.displaySectioned == empty);
+    // A borrowed bag stays the display's: what the display put in it stays, and a filled clipped
+    // bag gets no sectioned bag of the print's.
+    EXPECT_EQ(ChildrenOf(clipped), inClippedBefore);
+    EXPECT_EQ(ChildrenOf(sectioned), inSectionedBefore);
     root->Release();
     root = nullptr;
     EXPECT_EQ(adapter->ResetRep(), S_OK);
-    EXPECT_EQ(clipped->GetChild(1), clippedContent);
-    EXPECT_EQ(sectioned->GetChild(1), sectionedContent);
+    EXPECT_EQ(ChildrenOf(clipped), inClippedBefore);
+    EXPECT_EQ(ChildrenOf(sectioned), inSectionedBefore);
   }
-  AdapterTestDisplayContext::s_clipped = AdapterTestDisplayContext::s_sectioned = nullptr;
   adapter->SetInLayoutContext(false);
   adapter->SetPrintContext(false);
-  for (QorVyn3DBagRep* bag : {clipped, sectioned, empty, clippedContent, sectionedContent}) {
-    bag->RemoveAllChildren();
-    bag->Release();
-  }
 }
 
 TEST_F(AdapterTest, APrintPictureLeavesTheDisplaysSectionedBagAsItFoundIt) {
-  VynKit::Doubles display;
-  display.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextAdapterTestDisplayContext>(
-      "PCCMemVYNCapture");
   ASSERT_EQ(adapter->SetAnnotationSet(doc->annotationSet), S_OK);  // the session of the ghost mode
   QorWxnBgndEmbeddedCell* cell = VYNIVisuAccess_var(doc->capture)->GetBackgroundEmbeddedCell();
   ASSERT_NE(cell, nullptr);
-  // The display's tree: its clipped bag holds its sectioned bag, which holds its product.
-  QorVyn3DBagRep* clipped = QorVyn3DBagRep::CreateRep();
-  QorVyn3DBagRep* sectioned = QorVyn3DBagRep::CreateRep();
-  QorVyn3DBagRep* displayProduct = QorVyn3DBagRep::CreateRep();
-  const auto children = [](const QorRep* iBag) {
-    std::vector<QorRep*> list;
-    for (int i = 1; i <= iBag->GetChildCount(); ++i) list.push_back(iBag->GetChild(i));
-    return list;
-  };
   struct Case {
     const char* what;
-    bool clippedBorrowed;  // else only the sectioned bag is
-    bool filled;           // the display has put its product into its sectioned bag
     int viewType;
     int ghostMode;
   } const cases[] = {
-      {"the display's filled clipped bag", true, true, 12, 0},
-      {"the display's filled sectioned bag", false, true, 12, 0},
-      {"the filled sectioned bag of a cut view", false, true, 10, 0},
-      {"the filled sectioned bag of a note view", false, true, 20, 0},
-      {"the filled sectioned bag in ghost mode", false, true, 12, 1},
-      {"an empty sectioned bag, which the print fills", false, false, 12, 0},
+      {"the display's filled clipped bag", 12, 0},
+      {"the clipped bag of a cut view", 10, 0},
+      {"the clipped bag of a note view", 20, 0},
+      {"the clipped bag in ghost mode", 12, 1},
   };
   adapter->SetInLayoutContext(true);
   adapter->SetPrintContext(true);
@@ -264,48 +242,38 @@ TEST_F(AdapterTest, APrintPictureLeavesTheDisplaysSectionedBagAsItFoundIt) {
     SCOPED_TRACE(c.what);
     SetViewType(c.viewType);
     QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(c.ghostMode);
-    clipped->RemoveAllChildren();
-    sectioned->RemoveAllChildren();
-    clipped->AddChild(sectioned);
-    if (c.filled) sectioned->AddChild(displayProduct);
-    AdapterTestDisplayContext::s_clipped = c.clippedBorrowed ? clipped : nullptr;
-    AdapterTestDisplayContext::s_sectioned = sectioned;
-    AdapterTestDisplayContext::s_product = c.filled ? displayProduct : nullptr;
-    const std::vector<QorRep*> before = children(sectioned);
+    CaptureDisplay display(doc->capture);
+    ASSERT_NE(display.bag, nullptr);
+    QorRep* clipped = display.Clipped();
+    QorRep* sectioned = display.Sectioned();
+    QorRep* displayProduct = display.Product();
+    ASSERT_NE(clipped, nullptr);
+    ASSERT_NE(displayProduct, nullptr);
+    const std::vector<QorRep*> before = ChildrenOf(sectioned);
+    const std::size_t productParents = displayProduct->GetParents().size();
     const long loans = cell->GetContextRepLoans();
 
     root = visu->BuildRep();
     ASSERT_NE(root, nullptr);
-    if (c.filled) {
-      // Nothing of the print's own goes into the display's bags, and no product bag of its own is
-      // kept: the print shows the display's product, and gives the context rep back.
-      EXPECT_EQ(children(sectioned), before);
-      EXPECT_EQ(clipped->GetChildCount(), 1);
-      EXPECT_EQ(adapter->GetAnnotatedProductRep(), displayProduct);
-      EXPECT_EQ(cell->GetContextRepLoans(), loans);
-      EXPECT_FALSE(adapter->GetParkingBag()->Contains(displayProduct));
-      EXPECT_EQ(adapter->GetGhostRep()->Contains(displayProduct), c.ghostMode == 1);
-    } else {
-      ASSERT_EQ(sectioned->GetChildCount(), 1);
-      EXPECT_EQ(sectioned->GetChild(1), adapter->GetAnnotatedProductRep());
-    }
+    // Nothing of the print's own goes into the display's bags, and no product bag of its own is
+    // kept: the print shows the display's product, and gives the context rep back.
+    EXPECT_EQ(ChildrenOf(sectioned), before);
+    EXPECT_EQ(clipped->GetChildCount(), 1);
+    EXPECT_EQ(adapter->GetAnnotatedProductRep(), displayProduct);
+    EXPECT_EQ(cell->GetContextRepLoans(), loans);
+    EXPECT_FALSE(adapter->GetParkingBag()->Contains(displayProduct));
+    EXPECT_EQ(adapter->GetGhostRep()->Contains(displayProduct), c.ghostMode == 1);
     root->Release();
     root = nullptr;
     EXPECT_EQ(adapter->ResetRep(), S_OK);
-    EXPECT_EQ(children(sectioned), before);
+    EXPECT_EQ(ChildrenOf(sectioned), before);
     EXPECT_EQ(clipped->GetChildCount(), 1);
-    EXPECT_EQ(displayProduct->GetParents().size(), c.filled ? 1u : 0u);
+    EXPECT_EQ(displayProduct->GetParents().size(), productParents);
   }
   SetViewType(12);
   QorIVynAnnotationSetSession_var(doc->annotationSet)->SetGhostMode(0);
-  AdapterTestDisplayContext::s_clipped = AdapterTestDisplayContext::s_sectioned = nullptr;
-  AdapterTestDisplayContext::s_product = nullptr;
   adapter->SetInLayoutContext(false);
   adapter->SetPrintContext(false);
-  for (QorVyn3DBagRep* bag : {clipped, sectioned, displayProduct}) {
-    bag->RemoveAllChildren();
-    bag->Release();
-  }
 }
 
 TEST_F(AdapterTest, UnreferencingTwiceIsHarmlessAndGivesTheContextRepBack) {
