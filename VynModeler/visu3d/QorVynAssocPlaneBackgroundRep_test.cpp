@@ -120,21 +120,7 @@ class BackgroundRepTest : public VynKitTest {
     doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuBgRepChildVisu>("BgRepChild");
     // The view's filter access: flags 0 and 2 set (read negated), the fourth as the test sets it.
     filter = VynViewFilterAccess::New(accessHandle);
-    filter->flag = [](QorBaseUnknown*, int iIndex, bool& ioFlag) {
-      ioFlag = iIndex == 4 ? g_flag4 : iIndex == 1;
-      return S_OK;
-    };
-    filter->triple = [](QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) {
-      oA = 4;
-      oB = oC = 0;
-      oSet = 1;
-      return S_OK;
-    };
-    filter->value = [](QorBaseUnknown*, int& oValue, int& oSet) {
-      oValue = 9;
-      oSet = 1;
-      return S_OK;
-    };
+    filter->AnswerEveryObject([](int iIndex) { return iIndex == 4 ? g_flag4 : iIndex == 1; }, {4, 0, 0}, 9);
     // The views that the tests place show through that filter.
     for (QorBaseUnknown* view : {doc->view2.Get(), doc->capture.Get()})
       ASSERT_EQ(QorIWxnViewVisuFilter_var(view)->SetVisuFilter(accessHandle), S_OK);
