@@ -316,21 +316,7 @@ class AnnotationSetGeoVisuFilterTest : public AnnotationSetGeoVisuTest {
     section->script.profile = {{QorMathPoint(0, 0, 0), QorMathVector(1, 0, 0)}};
     // The capture's visual filter: every object shown, its first component set to 4.
     filter = VynViewFilterAccess::New(filterHandle);
-    filter->flag = [](QorBaseUnknown*, int iIndex, bool& ioFlag) {
-      ioFlag = iIndex != 1;  // flag 1 set, the others clear
-      return S_OK;
-    };
-    filter->triple = [](QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) {
-      oA = 4;
-      oB = oC = 0;
-      oSet = 1;
-      return S_OK;
-    };
-    filter->value = [](QorBaseUnknown*, int& oValue, int& oSet) {
-      oValue = 9;
-      oSet = 1;
-      return S_OK;
-    };
+    filter->AnswerEveryObject([](int iIndex) { return iIndex != 1; }, {4, 0, 0}, 9);  // flag 1 set, the others clear
     ASSERT_EQ(QorIWxnViewVisuFilter_var(doc->capture)->SetVisuFilter(filterHandle), S_OK);
     ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
   }

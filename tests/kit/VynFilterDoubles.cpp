@@ -3,6 +3,7 @@
 #include "QorOMRecorder.h"
 
 #include <algorithm>
+#include <utility>
 
 QOR_IMPLEMENT_CLASS(VynViewFilterAccess, TypeOfClass_Implementation, QorIWxnVisuFilterAccess, "QorNull")
 // A filter of the platform answers both of its interfaces.
@@ -72,6 +73,26 @@ HRESULT VynViewFilterAccess::GetObjectTriple(QorBaseUnknown* iObject, int& oA, i
 
 HRESULT VynViewFilterAccess::GetObjectValue(QorBaseUnknown* iObject, int& oValue, int& oSet) {
   return value ? value(iObject, oValue, oSet) : S_OK;
+}
+
+void VynViewFilterAccess::AnswerEveryObject(std::function<bool(int iIndex)> iFlag, std::array<int, 3> iTriple,
+                                            int iValue) {
+  flag = [iFlag = std::move(iFlag)](QorBaseUnknown*, int iIndex, bool& ioFlag) {
+    ioFlag = iFlag(iIndex);
+    return S_OK;
+  };
+  triple = [iTriple](QorBaseUnknown*, int& oA, int& oB, int& oC, int& oSet) {
+    oA = iTriple[0];
+    oB = iTriple[1];
+    oC = iTriple[2];
+    oSet = 1;
+    return S_OK;
+  };
+  value = [iValue](QorBaseUnknown*, int& oValue, int& oSet) {
+    oValue = iValue;
+    oSet = 1;
+    return S_OK;
+  };
 }
 
 HRESULT VynViewFilterAccess::GetObjectIterator(QorIWxnIterator_var& oIterator, int, int) {

@@ -10,10 +10,12 @@
 //   EXPECT_EQ(filter->listeners, std::vector<std::string>{"Background#1"});
 //   filter->listed = {product};
 //   filter->flag = [](QorBaseUnknown*, int iIndex, bool& ioFlag) { ioFlag = iIndex != 1; return S_OK; };
+//   filter->AnswerEveryObject([](int iIndex) { return iIndex != 1; }, {4, 0, 0}, 9);
 #pragma once
 
 #include "QorIWxnVisuFilterAccess.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +34,10 @@ class VynViewFilterAccess : public QorIWxnVisuFilterAccess {
   HRESULT GetObjectFlag(QorBaseUnknown* iObject, int iIndex, bool& ioFlag) override;
   HRESULT GetObjectTriple(QorBaseUnknown* iObject, int& oA, int& oB, int& oC, int& oSet) override;
   HRESULT GetObjectValue(QorBaseUnknown* iObject, int& oValue, int& oSet) override;
+
+  /// Scripts the same answers for every object: each flag as `iFlag` gives it by its index, the
+  /// triple `iTriple` and the value `iValue`, the last two answered as set.
+  void AnswerEveryObject(std::function<bool(int iIndex)> iFlag, std::array<int, 3> iTriple, int iValue);
 
   /// Iterators over `listed` and over `others`; E_FAIL while `iteratorsFail`.
   HRESULT GetObjectIterator(QorIWxnIterator_var& oIterator, int, int);
