@@ -6,7 +6,6 @@
 #include "QorAdpTestSwitches.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVynLayoutSession.h"
-#include "QorIVynSessionBagProvider.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorPathElement.h"
@@ -14,6 +13,7 @@
 #include "QorVisuTestSwitches.h"
 #include "QorZebModifications.h"
 #include "VynDisplay.h"
+#include "VynLayoutDoubles.h"
 #include "VynTestKit.h"
 #include "interfaces/QorIVyn2DSideVisu.h"
 #include "interfaces/QorIVynSheetsContainer.h"
@@ -31,27 +31,6 @@ class SideVisuView3DDouble : public QorExtIVisu {
 QOR_IMPLEMENT_CLASS(SideVisuView3DDouble, TypeOfClass_DataExtension, QorBaseUnknown, "SideVisuTestType")
 QOR_OM_DEFINE_TIE(QorI3DGeoVisu, SideVisuView3DDouble, TypeOfClass_LinkedTie)
 
-// The platform's session bag given to layout loaders (standing in): counts the requests.
-class SideVisuBagProviderDouble : public QorIVynSessionBagProvider {
-  QOR_DECLARE_CLASS(SideVisuBagProviderDouble)
- public:
-  static int& Requests() {
-    static int requests = 0;
-    return requests;
-  }
-  static QorOmbLifeCycleRootsBag& Bag() {
-    static QorOmbLifeCycleRootsBag bag;
-    return bag;
-  }
-  QorOmbLifeCycleRootsBag* GetSessionBag() override {
-    ++Requests();
-    return &Bag();
-  }
-};
-QOR_IMPLEMENT_CLASS(SideVisuBagProviderDouble, TypeOfClass_StatelessExtension, QorIVynSessionBagProvider,
-                    "SideVisuTestType")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynSessionBagProvider, SideVisuBagProviderDouble)
-
 namespace {
 
 class LayoutSideVisuTest : public VynSessionTest {
@@ -67,7 +46,6 @@ class LayoutSideVisuTest : public VynSessionTest {
     m_reps = QorRep::LiveReps();
   }
   void TearDown() override {
-    SideVisuBagProviderDouble::Bag().RemoveAll();
     for (QorBaseUnknown_var* h : {&layout, &sheet1, &sheet2, &sheetInstance1, &sheetInstance2, &view}) *h = nullptr;
     VynSessionTest::TearDown();
     EXPECT_EQ(QorRep::LiveReps(), m_reps) << "representations left alive";
@@ -160,20 +138,18 @@ TEST_F(LayoutSideVisuTest, AChangeOfCurrentSheetRenewsTheSheetBagAndTheOldSideSt
 }
 
 TEST_F(LayoutSideVisuTest, EachSheetIsLoadedOnceWhenThePlatformGivesTheSessionsBag) {
-  QorOMScopedDouble provider("QorVynLayoutLoader", IID_QorIVynSessionBagProvider,
-                             &CreateBOAQorIVynSessionBagProviderSideVisuBagProviderDouble);
-  SideVisuBagProviderDouble::Requests() = 0;
+  VynSessionBagProvider provider;
   QorIVyn2DSideVisu_var side(layout);
   ASSERT_NE(side->GiveRep(), nullptr);
-  EXPECT_EQ(SideVisuBagProviderDouble::Requests(), 1);  // the first sheet instance
+  EXPECT_EQ(provider.Requests(), 1);  // the first sheet instance
   // Each change asks the session's own loader once; the 2D side asks only for a sheet it has not loaded.
   MakeCurrent(layout, sheetInstance2);
-  EXPECT_EQ(SideVisuBagProviderDouble::Requests(), 3);
+  EXPECT_EQ(provider.Requests(), 3);
   MakeCurrent(layout, sheetInstance1);
-  EXPECT_EQ(SideVisuBagProviderDouble::Requests(), 4);
+  EXPECT_EQ(provider.Requests(), 4);
   side->UnreferenceRep();
   ASSERT_NE(side->GiveRep(), nullptr);
-  EXPECT_EQ(SideVisuBagProviderDouble::Requests(), 4);
+  EXPECT_EQ(provider.Requests(), 4);
 }
 
 TEST_F(LayoutSideVisuTest, AnAddedChildJoinsTheSheetBagOnlyWhenItIsShownHere) {

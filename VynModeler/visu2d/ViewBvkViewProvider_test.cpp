@@ -46,8 +46,6 @@ struct BvkWorld {
   QorMathPlane* sectionPlane = nullptr;  // handed out (and then owned by the caller) once
   bool productDisplay = true;
   QorBaseUnknown_WR clipping;
-  int clippingSide = 1;
-  QorBaseUnknown_WR clipping3D;
   QorBaseUnknown_WR section3D;
 };
 BvkWorld& World() {
@@ -69,26 +67,6 @@ class ViewBvkPositionDouble : public QorIZebPosition3D {
 };
 QOR_IMPLEMENT_CLASS(ViewBvkPositionDouble, TypeOfClass_StatelessExtension, QorIZebPosition3D, "ViewBvkDoubleNone")
 QOR_OM_DEFINE_BOA_CREATOR(QorIZebPosition3D, ViewBvkPositionDouble)
-
-class ViewBvkClippingDouble : public QorIVynCaptureClipping {
-  QOR_DECLARE_CLASS(ViewBvkClippingDouble)
- public:
-  HRESULT GetClippingSide(int& oSide) override {
-    oSide = World().clippingSide;
-    return S_OK;
-  }
-  HRESULT GetClippingModes(int& oProfileKind, int& oDepthMode) override {
-    oProfileKind = 4;
-    oDepthMode = 7;
-    return S_OK;
-  }
-  HRESULT GetClipping3DObject(QorBaseUnknown_var& oObject) override {
-    oObject = World().clipping3D.Get();
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ViewBvkClippingDouble, TypeOfClass_StatelessExtension, QorIVynCaptureClipping, "ViewBvkDoubleNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCaptureClipping, ViewBvkClippingDouble)
 
 // The 3D visualisation of a clipping's or a section's 3D object: a 2D bag labelled after its object.
 class ViewBvk3DObjectVisuDouble : public QorExtIVisu {
@@ -343,15 +321,17 @@ TEST_F(ViewBvkTest, AFailedExportLetsTheNextOneSucceed) {
 TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
   WithVisusAndManagers();
   WithCaptureDoubles();
-  m_doubles.Add<QorIVynCaptureClipping, ViewBvkClippingDouble>("ViewBvkClipping");
   m_doubles.AddTie<QorIVyn3DVisu, &CreateTIEQorIVyn3DVisuViewBvk3DObjectVisuDouble>("ViewBvk3DObject");
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
-  QorBaseUnknown_var clipping = Session().CreateForeign("ViewBvkClipping");
   QorBaseUnknown_var object3D = Session().CreateForeign("ViewBvk3DObject");
   QorOMRecorder::SetLabel(object3D, "Clip3D");
   QorIVyn3DVisu_var(object3D)->GiveRep();
+  QorBaseUnknown_var clipping;
+  VynCaptureClipping* clippingScript = VynCaptureClipping::New(clipping);
+  clippingScript->profileKind = 4;
+  clippingScript->depthMode = 7;
+  clippingScript->object3D = object3D;
   World().clipping = clipping;
-  World().clipping3D = object3D;
 
   struct Case {
     const char* name;
@@ -361,7 +341,7 @@ TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
   for (const Case& c :
        {Case{"keeps the inside", 1, "clipping 0 4 7"}, Case{"keeps the outside", 2, "clipping 1 4 7"}}) {
     SCOPED_TRACE(c.name);
-    World().clippingSide = c.side;
+    clippingScript->side = c.side;
     m_managers.script.calls.clear();
     QorIZebBvkView_var bvk = Export(capture);
     ASSERT_TRUE(bvk);

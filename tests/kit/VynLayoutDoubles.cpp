@@ -17,6 +17,7 @@ HRESULT g_currentLayoutResult = S_OK;
 std::vector<QorBaseUnknown_WR> g_extraPresenting;
 std::vector<bool> g_extraIsNull;
 QorOmbLifeCycleRootsBag* g_sessionBag = nullptr;
+int g_sessionBagRequests = 0;
 std::vector<std::string> g_notifications;
 
 void KeepNotification(QorBaseUnknown* iReceiver, const QorNotification& iNotification) {
@@ -87,7 +88,10 @@ QOR_IMPLEMENT_CLASS(VynSessionKitRefusingSession, TypeOfClass_StatelessExtension
 class VynSessionKitBagProvider : public QorIVynSessionBagProvider {
   QOR_DECLARE_CLASS(VynSessionKitBagProvider)
  public:
-  QorOmbLifeCycleRootsBag* GetSessionBag() override { return g_sessionBag; }
+  QorOmbLifeCycleRootsBag* GetSessionBag() override {
+    ++g_sessionBagRequests;
+    return g_sessionBag;
+  }
 };
 QOR_IMPLEMENT_CLASS(VynSessionKitBagProvider, TypeOfClass_StatelessExtension, QorIVynSessionBagProvider,
                     "QorVynSessionKitNone")
@@ -136,6 +140,7 @@ void VynAnnotationSetNeighbours::ListPresentingThroughTheKit() {
 
 VynSessionBagProvider::VynSessionBagProvider(bool iGivesBag) {
   g_sessionBag = iGivesBag ? &m_bag : nullptr;
+  g_sessionBagRequests = 0;
   m_double.Add<QorIVynSessionBagProvider, VynSessionKitBagProvider>("QorVynLayoutLoader");
 }
 
@@ -143,6 +148,8 @@ VynSessionBagProvider::~VynSessionBagProvider() {
   m_double.Clear();
   g_sessionBag = nullptr;
 }
+
+int VynSessionBagProvider::Requests() { return g_sessionBagRequests; }
 
 void VynLayoutSessionTest::SetUp() {
   VynSessionTest::SetUp();

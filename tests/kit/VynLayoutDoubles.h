@@ -41,7 +41,7 @@ class VynAnnotationSetNeighbours {
 };
 
 /// While it lives, layout loaders ("QorVynLayoutLoader") answer QorIVynSessionBagProvider with the
-/// bag of this object (or none, when built with false).
+/// bag of this object (or none, when built with false), and the requests for the bag are counted.
 class VynSessionBagProvider {
  public:
   explicit VynSessionBagProvider(bool iGivesBag = true);
@@ -49,6 +49,8 @@ class VynSessionBagProvider {
   VynSessionBagProvider(const VynSessionBagProvider&) = delete;
   VynSessionBagProvider& operator=(const VynSessionBagProvider&) = delete;
   QorOmbLifeCycleRootsBag& Bag() { return m_bag; }
+  /// The requests for the session's bag since this object was made.
+  static int Requests();
 
  private:
   QorOmbLifeCycleRootsBag m_bag;
