@@ -9,6 +9,7 @@
 
 #include "LifeCycleObject.h"
 #include "QorCoreTestSwitches.h"
+#include "QorFeatTestSwitches.h"
 #include "QorIPLMClientCoreInformSEOnAction.h"
 #include "QorIRyxViewPositioning.h"
 #include "QorIVynCapture.h"
@@ -424,6 +425,39 @@ TEST_F(GroupCapturesTest, RemovingARootWithOneChildKeepsTheGrandchildrenWhereThe
   EXPECT_TRUE(Same(FatherOf(n2), n1));
   EXPECT_TRUE(Same(FatherOf(n3), n1));
   EXPECT_EQ(TypeOf(n2), VynPositioningAutomatic);
+}
+
+// A removal whose last step fails leaves the group as it was: the node keeps its instance and its
+// children hang where they did, in their types and offsets.
+TEST_F(GroupCapturesTest, ARemovalThatCannotTakeTheNodeOutLeavesTheGroupAsItWas) {
+  QorBaseUnknown_var r = Place(VynFrontView), n1 = Place(VynLeftView), n2 = Place(VynRightView);
+  QorIVynGroupCapture_var group = NewGroup();
+  Add(group, r, nullptr, 0, 0, 0);
+  Add(group, n1, r, VynPositioningAlongFatherY, 7, 8);
+  Add(group, n2, r, VynPositioningFree, 3, 4);
+  QorFeatTestSwitches::RemoveFromList.FailNext();
+  EXPECT_EQ(group->RemoveCaptureInstance(r), E_UNEXPECTED);
+  EXPECT_GE(VynKit::CheckLines(VynKit::kBoolFalse), 1);
+  EXPECT_EQ(InstanceLabels(group), (std::vector<std::string>{L(r), L(n1), L(n2)}));
+  EXPECT_TRUE(QorIVynNodeCapture_var(r)->IsRootNode());
+  struct Expected {
+    QorBaseUnknown* child;
+    int type;
+    double x, y;
+  };
+  for (const Expected& e : {Expected{n1, VynPositioningAlongFatherY, 7, 8}, Expected{n2, VynPositioningFree, 3, 4}}) {
+    SCOPED_TRACE(L(e.child));
+    EXPECT_TRUE(Same(FatherOf(e.child), r));
+    EXPECT_EQ(TypeOf(e.child), e.type);
+    double x = 0, y = 0;
+    EXPECT_EQ(QorIVynNodeCapture_var(e.child)->GetX(x), S_OK);
+    EXPECT_EQ(QorIVynNodeCapture_var(e.child)->GetY(y), S_OK);
+    EXPECT_EQ(x, e.x);
+    EXPECT_EQ(y, e.y);
+  }
+  // Once the feature modeler works again, the same removal goes through.
+  EXPECT_EQ(group->RemoveCaptureInstance(r), S_OK);
+  EXPECT_EQ(InstanceLabels(group), (std::vector<std::string>{L(n1), L(n2)}));
 }
 
 TEST_F(GroupCapturesTest, RemovingByCaptureTakesEveryInstanceOfIt) {

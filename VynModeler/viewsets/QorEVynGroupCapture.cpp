@@ -16,6 +16,8 @@
 #include "interfaces/QorIVynGroupCapturePriv.h"
 #include "interfaces/QorIVynViewSetAccessor.h"
 
+#include <vector>
+
 QOR_IMPLEMENT_CLASS(QorEVynGroupCapture, TypeOfClass_DataExtension, QorVynViewSetFeatAdapter, "VynGroupViewSet")
 VYN_REGISTER_TIE(QorIVynGroupCapture, QorEVynGroupCapture)
 VYN_REGISTER_TIE(QorIVynGroupCapturePriv, QorEVynGroupCapture)
@@ -265,14 +267,45 @@ HRESULT QorEVynGroupCapture::RemoveCaptureInstance(const QorBaseUnknown_var& iOb
 }
 
 HRESULT QorEVynGroupCapture::RemoveNodeAt(const QorIVynNodeCapture_var& iNode, int iPosition) {
-  if (VYN_FAILED_HR(ReattachChildren(iNode), "")) return E_UNEXPECTED;
+  // The children as they hang now: a removal that cannot be completed hangs them back, and the node
+  // keeps its instance, so that the group is left as it was.
+  const std::vector<HeldChild> held = HoldChildren(iNode);
+  if (VYN_FAILED_HR(ReattachChildren(iNode), "") || VYN_FAILED_HR(RemoveNodeViewSetAt(Self(), iPosition), "")) {
+    HangBack(iNode, held);
+    return E_UNEXPECTED;
+  }
   iNode->ResetCache(1);
-  if (VYN_FAILED_HR(RemoveNodeViewSetAt(Self(), iPosition), "")) return E_UNEXPECTED;
   LifeCycleObject_var lifeCycle(iNode);
   if (VYN_NULL(lifeCycle, "NULL handler")) return E_UNEXPECTED;
   lifeCycle->Remove(0);  // deletes the node feature
   DropNodeCache();
   return S_OK;
+}
+
+std::vector<QorEVynGroupCapture::HeldChild> QorEVynGroupCapture::HoldChildren(const QorIVynNodeCapture_var& iNode) {
+  std::vector<HeldChild> held;
+  QorIVynGroupCaptureAccessor_var accessor(iNode);
+  QorListValQorBaseUnknown_var children;
+  if (!accessor || FAILED(accessor->GetChildNodeCaptures(0, children))) return held;
+  for (const QorBaseUnknown_var& element : children) {
+    HeldChild child{QorIVynNodeCapture_var(element)};
+    if (!child.node || FAILED(child.node->GetPositioningType(child.type)) || FAILED(child.node->GetX(child.x)) ||
+        FAILED(child.node->GetY(child.y)))
+      continue;
+    held.push_back(child);
+  }
+  return held;
+}
+
+void QorEVynGroupCapture::HangBack(const QorIVynNodeCapture_var& iNode, const std::vector<HeldChild>& iHeld) {
+  QorBaseUnknown_var feature;
+  if (FAILED(iNode->GetNodeCapture(feature)) || !feature) return;
+  for (const HeldChild& child : iHeld) {
+    (void)VYN_FAILED_HR(child.node->SetFatherNode(feature, true), "Internal error");
+    child.node->SetPositioningType(child.type);
+    child.node->SetX(child.x);
+    child.node->SetY(child.y);
+  }
 }
 
 HRESULT QorEVynGroupCapture::ReattachChildren(const QorIVynNodeCapture_var& iNode) {

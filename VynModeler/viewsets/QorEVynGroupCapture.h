@@ -12,6 +12,7 @@
 #include "interfaces/QorIVynNodeCapture.h"
 
 #include <memory>
+#include <vector>
 
 /// Answers `QorIVynGroupCapture` and `QorIVynGroupCapturePriv` through ties (the five operations of
 /// the first are the first five of the second). The group's node list is read once into a cache and
@@ -66,6 +67,18 @@ class QorEVynGroupCapture : public QorVynViewSetFeatAdapter {
   /// Hangs the children of a node about to be removed under its father, or under its first child
   /// (which becomes the root) when it is the root.
   HRESULT ReattachChildren(const QorIVynNodeCapture_var& iNode);
+  /// A child of a node about to be removed, with its place under the node.
+  struct HeldChild {
+    QorIVynNodeCapture_var node;
+    int type = 0;
+    double x = 0;
+    double y = 0;
+  };
+  /// The children of a node, each with its positioning type and offsets (those that cannot be read
+  /// are left out).
+  static std::vector<HeldChild> HoldChildren(const QorIVynNodeCapture_var& iNode);
+  /// Hangs held children back under the node, in their types and offsets.
+  static void HangBack(const QorIVynNodeCapture_var& iNode, const std::vector<HeldChild>& iHeld);
 
   std::unique_ptr<QorListValQorBaseUnknown_var> m_nodes;  // the node-list cache; null when not built
 };
