@@ -180,17 +180,9 @@ int QorVynSheetPrintAdapter::ComputePrintRenderCode(int iViewMode) {
 }
 
 HRESULT QorVynSheetPrintAdapter::GetRepBoundingBox(QorRep* iRep, QorMathPointf& oLower, QorMathPointf& oUpper) {
-  QorSupport probe(100, 100, nullptr);
+  // The render measures the representation itself: no support or viewpoint is needed around it.
   Qor3DBoundingBoxRender render{QorMathTransformation()};
-  auto* space = dynamic_cast<Qor3DRep*>(iRep);
-  auto* viewpoint = new Qor3DViewpoint;
-  if (VYN_NULL(viewpoint, "")) return S_OK;
-  if (space) {
-    viewpoint->AddRep(space);
-    render.Draw(space);
-    viewpoint->RemoveRep(space);
-  }
-  delete viewpoint;
+  if (auto* space = dynamic_cast<Qor3DRep*>(iRep)) render.Draw(space);
   return render.GetBoundingBox(oLower, oUpper);
 }
 
