@@ -38,8 +38,7 @@ Qor3DLightSourceRep* MakeLight() {
   return Qor3DLightSourceRep::CreateRep(0, 0, QorMathOf, QorMathDirectionf(0.38f, 0.15f, 0.9f), 180.0f);
 }
 
-/// The 3D list: the print layout context first (unless left out), then the print, 3D and 2D visualisations.
-QorListOfIID List3D(bool iWithLayoutContext) {
+QorListOfIID MakeList3D(bool iWithLayoutContext) {
   QorListOfIID list;
   if (iWithLayoutContext) list.Append(IID_VYNI3DVisuLayoutContextPrint);
   list.Append(IID_QorIZebPrintGeoVisu);
@@ -49,10 +48,21 @@ QorListOfIID List3D(bool iWithLayoutContext) {
   return list;
 }
 
-QorListOfIID List2D() {
-  QorListOfIID list;
-  list.Append(IID_QorIZebPrintGeoVisu);
-  list.Append(IID_QorI2DGeoVisu);
+/// The 3D list: the print layout context first (unless left out), then the print, 3D and 2D
+/// visualisations. Made once: every print attaches with the same lists.
+const QorListOfIID& List3D(bool iWithLayoutContext) {
+  static const QorListOfIID withContext = MakeList3D(true);
+  static const QorListOfIID withoutContext = MakeList3D(false);
+  return iWithLayoutContext ? withContext : withoutContext;
+}
+
+const QorListOfIID& List2D() {
+  static const QorListOfIID list = [] {
+    QorListOfIID made;
+    made.Append(IID_QorIZebPrintGeoVisu);
+    made.Append(IID_QorI2DGeoVisu);
+    return made;
+  }();
   return list;
 }
 
@@ -170,17 +180,9 @@ int QorVynSheetPrintAdapter::ComputePrintRenderCode(int iViewMode) {
 }
 
 HRESULT QorVynSheetPrintAdapter::GetRepBoundingBox(QorRep* iRep, QorMathPointf& oLower, QorMathPointf& oUpper) {
-  QorSupport probe(100, 100, nullptr);
+  // The render measures the representation itself: no support or viewpoint is needed around it.
   Qor3DBoundingBoxRender render{QorMathTransformation()};
-  auto* space = dynamic_cast<Qor3DRep*>(iRep);
-  auto* viewpoint = new Qor3DViewpoint;
-  if (VYN_NULL(viewpoint, "")) return S_OK;
-  if (space) {
-    viewpoint->AddRep(space);
-    render.Draw(space);
-    viewpoint->RemoveRep(space);
-  }
-  delete viewpoint;
+  if (auto* space = dynamic_cast<Qor3DRep*>(iRep)) render.Draw(space);
   return render.GetBoundingBox(oLower, oUpper);
 }
 
@@ -286,7 +288,7 @@ QorPrintSupportImage* MakeSingleRepImage(const QorBaseUnknown_var& iObject, int 
   if (!SetUpScene(iObject, iViewMode, scene)) return nullptr;
   QorVisManager* manager = QorVisManager::GetVisManager();
   if (VYN_NULL(manager, "")) return nullptr;
-  QorListOfIID list = List3D(true);
+  const QorListOfIID& list = List3D(true);
   ViewInstances read;
   if (!ioViews && !read.Read(iObject)) return nullptr;
   ViewInstances& instances = ioViews ? *ioViews : read;
@@ -326,6 +328,11 @@ QorPrintSupportImage* MakeSingleRepImage(const QorBaseUnknown_var& iObject, int 
 QorVynSheetPrintScene::QorVynSheetPrintScene(const char* iVariant) : QorPrintCompositionImage(iVariant) {}
 
 QorVynSheetPrintScene::~QorVynSheetPrintScene() = default;
+
+const QorListOfIID& QorVynSheetPrintScene::NoInterfaces() {
+  static const QorListOfIID none;
+  return none;
+}
 
 bool QorVynSheetPrintScene::Stop(const char* iReason) {
   m_stop = iReason;
@@ -373,9 +380,9 @@ void QorVynSheetPrintScene::AttachViewInstance(QorVisManager* iManager, ViewInst
     QorBaseUnknown_var background = context->GetVisuBackground(0);
     QorBaseUnknown* target = background.Get();
     if (!target && (!iMixed || ioViews.AnswersPrintContext(i))) target = instance;
-    if (target && VYN_FAILED_HR(Attach(iManager, target, m_space, m_interfaces), "")) return;
+    if (target && VYN_FAILED_HR(Attach(iManager, target, m_space, *m_interfaces), "")) return;
   }
-  AttachTolvar(iManager, instance, m_space, m_interfaces);
+  AttachTolvar(iManager, instance, m_space, *m_interfaces);
 }
 
 bool QorVynSheetPrintScene::PlaceSheetContent(QorVisManager* iManager, const QorBaseUnknown_var& iObject, bool iMixed) {
@@ -460,7 +467,7 @@ void QorVynSheetCompositionImage::Build(const QorBaseUnknown_var& iObject, int i
     Stop("manager");
     return;
   }
-  m_interfaces = List3D(true);
+  m_interfaces = &List3D(true);
   ViewInstances read;
   if (!ioViews && !read.Read(iObject)) {
     Stop("views container");
@@ -523,7 +530,7 @@ void QorVynSheetMixedImage::Build(const QorBaseUnknown_var& iObject, ViewInstanc
     Stop("manager");
     return;
   }
-  m_interfaces = List3D(answered);
+  m_interfaces = &List3D(answered);
   for (int i = 1; i <= instances.Size(); ++i)
     if (!VYN_NULL(instances.Get(i), "NULL handler")) AttachViewInstance(manager, instances, i, true);
   if (!PlaceSheetContent(manager, iObject, true)) return;

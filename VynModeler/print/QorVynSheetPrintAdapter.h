@@ -96,7 +96,7 @@ class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionIma
   /// complete.
   const char* GetStopReason() const { return m_stop; }
   /// The interfaces the views were attached with.
-  const QorListOfIID& GetInterfaceList() const { return m_interfaces; }
+  const QorListOfIID& GetInterfaceList() const { return *m_interfaces; }
 
  protected:
   explicit QorVynSheetPrintScene(const char* iVariant);
@@ -111,6 +111,8 @@ class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionIma
   void ReleaseScene();
   /// Notes the step at which the construction stops; false.
   bool Stop(const char* iReason);
+  /// The list of an image that attached nothing.
+  static const QorListOfIID& NoInterfaces();
 
   QorSupport* m_support3D = nullptr;
   QorSupport* m_support2D = nullptr;
@@ -121,7 +123,7 @@ class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionIma
   Qor2DTo3DRep* m_carrier = nullptr;       // held by the mixed image only
   QorPrintSupportImage* m_image3D = nullptr;
   QorPrintSupportImage* m_image2D = nullptr;
-  QorListOfIID m_interfaces;
+  const QorListOfIID* m_interfaces = &NoInterfaces();  // one of the print's lists, made once
   bool m_complete = false;
   const char* m_stop = "";
 };

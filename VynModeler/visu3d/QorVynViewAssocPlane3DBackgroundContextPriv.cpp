@@ -50,6 +50,7 @@ QorVynViewAssocPlane3DBackgroundContextPrivAdapter::QorVynViewAssocPlane3DBackgr
 
 QorVynViewAssocPlane3DBackgroundContextPrivAdapter::~QorVynViewAssocPlane3DBackgroundContextPrivAdapter() {
   m_visuBackground = QorBaseUnknown_var();
+  m_position = QorIVynView3DPositionPrivate_var();
   m_coreViewFeature = QorBaseUnknown_var();
 }
 
@@ -69,11 +70,25 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ActivateVisuBackgrou
   return S_OK;
 }
 
+bool QorVynViewAssocPlane3DBackgroundContextPrivAdapter::IsCapture() {
+  if (m_capture < 0) {
+    QorBaseUnknown* object = GetImpl();
+    m_capture = QorIVynCapture_var(object) || QorIVynCaptureInstance_var(object) ? 1 : 0;
+  }
+  return m_capture == 1;
+}
+
+QorIVynView3DPositionPrivate_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::PositionOf(
+    const QorBaseUnknown_var& iFeature) {
+  // Kept only for the feature this adapter holds, so the kept position never outlives its feature.
+  if (!iFeature || iFeature.Get() != m_coreViewFeature.Get()) return QorIVynView3DPositionPrivate_var(iFeature);
+  if (!m_position) m_position = QorIVynView3DPositionPrivate_var(iFeature);
+  return m_position;
+}
+
 QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetVisuBackground(int iForce) {
   const int setting = s_newVisu.Value();
-  QorBaseUnknown* object = GetImpl();
-  if (setting != 0 && (QorIVynCapture_var(object) || QorIVynCaptureInstance_var(object)) && iForce == 0)
-    return QorBaseUnknown_var();
+  if (setting != 0 && iForce == 0 && IsCapture()) return QorBaseUnknown_var();
   QorIAdpPLMIdentificator_var scratch;
   if (GetViewPositionReferenceId(scratch) == QorVynResult::kNoPositionReference) return QorBaseUnknown_var();
   if (!m_visuBackground && !CreateBackground()) return QorBaseUnknown_var();
@@ -108,13 +123,13 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ShowVisuBackground()
 
 HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetViewPositionReferenceId(
     QorIAdpPLMIdentificator_var& oId) {
-  QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
+  QorIVynView3DPositionPrivate_var position = PositionOf(GetCoreViewFeature());
   if (VYN_NULL(position, "NULL handler")) return E_UNEXPECTED;
   return position->GetPositionReferenceId(oId);
 }
 
 HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetView3DMatrix(QorMathTransformation& oMatrix) {
-  QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
+  QorIVynView3DPositionPrivate_var position = PositionOf(GetCoreViewFeature());
   if (VYN_NULL(position, "NULL handler")) return E_UNEXPECTED;
   return position->Get3DMatrix(oMatrix);
 }
@@ -140,7 +155,7 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::WalkListeners(bool i
   else
     observable->RemoveListener(planeListener);
 
-  QorIVynView3DPositionPrivate_var position(GetCoreViewFeature());
+  QorIVynView3DPositionPrivate_var position = PositionOf(GetCoreViewFeature());
   QorIVynView3DPositionListener_var positionListener(m_visuBackground);
   if (VYN_NULL(position, "NULL handler") || VYN_NULL(positionListener, "NULL handler")) return E_UNEXPECTED;
   if (iConnect)
@@ -211,6 +226,7 @@ QorBaseUnknown_var QorVynViewAssocPlane3DBackgroundContextPrivAdapter::KeepCoreV
   if (VYN_NULL(access, "NULL handler")) return QorBaseUnknown_var();
   QorBaseUnknown_var feature(access->GetCoreViewFeature());
   if (VYN_NULL(feature, "NULL handler")) return QorBaseUnknown_var();
+  if (feature.Get() != m_coreViewFeature.Get()) m_position = QorIVynView3DPositionPrivate_var();
   m_coreViewFeature = feature;
   return m_coreViewFeature;
 }

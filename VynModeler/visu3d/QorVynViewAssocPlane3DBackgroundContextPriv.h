@@ -6,6 +6,8 @@
 #include "frame/QorVynExport.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
 
+#include "QorIVynView3DPositionPrivate.h"
+
 class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
     : public QorIVynViewAssocPlane3DBackgroundContextPriv {
  public:
@@ -33,6 +35,11 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
 
  private:
   bool CreateBackground();
+  /// Whether the object is a capture or a capture instance; asked once, an object's kind does not
+  /// change.
+  bool IsCapture();
+  /// The 3D position of the core view feature: the one kept with the feature once found.
+  QorIVynView3DPositionPrivate_var PositionOf(const QorBaseUnknown_var& iFeature);
   /// Connects the background to (or disconnects it from) what its drawing follows, in one order:
   /// the object's planes, the core view feature's position, the instance's positioning, the
   /// clippings and the visual filter. E_UNEXPECTED after a check at the first link that is missing.
@@ -42,6 +49,8 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
   /// The visual filter's listener and its filter access's.
   HRESULT WalkFilterListeners(bool iConnect);
   QorBaseUnknown_var m_visuBackground;
+  QorIVynView3DPositionPrivate_var m_position;  // of m_coreViewFeature, once asked
+  signed char m_capture = -1;                   // -1 not asked yet, else 0 or 1
 };
 
 class ExportedByVynModeler QorEVynViewInstanceAssocPlane3DBackgroundContextPriv

@@ -14,7 +14,9 @@
 #include "QorZebVisuEventsToolbox.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -77,6 +79,27 @@ struct QorVisManager::State {
 
 namespace {
 
+/// The answer as QorIVisu, null when it is none. The cast's displacement depends only on the
+/// answer's dynamic class and on where its QorBaseUnknown part lies in it: found by a full cast
+/// once per pair and per thread, then applied (the cast walks the class's whole hierarchy).
+QorIVisu* AsVisu(QorBaseUnknown* iBase) {
+  struct Known {
+    const std::type_info* type;
+    std::ptrdiff_t top;    // the QorBaseUnknown part's place in the whole object
+    std::ptrdiff_t shift;  // from the QorBaseUnknown part to the QorIVisu part
+    bool visu;
+  };
+  thread_local std::vector<Known> known;
+  const std::type_info* type = &typeid(*iBase);
+  char* const at = reinterpret_cast<char*>(iBase);
+  const std::ptrdiff_t top = at - static_cast<char*>(dynamic_cast<void*>(iBase));
+  for (const Known& k : known)
+    if (k.type == type && k.top == top) return k.visu ? reinterpret_cast<QorIVisu*>(at + k.shift) : nullptr;
+  QorIVisu* visu = dynamic_cast<QorIVisu*>(iBase);
+  known.push_back({type, top, visu ? reinterpret_cast<char*>(visu) - at : 0, visu != nullptr});
+  return visu;
+}
+
 /// The object's answer for a visualisation interface, as QorIVisu with a reference; null when it
 /// does not answer or the answer is no QorIVisu.
 QorIVisu* VisuOf(QorBaseUnknown* iObject, const IID& iIID) {
@@ -84,7 +107,7 @@ QorIVisu* VisuOf(QorBaseUnknown* iObject, const IID& iIID) {
   void* answer = nullptr;
   if (FAILED(iObject->QueryInterface(iIID, &answer)) || !answer) return nullptr;
   auto* base = static_cast<QorBaseUnknown*>(answer);
-  auto* visu = dynamic_cast<QorIVisu*>(base);
+  auto* visu = AsVisu(base);
   if (!visu) base->Release();
   return visu;
 }

@@ -510,6 +510,28 @@ TEST_F(SceneGraphTest, AttachingAnObjectToAViewpointShowsTheRepresentationOfTheF
   };
   for (const Case& c : cases)
     EXPECT_EQ(manager->AttachTo(c.path, c.viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0), c.expected) << c.what;
+
+  // An answer that is no visualisation is passed over, the first time its class is met and the
+  // next; the object's own visualisations still attach, each with its own representation.
+  QorListOfIID notVisuFirst;
+  notVisuFirst.Append(IID_QorBaseUnknown);
+  notVisuFirst.Append(IID_QorI2DGeoVisu);
+  QorListOfIID notVisuOnly;
+  notVisuOnly.Append(IID_QorBaseUnknown);
+  QorBaseUnknown_var other = NewObject("Object.2");
+  QorPathElement otherPath;
+  otherPath.AddChildElement(other);
+  for (int round = 1; round <= 2; ++round) {
+    auto* scratch = new Qor2DViewpoint;
+    EXPECT_EQ(manager->AttachTo(&otherPath, scratch, notVisuOnly, nullptr, 0, 0, 0, 0, 0), E_FAIL) << round;
+    ASSERT_EQ(manager->AttachTo(&otherPath, scratch, notVisuFirst, nullptr, 0, 0, 0, 0, 0), S_OK) << round;
+    ASSERT_EQ(scratch->GetRepCount(), 1) << round;
+    EXPECT_EQ(scratch->GetRep(1), QorI2DGeoVisu_var(other)->GetRep()) << round;
+    EXPECT_NE(scratch->GetRep(1), visu->GetRep()) << round;
+    EXPECT_EQ(manager->DetachFrom(scratch, 1), S_OK) << round;
+    delete scratch;
+  }
+
   QorVisuTestSwitches::AttachTo.FailNext();
   EXPECT_EQ(manager->AttachTo(&path, viewpoint, interfaces, nullptr, 0, 0, 0, 0, 0), E_FAIL);
   EXPECT_EQ(manager->GetAttachmentCount(viewpoint), 1);
