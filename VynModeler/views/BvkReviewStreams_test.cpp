@@ -1,7 +1,5 @@
 // The review streams of stream objects (their carried BVK object, unchanged) and of 2D templates (a
 // BVK template built from the template's 2D display).
-#include "Qor2DRep.h"
-#include "QorExtIVisu.h"
 #include "QorI2DGeoVisu.h"
 #include "QorIVynCoreFeatContAccess.h"
 #include "QorIVynCoreStreams.h"
@@ -9,10 +7,10 @@
 #include "QorIZebBvkKSRObject.h"
 #include "QorIZebBvkObjectProvider.h"
 #include "QorIZebBvkStream.h"
-#include "QorIZebBvkVisu.h"
 #include "QorIZebPrintGeoVisu.h"
 #include "QorOMSystem.h"
 #include "QorPLMComponent.h"
+#include "QorRep.h"
 #include "QorVisuTestSwitches.h"
 #include "QorVynCoreTemplates.h"
 #include "QorZebBvkObject.h"
@@ -22,6 +20,7 @@
 #include "interfaces/QorIVynBvkReviewStream.h"
 #include "views/QorEVynTemplateBvkReviewStream.h"
 
+#include "VynBvkDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -34,43 +33,10 @@
 
 using namespace VynKit;
 
-// The 2D, print and review visualisations of templates are not built yet: stood in here. Each
-// builds a new 2D bag when its script says so.
-#define REVIEW_STREAM_VISU_DOUBLE(NAME)                                                                                \
-  class NAME : public QorExtIVisu {                                                                                    \
-    QOR_DECLARE_CLASS(NAME)                                                                                            \
-   public:                                                                                                             \
-    static bool& GivesRep() {                                                                                          \
-      static bool gives = true;                                                                                        \
-      return gives;                                                                                                    \
-    }                                                                                                                  \
-    QorRep* BuildRep() override { return GivesRep() ? Qor2DBagRep::CreateRep() : nullptr; }                            \
-  };                                                                                                                   \
-  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", \
-                      "PCCMemVYNLabelTemplate", "PCCMemVYNDetailTemplate")
-
-REVIEW_STREAM_VISU_DOUBLE(ReviewStream2DVisuDouble)
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, ReviewStream2DVisuDouble, TypeOfClass_LinkedTie)
-REVIEW_STREAM_VISU_DOUBLE(ReviewStreamPrintVisuDouble)
-QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, ReviewStreamPrintVisuDouble, TypeOfClass_LinkedTie)
-REVIEW_STREAM_VISU_DOUBLE(ReviewStreamBvkVisuDouble)
-QOR_OM_DEFINE_TIE(QorIZebBvkVisu, ReviewStreamBvkVisuDouble, TypeOfClass_LinkedTie)
-
 namespace {
 
 const char* const kTemplateTypes[] = {"PCCMemVYNTextTemplate", "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate",
                                       "PCCMemVYNDetailTemplate"};
-
-/// Stands in one visualisation interface on the four template late types while it lives.
-class TemplateVisu {
- public:
-  TemplateVisu(const IID& iIID, QorOMCreator iCreator) {
-    for (const char* lateType : kTemplateTypes) m_doubles.Add(lateType, iIID, iCreator);
-  }
-
- private:
-  VynKit::Doubles m_doubles;
-};
 
 class ReviewStreamTest : public VynSessionTest {
  protected:
@@ -78,9 +44,6 @@ class ReviewStreamTest : public VynSessionTest {
     VynSessionTest::SetUp();
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
-    ReviewStream2DVisuDouble::GivesRep() = true;
-    ReviewStreamPrintVisuDouble::GivesRep() = true;
-    ReviewStreamBvkVisuDouble::GivesRep() = true;
     m_liveReps = QorRep::LiveReps();
   }
   void TearDown() override {
@@ -162,9 +125,16 @@ TEST_F(ReviewStreamTest, AStreamObjectRefusesWhatItCannotWrite) {
 
 // ---- templates ----------------------------------------------------------------------------------------
 
+/// The 2D, print and review visualisations of templates are the platform's: stood in by the kit's,
+/// the 2D one on every template.
 class TemplateReviewStreamTest : public ReviewStreamTest {
  protected:
-  TemplateVisu m_2D{IID_QorI2DGeoVisu, &CreateTIEQorI2DGeoVisuReviewStream2DVisuDouble};
+  TemplateReviewStreamTest() { OnTemplates(VynBvkVisu::TwoD); }
+  /// Every template answers the visualisation too.
+  void OnTemplates(VynBvkVisu iVisu) {
+    for (const char* lateType : kTemplateTypes) m_visus.AnswerOn(iVisu, lateType);
+  }
+  VynBvkVisus m_visus;
 };
 
 TEST_F(TemplateReviewStreamTest, EveryTemplateWritesABvkTemplateOfItsKindNamedAfterItsFeature) {
@@ -235,8 +205,8 @@ TEST_F(TemplateReviewStreamTest, TheKindFollowsTheFirstLateTypeTheComponentIsAKi
 }
 
 TEST_F(TemplateReviewStreamTest, WithoutA2DRepresentationThePrintRepresentationIsExported) {
-  TemplateVisu print(IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuReviewStreamPrintVisuDouble);
-  ReviewStream2DVisuDouble::GivesRep() = false;
+  OnTemplates(VynBvkVisu::Print);
+  m_visus.script.twoD = 0;
   QorBaseUnknown_var t = QorVynCoreTemplates::CreateTemplate("PCCMemVYNTableTemplate");
   std::string written;
   EXPECT_EQ(Stream(t, written), S_OK);
@@ -246,7 +216,7 @@ TEST_F(TemplateReviewStreamTest, WithoutA2DRepresentationThePrintRepresentationI
 }
 
 TEST_F(TemplateReviewStreamTest, ATemplateWithoutAnyRepresentationCannotBeAttached) {
-  ReviewStream2DVisuDouble::GivesRep() = false;
+  m_visus.script.twoD = 0;
   QorBaseUnknown_var t = QorVynCoreTemplates::CreateTemplate("PCCMemVYNTextTemplate");
   std::string written;
   EXPECT_EQ(Stream(t, written), E_FAIL);
@@ -256,8 +226,8 @@ TEST_F(TemplateReviewStreamTest, ATemplateWithoutAnyRepresentationCannotBeAttach
 }
 
 TEST_F(TemplateReviewStreamTest, AttachedForReviewButWithoutA2DOrPrintRepresentation) {
-  TemplateVisu review(IID_QorIZebBvkVisu, &CreateTIEQorIZebBvkVisuReviewStreamBvkVisuDouble);
-  ReviewStream2DVisuDouble::GivesRep() = false;
+  OnTemplates(VynBvkVisu::Bvk);
+  m_visus.script.twoD = 0;
   {
     QorBaseUnknown_var t = QorVynCoreTemplates::CreateTemplate("PCCMemVYNTextTemplate");
     std::string written;
@@ -267,8 +237,8 @@ TEST_F(TemplateReviewStreamTest, AttachedForReviewButWithoutA2DOrPrintRepresenta
   }
   QorOMLog::Clear();
   {
-    TemplateVisu print(IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuReviewStreamPrintVisuDouble);
-    ReviewStreamPrintVisuDouble::GivesRep() = false;
+    OnTemplates(VynBvkVisu::Print);
+    m_visus.script.print = 0;
     QorBaseUnknown_var t = QorVynCoreTemplates::CreateTemplate("PCCMemVYNTextTemplate");
     std::string written;
     EXPECT_EQ(Stream(t, written), E_UNEXPECTED) << "a print visualisation without representation";

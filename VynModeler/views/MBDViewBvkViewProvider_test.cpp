@@ -1,19 +1,19 @@
-// The BVK view of MBD views: the 3D (else print) display seen through a 3D viewpoint, the BVK view
-// filled by the MBD view's support-plane and 3D-annotation managers, and the viewpoint's life.
-#include "Qor3DRep.h"
+// The BVK view of MBD views, as their own provider exports it: the 3D (else print) display seen
+// through a 3D viewpoint, the BVK view filled by the MBD view's support-plane and 3D-annotation
+// managers, and the viewpoint's life over the exports.
 #include "QorCoreTestSwitches.h"
-#include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIZebBvkView.h"
 #include "QorIZebBvkViewProvider.h"
 #include "QorIZebPrintGeoVisu.h"
+#include "QorOMRecorder.h"
 #include "QorOMSystem.h"
+#include "QorRep.h"
 #include "QorViewpoint.h"
 #include "QorVisManager.h"
 #include "QorVisuTestSwitches.h"
 #include "QorZebBvkObject.h"
-#include "QorZebBvkObjectsFactoryServices.h"
 #include "QorZebBvkTestSwitches.h"
 #include "QorZebFeatPropertiesServices.h"
 #include "views/QorEMBDViewZebBvkViewProvider.h"
@@ -31,44 +31,18 @@
 using namespace VynKit;
 using Strings = std::vector<std::string>;
 
-// Displays of MBD views that give a new 3D bag while their script allows (a number of GiveRep calls,
-// -1 for any): the print display (a platform display), and a 3D display whose representation goes
-// away, which the MBD view's own one never does.
-#define MBD_BVK_VISU_DOUBLE(NAME)                                    \
-  class NAME : public QorExtIVisu {                                  \
-    QOR_DECLARE_CLASS(NAME)                                          \
-   public:                                                           \
-    static int& Gives() {                                            \
-      static int gives = -1;                                         \
-      return gives;                                                  \
-    }                                                                \
-    QorRep* GiveRep() override {                                     \
-      if (Gives() == 0) return nullptr;                              \
-      if (Gives() > 0) --Gives();                                    \
-      return QorExtIVisu::GiveRep();                                 \
-    }                                                                \
-    QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); } \
-  };                                                                 \
-  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemMBDView")
-
-MBD_BVK_VISU_DOUBLE(MBDBvk3DVisuDouble)
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, MBDBvk3DVisuDouble, TypeOfClass_LinkedTie)
-MBD_BVK_VISU_DOUBLE(MBDBvkPrintVisuDouble)
-QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, MBDBvkPrintVisuDouble, TypeOfClass_LinkedTie)
-
-/// The MBD view's provider with its three steps open to the tests.
-class MBDBvkHookProbe : public QorEMBDViewZebBvkViewProvider {
-  QOR_DECLARE_CLASS(MBDBvkHookProbe)
- public:
-  QorRep* DoBuild() { return BuildBvkViewRep(); }
-  HRESULT DoFill() { return FillBvkView(); }
-  HRESULT DoRelease() { return ReleaseBvkViewRep(); }
-  void SetBvkView(const QorIZebBvkView_var& iView) { m_bvkView = iView; }
-};
-QOR_IMPLEMENT_CLASS(MBDBvkHookProbe, TypeOfClass_DataExtension, QorEMBDViewZebBvkViewProvider, "PCCMemMBDView")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebBvkViewProvider, MBDBvkHookProbe)
-
 namespace {
+
+const char kViewpointFile[] = "QorVynReviewViewpoint.cpp";
+const char kProviderFile[] = "QorEMBDViewZebBvkViewProvider.cpp";
+const char kBaseFile[] = "QorZebBvkViewProviderAdapter.cpp";
+
+/// A check line as `Checks` gives it: "<kind>|<text> in <file>".
+std::string Check(const std::string& iKindAndText, const char* iFile) { return iKindAndText + " in " + iFile; }
+/// A build refused while a viewpoint is held, or a refused detach.
+const std::string kRefused = Check("BOOL IS FALSE|", kViewpointFile);
+const std::string kNoManager = Check("ON POINTER |", kViewpointFile);
+const std::string kNotAttached = Check("|Failed to build rep", kViewpointFile);
 
 class MBDBvkTest : public VynSessionTest {
  protected:
@@ -76,13 +50,13 @@ class MBDBvkTest : public VynSessionTest {
     VynSessionTest::SetUp();
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
-    MBDBvk3DVisuDouble::Gives() = -1;
-    MBDBvkPrintVisuDouble::Gives() = -1;
     m_liveReps = QorRep::LiveReps();
   }
   void TearDown() override {
     m_doubles.Clear();
+    m_visus.Clear();
     m_managers.Clear();
+    m_managers.script.onAsk = nullptr;
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
     VynSessionTest::TearDown();
@@ -90,31 +64,67 @@ class MBDBvkTest : public VynSessionTest {
   }
 
  public:
-  void StandIn(const IID& iIID, QorOMCreator iCreator) { m_doubles.Add("PCCMemMBDView", iIID, iCreator); }
-  /// A 3D display that gives its representation only as often as its script says.
-  void WithScripted3DVisu() { StandIn(IID_QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDBvk3DVisuDouble); }
   /// The MBD view answers no 3D display (its own one withheld).
   void WithoutDisplay() { m_doubles.Refuse("PCCMemMBDView", IID_QorI3DGeoVisu); }
-  void WithPrintVisu() { StandIn(IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuMBDBvkPrintVisuDouble); }
+  /// The MBD view answers a print display (a platform display), building 3D bags as its script
+  /// allows.
+  void WithPrintVisu() {
+    m_visus.script.bags3D = true;
+    m_visus.AnswerOn(VynBvkVisu::Print, "PCCMemMBDView");
+  }
   /// The MBD view's support-plane and 3D-annotation managers.
   void WithManagers() {
     m_managers.AnswerOn(VynBvkManager::SupportPlanes, "PCCMemMBDView");
     m_managers.AnswerOn(VynBvkManager::TPSAnnotations, "PCCMemMBDView");
   }
-  void WithHookProbe() { StandIn(IID_QorIZebBvkViewProvider, &CreateBOAQorIZebBvkViewProviderMBDBvkHookProbe); }
-  static MBDBvkHookProbe* ProbeOf(QorBaseUnknown* iMBDView) {
-    return static_cast<MBDBvkHookProbe*>(QorIZebBvkViewProvider_var(iMBDView).Get());
+  /// The MBD view's own registered provider.
+  static QorEMBDViewZebBvkViewProvider* ProviderOf(QorBaseUnknown* iMBDView) {
+    return static_cast<QorEMBDViewZebBvkViewProvider*>(QorIZebBvkViewProvider_var(iMBDView).Get());
   }
   static QorBaseUnknown_var StreamOf(QorBaseUnknown* iView) {
     return QorIVynCoreRefWithStream_var(iView)->GetStreamRep();
   }
-  static QorIZebBvkView_var NewBvkView() {
-    QorIZebBvkView_var view;
-    QorZebBvkObjectsFactoryServices::CreateVynBvkView(view);
-    return view;
+  static QorIZebBvkView_var Export(QorBaseUnknown* iMBDView) {
+    return QorIZebBvkViewProvider_var(iMBDView)->CreateZebBvkView(StreamOf(iMBDView));
   }
+  static QorBaseUnknown* RepOf(const QorIZebBvkView_var& iView) { return QorZebBvkObject::Of(iView)->GraphicRep(); }
+  /// The check lines logged, in order, as "<kind>|<text> in <file>".
+  static Strings Checks() {
+    Strings checks;
+    for (const VynCheckLine& line : ReadCheckLines()) {
+      const std::size_t slash = line.file.find_last_of('/');
+      checks.push_back(
+          Check(line.KindAndText(), (slash == std::string::npos ? line.file : line.file.substr(slash + 1)).c_str()));
+    }
+    return checks;
+  }
+
+  /// What the export had done when its first manager was asked: the build was over, the release
+  /// not begun.
+  struct AtFill {
+    const Qor3DViewpoint* viewpoint;
+    Strings checks;
+    std::size_t errors;
+  };
+  /// Notes the provider's state at the next fill (needs the managers).
+  void WatchTheFill(QorEMBDViewZebBvkViewProvider* iProvider) {
+    m_atFill.reset();
+    m_managers.script.onAsk = [this, iProvider](VynBvkManager) {
+      if (!m_atFill) m_atFill = AtFill{iProvider->GetViewpoint(), Checks(), QorOMLog::Errors().size()};
+    };
+  }
+  /// The visualisation manager's switch turns on for the next call, at the last manager asked (the
+  /// release's call comes next).
+  void FailAtTheRelease(QorFailureSwitch& ioSwitch) {
+    m_managers.script.onAsk = [&ioSwitch](VynBvkManager iManager) {
+      if (iManager == VynBvkManager::TPSAnnotations) ioSwitch.FailNext();
+    };
+  }
+
   VynKit::Doubles m_doubles;
+  VynBvkVisus m_visus;
   VynBvkManagers m_managers;
+  std::optional<AtFill> m_atFill;
   long m_liveReps = 0;
 };
 
@@ -159,36 +169,56 @@ TEST_F(MBDBvkTest, AnMBDViewWithoutDisplayExportsAViewWithoutRepresentation) {
   EXPECT_EQ(CheckLines(" : Failed to build rep [File:"), 1);
   EXPECT_EQ(CheckLines(kBoolFalse), 1);
   EXPECT_EQ(QorOMLog::Errors().size(), 2u);
+  EXPECT_EQ(Checks(), (Strings{kNotAttached, kRefused}));
 }
 
 TEST_F(MBDBvkTest, ASecondBuildWithoutReleaseIsRefused) {
-  WithHookProbe();
+  WithManagers();
   QorBaseUnknown_var mbd = NewView("MBDView");
-  MBDBvkHookProbe* probe = ProbeOf(mbd);
-  ASSERT_NE(probe->DoBuild(), nullptr);
-  const Qor3DViewpoint* held = probe->GetViewpoint();
+  QorEMBDViewZebBvkViewProvider* provider = ProviderOf(mbd);
+  // A failed fill is not followed by a release: the build's viewpoint stays held.
+  m_managers.script.supportPlanes.result = E_FAIL;
+  ASSERT_FALSE(Export(mbd));
+  const Qor3DViewpoint* held = provider->GetViewpoint();
   ASSERT_NE(held, nullptr);
   EXPECT_EQ(QorVisManager::GetVisManager()->GetAttachmentCount(held), 1);
-  EXPECT_EQ(probe->DoBuild(), nullptr);
-  EXPECT_EQ(CheckLines(kBoolFalse), 1);
-  EXPECT_EQ(QorOMLog::Errors().size(), 1u);
-  EXPECT_EQ(probe->GetViewpoint(), held);
-  EXPECT_EQ(probe->DoRelease(), S_OK);
-  EXPECT_EQ(probe->GetViewpoint(), nullptr);
-  EXPECT_NE(probe->DoBuild(), nullptr) << "built again once released";
-  EXPECT_EQ(probe->DoRelease(), S_OK);
+
+  m_managers.script.supportPlanes.result = S_OK;
+  WatchTheFill(provider);
+  QorOMLog::Clear();
+  QorIZebBvkView_var bvk = Export(mbd);
+  ASSERT_TRUE(bvk);
+  ASSERT_TRUE(m_atFill);
+  EXPECT_EQ(m_atFill->checks, (Strings{kRefused})) << "the second build is refused";
+  EXPECT_EQ(m_atFill->errors, 1u);
+  EXPECT_EQ(m_atFill->viewpoint, held) << "and keeps the viewpoint held";
+  EXPECT_EQ(RepOf(bvk), nullptr);
+  EXPECT_EQ(provider->GetViewpoint(), nullptr) << "released after the fill";
+
+  QorOMLog::Clear();
+  bvk = Export(mbd);
+  ASSERT_TRUE(bvk);
+  EXPECT_NE(RepOf(bvk), nullptr) << "built again once released";
+  EXPECT_EQ(provider->GetViewpoint(), nullptr);
+  EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
 TEST_F(MBDBvkTest, WithoutA3DRepresentationThePrintRepresentationIsExported) {
-  WithScripted3DVisu();
+  WithoutDisplay();
   WithPrintVisu();
-  MBDBvk3DVisuDouble::Gives() = 0;
-  WithHookProbe();
+  WithManagers();
   QorBaseUnknown_var mbd = NewView("MBDView");
-  QorRep* rep = ProbeOf(mbd)->DoBuild();
-  ASSERT_NE(rep, nullptr);
-  EXPECT_EQ(rep, QorIZebPrintGeoVisu_var(mbd)->GetRep());
-  EXPECT_EQ(ProbeOf(mbd)->DoRelease(), S_OK);
+  QorRep* printRep = nullptr;
+  m_managers.script.onAsk = [&](VynBvkManager) {
+    if (!printRep) printRep = QorIZebPrintGeoVisu_var(mbd)->GetRep();
+  };
+  QorIZebBvkView_var bvk = Export(mbd);
+  ASSERT_TRUE(bvk);
+  ASSERT_NE(RepOf(bvk), nullptr);
+  EXPECT_EQ(RepOf(bvk), printRep) << "the representation the print display attached";
+  EXPECT_EQ(QorOMRecorder::Label(RepOf(bvk)), "PrintVisuRep");
+  EXPECT_EQ(QorIZebPrintGeoVisu_var(mbd)->GetRep(), nullptr) << "detached at the release";
+  EXPECT_EQ(ProviderOf(mbd)->GetViewpoint(), nullptr);
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
@@ -196,103 +226,115 @@ TEST_F(MBDBvkTest, TheBuildFailsAfterOneCheckAndKeepsOrDropsTheViewpoint) {
   struct Case {
     const char* what;
     std::function<void(MBDBvkTest&)> setup;
-    const char* fragment;
+    std::string check;
     bool viewpointHeld;
   } cases[] = {
-      {"no visualisation manager", [](MBDBvkTest&) { QorVisuTestSwitches::GetVisManager.FailNext(); }, kNullPointer,
+      {"no visualisation manager", [](MBDBvkTest&) { QorVisuTestSwitches::GetVisManager.FailNext(); }, kNoManager,
        true},
-      {"nothing to attach", [](MBDBvkTest& t) { t.WithoutDisplay(); }, " : Failed to build rep [File:", false},
-      {"attachment refused", [](MBDBvkTest&) { QorVisuTestSwitches::AttachTo.FailNext(); },
-       " : Failed to build rep [File:", false},
-      {"3D representation gone, no print visualisation",
+      {"nothing to attach", [](MBDBvkTest& t) { t.WithoutDisplay(); }, kNotAttached, false},
+      {"attachment refused", [](MBDBvkTest&) { QorVisuTestSwitches::AttachTo.FailNext(); }, kNotAttached, false},
+      {"a print display that builds nothing, the only display",
        [](MBDBvkTest& t) {
-         t.WithScripted3DVisu();
-         MBDBvk3DVisuDouble::Gives() = 1;
-       },
-       kNullHandler, true},
-      {"3D representation gone, print without representation",
-       [](MBDBvkTest& t) {
-         t.WithScripted3DVisu();
+         t.WithoutDisplay();
          t.WithPrintVisu();
-         MBDBvk3DVisuDouble::Gives() = 1;
-         MBDBvkPrintVisuDouble::Gives() = 0;
+         t.m_visus.script.print = 0;
        },
-       kNullPointer, true},
+       kNotAttached, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     m_doubles.Clear();
-    MBDBvk3DVisuDouble::Gives() = -1;
-    MBDBvkPrintVisuDouble::Gives() = -1;
-    c.setup(*this);
-    WithHookProbe();
+    m_visus.Clear();
+    m_visus.script = VynBvkVisusScript();
+    WithManagers();
     QorBaseUnknown_var mbd = NewView("MBDView");
+    WatchTheFill(ProviderOf(mbd));
     QorOMLog::Clear();
-    EXPECT_EQ(ProbeOf(mbd)->DoBuild(), nullptr);
-    EXPECT_EQ(CheckLines(c.fragment), 1);
-    EXPECT_EQ(QorOMLog::Errors().size(), 1u);
-    EXPECT_EQ(ProbeOf(mbd)->GetViewpoint() != nullptr, c.viewpointHeld);
+    c.setup(*this);
+    QorIZebBvkView_var bvk = Export(mbd);
+    ASSERT_TRUE(bvk) << "the view is exported without representation";
+    EXPECT_EQ(RepOf(bvk), nullptr);
+    ASSERT_TRUE(m_atFill);
+    EXPECT_EQ(m_atFill->checks, (Strings{c.check}));
+    EXPECT_EQ(m_atFill->errors, 1u);
+    EXPECT_EQ(m_atFill->viewpoint != nullptr, c.viewpointHeld);
     QorVisuTestSwitches::ResetAll();
   }
 }
 
 TEST_F(MBDBvkTest, TheFillSetsTheOptionsThenAsksEachManagerInOrder) {
+  const std::string providerRefused = Check("BOOL IS FALSE|", kProviderFile);
+  const std::string baseRefused = Check("BOOL IS FALSE|", kBaseFile);
   struct Case {
     const char* what;
     bool managers;
     HRESULT planes;
     HRESULT annotations;
-    HRESULT result;
+    bool exported;
     Strings calls;
-    int boolFalse;
+    Strings checks;  // the provider's of the failed manager, then the base's of the failed fill
   } cases[] = {
-      {"no manager", false, S_OK, S_OK, S_OK, {}, 0},
-      {"both fill", true, S_OK, S_OK, S_OK, {"planes", "annotations"}, 0},
-      {"planes fail", true, E_FAIL, S_OK, E_UNEXPECTED, {"planes"}, 1},
-      {"annotations fail", true, S_OK, E_FAIL, E_UNEXPECTED, {"planes", "annotations"}, 1},
+      {"no manager", false, S_OK, S_OK, true, {}, {}},
+      {"both fill", true, S_OK, S_OK, true, {"planes", "annotations"}, {}},
+      {"planes fail", true, E_FAIL, S_OK, false, {"planes"}, {providerRefused, baseRefused}},
+      {"annotations fail", true, S_OK, E_FAIL, false, {"planes", "annotations"}, {providerRefused, baseRefused}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    m_doubles.Clear();
     m_managers.Clear();
     if (c.managers) WithManagers();
-    WithHookProbe();
     m_managers.script.calls.clear();
+    m_managers.script.lastView = nullptr;
     m_managers.script.supportPlanes.result = c.planes;
     m_managers.script.tpsAnnotations.result = c.annotations;
     QorBaseUnknown_var mbd = NewView("MBDView");
-    QorIZebBvkView_var bvk = NewBvkView();
-    ProbeOf(mbd)->SetBvkView(bvk);
     QorOMLog::Clear();
-    EXPECT_EQ(ProbeOf(mbd)->DoFill(), c.result);
+    QorIZebBvkView_var bvk = Export(mbd);
+    EXPECT_EQ(static_cast<bool>(bvk), c.exported);
     EXPECT_EQ(m_managers.script.calls, c.calls);
-    EXPECT_EQ(CheckLines(kBoolFalse), c.boolFalse);
+    EXPECT_EQ(Checks(), c.checks);
+    // The view filled: the one exported, else the one the managers were given (the provider keeps it).
+    QorIZebBvkView_var filled = bvk;
+    if (!filled) filled = QorIZebBvkView_var(QorBaseUnknown_var(m_managers.script.lastView.Get()));
+    ASSERT_TRUE(filled);
     int first = 0, second = 0;
-    bvk->GetViewOptions(first, second);
+    filled->GetViewOptions(first, second);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 12);
   }
 }
 
 TEST_F(MBDBvkTest, TheReleaseKeepsTheViewpointWhenItCannotDetach) {
-  WithHookProbe();
+  WithManagers();
   QorBaseUnknown_var mbd = NewView("MBDView");
-  MBDBvkHookProbe* probe = ProbeOf(mbd);
-  ASSERT_NE(probe->DoBuild(), nullptr);
+  QorEMBDViewZebBvkViewProvider* provider = ProviderOf(mbd);
 
-  QorVisuTestSwitches::GetVisManager.FailNext();
-  EXPECT_EQ(probe->DoRelease(), S_OK);
-  EXPECT_EQ(CheckLines(kNullPointer), 1);
-  EXPECT_NE(probe->GetViewpoint(), nullptr);
+  // The release finds no visualisation manager: the export is still given, the viewpoint kept.
+  FailAtTheRelease(QorVisuTestSwitches::GetVisManager);
+  QorIZebBvkView_var bvk = Export(mbd);
+  ASSERT_TRUE(bvk);
+  EXPECT_NE(RepOf(bvk), nullptr);
+  EXPECT_EQ(Checks(), (Strings{kNoManager}));
+  const Qor3DViewpoint* held = provider->GetViewpoint();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(QorVisManager::GetVisManager()->GetAttachmentCount(held), 1);
 
-  QorVisuTestSwitches::DetachFrom.FailNext();
-  EXPECT_EQ(probe->DoRelease(), S_OK);
-  EXPECT_EQ(CheckLines(kBoolFalse), 1);
-  EXPECT_NE(probe->GetViewpoint(), nullptr);
+  // The next release cannot detach (its build refused while the viewpoint is held): still kept.
+  FailAtTheRelease(QorVisuTestSwitches::DetachFrom);
+  QorOMLog::Clear();
+  ASSERT_TRUE(bvk = Export(mbd));
+  EXPECT_EQ(RepOf(bvk), nullptr);
+  EXPECT_EQ(Checks(), (Strings{kRefused, kRefused})) << "the refused build, then the refused detach";
+  EXPECT_EQ(provider->GetViewpoint(), held);
+  EXPECT_EQ(QorVisManager::GetVisManager()->GetAttachmentCount(held), 1);
 
-  EXPECT_EQ(probe->DoRelease(), S_OK);
-  EXPECT_EQ(probe->GetViewpoint(), nullptr);
-  EXPECT_EQ(QorOMLog::Errors().size(), 2u);
+  // Then a release detaches and lets it go.
+  m_managers.script.onAsk = nullptr;
+  QorOMLog::Clear();
+  ASSERT_TRUE(Export(mbd));
+  EXPECT_EQ(Checks(), (Strings{kRefused}));
+  EXPECT_EQ(provider->GetViewpoint(), nullptr);
+  EXPECT_EQ(QorOMLog::Errors().size(), 1u);
 }
 
 TEST_F(MBDBvkTest, AFailedFillLeavesTheViewpointHeldUntilTheMBDViewGoes) {

@@ -1,5 +1,5 @@
 // Doubles of the platform side of a BVK export, scripted by a test: the object managers that fill a
-// BVK view, and the BVK and print visualisations of the exported features.
+// BVK view, and the BVK, print and 2D visualisations of the exported objects.
 //
 //   VynBvkManagers managers;                          // current while it lives
 //   managers.AnswerOn(VynBvkManager::Routes, "QorVynCoreViewFeature");
@@ -9,11 +9,16 @@
 //
 //   VynKit::Doubles set;
 //   VynKit::AddBvkVisus(set, "QorVynCoreViewFeature"); // "BvkVisuRep" and "PrintVisuRep" bags
+//
+//   VynBvkVisus visus;                                // current while it lives
+//   visus.AnswerOn(VynBvkVisu::Print, "PCCMemMBDView");
+//   visus.script.print = 0;                           // the print visualisation builds nothing
 #pragma once
 
 #include "QorOMHandle.h"
 #include "VynDoubles.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +56,9 @@ struct VynBvkManagersScript {
   std::vector<std::string> askedOn;
   /// The BVK view the last call was given.
   QorBaseUnknown_WR lastView;
+  /// Run as each manager is asked, before it notes and fills: what a test looks at while the view
+  /// is filled (after the build of its representation, before the release).
+  std::function<void(VynBvkManager)> onAsk;
 
   Manager& Of(VynBvkManager iManager);
 };
@@ -78,8 +86,48 @@ class VynBvkManagers {
   VynBvkManagersScript* m_previous;
 };
 
+/// The visualisations of the exported objects: each double builds a new bag labelled "BvkVisuRep",
+/// "PrintVisuRep" or "2DVisuRep".
+enum class VynBvkVisu { Bvk, Print, TwoD };
+
+/// How many representations each visualisation still builds (-1: any number); one out of builds
+/// gives none.
+struct VynBvkVisusScript {
+  int bvk = -1;
+  int print = -1;
+  int twoD = -1;
+  /// The bags are 3D ones, for objects seen through a 3D viewpoint (else 2D).
+  bool bags3D = false;
+
+  int& Of(VynBvkVisu iVisu);
+};
+
+/// The visualisations following a script while the set lives (the set made last is current; with
+/// none current they always build); each answers on the late types it is given.
+class VynBvkVisus {
+ public:
+  VynBvkVisus();
+  ~VynBvkVisus();
+  VynBvkVisus(const VynBvkVisus&) = delete;
+  VynBvkVisus& operator=(const VynBvkVisus&) = delete;
+
+  /// The visualisation answers on the late type too.
+  void AnswerOn(VynBvkVisu iVisu, const char* iLateType);
+  /// The late types stop answering the visualisations (the script is kept).
+  void Clear() { m_doubles.Clear(); }
+  /// The current script (null when no set lives).
+  static VynBvkVisusScript*& Current();
+
+  VynBvkVisusScript script;
+
+ private:
+  VynKit::Doubles m_doubles;
+  VynBvkVisusScript* m_previous;
+};
+
 namespace VynKit {
-/// The late type answers a BVK visualisation and a print visualisation, each building a new 2D bag
-/// labelled "BvkVisuRep" and "PrintVisuRep", while the set lives.
+/// The late type answers a BVK visualisation and a print visualisation, each building a new bag
+/// labelled "BvkVisuRep" and "PrintVisuRep" (2D, as the current visualisations' script allows),
+/// while the set lives.
 void AddBvkVisus(Doubles& ioSet, const char* iLateType);
 }  // namespace VynKit
