@@ -4,6 +4,7 @@
 
 #include "QorOMClassKit.h"
 
+#include <memory>
 #include <vector>
 
 /// Mixed into the implementation objects of the stand-ins (PLM components, features). A test makes a
@@ -19,7 +20,8 @@ class QOR_OM_EXPORT QorWithholdingComponent {
   static bool ObjectAnswers(QorBaseUnknown* iObject, const IID& iIID);
 
  private:
-  std::vector<IID> m_withheld;
+  // Made on the first withholding: most components never withhold anything.
+  std::unique_ptr<std::vector<IID>> m_withheld;
 };
 
 /// Registers a stand-in extension class as the answer of an interface (the class is its own object),
