@@ -103,8 +103,12 @@ void QorCoreFeature::AddCall(const std::string& iCall) {
 }
 
 HRESULT QorCoreFeature::ResultOf(const std::string& iOperation) const {
-  auto it = m_results.find(iOperation);
-  return it == m_results.end() ? S_OK : it->second;
+  if (!m_results) return S_OK;
+  auto it = m_results->find(iOperation);
+  return it == m_results->end() ? S_OK : it->second;
 }
 
-void QorCoreFeature::SetResult(const std::string& iOperation, HRESULT iResult) { m_results[iOperation] = iResult; }
+void QorCoreFeature::SetResult(const std::string& iOperation, HRESULT iResult) {
+  if (!m_results) m_results = std::make_unique<std::map<std::string, HRESULT>>();
+  (*m_results)[iOperation] = iResult;
+}

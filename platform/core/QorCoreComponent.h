@@ -217,5 +217,5 @@ class QOR_OM_EXPORT QorCoreFeature : public QorFeatObject {
  private:
   QorBaseUnknown_WR m_ownerObject;
   std::vector<std::string> m_calls;
-  std::map<std::string, HRESULT> m_results;
+  std::unique_ptr<std::map<std::string, HRESULT>> m_results;  // set by tests only
 };
