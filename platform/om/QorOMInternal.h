@@ -26,7 +26,8 @@ struct QorOMWeakBlock {
 };
 
 /// A vector of plain values that keeps its first N in place: the records of most components hold a
-/// few answers and extensions, which then cost no allocation of their own. It grows by doubling.
+/// few answers and extensions, which then cost no allocation of their own. It grows by half its
+/// capacity (at least one), so that a table stays near the size of what it holds.
 template <class T, std::uint32_t N>
 class QorOMSmallVector {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
@@ -63,7 +64,7 @@ class QorOMSmallVector {
  private:
   T* Inline() { return reinterpret_cast<T*>(m_inline); }
   void Grow() {
-    const std::uint32_t capacity = 2 * m_capacity;
+    const std::uint32_t capacity = m_capacity + (m_capacity > 1 ? m_capacity / 2 : 1);
     T* data = new T[capacity];
     std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
     if (m_data != Inline()) delete[] m_data;

@@ -38,7 +38,7 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
   /// The session that made the component; null once that session is gone.
   QorPLMSession* Session() const { return m_session; }
   /// The PLM identifier: unique in the process, "PLMID-<n>".
-  const std::string& Identifier() const { return m_identifier; }
+  std::string Identifier() const { return m_serial ? "PLMID-" + std::to_string(m_serial) : std::string(); }
   /// The late type the component was made with.
   const std::string& LateType() const { return *m_lateType; }
 
@@ -152,7 +152,7 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
   bool m_storedInDatabase = false;
   Delegate m_plmComponentMode = Delegate::Self;
   Delegate m_lookupMode = Delegate::Self;
-  std::string m_identifier;
+  std::uint64_t m_serial = 0;  // the identifier's number; 0 before the session adopts the component
   const std::string* m_lateType = &QorOMInterned::Empty();  // kept once for the process (QorOMInterned); never null
   QorBaseUnknown_WR m_father;
   QorBaseUnknown_WR m_reference;
