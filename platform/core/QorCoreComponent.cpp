@@ -50,17 +50,18 @@ void QorCoreComponent::AppendContainerEntry(QorBaseUnknown* iEntryOrNull) {
     e.object = iEntryOrNull->GetImpl();
   else
     e.explicitNull = true;
-  m_entries.push_back(e);
+  MakeCold().entries.push_back(e);
 }
 
 int QorCoreComponent::RemoveContainerEntries(QorBaseUnknown* iEntry) {
-  if (!iEntry) return 0;
+  if (!iEntry || !m_cold) return 0;
   QorBaseUnknown* impl = iEntry->GetImpl();
   int removed = 0;
-  for (auto it = m_entries.begin(); it != m_entries.end();) {
+  std::vector<Entry>& entries = m_cold->entries;
+  for (auto it = entries.begin(); it != entries.end();) {
     QorBaseUnknown_var object = it->object.Get();
     if (!it->explicitNull && object && object.Get() == impl) {
-      it = m_entries.erase(it);
+      it = entries.erase(it);
       ++removed;
     } else {
       ++it;
@@ -71,7 +72,8 @@ int QorCoreComponent::RemoveContainerEntries(QorBaseUnknown* iEntry) {
 
 QorListValQorBaseUnknown_var QorCoreComponent::ContainerEntries() const {
   QorListValQorBaseUnknown_var list;
-  for (const Entry& e : m_entries) {
+  if (!m_cold) return list;
+  for (const Entry& e : m_cold->entries) {
     if (e.explicitNull)
       list.Append(QorBaseUnknown_var());
     else if (QorBaseUnknown_var object = e.object.Get())

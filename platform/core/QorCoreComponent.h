@@ -139,7 +139,7 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     return *ioData;
   }
   // What few components carry (a standard representation, a scale kind, a capture detail, a
-  // connection target, a container description of their own): made on first need.
+  // connection target, a container description of their own, container entries): made on first need.
   struct Cold {
     std::unique_ptr<VynFeatContInfo> containerInfo;  // null: VIEW_FEATCONT
     QorBaseUnknown_WR standardRep;
@@ -148,6 +148,7 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     QorBaseUnknown_WR parentCapture;
     QorBaseUnknown_WR target;
     bool targetSet = false;
+    std::vector<Entry> entries;  // the container list: sheets, layouts, annotation sets, captures
   };
   Cold& MakeCold() { return Lazy(m_cold); }
   /// The process's one copy of a name that many components share.
@@ -159,7 +160,6 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
   std::unique_ptr<QorCoreViewInstanceData> m_placement;
   QorBaseUnknown_WR m_stream;
   QorBaseUnknown_var m_container;
-  std::vector<Entry> m_entries;
   QorBaseUnknown_var m_standard;
   const QorUnicodeString* m_standardName;      // interned; never null
   const QorUnicodeString* m_creationTypeName;  // interned; never null
