@@ -63,7 +63,8 @@ class QorOMSmallVector {
 
  private:
   T* Inline() { return reinterpret_cast<T*>(m_inline); }
-  void Grow() {
+  // Out of line: the callers' common path then keeps its registers.
+  [[gnu::noinline, gnu::cold]] void Grow() {
     const std::uint32_t capacity = m_capacity + (m_capacity > 1 ? m_capacity / 2 : 1);
     T* data = new T[capacity];
     std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
