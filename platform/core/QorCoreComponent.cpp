@@ -3,10 +3,35 @@
 #include "QorCoreInternal.h"
 #include "VynCoreParams.h"
 
+#include <mutex>
+#include <set>
+
 QOR_IMPLEMENT_CLASS(QorCoreComponent, TypeOfClass_Implementation, QorPLMComponent, "QorNull")
 
-QorCoreComponent::QorCoreComponent() : m_containerInfo(VynCoreParams::VIEW_FEATCONT) {}
+QorCoreComponent::QorCoreComponent() : m_standardName(&Interned({})), m_creationTypeName(m_standardName) {}
 QorCoreComponent::~QorCoreComponent() = default;
+
+const QorUnicodeString& QorCoreComponent::Interned(const QorUnicodeString& iName) {
+  static std::mutex lock;
+  static auto* names = new std::set<QorUnicodeString>;  // lives to the end of the process; nodes never move
+  std::lock_guard guard(lock);
+  return *names->insert(iName).first;
+}
+
+const VynFeatContInfo& QorCoreComponent::GetContainerInfo() const {
+  return m_cold && m_cold->containerInfo ? *m_cold->containerInfo : VynCoreParams::VIEW_FEATCONT;
+}
+
+VynFeatContInfo& QorCoreComponent::ContainerInfo() {
+  Cold& cold = MakeCold();
+  if (!cold.containerInfo) cold.containerInfo = std::make_unique<VynFeatContInfo>(VynCoreParams::VIEW_FEATCONT);
+  return *cold.containerInfo;
+}
+
+const std::string& QorCoreComponent::GetScaleKind() const {
+  static const std::string none;
+  return m_cold ? m_cold->scaleKind : none;
+}
 
 QorCoreComponent* QorCoreComponent::Of(QorBaseUnknown* iObject) {
   if (!iObject) return nullptr;
@@ -25,17 +50,18 @@ void QorCoreComponent::AppendContainerEntry(QorBaseUnknown* iEntryOrNull) {
     e.object = iEntryOrNull->GetImpl();
   else
     e.explicitNull = true;
-  m_entries.push_back(e);
+  MakeCold().entries.push_back(e);
 }
 
 int QorCoreComponent::RemoveContainerEntries(QorBaseUnknown* iEntry) {
-  if (!iEntry) return 0;
+  if (!iEntry || !m_cold) return 0;
   QorBaseUnknown* impl = iEntry->GetImpl();
   int removed = 0;
-  for (auto it = m_entries.begin(); it != m_entries.end();) {
+  std::vector<Entry>& entries = m_cold->entries;
+  for (auto it = entries.begin(); it != entries.end();) {
     QorBaseUnknown_var object = it->object.Get();
     if (!it->explicitNull && object && object.Get() == impl) {
-      it = m_entries.erase(it);
+      it = entries.erase(it);
       ++removed;
     } else {
       ++it;
@@ -46,7 +72,8 @@ int QorCoreComponent::RemoveContainerEntries(QorBaseUnknown* iEntry) {
 
 QorListValQorBaseUnknown_var QorCoreComponent::ContainerEntries() const {
   QorListValQorBaseUnknown_var list;
-  for (const Entry& e : m_entries) {
+  if (!m_cold) return list;
+  for (const Entry& e : m_cold->entries) {
     if (e.explicitNull)
       list.Append(QorBaseUnknown_var());
     else if (QorBaseUnknown_var object = e.object.Get())
@@ -78,8 +105,12 @@ void QorCoreFeature::AddCall(const std::string& iCall) {
 }
 
 HRESULT QorCoreFeature::ResultOf(const std::string& iOperation) const {
-  auto it = m_results.find(iOperation);
-  return it == m_results.end() ? S_OK : it->second;
+  if (!m_results) return S_OK;
+  auto it = m_results->find(iOperation);
+  return it == m_results->end() ? S_OK : it->second;
 }
 
-void QorCoreFeature::SetResult(const std::string& iOperation, HRESULT iResult) { m_results[iOperation] = iResult; }
+void QorCoreFeature::SetResult(const std::string& iOperation, HRESULT iResult) {
+  if (!m_results) m_results = std::make_unique<std::map<std::string, HRESULT>>();
+  (*m_results)[iOperation] = iResult;
+}

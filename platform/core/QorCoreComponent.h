@@ -75,7 +75,9 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
   /// The feature container of the object: its own, else its stream's; null when none.
   QorBaseUnknown_var GetFeatContainer() const;
   /// The container description this component's container answers to (VIEW_FEATCONT by default).
-  VynFeatContInfo& ContainerInfo() { return m_containerInfo; }
+  const VynFeatContInfo& GetContainerInfo() const;
+  /// The same, to change it.
+  VynFeatContInfo& ContainerInfo();
 
   /// The core container list (sheet instances of a layout, view instances of a sheet, annotation
   /// set or capture): insertion order, duplicates and null entries allowed.
@@ -86,41 +88,44 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
   /// The drafting standard given by the factory (object, or runtime name and version).
   QorBaseUnknown_var GetStandard() const { return m_standard; }
   void SetStandard(QorBaseUnknown* iStandard) { m_standard = iStandard; }
-  const QorUnicodeString& GetStandardName() const { return m_standardName; }
+  const QorUnicodeString& GetStandardName() const { return *m_standardName; }
   int GetStandardVersion() const { return m_standardVersion; }
   void SetStandardRuntime(const QorUnicodeString& iName, int iVersion) {
-    m_standardName = iName;
+    m_standardName = &Interned(iName);
     m_standardVersion = iVersion;
   }
   /// The link to the standard representation of the component (kept here for the drafting library).
-  QorBaseUnknown_var GetStandardRepLink() const { return m_standardRep.Get(); }
-  void SetStandardRepLink(QorBaseUnknown* iRepresentation) { m_standardRep = iRepresentation; }
+  QorBaseUnknown_var GetStandardRepLink() const { return m_cold ? m_cold->standardRep.Get() : QorBaseUnknown_var(); }
+  void SetStandardRepLink(QorBaseUnknown* iRepresentation) { MakeCold().standardRep = iRepresentation; }
 
   /// The creation type's name and the creation proxy given at build (proxy kept weakly).
-  const QorUnicodeString& GetCreationTypeName() const { return m_creationTypeName; }
-  void SetCreationTypeName(const QorUnicodeString& iName) { m_creationTypeName = iName; }
+  const QorUnicodeString& GetCreationTypeName() const { return *m_creationTypeName; }
+  void SetCreationTypeName(const QorUnicodeString& iName) { m_creationTypeName = &Interned(iName); }
   QorBaseUnknown_var GetCreationProxy() const { return m_creationProxy.Get(); }
   void SetCreationProxy(QorBaseUnknown* iProxy) { m_creationProxy = iProxy; }
   /// The scale kind given to a supplemental geometry, as text.
-  const std::string& GetScaleKind() const { return m_scaleKind; }
-  void SetScaleKind(const std::string& iText) { m_scaleKind = iText; }
+  const std::string& GetScaleKind() const;
+  void SetScaleKind(const std::string& iText) { MakeCold().scaleKind = iText; }
 
   /// Detail side of a capture: the detail object (counted) and the parent capture (weak).
-  QorBaseUnknown_var GetDetailObject() const { return m_detail; }
-  void SetDetailObject(QorBaseUnknown* iDetail) { m_detail = iDetail; }
-  QorBaseUnknown_var GetParentCapture() const { return m_parentCapture.Get(); }
-  void SetParentCapture(QorBaseUnknown* iParent) { m_parentCapture = iParent; }
+  QorBaseUnknown_var GetDetailObject() const { return m_cold ? m_cold->detail : QorBaseUnknown_var(); }
+  void SetDetailObject(QorBaseUnknown* iDetail) { MakeCold().detail = iDetail; }
+  QorBaseUnknown_var GetParentCapture() const { return m_cold ? m_cold->parentCapture.Get() : QorBaseUnknown_var(); }
+  void SetParentCapture(QorBaseUnknown* iParent) { MakeCold().parentCapture = iParent; }
 
   /// Target of a connection (weak): presentation, product or presented component.
-  QorBaseUnknown_var GetConnectionTarget() const { return m_target.Get(); }
+  QorBaseUnknown_var GetConnectionTarget() const { return m_cold ? m_cold->target.Get() : QorBaseUnknown_var(); }
   void SetConnectionTarget(QorBaseUnknown* iTarget) {
-    m_target = iTarget;
-    m_targetSet = iTarget != nullptr;
+    if (!iTarget && !m_cold) return;
+    Cold& cold = MakeCold();
+    cold.target = iTarget;
+    cold.targetSet = iTarget != nullptr;
   }
-  bool HasConnectionTarget() const { return m_targetSet && !m_target.IsNull(); }
+  bool HasConnectionTarget() const { return m_cold && m_cold->targetSet && !m_cold->target.IsNull(); }
   void ClearConnectionTarget() {
-    m_target.Reset();
-    m_targetSet = false;
+    if (!m_cold) return;
+    m_cold->target.Reset();
+    m_cold->targetSet = false;
   }
 
  private:
@@ -133,6 +138,21 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     if (!ioData) ioData = std::make_unique<Data>();
     return *ioData;
   }
+  // What few components carry (a standard representation, a scale kind, a capture detail, a
+  // connection target, a container description of their own, container entries): made on first need.
+  struct Cold {
+    std::unique_ptr<VynFeatContInfo> containerInfo;  // null: VIEW_FEATCONT
+    QorBaseUnknown_WR standardRep;
+    std::string scaleKind;
+    QorBaseUnknown_var detail;
+    QorBaseUnknown_WR parentCapture;
+    QorBaseUnknown_WR target;
+    bool targetSet = false;
+    std::vector<Entry> entries;  // the container list: sheets, layouts, annotation sets, captures
+  };
+  Cold& MakeCold() { return Lazy(m_cold); }
+  /// The process's one copy of a name that many components share.
+  static const QorUnicodeString& Interned(const QorUnicodeString& iName);
   // The role data live apart: every build makes a component, and one that carried all three inline
   // would be too large for the allocator's fast size classes.
   std::unique_ptr<QorCoreSheetData> m_sheet;
@@ -140,19 +160,12 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
   std::unique_ptr<QorCoreViewInstanceData> m_placement;
   QorBaseUnknown_WR m_stream;
   QorBaseUnknown_var m_container;
-  VynFeatContInfo m_containerInfo;
-  std::vector<Entry> m_entries;
   QorBaseUnknown_var m_standard;
-  QorUnicodeString m_standardName;
-  int m_standardVersion = 0;
-  QorBaseUnknown_WR m_standardRep;
-  QorUnicodeString m_creationTypeName;
+  const QorUnicodeString* m_standardName;      // interned; never null
+  const QorUnicodeString* m_creationTypeName;  // interned; never null
   QorBaseUnknown_WR m_creationProxy;
-  std::string m_scaleKind;
-  QorBaseUnknown_var m_detail;
-  QorBaseUnknown_WR m_parentCapture;
-  QorBaseUnknown_WR m_target;
-  bool m_targetSet = false;
+  int m_standardVersion = 0;
+  std::unique_ptr<Cold> m_cold;
 };
 
 /// Implementation object of the core's features: core view features (which also serve as the
@@ -204,5 +217,5 @@ class QOR_OM_EXPORT QorCoreFeature : public QorFeatObject {
  private:
   QorBaseUnknown_WR m_ownerObject;
   std::vector<std::string> m_calls;
-  std::map<std::string, HRESULT> m_results;
+  std::unique_ptr<std::map<std::string, HRESULT>> m_results;  // set by tests only
 };

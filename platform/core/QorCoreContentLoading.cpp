@@ -19,7 +19,7 @@ QorCoreComponent* ReferenceWithStream(QorBaseUnknown* iObject) {
   return c->GetStream() ? c : nullptr;
 }
 
-bool IsUnloaded(QorCoreComponent* c) { return c->ContainerInfo().ContainerUsage.str().rfind(kUnloaded, 0) == 0; }
+bool IsUnloaded(QorCoreComponent* c) { return c->GetContainerInfo().ContainerUsage.str().rfind(kUnloaded, 0) == 0; }
 
 void OnOpened(QorBaseUnknown* iOpened, const QorOmbLoadingModeRuleSet& iRules) {
   if (!iRules.OpensContent()) return;

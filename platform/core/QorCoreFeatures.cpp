@@ -45,7 +45,7 @@ class QorCoreFeatContainerInfoExt : public QorIVynCoreFeatContainerInfo {
     if (!c) return E_UNEXPECTED;
     if (QorCoreTestSwitches::GetFeatContainerInfo.ShouldFail()) return E_FAIL;
     if (!c->GetFeatContainer()) return E_FAIL;
-    oInfo = c->ContainerInfo();
+    oInfo = c->GetContainerInfo();
     return S_OK;
   }
 };
@@ -75,7 +75,7 @@ class QorCoreStreamFeatContExt : public QorIVynCoreViewStreamFeatContAccess {
     if (QorCoreTestSwitches::GetViewStreamFeatContainer.ShouldFail()) return E_FAIL;
     QorBaseUnknown_var container = c->GetOwnContainer();
     if (!container) return S_FALSE;
-    if (iDescription != VynCoreParams::VIEW_FEATCONT && iDescription != c->ContainerInfo()) return S_FALSE;
+    if (iDescription != VynCoreParams::VIEW_FEATCONT && iDescription != c->GetContainerInfo()) return S_FALSE;
     oContainer = QorIContainer_var(container);
     return oContainer ? S_OK : S_FALSE;
   }

@@ -115,7 +115,7 @@ class QorCoreTemplateStreamFeatContExt : public QorIVynCoreViewStreamFeatContAcc
     QorCoreTemplateComponent* t = Template(this);
     if (!t) return E_UNEXPECTED;
     if (QorCoreTestSwitches::GetViewStreamFeatContainer.ShouldFail()) return E_FAIL;
-    if (iDescription != VynCoreParams::VIEW_FEATCONT && iDescription != t->ContainerInfo()) return S_FALSE;
+    if (iDescription != VynCoreParams::VIEW_FEATCONT && iDescription != t->GetContainerInfo()) return S_FALSE;
     oContainer = QorIContainer_var(t->GetOwnContainer());
     return oContainer ? S_OK : S_FALSE;
   }

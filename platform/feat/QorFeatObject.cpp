@@ -10,6 +10,7 @@
 #include "QorOMRecorder.h"
 #include "QorSpecObjectExt.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -42,8 +43,8 @@ QorBaseUnknown_var QorFeatObject::Adopt(QorFeatObject* iNew, bool iContainer, co
   if (lateType != "QorFeatContainer" && lateType != "QorFeatFeature")
     QorOMRuntime::DeclareLateTypeBase(lateType.c_str(), iContainer ? "QorFeatContainer" : "QorFeatFeature");
   iNew->m_container = iContainer;
-  iNew->m_lateType = lateType;
-  iNew->m_role = iRole ? iRole : "";
+  iNew->m_lateType = &QorOMInterned::Text(lateType);
+  iNew->m_role = &QorOMInterned::Text(iRole ? iRole : "");
   if (iOwner) iNew->m_owner = iOwner->GetImpl();
   QorOMRecorder::SetLabel(iNew, iLabel && *iLabel ? std::string(iLabel) : NextLabel(lateType));
   QorBaseUnknown_var handle(static_cast<QorBaseUnknown*>(iNew));
@@ -94,15 +95,20 @@ QorBaseUnknown_var QorFeatObject::FindMember(const std::string& iRole) const {
 }
 
 QorBaseUnknown_var QorFeatObject::GetSlot(const std::string& iName) const {
-  auto it = m_slots.find(iName);
-  return it == m_slots.end() ? QorBaseUnknown_var() : it->second;
+  for (const auto& [name, object] : m_slots)
+    if (*name == iName) return object;
+  return QorBaseUnknown_var();
 }
 
 void QorFeatObject::SetSlot(const std::string& iName, QorBaseUnknown* iObjectOrNull) {
-  if (iObjectOrNull)
-    m_slots[iName] = QorBaseUnknown_var(iObjectOrNull->GetImpl());
-  else
-    m_slots.erase(iName);
+  auto slot = std::find_if(m_slots.begin(), m_slots.end(), [&](const auto& s) { return *s.first == iName; });
+  if (!iObjectOrNull) {
+    if (slot != m_slots.end()) m_slots.erase(slot);
+  } else if (slot != m_slots.end()) {
+    slot->second = QorBaseUnknown_var(iObjectOrNull->GetImpl());
+  } else {
+    m_slots.emplace_back(&QorOMInterned::Text(iName), QorBaseUnknown_var(iObjectOrNull->GetImpl()));
+  }
 }
 
 HRESULT QorFeatObject::AddChildFeature(QorBaseUnknown* iChild) {
@@ -128,14 +134,16 @@ HRESULT QorFeatObject::RemoveChildFeature(QorBaseUnknown* iChild) {
 }
 
 bool QorFeatObject::GetAttribute(const std::string& iName, QorUnicodeString& oValue) const {
-  auto it = m_attributes.find(iName);
-  if (it == m_attributes.end()) return false;
+  if (!m_attributes) return false;
+  auto it = m_attributes->find(iName);
+  if (it == m_attributes->end()) return false;
   oValue = it->second;
   return true;
 }
 
 void QorFeatObject::SetAttribute(const std::string& iName, const QorUnicodeString& iValue) {
-  m_attributes[iName] = iValue;
+  if (!m_attributes) m_attributes = std::make_unique<std::map<std::string, QorUnicodeString>>();
+  (*m_attributes)[iName] = iValue;
 }
 
 // ---- the feature modeler's interfaces on features and containers --------------------------------

@@ -4,11 +4,15 @@
 
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
+#include "QorOMInterned.h"
 #include "QorUnicodeString.h"
 #include "QorWithholdingComponent.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// One implementation class for both: a container holds its features (counted) and knows its owner
 /// (weakly); a feature knows its container and father (weakly), has a role given by the stand-in
@@ -38,9 +42,9 @@ class QOR_OM_EXPORT QorFeatObject : public QorBaseUnknown, public QorWithholding
                                   QorBaseUnknown* iOwner, const char* iLabel);
 
   bool IsContainer() const { return m_container; }
-  const std::string& LateType() const { return m_lateType; }
-  const std::string& Role() const { return m_role; }
-  void SetRole(const std::string& iRole) { m_role = iRole; }
+  const std::string& LateType() const { return *m_lateType; }
+  const std::string& Role() const { return *m_role; }
+  void SetRole(const std::string& iRole) { m_role = &QorOMInterned::Text(iRole); }
 
   // ---- container -------------------------------------------------------------------------------
   /// Adds a feature (counted by the container); the feature's container becomes this one.
@@ -76,14 +80,15 @@ class QOR_OM_EXPORT QorFeatObject : public QorBaseUnknown, public QorWithholding
 
  private:
   bool m_container = false;
-  std::string m_lateType;
-  std::string m_role;
+  // Late types, roles and slot names are few and shared: each is kept once (QorOMInterned).
+  const std::string* m_lateType = &QorOMInterned::Empty();
+  const std::string* m_role = &QorOMInterned::Empty();
   QorListValQorBaseUnknown_var m_members;
   QorListValQorBaseUnknown_var m_children;
   QorBaseUnknown_WR m_owner;
   QorBaseUnknown_WR m_containerOf;
   QorBaseUnknown_WR m_father;
   QorBaseUnknown_WR m_representation;
-  std::map<std::string, QorUnicodeString> m_attributes;
-  std::map<std::string, QorBaseUnknown_var> m_slots;
+  std::unique_ptr<std::map<std::string, QorUnicodeString>> m_attributes;   // made on the first attribute
+  std::vector<std::pair<const std::string*, QorBaseUnknown_var>> m_slots;  // a container holds a few
 };

@@ -496,7 +496,7 @@ std::string QorOMRecorder::Label(QorBaseUnknown* object) {
   if (!impl) return "null";
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (!rec->label.empty()) return rec->label;
+  if (!rec->label.empty()) return rec->label.str();
   static std::atomic<long> serials{0};
   long& serial = rec->MakeRare().serial;
   if (!serial) serial = ++serials;

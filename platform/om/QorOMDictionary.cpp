@@ -333,12 +333,18 @@ QorBaseUnknown* QorOMRuntime::CreateByName(const char* name) {
 // ---------------------------------------------------------------------------------------------
 // Lookup
 
-QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec) {
-  if (rec->typeMeta) return rec->typeMeta;
-  QorMetaClass* classMeta = impl->GetMetaObject();
+namespace {
+// The type of a component of the class whose record has none yet: the class itself, or its late type.
+QorMetaClass* TypeMetaOfClass(QorMetaClass* classMeta, QorOMComponentRecord* rec) {
   rec->typeMeta =
       classMeta->HasNullLateType() ? classMeta : pvk::internal::fct_FindMetaObject(classMeta->GetLateType());
   return rec->typeMeta;
+}
+}  // namespace
+
+QorMetaClass* QorOMInternal::TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec) {
+  if (rec->typeMeta) return rec->typeMeta;
+  return TypeMetaOfClass(impl->GetMetaObject(), rec);
 }
 
 namespace {
@@ -420,8 +426,9 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
     }
   }
   // Interfaces of the implementation class itself, else the dictionary's creator.
-  QorMetaClass* typeMeta = rec->typeMeta ? rec->typeMeta : TypeMetaOf(impl, rec);
-  const Answerer answerer = FindAnswerer(impl->GetMetaObject(), typeMeta, iid);
+  QorMetaClass* classMeta = impl->GetMetaObject();
+  QorMetaClass* typeMeta = rec->typeMeta ? rec->typeMeta : TypeMetaOfClass(classMeta, rec);
+  const Answerer answerer = FindAnswerer(classMeta, typeMeta, iid);
   if (answerer.own) {
     rec->AddAnswer(iid, impl);
     impl->AddRef();

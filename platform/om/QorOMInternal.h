@@ -26,7 +26,8 @@ struct QorOMWeakBlock {
 };
 
 /// A vector of plain values that keeps its first N in place: the records of most components hold a
-/// few answers and extensions, which then cost no allocation of their own. It grows by doubling.
+/// few answers and extensions, which then cost no allocation of their own. It grows by half its
+/// capacity (at least one), so that a table stays near the size of what it holds.
 template <class T, std::uint32_t N>
 class QorOMSmallVector {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
@@ -62,8 +63,9 @@ class QorOMSmallVector {
 
  private:
   T* Inline() { return reinterpret_cast<T*>(m_inline); }
-  void Grow() {
-    const std::uint32_t capacity = 2 * m_capacity;
+  // Out of line: the callers' common path then keeps its registers.
+  [[gnu::noinline, gnu::cold]] void Grow() {
+    const std::uint32_t capacity = m_capacity + (m_capacity > 1 ? m_capacity / 2 : 1);
     T* data = new T[capacity];
     std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
     if (m_data != Inline()) delete[] m_data;
@@ -74,6 +76,33 @@ class QorOMSmallVector {
   T* m_data = Inline();
   std::uint32_t m_size = 0;
   std::uint32_t m_capacity = N;
+};
+
+/// A component's label in storage of its own size (its length, then its text); null for none.
+class QorOMLabel {
+ public:
+  QorOMLabel() = default;
+  QorOMLabel(const QorOMLabel&) = delete;
+  QorOMLabel& operator=(const QorOMLabel&) = delete;
+  bool empty() const { return !m_storage; }
+  std::string str() const {
+    if (!m_storage) return std::string();
+    std::size_t size;
+    std::memcpy(&size, m_storage.get(), sizeof(size));
+    return std::string(m_storage.get() + sizeof(size), size);
+  }
+  QorOMLabel& operator=(const std::string& text) {
+    m_storage.reset();
+    if (text.empty()) return *this;
+    const std::size_t size = text.size();
+    m_storage = std::make_unique_for_overwrite<char[]>(sizeof(size) + size);
+    std::memcpy(m_storage.get(), &size, sizeof(size));
+    std::memcpy(m_storage.get() + sizeof(size), text.data(), size);
+    return *this;
+  }
+
+ private:
+  std::unique_ptr<char[]> m_storage;
 };
 
 /// What the runtime keeps for a component, made on first need. Its storage is reused (see
@@ -118,13 +147,15 @@ struct QorOMComponentRecord {
     answerBits = 0;
   }
 
-  QorOMSmallVector<Answer, 3> answers;  // added through AddAnswer only
-  QorOMSmallVector<Extension, 2> extensions;
+  // One of each in place: a fresh component's first answer and extension cost no allocation, and
+  // the many records that hold none stay small. Larger tables live apart.
+  QorOMSmallVector<Answer, 1> answers;  // added through AddAnswer only
+  QorOMSmallVector<Extension, 1> extensions;
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
   QorMetaClass* typeMeta = nullptr;
   QorOMWeakBlock* weak = nullptr;
-  std::string label;
+  QorOMLabel label;
   std::unique_ptr<Rare> rare;
   bool dying = false;
   // The bits of the kept answers' interfaces (in the record's padding). A removed answer leaves its

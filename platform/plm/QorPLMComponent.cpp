@@ -7,6 +7,16 @@ QOR_IMPLEMENT_CLASS(QorPLMComponent, TypeOfClass_Implementation, QorBaseUnknown,
 QorPLMComponent::QorPLMComponent() = default;
 QorPLMComponent::~QorPLMComponent() = default;
 
+QorPLMComponent::Cold& QorPLMComponent::MakeCold() {
+  if (!m_cold) m_cold = std::make_unique<Cold>();
+  return *m_cold;
+}
+
+const QorUnicodeString& QorPLMComponent::UpdateStatus() const {
+  static const QorUnicodeString upToDate("UpdateToDate");
+  return m_cold ? m_cold->updateStatus : upToDate;
+}
+
 QorPLMComponent* QorPLMComponent::Of(QorBaseUnknown* iObject) {
   if (!iObject) return nullptr;
   return dynamic_cast<QorPLMComponent*>(iObject->GetImpl());
@@ -43,8 +53,8 @@ void QorPLMComponent::AppendLive(const std::vector<Entry>& iEntries, QorListValQ
 }
 
 void QorPLMComponent::ListChildren(int iCoreType, QorListValQorBaseUnknown_var& ioChildren) const {
-  auto it = m_children.find(iCoreType);
-  if (it != m_children.end()) AppendLive(it->second, ioChildren);
+  for (const ChildEntries& children : m_children)
+    if (children.coreType == iCoreType) AppendLive(children.entries, ioChildren);
 }
 
 void QorPLMComponent::ListInstances(QorListValQorBaseUnknown_var& ioInstances) const {
@@ -57,11 +67,18 @@ int QorPLMComponent::ChildCount(int iCoreType) const {
   return children.Size();
 }
 
+std::vector<QorPLMComponent::Entry>& QorPLMComponent::ChildrenOfType(int iCoreType) {
+  for (ChildEntries& children : m_children)
+    if (children.coreType == iCoreType) return children.entries;
+  m_children.push_back({iCoreType, {}});
+  return m_children.back().entries;
+}
+
 void QorPLMComponent::AddChild(QorBaseUnknown* iChild, int iCoreType) {
   QorPLMComponent* child = Of(iChild);
   if (!child) return;
   if (QorPLMComponent* previous = Of(child->GetFather())) previous->RemoveChild(child);
-  m_children[iCoreType].push_back({QorBaseUnknown_WR(child), false});
+  ChildrenOfType(iCoreType).push_back({QorBaseUnknown_WR(child), false});
   child->m_father = this;
 }
 
@@ -90,7 +107,7 @@ void EraseComponent(Entries& entries, QorBaseUnknown* impl) {
 void QorPLMComponent::RemoveChild(QorBaseUnknown* iChild) {
   if (!iChild) return;
   QorBaseUnknown* impl = iChild->GetImpl();
-  for (auto& [type, entries] : m_children) EraseComponent(entries, impl);
+  for (ChildEntries& children : m_children) EraseComponent(children.entries, impl);
   if (QorPLMComponent* child = Of(iChild))
     if (child->GetFather().Get() == this) child->m_father.Reset();
 }
@@ -122,7 +139,7 @@ void QorPLMComponent::AppendChildEntry(int iCoreType, QorBaseUnknown* iEntryOrNu
     e.object = iEntryOrNull->GetImpl();
   else
     e.explicitNull = true;
-  m_children[iCoreType].push_back(e);
+  ChildrenOfType(iCoreType).push_back(e);
 }
 
 void QorPLMComponent::AppendInstanceEntry(QorBaseUnknown* iEntryOrNull) {
@@ -135,24 +152,27 @@ void QorPLMComponent::AppendInstanceEntry(QorBaseUnknown* iEntryOrNull) {
 }
 
 bool QorPLMComponent::GetAttribute(const std::string& iName, QorUnicodeString& oValue) const {
-  auto it = m_attributes.find(iName);
-  if (it == m_attributes.end()) return false;
+  if (!m_cold) return false;
+  auto it = m_cold->attributes.find(iName);
+  if (it == m_cold->attributes.end()) return false;
   oValue = it->second;
   return true;
 }
 
 void QorPLMComponent::SetAttribute(const std::string& iName, const QorUnicodeString& iValue) {
-  m_attributes[iName] = iValue;
+  MakeCold().attributes[iName] = iValue;
 }
 
-void QorPLMComponent::RemoveAttribute(const std::string& iName) { m_attributes.erase(iName); }
+void QorPLMComponent::RemoveAttribute(const std::string& iName) {
+  if (m_cold) m_cold->attributes.erase(iName);
+}
 
 QorBaseUnknown_var QorPLMComponent::GetPLMComponent() const {
   switch (m_plmComponentMode) {
     case Delegate::Self:
       return QorBaseUnknown_var(const_cast<QorPLMComponent*>(this));
     case Delegate::Other:
-      return m_plmComponent.Get();
+      return m_cold ? m_cold->plmComponent.Get() : QorBaseUnknown_var();
     case Delegate::None:
     default:
       return QorBaseUnknown_var();
@@ -162,16 +182,16 @@ QorBaseUnknown_var QorPLMComponent::GetPLMComponent() const {
 void QorPLMComponent::SetPLMComponent(QorBaseUnknown* iOtherOrNull) {
   if (iOtherOrNull) {
     m_plmComponentMode = Delegate::Other;
-    m_plmComponent = iOtherOrNull;
+    MakeCold().plmComponent = iOtherOrNull;
   } else {
     m_plmComponentMode = Delegate::None;
-    m_plmComponent.Reset();
+    if (m_cold) m_cold->plmComponent.Reset();
   }
 }
 
 void QorPLMComponent::ResetPLMComponent() {
   m_plmComponentMode = Delegate::Self;
-  m_plmComponent.Reset();
+  if (m_cold) m_cold->plmComponent.Reset();
 }
 
 QorBaseUnknown_var QorPLMComponent::GetLookupTarget() const {
@@ -179,7 +199,7 @@ QorBaseUnknown_var QorPLMComponent::GetLookupTarget() const {
     case Delegate::Self:
       return QorBaseUnknown_var(const_cast<QorPLMComponent*>(this));
     case Delegate::Other:
-      return m_lookupTarget.Get();
+      return m_cold ? m_cold->lookupTarget.Get() : QorBaseUnknown_var();
     case Delegate::None:
     default:
       return QorBaseUnknown_var();
@@ -189,9 +209,9 @@ QorBaseUnknown_var QorPLMComponent::GetLookupTarget() const {
 void QorPLMComponent::SetLookupTarget(QorBaseUnknown* iOtherOrNull) {
   if (iOtherOrNull) {
     m_lookupMode = Delegate::Other;
-    m_lookupTarget = iOtherOrNull;
+    MakeCold().lookupTarget = iOtherOrNull;
   } else {
     m_lookupMode = Delegate::None;
-    m_lookupTarget.Reset();
+    if (m_cold) m_cold->lookupTarget.Reset();
   }
 }

@@ -4,11 +4,14 @@
 
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
+#include "QorOMInterned.h"
 #include "QorPLMTypes.h"
 #include "QorUnicodeString.h"
 #include "QorWithholdingComponent.h"
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,9 +38,9 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
   /// The session that made the component; null once that session is gone.
   QorPLMSession* Session() const { return m_session; }
   /// The PLM identifier: unique in the process, "PLMID-<n>".
-  const std::string& Identifier() const { return m_identifier; }
+  std::string Identifier() const { return m_serial ? "PLMID-" + std::to_string(m_serial) : std::string(); }
   /// The late type the component was made with.
-  const std::string& LateType() const { return m_lateType; }
+  const std::string& LateType() const { return *m_lateType; }
 
   // ---- graph -----------------------------------------------------------------------------------
   /// The reference that aggregates the component (instances, representation instances,
@@ -91,8 +94,8 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
   // ---- representations ------------------------------------------------------------------------
   /// Update-status text of a representation, read by `QorIPLMClientCoreRepReference`
   /// ("UpdateToDate" by default).
-  const QorUnicodeString& UpdateStatus() const { return m_updateStatus; }
-  void SetUpdateStatus(const QorUnicodeString& iStatus) { m_updateStatus = iStatus; }
+  const QorUnicodeString& UpdateStatus() const;
+  void SetUpdateStatus(const QorUnicodeString& iStatus) { MakeCold().updateStatus = iStatus; }
   /// Streams generated on this representation, as "<key name>/<key format>/<format>", in order.
   const std::vector<std::string>& GeneratedStreams() const { return m_generatedStreams; }
   void AddGeneratedStream(const std::string& iDescription) { m_generatedStreams.push_back(iDescription); }
@@ -102,11 +105,12 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
 
   // ---- client-core entity -----------------------------------------------------------------------
   /// The last two arguments given to `QorIPLMClientCoreEntity::SetNavigationContext`.
-  void* LastNavigationFirst() const { return m_navFirst; }
-  void* LastNavigationSecond() const { return m_navSecond; }
+  void* LastNavigationFirst() const { return m_cold ? m_cold->navFirst : nullptr; }
+  void* LastNavigationSecond() const { return m_cold ? m_cold->navSecond : nullptr; }
   void SetLastNavigation(void* iFirst, void* iSecond) {
-    m_navFirst = iFirst;
-    m_navSecond = iSecond;
+    Cold& cold = MakeCold();
+    cold.navFirst = iFirst;
+    cold.navSecond = iSecond;
   }
   /// What `QorIPLMClientCoreSpecializedEntity::LookupByKeyText` gives: the component itself by
   /// default; another object, or none.
@@ -114,7 +118,7 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
   void SetLookupTarget(QorBaseUnknown* iOtherOrNull);
 
   // ---- documents (documented-reference adapter) ------------------------------------------------
-  QorListValQorBaseUnknown_var& Documents() { return m_documents; }
+  QorListValQorBaseUnknown_var& Documents() { return MakeCold().documents; }
 
  private:
   friend class QorPLMSession;
@@ -122,28 +126,38 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
     QorBaseUnknown_WR object;
     bool explicitNull = false;
   };
+  struct ChildEntries {
+    int coreType;
+    std::vector<Entry> entries;
+  };
+  enum class Delegate : std::uint8_t { Self, Other, None };
+  // What few components carry: made on first need, so that every component pays only a pointer.
+  struct Cold {
+    std::map<std::string, QorUnicodeString> attributes;
+    QorBaseUnknown_WR plmComponent;
+    QorBaseUnknown_WR lookupTarget;
+    QorUnicodeString updateStatus{"UpdateToDate"};
+    void* navFirst = nullptr;
+    void* navSecond = nullptr;
+    QorListValQorBaseUnknown_var documents;
+  };
   static void AppendLive(const std::vector<Entry>& iEntries, QorListValQorBaseUnknown_var& ioList);
+  Cold& MakeCold();
+  std::vector<Entry>& ChildrenOfType(int iCoreType);
 
-  QorPLMKind m_kind = QorPLMKind::Foreign;
   QorPLMSession* m_session = nullptr;
-  std::string m_identifier;
-  std::string m_lateType;
-  QorBaseUnknown_WR m_father;
-  QorBaseUnknown_WR m_reference;
-  std::map<int, std::vector<Entry>> m_children;
-  std::vector<Entry> m_instances;
+  QorPLMKind m_kind = QorPLMKind::Foreign;
+  int m_lastPreparation = -1;
   bool m_loadedInSession = true;
   bool m_storedInDatabase = false;
-  std::map<std::string, QorUnicodeString> m_attributes;
-  enum class Delegate { Self, Other, None };
   Delegate m_plmComponentMode = Delegate::Self;
-  QorBaseUnknown_WR m_plmComponent;
   Delegate m_lookupMode = Delegate::Self;
-  QorBaseUnknown_WR m_lookupTarget;
-  QorUnicodeString m_updateStatus{"UpdateToDate"};
+  std::uint64_t m_serial = 0;  // the identifier's number; 0 before the session adopts the component
+  const std::string* m_lateType = &QorOMInterned::Empty();  // kept once for the process (QorOMInterned); never null
+  QorBaseUnknown_WR m_father;
+  QorBaseUnknown_WR m_reference;
+  std::vector<ChildEntries> m_children;  // by core type, in the order the types first came
+  std::vector<Entry> m_instances;
   std::vector<std::string> m_generatedStreams;
-  int m_lastPreparation = -1;
-  void* m_navFirst = nullptr;
-  void* m_navSecond = nullptr;
-  QorListValQorBaseUnknown_var m_documents;
+  std::unique_ptr<Cold> m_cold;
 };

@@ -158,8 +158,8 @@ QorBaseUnknown_var QorPLMSession::Adopt(QorPLMComponent* iNew, QorPLMKind iKind,
   const char* lateType = iLateType && *iLateType ? iLateType : "QorPLMForeign";
   iNew->m_kind = iKind;
   iNew->m_session = this;
-  iNew->m_lateType = lateType;
-  iNew->m_identifier = "PLMID-" + std::to_string(++g_identifiers);
+  iNew->m_lateType = &QorOMInterned::Text(lateType);
+  iNew->m_serial = static_cast<std::uint64_t>(++g_identifiers);
   QorOMRuntime::SetLateType(iNew, lateType);
   if (const char* base = KindBase(iKind)) QorOMRuntime::DeclareLateTypeBase(lateType, base);
   int rank = ++m_ranks[lateType];

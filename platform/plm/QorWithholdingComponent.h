@@ -4,22 +4,29 @@
 
 #include "QorOMClassKit.h"
 
+#include <memory>
 #include <vector>
 
 /// Mixed into the implementation objects of the stand-ins (PLM components, features). A test makes a
 /// component lack one interface of the stand-ins with `Withhold` before that interface is first asked
 /// for (the runtime keeps answers once made).
+/// A base of the components that can withhold; it adds no virtual table of its own (components
+/// are destroyed through their object-model base), only a pointer.
 class QOR_OM_EXPORT QorWithholdingComponent {
  public:
-  virtual ~QorWithholdingComponent();
   void Withhold(const IID& iIID);
   void Restore(const IID& iIID);
   bool Answers(const IID& iIID) const;
   /// False when the object's component withholds the interface.
   static bool ObjectAnswers(QorBaseUnknown* iObject, const IID& iIID);
 
+ protected:
+  QorWithholdingComponent() = default;
+  ~QorWithholdingComponent();
+
  private:
-  std::vector<IID> m_withheld;
+  // Made on the first withholding: most components never withhold anything.
+  std::unique_ptr<std::vector<IID>> m_withheld;
 };
 
 /// Registers a stand-in extension class as the answer of an interface (the class is its own object),
