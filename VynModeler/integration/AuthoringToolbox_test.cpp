@@ -5,6 +5,8 @@
 #include "integration/QorVyn3DViewToolbox.h"
 
 #include "QorCoreAuthoringServices.h"
+#include "QorCoreComponent.h"
+#include "QorCoreTestSwitches.h"
 #include "QorDrwStandardRep.h"
 #include "QorHvlKnowledgeServices.h"
 #include "QorIDrwStandard.h"
@@ -12,7 +14,6 @@
 #include "QorIPLMNavRepReference.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
-#include "QorIVynCapturePriv.h"
 #include "QorIVynLayout.h"
 #include "QorIVynLayoutSession.h"
 #include "QorIVynPLMReference.h"
@@ -31,35 +32,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace {
-
-// A capture that drives as many support planes as the test asks.
-class PlanesCapture : public QorIVynCapturePriv {
-  QOR_DECLARE_CLASS(PlanesCapture)
- public:
-  VynViewType GetViewType() override { return VynViewType{}; }
-  HRESULT SetViewType(VynViewType&) override { return E_NOTIMPL; }
-  HRESULT Get2DContentObject(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetProductDisplay(bool&) override { return E_NOTIMPL; }
-  HRESULT GetViewText(QorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT ListCallouts(QorListValQorBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT CreateDrivenSupportPlanes(QorBaseUnknown_var, QorBaseUnknown_var,
-                                    QorListValQorBaseUnknown_var& oPlanes) override {
-    for (int i = 0; i < planeCount; ++i)
-      oPlanes.Append(QorPLMSession::Current()->CreateReference("PCCMemNMVReference", "Plane"));
-    return S_OK;
-  }
-  static int planeCount;
-};
-int PlanesCapture::planeCount = 0;
-
-}  // namespace
-
-QOR_IMPLEMENT_CLASS(PlanesCapture, TypeOfClass_StatelessExtension, QorIVynCapturePriv, "AuthoringTestNone")
 
 class AuthoringToolboxTest : public VynSessionTest {
  protected:
@@ -131,14 +107,18 @@ TEST_F(AuthoringToolboxTest, ANoteViewIsACaptureOfViewType20WithoutInstance) {
 
 TEST_F(AuthoringToolboxTest, ADrivenSupportPlaneNeedsExactlyOnePlane) {
   VynTestDocument doc;
-  auto planes = VynKit::Double<QorIVynCapturePriv, PlanesCapture>("PCCMemVYNCapture");
+  // The capture's core view feature drives the planes: it hands out as many as the case gives it.
+  QorCoreFeature* feature = QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc.capture));
+  ASSERT_NE(feature, nullptr);
   struct Case {
     int planes;
     HRESULT result;
   };
   for (const Case& c : {Case{0, E_FAIL}, Case{1, S_OK}, Case{2, E_FAIL}}) {
     SCOPED_TRACE(c.planes);
-    PlanesCapture::planeCount = c.planes;
+    feature->drivenPlanes = QorListValQorBaseUnknown_var();
+    for (int i = 0; i < c.planes; ++i)
+      feature->drivenPlanes.Append(Session().CreateReference("PCCMemNMVReference", "Plane"));
     QorBaseUnknown_var plane;
     EXPECT_EQ(QorVyn3DViewToolbox::CreateDrivenSupportPlane(doc.capture, doc.view1, doc.view2, plane), c.result);
     EXPECT_EQ(static_cast<bool>(plane), c.result == S_OK);
@@ -146,6 +126,9 @@ TEST_F(AuthoringToolboxTest, ADrivenSupportPlaneNeedsExactlyOnePlane) {
     EXPECT_EQ(QorVyn3DViewToolbox::CreateAllDrivenSupportPlanesFromCapture(doc.capture, doc.view1, all), S_OK);
     EXPECT_EQ(all.Size(), c.planes);
   }
+  const std::string one =
+      "CreateDrivenSupportPlanes(" + QorOMRecorder::Label(doc.view1) + ", " + QorOMRecorder::Label(doc.view2) + ")";
+  EXPECT_NE(std::find(feature->Calls().begin(), feature->Calls().end(), one), feature->Calls().end());
   QorBaseUnknown_var plane;
   EXPECT_EQ(QorVyn3DViewToolbox::CreateDrivenSupportPlane(doc.capture, nullptr, doc.view2, plane), E_UNEXPECTED);
 }

@@ -2,6 +2,7 @@
 #include "integration/QorPLMTemplateVYNIntegration.h"
 #include "integration/QorVynCPPToolbox.h"
 
+#include "QorCoreTestSwitches.h"
 #include "QorICutAndPastable.h"
 #include "QorIPLMNavOccurrence.h"
 #include "QorIPLMNavReference.h"
@@ -33,17 +34,9 @@ class NotedInstantiation : public QorIVynTemplateInstantiationCB {
 };
 std::vector<QorBaseUnknown*> NotedInstantiation::told;
 
-// A reference that cannot take presentations: every operation answers E_NOTIMPL.
-class RefusingPresentations : public QorIVynPresentationAccess {
-  QOR_DECLARE_CLASS(RefusingPresentations)
-  VYN_STUB_OPERATIONS(QorIVynPresentationAccess)
-};
-
 }  // namespace
 
 QOR_IMPLEMENT_CLASS(NotedInstantiation, TypeOfClass_StatelessExtension, QorIVynTemplateInstantiationCB,
-                    "TemplateTestNone")
-QOR_IMPLEMENT_CLASS(RefusingPresentations, TypeOfClass_StatelessExtension, QorIVynPresentationAccess,
                     "TemplateTestNone")
 
 using CopyIntoViewTest = VynSessionTest;
@@ -168,12 +161,18 @@ TEST_F(TemplateAttachTest, AnotherModeOrAFailedAttachmentIsReportedAndTellsNobod
   EXPECT_TRUE(Presentations().empty());
   ClearTraces();
 
-  // A target that refuses the presentation is not told of it.
-  auto refusing = VynKit::Double<QorIVynPresentationAccess, RefusingPresentations>("PCCMemNMVReference");
+  // A target that cannot take the presentation (the platform builds it no presentation connection)
+  // is not told of it.
   QorBaseUnknown_var refusingTarget = Session().CreateReference("PCCMemNMVReference", "Product.2");
+  QorCoreTestSwitches::BuildConnection.FailAlways();
   EXPECT_EQ(integration->Attach(QorString("Attach"), refusingTarget), E_UNEXPECTED);
+  QorCoreTestSwitches::BuildConnection.Reset();
   EXPECT_EQ(VynKit::CountCheckLines("BOOL IS FALSE", ""), 1);
   EXPECT_TRUE(NotedInstantiation::told.empty());
+  QorListValQorBaseUnknown_var presentations;
+  QorOmbLifeCycleRootsBag bag;
+  EXPECT_EQ(QorIVynPresentationAccess_var(refusingTarget)->ListVynPresentations(presentations, bag), S_OK);
+  EXPECT_EQ(presentations.Size(), 0);
 }
 
 // ---- the attach target of an instantiation ----------------------------------------------------------

@@ -17,18 +17,6 @@
 
 namespace {
 
-// Counts the lookups of a capture's core view feature while it stands in for the library's access.
-int g_featureLookups = 0;
-class ViewNameCountingFeatAccess : public QorIVynCoreViewFeatAccess {
-  QOR_DECLARE_CLASS(ViewNameCountingFeatAccess)
- public:
-  QorBaseUnknown_var GetCoreViewFeature() override {
-    ++g_featureLookups;
-    return QorCoreTestHooks::CoreViewFeatureOf(GetImpl());
-  }
-};
-QOR_IMPLEMENT_CLASS(ViewNameCountingFeatAccess, TypeOfClass_StatelessExtension, QorIVynCoreViewFeatAccess,
-                    "QorVynTestNone")
 // A capture that answers as an instance of another capture (the view it "instantiates").
 QorBaseUnknown_WR g_instantiated;
 class ViewNameCaptureAsInstance : public QorIVynViewInstance {
@@ -97,15 +85,16 @@ TEST_F(CaptureViewNameOwnerTest, EveryOperationIsTheCoreViewFeatures) {
 }
 
 TEST_F(CaptureViewNameOwnerTest, TheFeatureIsLookedUpOnceAndKeptWeakly) {
-  auto counting = VynKit::Double<QorIVynCoreViewFeatAccess, ViewNameCountingFeatAccess>("PCCMemVYNCapture");
-  g_featureLookups = 0;
+  // Lookups are counted where the feature container answers, under the capture's own access.
   QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
   QorIViewNameOwner_var owner(capture);
+  const int before = QorCoreTestHooks::CoreViewFeatureRequests();
+  auto lookups = [before] { return QorCoreTestHooks::CoreViewFeatureRequests() - before; };
   owner->CreateViewName("A");
   owner->GetViewName();
   owner->GetViewNameParameter();
   owner->DeleteViewName();
-  EXPECT_EQ(g_featureLookups, 1);
+  EXPECT_EQ(lookups(), 1);
 
   // The cache does not keep the feature: replaced, the old one goes and the new one is found.
   QorBaseUnknown_WR old(QorCoreTestHooks::CoreViewFeatureOf(capture));
@@ -113,10 +102,10 @@ TEST_F(CaptureViewNameOwnerTest, TheFeatureIsLookedUpOnceAndKeptWeakly) {
   QorBaseUnknown_var replaced = QorCoreTestHooks::ReplaceCoreViewFeature(capture);
   EXPECT_TRUE(old.IsNull());
   EXPECT_FALSE(owner->GetViewName());  // the new feature has no name yet
-  EXPECT_EQ(g_featureLookups, 2);
+  EXPECT_EQ(lookups(), 2);
   owner->CreateViewName("After");
   EXPECT_EQ(TextOf(FeatureOwner(capture)->GetViewName()), "After");
-  EXPECT_EQ(g_featureLookups, 2);
+  EXPECT_EQ(lookups(), 2);
 }
 
 TEST_F(CaptureViewNameOwnerTest, ACaptureAnsweringAsAnInstanceOwnsTheNameOfItsView) {

@@ -25,19 +25,6 @@
 
 namespace {
 
-// The public 3D position of instances when it cannot be read.
-class TolvarUnreadablePosition : public QorIVynView3DPosition {
-  QOR_DECLARE_CLASS(TolvarUnreadablePosition)
- public:
-  HRESULT GetPositionReferenceId(QorIAdpPLMIdentificator_var& oId) override {
-    oId = nullptr;
-    return E_FAIL;
-  }
-  HRESULT Get3DMatrix(QorMathTransformation&) override { return E_FAIL; }
-  HRESULT Set3DMatrix(const QorMathTransformation&) override { return E_FAIL; }
-  HRESULT GetPlane(QorMathPlane*&) override { return E_FAIL; }
-};
-QOR_IMPLEMENT_CLASS(TolvarUnreadablePosition, TypeOfClass_StatelessExtension, QorIVynView3DPosition, "QorVynTestNone")
 // A navigation reference of a foreign component (which has no PLM identifier).
 class TolvarForeignNavReference : public QorIPLMNavReference {
   QOR_DECLARE_CLASS(TolvarForeignNavReference)
@@ -193,13 +180,18 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
   QorBaseUnknown_var featureOnly = QorFeatObject::CreateFeature("QorVynTestTarget");
   QorBaseUnknown_var foreign = Session().CreateForeign("QorVynTestForeignReference");
   auto foreignNav = VynKit::Double<QorIPLMNavReference, TolvarForeignNavReference>("QorVynTestForeignReference");
-  VynKit::Doubles unreadable;
+  // A view whose core view feature keeps no private 3D position: its instances cannot read one.
+  QorBaseUnknown_var withoutPrivate = VynKit::NewView();
+  QorBaseUnknown_var withoutPrivateFeature = QorCoreTestHooks::CoreViewFeatureOf(withoutPrivate);
+  QorFeatObject::Of(withoutPrivateFeature)->Withhold(IID_QorIVynView3DPositionPrivate);
+  ASSERT_FALSE(QorIVynView3DPositionPrivate_var(withoutPrivateFeature));
 
   struct Case {
     const char* what;
     std::function<PLMIOmbVirtualObjectDescriptor_var()> descriptor;
     std::function<void()> arrange;
-    const char* line;  // the one check line expected, or null for none
+    const char* line;                // the one check line expected, or null for none
+    QorBaseUnknown* view = nullptr;  // the instantiated view (null: the fixture's)
   } cases[] = {
       {"null descriptor", [] { return PLMIOmbVirtualObjectDescriptor_var(); }, [] {}, nullptr},
       {"the adapter's own check fails", [&] { return DescriptorOf({m_product}); },
@@ -212,9 +204,8 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
       {"it has no PLM object", [&] { return DescriptorOf({featureOnly}); }, [] {}, VynKit::kNullPointer},
       {"its object is no navigation reference", [&] { return DescriptorOf({m_instance}); }, [] {}, nullptr},
       {"its object has no PLM identifier", [&] { return DescriptorOf({foreign}); }, [] {}, VynKit::kNullHandler},
-      {"the position cannot be read", [&] { return DescriptorOf({m_product}); },
-       [&] { unreadable.Add<QorIVynView3DPosition, TolvarUnreadablePosition>("PCCMemVYNViewInstance"); },
-       VynKit::kBoolFalse},
+      {"the position cannot be read", [&] { return DescriptorOf({m_product}); }, [] {}, VynKit::kBoolFalse,
+       withoutPrivate},
       // A view placed against nothing answers no position reference, a refusal the read reports.
       {"the position refers to nothing", [&] { return DescriptorOf({m_product}); }, [&] { PositionOn(nullptr); },
        VynKit::kBoolFalse},
@@ -225,7 +216,7 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
     SCOPED_TRACE(c.what);
     PLMIOmbVirtualObjectDescriptor_var descriptor = c.descriptor();
     // A new instance each time: an instance keeps the position extension it was first given.
-    QorIZebTolvarOwnerPriv_var owner(VynKit::NewViewInstance(m_view, VynKit::NewSheet()));
+    QorIZebTolvarOwnerPriv_var owner(VynKit::NewViewInstance(c.view ? c.view : m_view.Get(), VynKit::NewSheet()));
     ASSERT_TRUE(owner);
     c.arrange();
     QorOMLog::Clear();
@@ -237,7 +228,6 @@ TEST_F(TolvarOwnerTest, ADescriptorIsRefusedWithTheChecksOfItsSteps) {
       EXPECT_TRUE(QorOMLog::Errors().empty());
     }
     QorFailureSwitch::ResetEverySwitch();
-    unreadable.Clear();
     PositionOn(m_product);
   }
 }
