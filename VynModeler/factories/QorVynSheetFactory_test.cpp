@@ -148,31 +148,21 @@ TEST_F(SheetFactoryTest, AKnowledgeContextGivesFormatAndOrientationAndTheOrienta
   }
 }
 
-// A formats manager whose standard offers no format at all (it answers S_OK with nothing).
-class EmptyFormatsManagerDouble : public QorIZebFormatsManager {
-  QOR_DECLARE_CLASS(EmptyFormatsManagerDouble)
- public:
-  HRESULT GetAllFormats(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT FindFormat(const QorUnicodeString&, QorIZebCustomFormat**, QorBaseUnknown*) override { return E_FAIL; }
-  HRESULT RemoveCustomFormat(QorBaseUnknown*) override { return E_FAIL; }
-  HRESULT Reserved() override { return S_OK; }
-  HRESULT GetCustomFormats(QorListValQorBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetStandardFormats(QorListValQorBaseUnknown_var&) override { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(EmptyFormatsManagerDouble, TypeOfClass_StatelessExtension, QorIZebFormatsManager, "PCCMemVYNSheet")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebFormatsManager, EmptyFormatsManagerDouble)
-
-TEST_F(SheetFactoryTest, AnEmptyListOfStandardFormatsGivesACheckAndNoSheet) {
+TEST_F(SheetFactoryTest, AStandardWithoutFormatsGivesChecksAndNoSheet) {
   QorIVynSheetFactory_var factory = QorVynFactories::VynSheetFactory();
   const int before = SessionCount();
-  {
-    QorOMScopedDouble empty("PCCMemVYNSheet", IID_QorIZebFormatsManager,
-                            &CreateBOAQorIZebFormatsManagerEmptyFormatsManagerDouble);
-    EXPECT_TRUE(!factory->BuildVynSheet());
-  }
-  EXPECT_EQ(VynKit::CheckLineTexts(), (std::vector<std::string>{kNullHandler, kBoolFalse, kNullHandler}));
+  // The sheets' standard offers no format while the build runs.
+  QorDrwStandardDefinition empty = QorDrwStandardCatalog::BuiltInISO();
+  empty.SheetFormats.clear();
+  empty.SheetStyles.clear();
+  ASSERT_EQ(QorDrwStandardCatalog::Define(empty), S_OK);
+  EXPECT_TRUE(!factory->BuildVynSheet());
+  ASSERT_EQ(QorDrwStandardCatalog::Define(QorDrwStandardCatalog::BuiltInISO()), S_OK);
+  // The formats manager refuses the empty offer (two lines), then the factory and the build stop.
+  EXPECT_EQ(VynKit::CheckLineTexts(),
+            (std::vector<std::string>{kBoolFalse, kBoolFalse, kBoolFalse, kBoolFalse, kNullHandler}));
   EXPECT_EQ(SessionCount(), before);
-  // The factory took no format: the next build takes the first format of the real manager.
+  // The factory took no format: the next build takes the first format of the standard.
   QorOMLog::Clear();
   QorIVynSheet_var sheet = factory->BuildVynSheet();
   ASSERT_TRUE(sheet);

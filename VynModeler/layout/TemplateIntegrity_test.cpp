@@ -18,60 +18,53 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 using namespace VynKit;
 
-// The library's own creator, to which the double below hands every other view.
+// The library's own creators, to which the refusals below hand every other view or sheet.
 extern "C" QorBaseUnknown* CreateBOAQorIVynViewScaleStatusQorEVynViewVynScaleStatus(QorBaseUnknown*, QorBaseUnknown*);
+extern "C" QorBaseUnknown* CreateBOAQorIVynCheckTemplateIntegrityQorEVynSheetCheckTemplateIntegrity(QorBaseUnknown*,
+                                                                                                    QorBaseUnknown*);
 
 namespace {
 
-// One view that does not tell its scale status; every other view answers as the library does.
-QorBaseUnknown* g_silentView = nullptr;
-QorBaseUnknown* ScaleStatusExceptSilentView(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
-  if (iObject && iObject->GetImpl() == g_silentView) return nullptr;
+// Views that do not tell their scale status; every other view answers as the library does.
+std::vector<QorBaseUnknown*> g_silentViews;
+QorBaseUnknown* ScaleStatusExceptSilentViews(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+  if (iObject && std::find(g_silentViews.begin(), g_silentViews.end(), iObject->GetImpl()) != g_silentViews.end())
+    return nullptr;
   return CreateBOAQorIVynViewScaleStatusQorEVynViewVynScaleStatus(iObject, iOuter);
 }
 
-// Every sheet checked is counted; one sheet may be unable to check itself.
-std::vector<QorBaseUnknown*> g_checkedSheets;
+// One sheet that cannot check itself; every other sheet checks as the library does.
 QorBaseUnknown* g_uncheckableSheet = nullptr;
-
-}  // namespace
-
-// The sheet's check, counting the sheets it is asked of.
-class CountingSheetCheckDouble : public QorIVynCheckTemplateIntegrity {
-  QOR_DECLARE_CLASS(CountingSheetCheckDouble)
- public:
-  unsigned char CheckTemplateIntegrity() override {
-    g_checkedSheets.push_back(GetImpl());
-    QorIVynViewsContainer_var views(GetImpl());
-    return views && views->GetViews().Size() == 0 ? 1 : 0;  // sound when empty, for the count test
-  }
-};
-QOR_IMPLEMENT_CLASS(CountingSheetCheckDouble, TypeOfClass_StatelessExtension, QorIVynCheckTemplateIntegrity,
-                    "CountingSheetCheckDouble")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynCheckTemplateIntegrity, CountingSheetCheckDouble)
-
-namespace {
-QorBaseUnknown* CountingCheckExceptUncheckable(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+QorBaseUnknown* SheetCheckExceptUncheckable(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
   if (iObject && iObject->GetImpl() == g_uncheckableSheet) return nullptr;
-  return CreateBOAQorIVynCheckTemplateIntegrityCountingSheetCheckDouble(iObject, iOuter);
+  return CreateBOAQorIVynCheckTemplateIntegrityQorEVynSheetCheckTemplateIntegrity(iObject, iOuter);
 }
+
+// The check lines written by one of the checks (its source file's name).
+int LinesOf(const char* iFile) {
+  int count = 0;
+  for (const VynCheckLine& line : ReadCheckLines()) count += line.file.find(iFile) != std::string::npos;
+  return count;
+}
+
 }  // namespace
 
 class TemplateTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    g_silentView = nullptr;
+    g_silentViews.clear();
     g_uncheckableSheet = nullptr;
-    g_checkedSheets.clear();
   }
   void TearDown() override {
-    g_checkedSheets.clear();
+    g_silentViews.clear();
+    g_uncheckableSheet = nullptr;
     VynSessionTest::TearDown();
   }
   // A view on the sheet whose scale is held by the view (status 1) or by its instances (status 2).
@@ -111,9 +104,9 @@ TEST_F(TemplateTest, ASheetIsATemplateWhenEveryViewHoldsItsOwnScale) {
 }
 
 TEST_F(TemplateTest, AViewThatDoesNotTellItsScaleStatusIsSkipped) {
-  QorOMScopedDouble scale("PCCMemVYNView", IID_QorIVynViewScaleStatus, &ScaleStatusExceptSilentView);
+  QorOMScopedDouble scale("PCCMemVYNView", IID_QorIVynViewScaleStatus, &ScaleStatusExceptSilentViews);
   QorBaseUnknown_var sheet = NewSheet();
-  g_silentView = PlaceViewWithStatus(sheet, 2);
+  g_silentViews = {PlaceViewWithStatus(sheet, 2)};
   PlaceViewWithStatus(sheet, 1);
   QorOMLog::Clear();
   EXPECT_EQ(Check(sheet), 1);
@@ -123,7 +116,7 @@ TEST_F(TemplateTest, AViewThatDoesNotTellItsScaleStatusIsSkipped) {
   // The first view held by its instances ends the walk: a silent view after it is never asked.
   QorBaseUnknown_var other = NewSheet();
   PlaceViewWithStatus(other, 2);
-  g_silentView = PlaceViewWithStatus(other, 1);
+  g_silentViews = {PlaceViewWithStatus(other, 1)};
   QorOMLog::Clear();
   EXPECT_EQ(Check(other), 0);
   EXPECT_TRUE(QorOMLog::Errors().empty());
@@ -153,31 +146,38 @@ TEST_F(TemplateTest, ALayoutIsATemplateWhenEachOfItsSheetsIs) {
   EXPECT_TRUE(QorOMLog::Errors().empty());
 
   // The walk stops at the second sheet: the third, whose view would be logged, is not asked.
-  QorOMScopedDouble scale("PCCMemVYNView", IID_QorIVynViewScaleStatus, &ScaleStatusExceptSilentView);
-  g_silentView = PlaceViewWithStatus(silent, 1);
+  QorOMScopedDouble scale("PCCMemVYNView", IID_QorIVynViewScaleStatus, &ScaleStatusExceptSilentViews);
+  g_silentViews = {PlaceViewWithStatus(silent, 1)};
   NewSheetInstance(silent, layout);
   EXPECT_EQ(Check(layout), 0);
   EXPECT_TRUE(QorOMLog::Errors().empty());
 }
 
+// Each sheet asked writes one line for its view that does not tell its scale status, so the lines
+// of the sheets' check tell which sheets the layout asked.
 TEST_F(TemplateTest, ASheetInstancedTwiceIsAskedTwiceAndASheetThatCannotBeCheckedIsSkipped) {
-  QorOMScopedDouble counting("PCCMemVYNSheet", IID_QorIVynCheckTemplateIntegrity, &CountingCheckExceptUncheckable);
+  QorOMScopedDouble scale("PCCMemVYNView", IID_QorIVynViewScaleStatus, &ScaleStatusExceptSilentViews);
+  QorOMScopedDouble uncheckable("PCCMemVYNSheet", IID_QorIVynCheckTemplateIntegrity, &SheetCheckExceptUncheckable);
   QorBaseUnknown_var layout = NewLayout();
   QorBaseUnknown_var a = NewSheet(), b = NewSheet(), c = NewSheet();
+  for (QorBaseUnknown* sheet : {a.Get(), b.Get(), c.Get()}) g_silentViews.push_back(PlaceViewWithStatus(sheet, 2));
   NewSheetInstance(a, layout);
   NewSheetInstance(b, layout);
   NewSheetInstance(a, layout);
   NewSheetInstance(c, layout);
   g_uncheckableSheet = b;
+  QorOMLog::Clear();
   EXPECT_EQ(Check(layout), 1);
-  EXPECT_EQ(g_checkedSheets, (std::vector<QorBaseUnknown*>{a, a, c}));
-  EXPECT_EQ(CheckLines(kNullHandler), 1);
+  EXPECT_EQ(LinesOf("QorEVynSheetCheckTemplateIntegrity.cpp"), 3) << "a, a and c asked";
+  EXPECT_EQ(LinesOf("QorEVynLayoutCheckTemplateIntegrity.cpp"), 1) << "b skipped";
+  EXPECT_EQ(CheckLines(kNullHandler), 4);
 
-  // A failing sheet ends the walk.
-  g_checkedSheets.clear();
-  PlaceViewWithStatus(a, 1);
+  // A failing sheet ends the walk: a's view held by its instances, after its silent view.
+  PlaceViewWithStatus(a, 2);
+  QorOMLog::Clear();
   EXPECT_EQ(Check(layout), 0);
-  EXPECT_EQ(g_checkedSheets, (std::vector<QorBaseUnknown*>{a}));
+  EXPECT_EQ(LinesOf("QorEVynSheetCheckTemplateIntegrity.cpp"), 1) << "a alone asked";
+  EXPECT_EQ(LinesOf("QorEVynLayoutCheckTemplateIntegrity.cpp"), 0);
 }
 
 TEST_F(TemplateTest, ALayoutWithoutSheetsContainerIsNoTemplate) {

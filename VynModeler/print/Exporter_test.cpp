@@ -8,10 +8,12 @@
 #include "QorI3DGeoVisu.h"
 #include "QorIByteStream.h"
 #include "QorIOmbExporter.h"
+#include "QorIVynCoreStreams.h"
 #include "QorKsr.h"
 #include "QorOMSystem.h"
 #include "QorPrintTestSwitches.h"
 #include "QorVisuTestSwitches.h"
+#include "QorZebBvkTestSwitches.h"
 #include "factories/QorVynFactories.h"
 #include "interfaces/QorIVynBvkReviewStream.h"
 #include "print/QorVynExporter.h"
@@ -26,22 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A review stream that writes two pieces, or fails while told to.
-bool g_reviewFails = false;
-int g_reviews = 0;
-class ExportReviewDouble : public QorIVynBvkReviewStream {
-  QOR_DECLARE_CLASS(ExportReviewDouble)
- public:
-  HRESULT StreamForReview(QorIByteStream* iOutput) override {
-    ++g_reviews;
-    if (g_reviewFails) return E_FAIL;
-    if (!iOutput) return E_UNEXPECTED;
-    if (FAILED(iOutput->Write("review ", 7))) return E_FAIL;
-    return iOutput->Write("stream", 6);
-  }
-};
-QOR_IMPLEMENT_CLASS(ExportReviewDouble, TypeOfClass_StatelessExtension, QorIVynBvkReviewStream, "QorVynTestNone")
 
 std::string ReadAll(const fs::path& iPath) {
   std::ifstream file(iPath, std::ios::binary);
@@ -59,8 +45,6 @@ class ExporterTest : public VynSessionTest {
     m_folder = pattern;
     m_exporter = static_cast<QorVynExporter*>(QorVynExporter::CreateItself());
     m_liveReps = QorRep::LiveReps();
-    g_reviewFails = false;
-    g_reviews = 0;
   }
   void TearDown() override {
     m_exporter->Release();
@@ -153,22 +137,36 @@ TEST_F(ExporterTest, NothingToExportInKsrIsNoError) {
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
+// The lines the exporter itself writes.
+std::vector<std::string> ExporterLines() {
+  std::vector<std::string> lines;
+  for (const VynCheckLine& line : VynKit::ReadCheckLines())
+    if (line.file.find("QorVynExporter.cpp") != std::string::npos) lines.push_back(line.KindAndText());
+  return lines;
+}
+
 TEST_F(ExporterTest, BvkHandsThePlatformStreamToTheReviewStream) {
   VynTestDocument doc;
-  m_doubles.Add<QorIVynBvkReviewStream, ExportReviewDouble>("PCCMemVYNSupplementalGeometry");
+  // The 3D shape of the supplemental geometry writes its BVK record as its review stream.
+  QorBaseUnknown_var shape = QorIVynCoreRefWithStream_var(doc.supplementalGeometry)->GetStreamRep();
+  ASSERT_TRUE(QorIVynBvkReviewStream_var(shape));
   QorOmbMemoryOutputStream output;
-  EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "BVK", nullptr, &output), S_OK);
-  EXPECT_EQ(g_reviews, 1);
-  EXPECT_EQ(output.Contents(), "review stream");
-  EXPECT_EQ(output.Calls(), (std::vector<std::string>{"write 0 7", "write 7 6"})) << "each write goes on at the end";
+  EXPECT_EQ(m_exporter->Export(shape, "BVK", nullptr, &output), S_OK);
+  const std::string written = output.Contents();
+  EXPECT_EQ(written.rfind("{\"bvk\":\"SupplementalGeometry\"", 0), 0u) << written;
+  EXPECT_EQ(written.back(), '\n');
+  EXPECT_EQ(output.Calls(), (std::vector<std::string>{"write 0 " + std::to_string(written.size())}))
+      << "the record goes at the start of the stream";
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 
-  g_reviewFails = true;
-  EXPECT_EQ(m_exporter->Export(doc.supplementalGeometry, "BVK", nullptr, &output), E_UNEXPECTED);
-  EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"BOOL IS FALSE|"});
+  QorZebBvkTestSwitches::StreamInto.FailNext();
+  QorOmbMemoryOutputStream failed;
+  EXPECT_EQ(m_exporter->Export(shape, "BVK", nullptr, &failed), E_UNEXPECTED);
+  EXPECT_TRUE(failed.Contents().empty());
+  EXPECT_EQ(ExporterLines(), std::vector<std::string>{"BOOL IS FALSE|"});
 
   // An object that writes no review stream.
   QorOMLog::Clear();
-  m_doubles.Clear();
   m_doubles.Refuse("PCCMemVYNView", IID_QorIVynBvkReviewStream);
   EXPECT_EQ(m_exporter->Export(doc.view1, "BVK", nullptr, &output), E_UNEXPECTED);
   EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});

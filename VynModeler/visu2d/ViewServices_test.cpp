@@ -35,6 +35,7 @@
 #include "interfaces/QorIVynViewScaleStatus.h"
 #include "visu2d/QorEVynViewVisProp.h"
 
+#include "VynBvkDoubles.h"
 #include "VynTestKit.h"
 
 #include <gtest/gtest.h>
@@ -46,36 +47,21 @@
 using namespace VynKit;
 using Strings = std::vector<std::string>;
 
+// The library's BVK view provider of views and sheets, to which the creator below hands every view.
+extern "C" QorBaseUnknown* CreateBOAQorIZebBvkViewProviderQorEVynViewZebBvkViewProvider(QorBaseUnknown*,
+                                                                                        QorBaseUnknown*);
+
 namespace {
-/// What the BVK view provider double was given and answers; reset before each test.
-struct ReviewWorld {
-  Strings given;            // labels of the objects CreateZebBvkView was called with
-  bool givesView = true;    // false: CreateZebBvkView answers null
-  bool viewStreams = true;  // false: the BVK view does not answer QorIZebBvkStream
-  QorBaseUnknown_var last;  // the last BVK view handed out
-};
-ReviewWorld& Review() {
-  static ReviewWorld world;
-  return world;
+/// The labels of the views whose BVK view provider was asked for; reset before each test.
+Strings& ProvidersAsked() {
+  static Strings asked;
+  return asked;
+}
+QorBaseUnknown* NotedBvkViewProvider(QorBaseUnknown* iObject, QorBaseUnknown* iOuter) {
+  ProvidersAsked().push_back(QorOMRecorder::Label(iObject));
+  return CreateBOAQorIZebBvkViewProviderQorEVynViewZebBvkViewProvider(iObject, iOuter);
 }
 }  // namespace
-
-// The BVK view provider of views and sheets: a BVK view named after the object it is given.
-class ReviewBvkProviderDouble : public QorIZebBvkViewProvider {
-  QOR_DECLARE_CLASS(ReviewBvkProviderDouble)
- public:
-  QorIZebBvkView_var CreateZebBvkView(const QorBaseUnknown_var& iObject) override {
-    Review().given.push_back(QorOMRecorder::Label(iObject));
-    if (!Review().givesView) return QorIZebBvkView_var();
-    QorBaseUnknown_var object = QorZebBvkObject::Create("QorZebBvkView");
-    if (!Review().viewStreams) QorZebBvkObject::Of(object)->Withhold(IID_QorIZebBvkStream);
-    QorZebBvkObject::Of(object)->SetNameValue(QorUnicodeString(("BvkOf" + QorOMRecorder::Label(iObject)).c_str()));
-    Review().last = object;
-    return QorIZebBvkView_var(object);
-  }
-};
-QOR_IMPLEMENT_CLASS(ReviewBvkProviderDouble, TypeOfClass_StatelessExtension, QorIZebBvkViewProvider,
-                    "ViewServicesDoubleNone")
 
 namespace {
 
@@ -83,14 +69,14 @@ class ViewServicesTest : public VynSessionTest {
  protected:
   void SetUp() override {
     VynSessionTest::SetUp();
-    Review() = ReviewWorld();
+    ProvidersAsked().clear();
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
     m_liveReps = QorRep::LiveReps();
   }
   void TearDown() override {
     m_doubles.Clear();
-    Review() = ReviewWorld();
+    ProvidersAsked().clear();
     QorZebBvkTestSwitches::ResetAll();
     QorVisuTestSwitches::ResetAll();
     QorCoreContainerDocuments::GetDocument.Reset();
@@ -359,12 +345,21 @@ TEST_F(ViewServicesTest, EveryRepresentationReferenceGeneratesABvkDisplay) {
 
 // ---- review stream of view streams ----------------------------------------------------------------------
 
+// A view's BVK export, as a user's view has it: the print visualisations of its core view feature
+// and the three object managers of the platform, which put their names into the BVK view.
 class ViewStreamReviewTest : public ViewServicesTest {
  protected:
   void SetUp() override {
     ViewServicesTest::SetUp();
-    for (const char* lateType : {"PCCMemVYNView", "PCCMemVYNSheet"})
-      m_doubles.Add<QorIZebBvkViewProvider, ReviewBvkProviderDouble>(lateType);
+    VynKit::AddBvkVisus(m_doubles, "QorVynCoreViewFeature");
+    for (VynBvkManager m : {VynBvkManager::Routes, VynBvkManager::Symbols, VynBvkManager::Annotations})
+      m_managers.AnswerOn(m, "QorVynCoreViewFeature");
+    m_doubles.Add("PCCMemVYNView", IID_QorIZebBvkViewProvider, &NotedBvkViewProvider);
+    m_doubles.Add("PCCMemVYNSheet", IID_QorIZebBvkViewProvider, &NotedBvkViewProvider);
+  }
+  void TearDown() override {
+    m_managers.Clear();
+    ViewServicesTest::TearDown();
   }
   static HRESULT Stream(QorBaseUnknown* iObject, std::string& oWritten, bool iNullOutput = false) {
     QorIByteStream_var output = QorZebMemoryByteStream::Create();
@@ -372,6 +367,16 @@ class ViewStreamReviewTest : public ViewServicesTest {
     oWritten = QorZebMemoryByteStream::Of(output)->Contents();
     return hr;
   }
+  /// The check lines of the review stream itself.
+  static Strings ReviewLines() {
+    Strings lines;
+    for (const VynCheckLine& line : ReadCheckLines())
+      if (line.file.find("QorEVynViewStreamBvkReviewStream.cpp") != std::string::npos)
+        lines.push_back(line.KindAndText());
+    return lines;
+  }
+
+  VynBvkManagers m_managers;
 };
 
 TEST_F(ViewStreamReviewTest, AViewsRepresentationWritesTheBvkViewItsViewMakesOfIt) {
@@ -381,61 +386,69 @@ TEST_F(ViewStreamReviewTest, AViewsRepresentationWritesTheBvkViewItsViewMakesOfI
     QorIVynBvkReviewStream_var review(stream);
     ASSERT_TRUE(review);
     EXPECT_STREQ(review->IsA(), "QorEVynViewStreamBvkReviewStream");
-    Review().given.clear();
+    ProvidersAsked().clear();
+    m_managers.script.askedOn.clear();
     std::string written;
     ASSERT_EQ(Stream(stream, written), S_OK);
-    EXPECT_EQ(Review().given, Strings{QorOMRecorder::Label(stream)});
-    ASSERT_TRUE(Review().last);
-    EXPECT_EQ(written, QorZebBvkObject::Of(Review().last)->Record());
-    EXPECT_NE(written.find("\"name\":\"BvkOf" + QorOMRecorder::Label(stream) + "\""), std::string::npos) << written;
+    EXPECT_EQ(ProvidersAsked(), Strings{QorOMRecorder::Label(reference)});
+    // The BVK view of the reference's core view feature, filled by the managers asked of it.
+    const std::string feature = QorOMRecorder::Label(QorCoreTestHooks::CoreViewFeatureOf(reference));
+    EXPECT_EQ(m_managers.script.askedOn, (Strings{feature, feature, feature}));
+    EXPECT_EQ(written.rfind("{\"bvk\":\"View\"", 0), 0u) << written;
+    EXPECT_NE(written.find("\"contents\":[\"routes\",\"symbols\",\"annotations\"]"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"rep\":true"), std::string::npos) << written;
   }
-  EXPECT_TRUE(CheckLineTexts().empty());
+  EXPECT_TRUE(CheckLineTexts().empty()) << ::testing::PrintToString(CheckLineTexts());
 }
 
 TEST_F(ViewStreamReviewTest, ARepresentationThatCannotBeReviewedWritesNothing) {
   struct Case {
     const char* what;
-    std::function<void(QorBaseUnknown* stream)> setup;
+    std::function<void(QorBaseUnknown* stream, VynKit::Doubles& doubles)> setup;
     bool nullOutput;
     bool providerAsked;
     Strings checks;
   } cases[] = {
-      {"null output", [](QorBaseUnknown*) {}, true, false, {"ON POINTER |"}},
+      {"null output", [](QorBaseUnknown*, VynKit::Doubles&) {}, true, false, {"ON POINTER |"}},
       {"no PLM reference",
-       [](QorBaseUnknown* s) { Withhold(s, IID_QorIVynPLMReference); },
+       [](QorBaseUnknown* s, VynKit::Doubles&) { Withhold(s, IID_QorIVynPLMReference); },
        false,
        false,
        {"ON POINTER |NULL handler"}},
       {"instantiated twice",
-       [](QorBaseUnknown* s) {
+       [](QorBaseUnknown* s, VynKit::Doubles&) {
          QorPLMSession::Current()->CreateRepInstance("PCCMemVYNViewStreamInstance", s, nullptr);
        },
        false,
        false,
        {"BOOL IS FALSE|"}},
       {"instance without father",
-       [](QorBaseUnknown* s) {
+       [](QorBaseUnknown* s, VynKit::Doubles&) {
          QorPLMComponent::Of(QorIVynCoreViewStream_var(s)->GetViewStreamInstance())->SetFatherLink(nullptr);
        },
        false,
        false,
        {"ON POINTER |NULL handler"}},
       {"instance under an object without BVK view",
-       [](QorBaseUnknown* s) {
+       [](QorBaseUnknown* s, VynKit::Doubles&) {
          QorBaseUnknown_var foreign = QorPLMSession::Current()->CreateForeign("ViewServicesForeign");
          QorPLMComponent::Of(QorIVynCoreViewStream_var(s)->GetViewStreamInstance())->SetFatherLink(foreign);
        },
        false,
        false,
        {"ON POINTER |NULL handler"}},
-      {"no BVK view", [](QorBaseUnknown*) { Review().givesView = false; }, false, true, {"ON POINTER |NULL handler"}},
+      {"no BVK view",
+       [](QorBaseUnknown*, VynKit::Doubles&) { QorZebBvkTestSwitches::CreateVynBvkView.FailNext(); },
+       false,
+       true,
+       {"ON POINTER |NULL handler"}},
       {"BVK view that cannot stream",
-       [](QorBaseUnknown*) { Review().viewStreams = false; },
+       [](QorBaseUnknown*, VynKit::Doubles& doubles) { doubles.Refuse("QorZebBvkView", IID_QorIZebBvkStream); },
        false,
        true,
        {"ON POINTER |NULL handler"}},
       {"failed write",
-       [](QorBaseUnknown*) { QorZebBvkTestSwitches::StreamInto.FailNext(); },
+       [](QorBaseUnknown*, VynKit::Doubles&) { QorZebBvkTestSwitches::StreamInto.FailNext(); },
        false,
        true,
        {"BOOL IS FALSE|"}},
@@ -444,17 +457,17 @@ TEST_F(ViewStreamReviewTest, ARepresentationThatCannotBeReviewedWritesNothing) {
     SCOPED_TRACE(c.what);
     QorBaseUnknown_var view = NewView();
     QorBaseUnknown_var stream = StreamOf(view);
-    Review() = ReviewWorld();
-    c.setup(stream);
+    ProvidersAsked().clear();
+    VynKit::Doubles caseDoubles;
+    c.setup(stream, caseDoubles);
     QorOMLog::Clear();
     std::string written;
     EXPECT_EQ(Stream(stream, written, c.nullOutput), E_UNEXPECTED);
     EXPECT_TRUE(written.empty()) << written;
-    EXPECT_EQ(!Review().given.empty(), c.providerAsked);
-    EXPECT_EQ(CheckLineTexts(), c.checks);
+    EXPECT_EQ(!ProvidersAsked().empty(), c.providerAsked);
+    EXPECT_EQ(ReviewLines(), c.checks) << ::testing::PrintToString(CheckLineTexts());
     QorZebBvkTestSwitches::ResetAll();
   }
-  Review() = ReviewWorld();
 }
 
 // ---- graphic properties of view instances ---------------------------------------------------------------

@@ -23,7 +23,6 @@
 #include "QorZebModifyMatrix.h"
 #include "QorZebVisuEventsToolbox.h"
 #include "VynDoubles.h"
-#include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
 #include "interfaces/QorIVynActivateLook.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContextPriv.h"
@@ -62,14 +61,6 @@ Qor2DRep* FrameOf(QorRep* iBag) {
 }
 
 }  // namespace
-
-class Visu2DMiniBoxStub : public QorIRyxFrameMiniBoxProvider {
-  VYN_STUB_OPERATIONS(QorIRyxFrameMiniBoxProvider)
-};
-class Visu2DMiniBox : public Visu2DMiniBoxStub {
-  QOR_DECLARE_CLASS(Visu2DMiniBox)
-};
-QOR_IMPLEMENT_CLASS(Visu2DMiniBox, TypeOfClass_StatelessExtension, QorIRyxFrameMiniBoxProvider, "QorVynTestNone")
 
 namespace {
 
@@ -237,7 +228,6 @@ TEST_F(Visu2DTest, TheFrameMarginIsATenthOfTheContentAndAtLeastFour) {
 TEST_F(Visu2DTest, ACaptureFrameIsAnEightPointRectangleRedWhileItsLookIsActive) {
   for (unsigned char look : {1, 0}) {
     VynTestDocument doc;
-    auto mini = VynKit::Double<QorIRyxFrameMiniBoxProvider, Visu2DMiniBox>("PCCMemVYNCaptureInstance");
     ASSERT_EQ(QorIZebViewMakeUp_var(doc.captureOnSheet)->SetFrameVisibility(1), S_OK);
     QorIVynActivateLook_var(doc.captureOnSheet)->SetActivateLook(look);
     QorI2DGeoVisu_var visu(doc.captureOnSheet);

@@ -2,11 +2,7 @@
 // modifications and the listeners of what it shows.
 #include "visu3d/QorVynAssocPlaneBackgroundRepSupport_test.h"
 
-#include "VynInterfaceStubs.h"
-
-#include "interfaces/QorIVynSupplementalGeometriesContainer.h"
 #include "interfaces/QorIVynViewAssocPlane3DBackgroundContext.h"
-#include "interfaces/QorIVynViewsContainer.h"
 
 #include "Qor3DRep.h"
 #include "QorCoreComponent.h"
@@ -19,7 +15,6 @@
 #include "QorIWxnClipping.h"
 #include "QorIWxnVisuFilterAccess.h"
 #include "QorIZeb3DClipping.h"
-#include "QorIZebVersion.h"
 #include "QorMathTransformation.h"
 #include "QorModify.h"
 #include "QorPathElement.h"
@@ -35,45 +30,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace {
-
-/// A view whose container lists no view instance, at version 1, and whose instance shows the
-/// supplemental geometry of the test.
-QorBaseUnknown* g_geometry = nullptr;
-class BgRepViewsStub : public QorIVynViewsContainer {
-  VYN_STUB_OPERATIONS(QorIVynViewsContainer)
-};
-class BgRepViews : public BgRepViewsStub {
-  QOR_DECLARE_CLASS(BgRepViews)
-};
-class BgRepVersion : public QorIZebVersion {
-  QOR_DECLARE_CLASS(BgRepVersion)
- public:
-  HRESULT GetVersion(int& oVersion) override {
-    oVersion = 1;
-    return S_OK;
-  }
-};
-class BgRepGeometriesStub : public QorIVynSupplementalGeometriesContainer {
-  VYN_STUB_OPERATIONS(QorIVynSupplementalGeometriesContainer)
-};
-class BgRepGeometries : public BgRepGeometriesStub {
-  QOR_DECLARE_CLASS(BgRepGeometries)
- public:
-  QorListValQorBaseUnknown_var ListSupplementalGeometryInstances() override {
-    QorListValQorBaseUnknown_var list;
-    if (g_geometry) list.Append(QorBaseUnknown_var(g_geometry));
-    return list;
-  }
-};
-
-}  // namespace
-
-QOR_IMPLEMENT_CLASS(BgRepViews, TypeOfClass_StatelessExtension, QorIVynViewsContainer, "BgRepNone")
-QOR_IMPLEMENT_CLASS(BgRepVersion, TypeOfClass_StatelessExtension, QorIZebVersion, "BgRepNone")
-QOR_IMPLEMENT_CLASS(BgRepGeometries, TypeOfClass_StatelessExtension, QorIVynSupplementalGeometriesContainer,
-                    "BgRepNone")
 
 namespace {
 
@@ -276,13 +232,11 @@ TEST_F(BackgroundRepTest, ActivationRegistersEveryListenerOnceAndALostPositionCo
   EXPECT_EQ(filter->listenerBalance, 0);
 }
 
+// The placed capture shows the supplemental geometry the capture holds.
 TEST_F(BackgroundRepTest, ARebuildConnectsNothingTwice) {
-  QorBaseUnknown_var geometry = doc->supplementalGeometryInstance;
-  g_geometry = geometry;
-  doubles.Add<QorIVynViewsContainer, BgRepViews>("PCCMemVYNView");
-  doubles.Add<QorIZebVersion, BgRepVersion>("PCCMemVYNView");
-  doubles.Add<QorIVynSupplementalGeometriesContainer, BgRepGeometries>("PCCMemVYNViewInstance");
-  Open(doc->view2, VynKit::PlaceViewDegrees(doc->view2, doc->sheet2, 10, 20, 0, 2));
+  QorBaseUnknown_var geometry = VynKit::NewSupplementalGeometryInstance(doc->supplementalGeometry, doc->capture);
+  ASSERT_TRUE(geometry);
+  Open(doc->capture, doc->captureOnSheet);
   QorOMRecorder::Clear();
   for (int build = 0; build < 2; ++build) {
     ASSERT_TRUE(visu->GiveRep());
@@ -293,7 +247,6 @@ TEST_F(BackgroundRepTest, ARebuildConnectsNothingTwice) {
       "ConnectTo(" + QorOMRecorder::Label(background) + ", " + QorOMRecorder::Label(geometry) + ")";
   EXPECT_EQ(QorOMRecorder::Texts("modelevent"), Strings{connect});
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
-  g_geometry = nullptr;
 }
 
 TEST_F(BackgroundRepTest, ANoteViewShowsNoProductOnlyItsSupplementalGeometry) {
