@@ -29,6 +29,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The review stream of another library's object, which writes its record in two pieces.
+class ExportPiecesReview : public QorIVynBvkReviewStream {
+  QOR_DECLARE_CLASS(ExportPiecesReview)
+ public:
+  HRESULT StreamForReview(QorIByteStream* iOutput) override {
+    if (!iOutput) return E_UNEXPECTED;
+    if (FAILED(iOutput->Write("review ", 7))) return E_FAIL;
+    return iOutput->Write("stream", 6);
+  }
+};
+QOR_IMPLEMENT_CLASS(ExportPiecesReview, TypeOfClass_StatelessExtension, QorIVynBvkReviewStream, "QorVynTestNone")
+
 std::string ReadAll(const fs::path& iPath) {
   std::ifstream file(iPath, std::ios::binary);
   std::ostringstream text;
@@ -170,6 +182,16 @@ TEST_F(ExporterTest, BvkHandsThePlatformStreamToTheReviewStream) {
   m_doubles.Refuse("PCCMemVYNView", IID_QorIVynBvkReviewStream);
   EXPECT_EQ(m_exporter->Export(doc.view1, "BVK", nullptr, &output), E_UNEXPECTED);
   EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});
+}
+
+TEST_F(ExporterTest, AReviewStreamWrittenInPiecesGoesOnAtTheEndOfThePlatformStream) {
+  QorBaseUnknown_var object = Session().CreateForeign("ExportPiecesObject");
+  m_doubles.Add<QorIVynBvkReviewStream, ExportPiecesReview>("ExportPiecesObject");
+  QorOmbMemoryOutputStream output;
+  EXPECT_EQ(m_exporter->Export(object, "BVK", nullptr, &output), S_OK);
+  EXPECT_EQ(output.Contents(), "review stream");
+  EXPECT_EQ(output.Calls(), (std::vector<std::string>{"write 0 7", "write 7 6"})) << "each write goes on at the end";
+  EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
 
 TEST_F(ExporterTest, ASymbolLibraryStreamsAnEmptyKsrAndNoSVG) {
