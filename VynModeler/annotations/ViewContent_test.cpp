@@ -1,8 +1,6 @@
 // What a view holds: its 2D shapes and shape sets, symbols and routes, symbol references of shape
 // representations, gap properties, and the review stream of 3D shapes.
-#include "Qor3DRep.h"
 #include "QorCoreTestSwitches.h"
-#include "QorExtIVisu.h"
 #include "QorFeatObject.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIPrtContainer.h"
@@ -20,7 +18,6 @@
 #include "QorIVynSymbolReferenceSet.h"
 #include "QorIVynSymbolSet.h"
 #include "QorIZebBvkSupplementalGeometryProvider.h"
-#include "QorIZebPrintGeoVisu.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
 #include "QorOsmSUHandler.h"
@@ -34,6 +31,7 @@
 #include "QorZebModelerProtectedServices.h"
 #include "VynKitBuilders.h"
 #include "VynTestKit.h"
+#include "VynVisuDoubles.h"
 #include "annotations/QorEVyn3DShapeZebBvkSupplementalGeometryProvider.h"
 #include "annotations/QorVynDynamicSymbolInstanceFactoryAdapter.h"
 #include "factories/QorVynFactories.h"
@@ -46,20 +44,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-/// The print display of 3D shapes (a platform display), giving a new 3D bag while it is allowed to.
-class ViewContentPrintVisuDouble : public QorExtIVisu {
-  QOR_DECLARE_CLASS(ViewContentPrintVisuDouble)
- public:
-  static bool& Gives() {
-    static bool gives = true;
-    return gives;
-  }
-  QorRep* GiveRep() override { return Gives() ? QorExtIVisu::GiveRep() : nullptr; }
-  QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); }
-};
-QOR_IMPLEMENT_CLASS(ViewContentPrintVisuDouble, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYN3DShape")
-QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, ViewContentPrintVisuDouble, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -82,11 +66,11 @@ class ViewContentTest : public VynKitTest {
   void SetUp() override {
     VynKitTest::SetUp();
     QorCoreTestSwitches::TraceCalls(true);
-    ViewContentPrintVisuDouble::Gives() = true;
     m_liveReps = QorRep::LiveReps();
   }
   void TearDown() override {
     m_doubles.Clear();
+    m_visus.Clear();
     VynKitTest::TearDown();
     EXPECT_EQ(QorRep::LiveReps(), m_liveReps) << "representations leaked";
   }
@@ -100,6 +84,7 @@ class ViewContentTest : public VynKitTest {
   /// A new symbol library: a shape representation.
   static QorBaseUnknown_var ShapeRep() { return QorVynFactories::VynSymbolLibraryFactory()->BuildVynSymbolLibrary(); }
   VynKit::Doubles m_doubles;
+  VynVisus m_visus;
   long m_liveReps = 0;
 };
 
@@ -290,8 +275,10 @@ class ReviewStreamOfShapesTest : public ViewContentTest {
  protected:
   /// The shape's own 3D display is withheld.
   void Without3DVisu() { m_doubles.Refuse("PCCMemVYN3DShape", IID_QorI3DGeoVisu); }
+  /// 3D shapes get a print display (a platform display), giving a new 3D bag.
   void WithPrintVisu() {
-    m_doubles.Add("PCCMemVYN3DShape", IID_QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuViewContentPrintVisuDouble);
+    m_visus.script.bags3D = true;
+    m_visus.AnswerOn(VynVisu::Print, "PCCMemVYN3DShape");
   }
   static QorBaseUnknown_var ShapeOf(QorBaseUnknown* iGeometry) {
     return QorIVynCoreRefWithStream_var(iGeometry)->GetStreamRep();

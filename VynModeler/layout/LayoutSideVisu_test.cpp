@@ -4,7 +4,6 @@
 
 #include "Qor3DRep.h"
 #include "QorAdpTestSwitches.h"
-#include "QorI3DGeoVisu.h"
 #include "QorIVynLayoutSession.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -15,21 +14,13 @@
 #include "VynDisplay.h"
 #include "VynLayoutDoubles.h"
 #include "VynTestKit.h"
+#include "VynVisuDoubles.h"
 #include "interfaces/QorIVyn2DSideVisu.h"
 #include "interfaces/QorIVynSheetsContainer.h"
 
 #include <gtest/gtest.h>
 
 using namespace VynKit;
-
-// The 3D visualisation of a view (standing in): an empty 3D bag.
-class SideVisuView3DDouble : public QorExtIVisu {
-  QOR_DECLARE_CLASS(SideVisuView3DDouble)
- public:
-  QorRep* BuildRep() override { return Qor3DBagRep::CreateRep(); }
-};
-QOR_IMPLEMENT_CLASS(SideVisuView3DDouble, TypeOfClass_DataExtension, QorBaseUnknown, "SideVisuTestType")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, SideVisuView3DDouble, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -153,7 +144,10 @@ TEST_F(LayoutSideVisuTest, EachSheetIsLoadedOnceWhenThePlatformGivesTheSessionsB
 }
 
 TEST_F(LayoutSideVisuTest, AnAddedChildJoinsTheSheetBagOnlyWhenItIsShownHere) {
-  QorOMScopedDouble views("PCCMemVYNView", IID_QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuSideVisuView3DDouble);
+  // The 3D display of a view (the platform's): an empty 3D bag.
+  VynVisus views;
+  views.script.threeDRep = Empty3DBag();
+  views.AnswerOn(VynVisu::ThreeD, "PCCMemVYNView");
   QorIVyn2DSideVisu_var side(layout);
   // Before any representation, an added child is the base's business.
   EXPECT_EQ(side->ModifyRep(QorDbiModifyAddChild(layout, view)), 0);

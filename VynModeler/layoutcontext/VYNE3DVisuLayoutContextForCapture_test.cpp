@@ -1,5 +1,6 @@
 #include "VynDoubles.h"
 #include "VynTestKit.h"
+#include "VynVisuDoubles.h"
 
 #include "interfaces/VYNIVisuAccess.h"
 #include "layoutcontext/VYNE3DVisuLayoutContextForCapture.h"
@@ -10,7 +11,6 @@
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
 #include "QorExtIVisu.h"
-#include "QorI2DGeoVisu.h"
 #include "QorIRyxFrameMiniBox.h"
 #include "QorIVynAnnotatedProductAccess.h"
 #include "QorIVynAnnotationSetFeat.h"
@@ -49,15 +49,6 @@ class CaptureCtxDerivedAddChild : public QorDbiModifyAddChild {
 };
 }  // namespace
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(CaptureCtxDerivedAddChild, TypeOfClass_Implementation, QorDbiModifyAddChild, "QorNull")
-
-// The 2D content object of the tests' captures: its visualisation draws a rectangle.
-class CaptureCtxContentVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(CaptureCtxContentVisu)
- public:
-  QorRep* BuildRep() override { return Qor2DPolylineRep::CreateRectangle(0, 0, 2, 1); }
-};
-QOR_IMPLEMENT_CLASS(CaptureCtxContentVisu, TypeOfClass_DataExtension, QorExtIVisu, "CaptureCtxContent")
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, CaptureCtxContentVisu, TypeOfClass_LinkedTie)
 
 // An annotation text of a view.
 class CaptureCtxViewText : public QorIAnnViewText {
@@ -109,7 +100,9 @@ class CaptureContextTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    m_doubles.AddTie<QorI2DGeoVisu, &CreateTIEQorI2DGeoVisuCaptureCtxContentVisu>("CaptureCtxContent");
+    // The 2D content object of the captures: its visualisation draws a rectangle.
+    m_visus.script.twoDRep = VynKit::Rectangle2D(0, 0, 2, 1);
+    m_visus.AnswerOn(VynVisu::TwoD, "CaptureCtxContent");
     m_doubles.Add<QorIAnnViewText, CaptureCtxViewText>("CaptureCtxViewText");
     doc = std::make_unique<VynTestDocument>();
     product = VynKit::AnnotateNewProduct(doc->annotationSet);
@@ -128,6 +121,7 @@ class CaptureContextTest : public VynKitTest {
     product = nullptr;
     doc.reset();
     m_doubles.Clear();
+    m_visus.Clear();
     VynKitTest::TearDown();
   }
   QorCoreFeature* Feature() { return QorCoreFeature::Of(QorCoreTestHooks::CoreViewFeatureOf(doc->capture)); }
@@ -165,6 +159,7 @@ class CaptureContextTest : public VynKitTest {
   QorBaseUnknown_var content;
   std::vector<QorBaseUnknown_var> held;
   VynKit::Doubles m_doubles;
+  VynVisus m_visus;
   QorRep* m_line = nullptr;  // the content measured by FrameAround (held by the capture bag)
 };
 

@@ -5,16 +5,13 @@
 #include "VynActivationDoubles.h"
 #include "VynDraftingTest.h"
 #include "VynTestKit.h"
+#include "VynVisuDoubles.h"
 
-#include "Qor2DRep.h"
-#include "Qor3DRep.h"
-#include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIAlias.h"
 #include "QorIRyxElementWithStandard.h"
 #include "QorIVisu.h"
 #include "QorIZebPrintArea.h"
-#include "QorIZebPrintGeoVisu.h"
 #include "QorPLMComponent.h"
 #include "QorPrintImages.h"
 #include "QorPrintScene.h"
@@ -30,16 +27,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The print visualisation of templates is not built yet: stood in here, giving a 2D bag.
-class PrintablesTemplatePrintVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(PrintablesTemplatePrintVisu)
- public:
-  QorRep* BuildRep() override { return Qor2DBagRep::CreateRep(); }
-};
-QOR_IMPLEMENT_CLASS(PrintablesTemplatePrintVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNTextTemplate",
-                    "PCCMemVYNTableTemplate", "PCCMemVYNLabelTemplate", "PCCMemVYNDetailTemplate")
-QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, PrintablesTemplatePrintVisu, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -114,9 +101,10 @@ class PrintablesTest : public VynDraftingTest {
     VynDraftingTest::TearDown();
     EXPECT_EQ(QorRep::LiveReps(), m_liveReps) << "representations leaked";
   }
+  /// Templates get a print visualisation (this library registers none for them), giving a new 2D
+  /// bag.
   void WithTemplatePrintVisu() {
-    for (const char* type : kTemplateTypes)
-      m_doubles.AddTie<QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuPrintablesTemplatePrintVisu>(type);
+    for (const char* type : kTemplateTypes) VynKit::AddVisu(m_doubles, VynVisu::Print, type);
   }
 
   VynKit::Doubles m_doubles;

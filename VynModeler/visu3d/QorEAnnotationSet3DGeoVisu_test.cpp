@@ -3,13 +3,13 @@
 #include "VynFilterDoubles.h"
 #include "VynInterfaceStubs.h"
 #include "VynTestKit.h"
+#include "VynVisuDoubles.h"
 
 #include "visu3d/QorEAnnotationSet3DGeoVisu.h"
 
 #include "Qor3DRep.h"
 #include "QorCoreComponent.h"
 #include "QorCoreTestSwitches.h"
-#include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIVynAnnotationSetSession.h"
 #include "QorIVynCapture.h"
@@ -55,17 +55,8 @@ class GeoVisuDerivedAddChild : public QorDbiModifyAddChild {
   GeoVisuDerivedAddChild(QorBaseUnknown* iObject, QorBaseUnknown* iChild) : QorDbiModifyAddChild(iObject, iChild) {}
 };
 
-/// Support planes have a 3D display of their own in a real session.
-class GeoVisuPlaneVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(GeoVisuPlaneVisu)
- public:
-  QorRep* BuildRep() override { return Qor3DPolylineRep::CreateRep({QorMathPoint()}, false); }
-};
-
 }  // namespace
 
-QOR_IMPLEMENT_CLASS(GeoVisuPlaneVisu, TypeOfClass_DataExtension, QorExtIVisu, "VynSupportPlane")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, GeoVisuPlaneVisu, TypeOfClass_LinkedTie)
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(GeoVisuDerivedModify, TypeOfClass_Implementation, QorModify, "QorNull")
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(GeoVisuDerivedAddChild, TypeOfClass_Implementation, QorDbiModifyAddChild, "QorNull")
 
@@ -75,7 +66,8 @@ class AnnotationSetGeoVisuTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuGeoVisuPlaneVisu>("VynSupportPlane");
+    // Support planes have a 3D display of their own in a session.
+    VynKit::AddVisu(m_doubles, VynVisu::ThreeD, "VynSupportPlane");
     doc = std::make_unique<VynTestDocument>();
     product = VynKit::AnnotateNewProduct(doc->annotationSet);
     QorIVynPresentationSet_var(doc->layout)->AddPresentedComponent(doc->annotationSet);
@@ -292,18 +284,11 @@ class GeoVisuDressUpManager : public QorIVynDressUpManager {
 class GeoVisuSectionDressUp : public QorIVynSectionDressUp {
   QOR_DECLARE_CLASS(GeoVisuSectionDressUp)
 };
-class GeoVisuDressUpVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(GeoVisuDressUpVisu)
- public:
-  QorRep* BuildRep() override { return Qor3DPolylineRep::CreateRep({QorMathPoint()}, false); }
-};
 
 }  // namespace
 
 QOR_IMPLEMENT_CLASS(GeoVisuDressUpManager, TypeOfClass_StatelessExtension, QorIVynDressUpManager, "GeoVisuNone")
 QOR_IMPLEMENT_CLASS(GeoVisuSectionDressUp, TypeOfClass_StatelessExtension, QorIVynSectionDressUp, "GeoVisuNone")
-QOR_IMPLEMENT_CLASS(GeoVisuDressUpVisu, TypeOfClass_DataExtension, QorExtIVisu, "GeoVisuNone")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, GeoVisuDressUpVisu, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -394,7 +379,7 @@ TEST_F(AnnotationSetGeoVisuFilterTest, ASectionDressUpDressesTheProductAndShowsI
   };
   dressUps.Add<QorIVynDressUpManager, GeoVisuDressUpManager>("GeoVisuDressUp");
   dressUps.Add<QorIVynSectionDressUp, GeoVisuSectionDressUp>("GeoVisuDressUp");
-  dressUps.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuGeoVisuDressUpVisu>("GeoVisuDressUp");
+  VynKit::AddVisu(dressUps, VynVisu::ThreeD, "GeoVisuDressUp");  // and a 3D display of its own
   QorBaseUnknown_var dressUp = doc->Session().CreateForeign("GeoVisuDressUp");
   QorI3DGeoVisu_var dressUpVisu(dressUp);
   ASSERT_TRUE(dressUpVisu);

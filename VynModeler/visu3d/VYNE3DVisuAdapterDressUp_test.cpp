@@ -3,6 +3,7 @@
 #include "VynCaptureDoubles.h"
 #include "VynDisplayAdapter.h"
 #include "VynTestKit.h"
+#include "VynVisuDoubles.h"
 
 #include "frame/QorVynSettings.h"
 #include "visu3d/VYNE3DVisuAdapter.h"
@@ -348,24 +349,13 @@ TEST_F(DressUpTest, TheRepPathOfTheCapturesDressUpEndsAtItsCapping) {
   visu->SetVisuRep(nullptr);
 }
 
-// The 3D display of the annotations a capture's core view feature aggregates.
-class AdapterTestAnnotationVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(AdapterTestAnnotationVisu)
- public:
-  QorRep* BuildRep() override {
-    Qor3DPolylineRep* rep = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
-    QorOMRecorder::SetLabel(rep, "rep of " + QorOMRecorder::Label(GetImpl()));
-    return rep;
-  }
-};
-QOR_IMPLEMENT_CLASS(AdapterTestAnnotationVisu, TypeOfClass_DataExtension, QorExtIVisu, "AdapterTestViewAnnotation")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, AdapterTestAnnotationVisu, TypeOfClass_LinkedTie)
-
 class ViewAnnotationsTest : public AdapterTest {
  protected:
   void SetUp() override {
     AdapterTest::SetUp();
-    m_visu.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuAdapterTestAnnotationVisu>("AdapterTestViewAnnotation");
+    // The annotations a capture's core view feature aggregates have a 3D display of their own.
+    m_visus.script.threeDRep = VynKit::LabelledPoint("rep of ");
+    m_visus.AnswerOn(VynVisu::ThreeD, "AdapterTestViewAnnotation");
     feature = QorCoreTestHooks::CoreViewFeatureOf(doc->capture);
     attributes = QorISpecAttrAccess_var(feature);
     ASSERT_TRUE(attributes);
@@ -377,7 +367,7 @@ class ViewAnnotationsTest : public AdapterTest {
     attributes = nullptr;
     feature = nullptr;
     AdapterTest::TearDown();
-    m_visu.Clear();
+    m_visus.Clear();
   }
   /// A new annotation aggregated by the capture's core view feature.
   QorBaseUnknown_var AddAnnotation(const char* iLabel) {
@@ -400,7 +390,7 @@ class ViewAnnotationsTest : public AdapterTest {
   QorISpecAttrKey_var children;
 
  private:
-  VynKit::Doubles m_visu;
+  VynVisus m_visus;
 };
 
 TEST_F(ViewAnnotationsTest, TheViewAnnotationsBagShowsTheAnnotationsOfTheCapturesCoreViewFeature) {

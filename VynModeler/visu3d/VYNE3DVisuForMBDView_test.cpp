@@ -1,9 +1,8 @@
 #include "VynPlmDoubles.h"
 #include "VynTestKit.h"
+#include "VynVisuDoubles.h"
 
-#include "Qor3DRep.h"
 #include "QorAnn3DAnnotations.h"
-#include "QorExtIVisu.h"
 #include "QorI3DGeoVisu.h"
 #include "QorIPLMNavInstance.h"
 #include "QorIPLMNavReference.h"
@@ -13,7 +12,6 @@
 #include "QorIVynPLMInstance.h"
 #include "QorIVynSupplementalGeometry.h"
 #include "QorIZebSupportPlaneManager.h"
-#include "QorMathPoint.h"
 #include "QorNotification.h"
 #include "QorOMRecorder.h"
 #include "QorPLMSession.h"
@@ -47,50 +45,21 @@ class MBDTestNotification : public QorNotification {
   QOR_DECLARE_CLASS(MBDTestNotification)
 };
 
-/// The 3D display that support planes and placed annotations have of their own in a session: a
-/// labelled point; asked for a rep path or a highlight look, it records the path it was given and
-/// ends the rep path with that point.
-class MBDTestElementVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(MBDTestElementVisu)
- public:
-  QorRep* BuildRep() override {
-    Qor3DPolylineRep* rep = Qor3DPolylineRep::CreateRep({QorMathPoint()}, false);
-    if (rep) QorOMRecorder::SetLabel(rep, "display of " + QorOMRecorder::Label(GetImpl()));
-    return rep;
-  }
-  HRESULT BuildRepPath(const QorPathElement& iPath, QorRepPath& oRepPath) override {
-    return Continue("BuildRepPath", iPath, oRepPath);
-  }
-  HRESULT BuildHighlightLook(const QorPathElement& iPath, QorRepPath& oRepPath) override {
-    return Continue("BuildHighlightLook", iPath, oRepPath);
-  }
-
- private:
-  HRESULT Continue(const char* iOperation, const QorPathElement& iPath, QorRepPath& oRepPath) {
-    std::string elements;
-    for (int i = 1; i <= iPath.GetSize(); ++i)
-      elements += (i > 1 ? ", " : "") + QorOMRecorder::Label(iPath.GetElement(i));
-    QorOMRecorder::Record("path", QorOMRecorder::Label(GetImpl()) + " " + iOperation + "(" + elements + ")");
-    oRepPath.AddRep(GiveRep());
-    return S_OK;
-  }
-};
-
 }  // namespace
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(MBDTestNotification, TypeOfClass_Implementation, QorNotification, "QorNull")
-QOR_IMPLEMENT_CLASS(MBDTestElementVisu, TypeOfClass_DataExtension, QorExtIVisu, "VynSupportPlane",
-                    "QorAnnPositionedAnnotation")
-QOR_OM_DEFINE_TIE(QorI3DGeoVisu, MBDTestElementVisu, TypeOfClass_LinkedTie)
 
 namespace {
 
 class MBDViewVisuTest : public VynKitTest {
  protected:
-  /// Support planes and placed annotations get their own 3D display.
+  /// Support planes and placed annotations get the 3D display they have of their own in a session:
+  /// a point labelled "display of <element>"; asked for a rep path or a highlight look, it notes the
+  /// path it was given ("path") and ends the rep path with that point.
   void GiveElementsDisplays() {
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDTestElementVisu>("VynSupportPlane");
-    m_doubles.AddTie<QorI3DGeoVisu, &CreateTIEQorI3DGeoVisuMBDTestElementVisu>("QorAnnPositionedAnnotation");
+    m_visus.script.notesPaths = true;
+    m_visus.AnswerOn(VynVisu::ThreeD, "VynSupportPlane");
+    m_visus.AnswerOn(VynVisu::ThreeD, "QorAnnPositionedAnnotation");
   }
   /// The annotation set annotates a product, which gives it the cell that draws its MBD views.
   static void AnnotateAProduct(VynTestDocument& ioDoc) {
@@ -101,11 +70,11 @@ class MBDViewVisuTest : public VynKitTest {
     return QorBaseUnknown_var(QorIZebSupportPlaneManager_var(iView)->AddSupportPlane(nullptr)->GetImpl());
   }
   void TearDown() override {
-    m_doubles.Clear();
+    m_visus.Clear();
     VynKitTest::TearDown();
   }
 
-  VynKit::Doubles m_doubles;
+  VynVisus m_visus;
 };
 
 TEST_F(MBDViewVisuTest, TheBagHoldsTheCellsRepOfEachPlaneAndGeometryAndFollowsAddedPlanes) {

@@ -1,9 +1,5 @@
 #include "VynBvkDoubles.h"
 
-#include "Qor2DRep.h"
-#include "Qor3DRep.h"
-#include "QorExtIVisu.h"
-#include "QorI2DGeoVisu.h"
 #include "QorIZebBvkAnnotationsManager.h"
 #include "QorIZebBvkPresentedAnnotationsManager.h"
 #include "QorIZebBvkRoutesManager.h"
@@ -11,9 +7,7 @@
 #include "QorIZebBvkSymbolsManager.h"
 #include "QorIZebBvkTPSAnnotationsManager.h"
 #include "QorIZebBvkView.h"
-#include "QorIZebBvkVisu.h"
 #include "QorIZebBvkWxnFiltersManager.h"
-#include "QorIZebPrintGeoVisu.h"
 #include "QorOMRecorder.h"
 #include "QorZebBvkObject.h"
 
@@ -100,76 +94,9 @@ void VynBvkManagers::AnswerOn(VynBvkManager iManager, const char* iLateType) {
   }
 }
 
-int& VynBvkVisusScript::Of(VynBvkVisu iVisu) {
-  switch (iVisu) {
-    case VynBvkVisu::Bvk:
-      return bvk;
-    case VynBvkVisu::Print:
-      return print;
-    case VynBvkVisu::TwoD:
-      break;
-  }
-  return twoD;
-}
-
-VynBvkVisusScript*& VynBvkVisus::Current() {
-  static VynBvkVisusScript* s_script = nullptr;
-  return s_script;
-}
-
-VynBvkVisus::VynBvkVisus() : m_previous(Current()) { Current() = &script; }
-
-VynBvkVisus::~VynBvkVisus() {
-  m_doubles.Clear();
-  Current() = m_previous;
-}
-
-namespace {
-/// A new bag with the label, while the current script leaves the visualisation builds.
-QorRep* BuildVisuRep(VynBvkVisu iVisu, const char* iLabel) {
-  VynBvkVisusScript* script = VynBvkVisus::Current();
-  if (script) {
-    int& builds = script->Of(iVisu);
-    if (builds == 0) return nullptr;
-    if (builds > 0) --builds;
-  }
-  QorRep* bag = script && script->bags3D ? static_cast<QorRep*>(Qor3DBagRep::CreateRep())
-                                         : static_cast<QorRep*>(Qor2DBagRep::CreateRep());
-  if (bag) QorOMRecorder::SetLabel(bag, iLabel);
-  return bag;
-}
-}  // namespace
-
-// The BVK, print and 2D visualisations: each gives a new labelled bag.
-#define VYN_BVK_VISU_DOUBLE(NAME, WHICH, LABEL)                        \
-  class NAME : public QorExtIVisu {                                    \
-    QOR_DECLARE_CLASS(NAME)                                            \
-   public:                                                             \
-    QorRep* BuildRep() override { return BuildVisuRep(WHICH, LABEL); } \
-  };                                                                   \
-  QOR_IMPLEMENT_CLASS(NAME, TypeOfClass_DataExtension, QorExtIVisu, "QorVynTestNone")
-
-VYN_BVK_VISU_DOUBLE(VynBvkVisuDouble, VynBvkVisu::Bvk, "BvkVisuRep")
-QOR_OM_DEFINE_TIE(QorIZebBvkVisu, VynBvkVisuDouble, TypeOfClass_LinkedTie)
-VYN_BVK_VISU_DOUBLE(VynBvkPrintVisuDouble, VynBvkVisu::Print, "PrintVisuRep")
-QOR_OM_DEFINE_TIE(QorIZebPrintGeoVisu, VynBvkPrintVisuDouble, TypeOfClass_LinkedTie)
-VYN_BVK_VISU_DOUBLE(VynBvk2DVisuDouble, VynBvkVisu::TwoD, "2DVisuRep")
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, VynBvk2DVisuDouble, TypeOfClass_LinkedTie)
-
-void VynBvkVisus::AnswerOn(VynBvkVisu iVisu, const char* iLateType) {
-  switch (iVisu) {
-    case VynBvkVisu::Bvk:
-      return m_doubles.AddTie<QorIZebBvkVisu, &CreateTIEQorIZebBvkVisuVynBvkVisuDouble>(iLateType);
-    case VynBvkVisu::Print:
-      return m_doubles.AddTie<QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuVynBvkPrintVisuDouble>(iLateType);
-    case VynBvkVisu::TwoD:
-      return m_doubles.AddTie<QorI2DGeoVisu, &CreateTIEQorI2DGeoVisuVynBvk2DVisuDouble>(iLateType);
-  }
-}
-
 namespace VynKit {
 void AddBvkVisus(Doubles& ioSet, const char* iLateType) {
-  ioSet.AddTie<QorIZebBvkVisu, &CreateTIEQorIZebBvkVisuVynBvkVisuDouble>(iLateType);
-  ioSet.AddTie<QorIZebPrintGeoVisu, &CreateTIEQorIZebPrintGeoVisuVynBvkPrintVisuDouble>(iLateType);
+  AddVisu(ioSet, VynVisu::Bvk, iLateType);
+  AddVisu(ioSet, VynVisu::Print, iLateType);
 }
 }  // namespace VynKit

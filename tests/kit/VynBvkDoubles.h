@@ -1,5 +1,6 @@
 // Doubles of the platform side of a BVK export, scripted by a test: the object managers that fill a
-// BVK view, and the BVK, print and 2D visualisations of the exported objects.
+// BVK view, and the BVK, print and 2D visualisations of the exported objects (the kit's
+// visualisation doubles, VynVisuDoubles.h).
 //
 //   VynBvkManagers managers;                          // current while it lives
 //   managers.AnswerOn(VynBvkManager::Routes, "QorVynCoreViewFeature");
@@ -17,6 +18,7 @@
 
 #include "QorOMHandle.h"
 #include "VynDoubles.h"
+#include "VynVisuDoubles.h"
 
 #include <functional>
 #include <string>
@@ -86,44 +88,11 @@ class VynBvkManagers {
   VynBvkManagersScript* m_previous;
 };
 
-/// The visualisations of the exported objects: each double builds a new bag labelled "BvkVisuRep",
-/// "PrintVisuRep" or "2DVisuRep".
-enum class VynBvkVisu { Bvk, Print, TwoD };
-
-/// How many representations each visualisation still builds (-1: any number); one out of builds
-/// gives none.
-struct VynBvkVisusScript {
-  int bvk = -1;
-  int print = -1;
-  int twoD = -1;
-  /// The bags are 3D ones, for objects seen through a 3D viewpoint (else 2D).
-  bool bags3D = false;
-
-  int& Of(VynBvkVisu iVisu);
-};
-
-/// The visualisations following a script while the set lives (the set made last is current; with
-/// none current they always build); each answers on the late types it is given.
-class VynBvkVisus {
- public:
-  VynBvkVisus();
-  ~VynBvkVisus();
-  VynBvkVisus(const VynBvkVisus&) = delete;
-  VynBvkVisus& operator=(const VynBvkVisus&) = delete;
-
-  /// The visualisation answers on the late type too.
-  void AnswerOn(VynBvkVisu iVisu, const char* iLateType);
-  /// The late types stop answering the visualisations (the script is kept).
-  void Clear() { m_doubles.Clear(); }
-  /// The current script (null when no set lives).
-  static VynBvkVisusScript*& Current();
-
-  VynBvkVisusScript script;
-
- private:
-  VynKit::Doubles m_doubles;
-  VynBvkVisusScript* m_previous;
-};
+/// The visualisations of the exported objects (the kit's visualisation doubles, by the names the
+/// BVK export's tests know them).
+using VynBvkVisu = VynVisu;
+using VynBvkVisusScript = VynVisusScript;
+using VynBvkVisus = VynVisus;
 
 namespace VynKit {
 /// The late type answers a BVK visualisation and a print visualisation, each building a new bag

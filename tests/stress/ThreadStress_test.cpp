@@ -4,18 +4,16 @@
 // must give what one thread alone gives; the sanitizers (ThreadSanitizer in the tsan preset) and the
 // debug builds' thread checks watch the rest.
 #include "VynTestKit.h"
+#include "VynVisuDoubles.h"
 
 #include "Qor2DRep.h"
 #include "QorCoreViewDrawing.h"
-#include "QorExtIVisu.h"
-#include "QorI2DGeoVisu.h"
 #include "QorIAlias.h"
 #include "QorISheetThumbnail.h"
 #include "QorIVynAlternativeStream.h"
 #include "QorIVynCoreStreams.h"
 #include "QorIVynCoreViewFeatAccess.h"
 #include "QorIVynPLMInstance.h"
-#include "QorIVynSheet.h"
 #include "QorIZebSheetFormat.h"
 #include "QorOMRecorder.h"
 #include "QorOMSystem.h"
@@ -42,42 +40,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-// The platform's 2D visualisation of a sheet: its frame and a red area.
-class StressSheetVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(StressSheetVisu)
- public:
-  QorRep* BuildRep() override {
-    QorIVynSheet_var sheet(GetImpl());
-    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
-    if (!sheet || !bag) return bag;
-    const QorVynSheetSize size = sheet->GetSheetSize();
-    Qor2DPolylineRep* frame = Qor2DPolylineRep::CreateRectangle(5, 5, size.width - 5, size.height - 5);
-    Qor2DPolylineRep* area = Qor2DPolylineRep::CreateRectangle(20, 20, 60, 40, true);
-    area->SetColor(255, 0, 0);
-    bag->AddChild(frame);
-    bag->AddChild(area);
-    frame->Release();
-    area->Release();
-    return bag;
-  }
-};
-QOR_IMPLEMENT_CLASS(StressSheetVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNSheet")
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, StressSheetVisu, TypeOfClass_LinkedTie)
-
-// The platform's 2D visualisation of a core view feature: the feature's drawing.
-class StressDrawingVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(StressDrawingVisu)
- public:
-  QorRep* BuildRep() override {
-    Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
-    QorICoreViewDrawing_var drawing(GetImpl());
-    if (Qor2DBagRep* content = bag && drawing ? drawing->GetDrawing() : nullptr) bag->AddChild(content);
-    return bag;
-  }
-};
-QOR_IMPLEMENT_CLASS(StressDrawingVisu, TypeOfClass_DataExtension, QorExtIVisu, "QorVynCoreViewFeature")
-QOR_OM_DEFINE_TIE(QorI2DGeoVisu, StressDrawingVisu, TypeOfClass_LinkedTie)
 
 // The double that the doubles thread stands in and out: a display name for a foreign component.
 class StressAlias : public QorIAlias {
@@ -110,6 +72,15 @@ std::string DecodePNG(const fs::path& iPath) {
   std::string pixels(PNG_IMAGE_SIZE(image), '\0');
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return "";
   return std::to_string(image.width) + "x" + std::to_string(image.height) + ":" + pixels;
+}
+
+/// What the platform's 2D visualisation of a core view feature builds: a bag with the feature's
+/// drawing.
+QorRep* DrawingRep(QorBaseUnknown* iFeature) {
+  Qor2DBagRep* bag = Qor2DBagRep::CreateRep();
+  QorICoreViewDrawing_var drawing(iFeature);
+  if (Qor2DBagRep* content = bag && drawing ? drawing->GetDrawing() : nullptr) bag->AddChild(content);
+  return bag;
 }
 
 /// A filled square of the side at the origin of the view's drawing.
@@ -227,12 +198,12 @@ class ScopedFolder {
 
 class ThreadStressTest : public VynKitTest {
  protected:
-  VynKit::Doubles m_visus;
+  VynVisus m_visus;
 };
 
 TEST_F(ThreadStressTest, ThreadsOnDocumentsOfTheirOwnGetWhatOneThreadAloneGets) {
-  m_visus.AddTie<QorI2DGeoVisu, &CreateTIEQorI2DGeoVisuStressSheetVisu>("PCCMemVYNSheet");
-  m_visus.AddTie<QorI2DGeoVisu, &CreateTIEQorI2DGeoVisuStressDrawingVisu>("QorVynCoreViewFeature");
+  m_visus.script.twoDRep = DrawingRep;
+  m_visus.AnswerOn(VynVisu::TwoD, "QorVynCoreViewFeature");
   ScopedFolder folder;
   ASSERT_FALSE(folder.Path().empty());
 
