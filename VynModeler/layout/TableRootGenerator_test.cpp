@@ -77,7 +77,8 @@ QorBaseUnknown* PositioningWithException(QorBaseUnknown* iObject, QorBaseUnknown
 std::vector<std::string> GeneratorLines() {
   std::vector<std::string> lines;
   for (const std::string& line : QorOMLog::Errors())
-    if (line.find("QorVynLayoutExtICsvTableRootGenerator.cpp") != std::string::npos) lines.push_back(line);
+    if (VynKit::ParseCheckLine(line).file.find("QorVynLayoutExtICsvTableRootGenerator.cpp") != std::string::npos)
+      lines.push_back(line);
   return lines;
 }
 
