@@ -154,7 +154,7 @@ TEST_F(StandardsTest, TheStandardRepresentationComesFirst) {
 TEST_F(StandardsTest, BrokenLinksGiveNoStandardWithNullHandler) {
   QorBaseUnknown_var view = MakeView("VYNCapture");
   {
-    QorOMScopedDouble noOwner("PCCMemVYNCapture", IID_QorIVynStdLinkManagerOwner, &VynKit::AnswerNothing);
+    auto noOwner = VynKit::Refusal("PCCMemVYNCapture", IID_QorIVynStdLinkManagerOwner);
     ClearTraces();
     EXPECT_EQ(StandardOf(view).result, E_FAIL);
     EXPECT_EQ(VynKit::CheckLineTexts(), Strings{"ON POINTER |NULL handler"});

@@ -128,7 +128,7 @@ TEST_F(FormatFactoriesTest, TheStandardFormatsOfASheetFailWithOneCheckAndAnEmpty
     EXPECT_EQ(VynKit::CheckLineTexts(), c.lines) << c.what;
   }
   QorIVynSheet_var sheet = SheetOf(nullptr);
-  QorOMScopedDouble noStandard("PCCMemVYNSheet", IID_QorIRyxElementWithStandard, &VynKit::AnswerNothing);
+  auto noStandard = VynKit::Refusal("PCCMemVYNSheet", IID_QorIRyxElementWithStandard);
   ClearTraces();
   EXPECT_EQ(QorVynFormatFactories::BuildVynSheetStdFormats(sheet).Size(), 0);
   EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{"ON POINTER |NULL handler"});

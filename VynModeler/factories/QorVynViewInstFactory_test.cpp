@@ -157,8 +157,7 @@ TEST_F(ViewInstanceFactoryTest, AnInstanceWithoutModelEventsFailsTheBuildAndIsRe
   QorIVynViewInstanceFactory_var factory = QorVynFactories::VynViewInstanceFactory(m_view, m_sheet);
   const int before = SessionCount();
   {
-    QorOMScopedDouble noEvents("PCCMemVYNViewInstance", IID_QorIModelEvents,
-                               [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; });
+    auto noEvents = VynKit::Refusal("PCCMemVYNViewInstance", IID_QorIModelEvents);
     EXPECT_TRUE(!factory->BuildVynViewInstance());
   }
   EXPECT_EQ(VynKit::CheckLineTexts(), std::vector<std::string>{kNullHandler});

@@ -210,7 +210,7 @@ TEST_F(FormatsManagerTest, BothListsAreDroppedWhenTheSheetsStandardChanges) {
 TEST_F(FormatsManagerTest, WithoutAStandardOrItsFormatsTheListsFail) {
   QorBaseUnknown_var sheet = MakeSheet();
   {
-    QorOMScopedDouble noStandard("PCCMemVYNSheet", IID_QorIRyxElementWithStandard, &VynKit::AnswerNothing);
+    auto noStandard = VynKit::Refusal("PCCMemVYNSheet", IID_QorIRyxElementWithStandard);
     QorListValQorBaseUnknown_var formats;
     ClearTraces();
     EXPECT_EQ(ManagerOf(sheet)->GetStandardFormats(formats), E_UNEXPECTED);

@@ -102,8 +102,7 @@ TEST_F(CaptureInstancePositioningTest, ACaptureInstanceAnswersEveryPlacementInte
 
 TEST_F(CaptureInstancePositioningTest, WithoutNodePositioningAPlacementIsRefused) {
   // An instance whose node positioning is missing refuses to move.
-  QorOMScopedDouble noNodePositioning("PCCMemVYNCaptureInstance", IID_QorIVynNodeCapturePositioning,
-                                      [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; });
+  auto noNodePositioning = VynKit::Refusal("PCCMemVYNCaptureInstance", IID_QorIVynNodeCapturePositioning);
   QorBaseUnknown_var instance = NewCaptureInstance(10, 20);
   QorIRyxViewPositioning_var positioning(instance);
   EXPECT_EQ(positioning->SetOrigin(QorMathPoint2D(1, 1)), E_UNEXPECTED);

@@ -17,26 +17,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 const std::string kNullHandler = "ON POINTER |NULL handler";
 
-std::vector<std::string> g_containerStreams;
+/// The entries of a folder, by name.
+std::vector<std::string> Entries(const fs::path& iFolder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(iFolder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 }  // namespace
-
-// The alternative stream of a feature container, as the view's own stream would find it.
-class ContainerStreamDouble : public QorVynAlternativeStreamAdapter {
-  QOR_DECLARE_CLASS(ContainerStreamDouble)
- public:
-  HRESULT Stream(const QorUnicodeString& iFormat, const QorUnicodeString& iPath) override {
-    g_containerStreams.push_back(iFormat.str() + " " + iPath.str());
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ContainerStreamDouble, TypeOfClass_StatelessExtension, QorIVynAlternativeStream, "QorVynFeatCont")
-QOR_OM_DEFINE_BOA_CREATOR(QorIVynAlternativeStream, ContainerStreamDouble)
 
 // A class that keeps every answer of the base.
 class BaseOnlyStream : public QorVynAlternativeStreamAdapter {
@@ -53,7 +54,6 @@ class AlternativeStreamTest : public VynSessionTest {
     m_viewStream = QorIVynCoreView_var(m_view)->GetStream();
     m_sheetStream = QorIVynCoreSheet_var(m_sheet)->GetStream();
     ASSERT_TRUE(m_viewStream && m_sheetStream);
-    g_containerStreams.clear();
     ClearTraces();
   }
   void TearDown() override {
@@ -145,17 +145,22 @@ TEST_F(AlternativeStreamTest, StreamGoesThroughTheFeatureContainer) {
     EXPECT_EQ(alternative->Stream("SVG", "sheet.svg"), E_FAIL);
   }
   {
-    QorOMScopedDouble containerStream("QorVynFeatCont", IID_QorIVynAlternativeStream,
-                                      &CreateBOAQorIVynAlternativeStreamContainerStreamDouble);
+    // The container's own stream writes each file where it is told.
+    char pattern[] = "/tmp/vynaltstream.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
     QorBaseUnknown_var sheet = VynKit::NewSheet();
     QorIVynAlternativeStream_var fresh(QorIVynCoreSheet_var(sheet)->GetStream());
     QorIVynAlternativeStream_var containers;
     EXPECT_EQ(fresh->GetViewFeatContStream(containers), S_OK);
-    EXPECT_TRUE(containers);
-    EXPECT_EQ(fresh->Stream("SVG", "sheet.svg"), S_OK);
-    EXPECT_EQ(fresh->Stream("ksr", "sheet.ksr"), S_OK);
+    ASSERT_TRUE(containers);
+    EXPECT_STREQ(containers->IsA(), "QorVynFeatContExtIVynAlternativeStream");
+    EXPECT_EQ(fresh->Stream("SVG", (folder / "sheet.svg").string()), S_OK);
+    EXPECT_EQ(fresh->Stream("ksr", (folder / "sheet.ksr").string()), S_OK);
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"sheet.ksr", "sheet.svg"}));
+    for (const char* name : {"sheet.ksr", "sheet.svg"}) EXPECT_GT(fs::file_size(folder / name), 0u) << name;
+    fs::remove_all(folder);
   }
-  EXPECT_EQ(g_containerStreams, (std::vector<std::string>{"SVG sheet.svg", "ksr sheet.ksr"}));
   // Only "ksr" and "SVG", exactly.
   for (const char* format : {"svg", "KSR", "png"}) {
     QorOMLog::Clear();

@@ -372,8 +372,7 @@ TEST_F(PlaneDisplayTest, WhatCannotBeCheckedIsACheckBeforeAnythingChanges) {
 TEST_F(PlaneDisplayTest, ACaptureThatTellsNoViewTypeOrFlagIsACheck) {
   // Without its capture interface: the view type cannot be read.
   {
-    QorOMScopedDouble noCapture("PCCMemVYNCapture", IID_QorIVynCapture,
-                                [](QorBaseUnknown*, QorBaseUnknown*) -> QorBaseUnknown* { return nullptr; });
+    auto noCapture = VynKit::Refusal("PCCMemVYNCapture", IID_QorIVynCapture);
     std::vector<QorBaseUnknown_var> views;
     QorBaseUnknown_var capture = Capture(VynFrontView, views);
     QorBaseUnknown_var plane = Plane(views[0]);

@@ -11,6 +11,7 @@
 #include "QorIVynCaptureSection.h"
 #include "QorIVynCaptureSectionPriv.h"
 #include "QorIVynCoreStreams.h"
+#include "QorIVynView3DPositionPrivate.h"
 #include "QorIZebBvkRoutesManager.h"
 #include "QorIZebBvkView.h"
 #include "QorIZebBvkViewProvider.h"
@@ -54,19 +55,6 @@ BvkWorld& World() {
 }
 const char* const kFeatureTypes[] = {"QorVynCoreViewFeature", "QorVynCoreCaptureFeature"};
 }  // namespace
-
-// The capture's 3D position and clipping.
-class ViewBvkPositionDouble : public QorIZebPosition3D {
-  QOR_DECLARE_CLASS(ViewBvkPositionDouble)
- public:
-  HRESULT GetPlane(QorMathPlane*& oPlane) override {
-    VynBvkManagers::Current()->calls.push_back("3D position asked");
-    oPlane = new QorMathPlane(QorMathPoint(0, 0, 5), QorMathVector(1, 0, 0), QorMathVector(0, 1, 0));
-    return S_OK;
-  }
-};
-QOR_IMPLEMENT_CLASS(ViewBvkPositionDouble, TypeOfClass_StatelessExtension, QorIZebPosition3D, "ViewBvkDoubleNone")
-QOR_OM_DEFINE_BOA_CREATOR(QorIZebPosition3D, ViewBvkPositionDouble)
 
 // The 3D visualisation of a clipping's or a section's 3D object: a 2D bag labelled after its object.
 class ViewBvk3DObjectVisuDouble : public QorExtIVisu {
@@ -147,14 +135,19 @@ class ViewBvkTest : public VynSessionTest {
       }
     }
   }
-  /// A capture that answers a clipping access and no section; a 3D position unless told otherwise.
+  /// A capture that answers a clipping access and no section; its own 3D position unless told otherwise.
   void WithCaptureDoubles(bool iPosition = true) {
     m_clippingAccess.emplace(std::initializer_list<const char*>{"PCCMemVYNCapture"});
     m_clippingAccess->script.clipping = [](QorBaseUnknown*) { return QorBaseUnknown_var(World().clipping.Get()); };
-    if (iPosition)
-      m_doubles.Add<QorIZebPosition3D, ViewBvkPositionDouble>("PCCMemVYNCapture");
-    else
-      m_doubles.Refuse("PCCMemVYNCapture", IID_QorIZebPosition3D);
+    if (!iPosition) m_doubles.Refuse("PCCMemVYNCapture", IID_QorIZebPosition3D);
+  }
+  /// A new capture lifted to z = 5: its 3D position gives the plane (0, 0, 5) (1, 0, 0) (0, 1, 0).
+  static QorBaseUnknown_var NewRaisedCapture() {
+    QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+    QorIVynView3DPositionPrivate_var position(QorCoreTestHooks::CoreViewFeatureOf(capture));
+    EXPECT_TRUE(position);
+    if (position) EXPECT_EQ(position->Set3DMatrix(QorMathTransformation::Translation(QorMathVector(0, 0, 5))), S_OK);
+    return capture;
   }
   QorIZebBvkView_var Export(QorBaseUnknown* iView) {
     QorIZebBvkViewProvider_var provider(iView);
@@ -322,7 +315,7 @@ TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
   WithVisusAndManagers();
   WithCaptureDoubles();
   m_doubles.AddTie<QorIVyn3DVisu, &CreateTIEQorIVyn3DVisuViewBvk3DObjectVisuDouble>("ViewBvk3DObject");
-  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var capture = NewRaisedCapture();
   QorBaseUnknown_var object3D = Session().CreateForeign("ViewBvk3DObject");
   QorOMRecorder::SetLabel(object3D, "Clip3D");
   QorIVyn3DVisu_var(object3D)->GiveRep();
@@ -350,7 +343,7 @@ TEST_F(ViewBvkTest, ACaptureExportsItsTypeItsPlaneItsClippingAndIts3DRep) {
     EXPECT_EQ(object->SecondOption(), static_cast<int>(QorIVynCapture_var(capture)->GetViewType()));
     EXPECT_EQ(ContentsOf(bvk), (Strings{"section plane (0, 0, 5) (1, 0, 0) (0, 1, 0)", "clipping 3D rep RepOfClip3D",
                                         c.clippingLine, "routes", "symbols", "annotations"}));
-    EXPECT_EQ(m_managers.script.calls, (Strings{"3D position asked", "routes", "symbols", "annotations"}));
+    EXPECT_EQ(m_managers.script.calls, (Strings{"routes", "symbols", "annotations"}));
   }
   EXPECT_TRUE(VynKit::CheckLineTexts().empty());
 }
@@ -369,22 +362,21 @@ TEST_F(ViewBvkTest, ASectionPlaneIsTakenBeforeThe3DPosition) {
     oElements.Append(QorBaseUnknown_var(iCapture));
     return S_OK;
   };
-  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var capture = NewRaisedCapture();
 
-  // A section that gives a plane: the 3D position is not asked.
+  // A section that gives a plane: it is taken, not the capture's own 3D plane.
   World().sectionPlane = new QorMathPlane(QorMathPoint(1, 2, 3), QorMathVector(0, 1, 0), QorMathVector(0, 0, 1));
   QorIZebBvkView_var bvk = Export(capture);
   ASSERT_TRUE(bvk);
   EXPECT_EQ(ContentsOf(bvk)[0], "section plane (1, 2, 3) (0, 1, 0) (0, 0, 1)");
   EXPECT_EQ(m_managers.script.calls, (Strings{"section plane asked", "routes", "symbols", "annotations"}));
 
-  // A section without plane: the 3D position gives it.
+  // A section without plane: the capture's 3D position gives it.
   m_managers.script.calls.clear();
   bvk = Export(capture);
   ASSERT_TRUE(bvk);
   EXPECT_EQ(ContentsOf(bvk)[0], "section plane (0, 0, 5) (1, 0, 0) (0, 1, 0)");
-  EXPECT_EQ(m_managers.script.calls,
-            (Strings{"section plane asked", "3D position asked", "routes", "symbols", "annotations"}));
+  EXPECT_EQ(m_managers.script.calls, (Strings{"section plane asked", "routes", "symbols", "annotations"}));
 }
 
 TEST_F(ViewBvkTest, ACaptureWithoutClippingTakesItsSectionObjectAndShowsAHiddenProduct) {
@@ -397,7 +389,7 @@ TEST_F(ViewBvkTest, ACaptureWithoutClippingTakesItsSectionObjectAndShowsAHiddenP
     return S_OK;
   };
   m_doubles.AddTie<QorIVyn3DVisu, &CreateTIEQorIVyn3DVisuViewBvk3DObjectVisuDouble>("ViewBvk3DObject");
-  QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+  QorBaseUnknown_var capture = NewRaisedCapture();
   QorBaseUnknown_var profile = Session().CreateForeign("ViewBvk3DObject");
   QorOMRecorder::SetLabel(profile, "Profile3D");
   QorIVyn3DVisu_var(profile)->GiveRep();
@@ -416,20 +408,19 @@ TEST_F(ViewBvkTest, ACaptureWithoutPlaneOrClippingAccessFillsNothing) {
     const char* name;
     bool position;
     bool clippingAccess;
-    Strings calls;
   };
-  for (const Case& c : {Case{"neither section plane nor 3D position", false, true, Strings{}},
-                        Case{"no clipping access", true, false, Strings{"3D position asked"}}}) {
+  for (const Case& c :
+       {Case{"neither section plane nor 3D position", false, true}, Case{"no clipping access", true, false}}) {
     SCOPED_TRACE(c.name);
     ClearDoubles();
     if (!c.clippingAccess) m_doubles.Refuse("PCCMemVYNCapture", IID_QorIVynCaptureClippingAccess);
     WithVisusAndManagers();
     WithCaptureDoubles(c.position);
-    QorBaseUnknown_var capture = VynKit::NewView("VYNCapture");
+    QorBaseUnknown_var capture = c.position ? NewRaisedCapture() : VynKit::NewView("VYNCapture");
     m_managers.script.calls.clear();
     ClearTraces();
     EXPECT_FALSE(Export(capture)) << "the fill fails with E_UNEXPECTED";
-    EXPECT_EQ(m_managers.script.calls, c.calls) << "routes, symbols and annotations are not filled";
+    EXPECT_TRUE(m_managers.script.calls.empty()) << "routes, symbols and annotations are not filled";
     EXPECT_EQ(ViewpointOf(capture), nullptr);
     Strings lines = VynKit::CheckLineTexts();
     ASSERT_FALSE(lines.empty());

@@ -1,7 +1,6 @@
 #include "VynDoubles.h"
 #include "VynTestKit.h"
 
-#include "frame/QorVynSettings.h"
 #include "visu3d/VYNE3DVisuForAnnotationSet.h"
 
 #include "QorCoreComponent.h"
@@ -24,57 +23,9 @@
 #include "VYNI3DVisu.h"
 #include "interfaces/VYNIVisuAccess.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
-
-// A layout context, as the layout-context visualisations give one: a bag of its own, and a record of
-// the modifications it receives.
-class SetTestLayoutContext : public QorExtIVisu {
-  QOR_DECLARE_CLASS(SetTestLayoutContext)
- public:
-  static std::vector<std::string>& Received() {
-    static std::vector<std::string> received;
-    return received;
-  }
-  QorRep* BuildRep() override { return QorVyn3DBagRep::CreateRep(); }
-  int ModifyRep(const QorNotification& iNotification) override {
-    Received().push_back(QorOMRecorder::Label(GetImpl()) + " " + iNotification.IsA());
-    return 1;
-  }
-  HRESULT SetAnnotationSet(const QorBaseUnknown_var&) { return S_OK; }
-  HRESULT SetFather(const QorBaseUnknown_var&) { return S_OK; }
-  QorRep* GetLayoutRep() { return nullptr; }
-  QorRep* GetAnnotatedProductRep() { return nullptr; }
-  QorRep* GetSectionedRep() { return nullptr; }
-  QorRep* GetClippedRep() { return nullptr; }
-  QorRep* GetRootRep() { return nullptr; }
-  QorRep* GetSupportPlaneRep() { return nullptr; }
-  HRESULT GetFather(QorBaseUnknown_var&) { return S_OK; }
-  HRESULT GetAnnotationSet(QorBaseUnknown_var&) { return S_OK; }
-  HRESULT BuildLayoutRepPath(const QorPathElement&, QorRepPath&) { return S_OK; }
-  HRESULT UpdateFilters() { return S_OK; }
-};
-QOR_IMPLEMENT_CLASS(SetTestLayoutContext, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNLayout", "PCCMemVYNCapture")
-QOR_OM_DEFINE_TIE(VYNI3DVisuLayoutContext, SetTestLayoutContext, TypeOfClass_LinkedTie)
-
-// The 3D display of capture instances, recording what it receives.
-class SetTestInstanceVisu : public QorExtIVisu {
-  QOR_DECLARE_CLASS(SetTestInstanceVisu)
- public:
-  int ModifyRep(const QorNotification& iNotification) override {
-    SetTestLayoutContext::Received().push_back(QorOMRecorder::Label(GetImpl()) + " " + iNotification.IsA());
-    return 1;
-  }
-  QorRep* GetSupportPlaneRep() { return nullptr; }
-  QorRep* GetAnnotatedProductRep() { return nullptr; }
-  QorRep* GetSectionedRep() { return nullptr; }
-  QorRep* GetClippedRep() { return nullptr; }
-};
-QOR_IMPLEMENT_CLASS(SetTestInstanceVisu, TypeOfClass_DataExtension, QorExtIVisu, "PCCMemVYNCaptureInstance",
-                    "SetTestNone")
-QOR_OM_DEFINE_TIE(VYNI3DVisu, SetTestInstanceVisu, TypeOfClass_LinkedTie)
 
 namespace {
 
@@ -84,11 +35,6 @@ class AnnotationSetVisuTest : public VynKitTest {
  protected:
   void SetUp() override {
     VynKitTest::SetUp();
-    SetTestLayoutContext::Received().clear();
-    m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextSetTestLayoutContext>("PCCMemVYNLayout");
-    m_doubles.AddTie<VYNI3DVisuLayoutContext, &CreateTIEVYNI3DVisuLayoutContextSetTestLayoutContext>(
-        "PCCMemVYNCapture");
-    m_doubles.AddTie<VYNI3DVisu, &CreateTIEVYNI3DVisuSetTestInstanceVisu>("PCCMemVYNCaptureInstance");
     doc = std::make_unique<VynTestDocument>();
     product = VynKit::AnnotateNewProduct(doc->annotationSet);
     QorIVynPresentationSet_var(doc->layout)->AddPresentedComponent(doc->annotationSet);
@@ -104,8 +50,6 @@ class AnnotationSetVisuTest : public VynKitTest {
     session = nullptr;
     product = nullptr;
     doc.reset();
-    m_doubles.Clear();
-    SetTestLayoutContext::Received().clear();
     VynKitTest::TearDown();
   }
   VYNE3DVisuForAnnotationSet* Visu() {
@@ -127,10 +71,19 @@ class AnnotationSetVisuTest : public VynKitTest {
   QorIVynAnnotationSetSession_var session;
   VYNI3DVisu_var visu;
   QorRep* bag = nullptr;
-
- private:
-  VynKit::Doubles m_doubles;
 };
+
+/// The displays whose modification trace points were written since the last clear, in order
+/// ("VYN_NEW_VISU_TRACES" at 4 writes them).
+Strings ModifiedDisplays() {
+  const std::string head = "QorSysBftier(999, ", tail = "::ModifyRep)";
+  Strings displays;
+  for (const std::string& text : QorOMRecorder::Texts("trace"))
+    if (text.size() > head.size() + tail.size() && text.compare(0, head.size(), head) == 0 &&
+        text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+      displays.push_back(text.substr(head.size(), text.size() - head.size() - tail.size()));
+  return displays;
+}
 
 TEST_F(AnnotationSetVisuTest, ModeOneShowsTheTreeAndAttachesNoLayout) {
   Build();
@@ -195,20 +148,20 @@ TEST_F(AnnotationSetVisuTest, ACaptureDrawsNothingItselfAndForwardsByTheConnectS
   EXPECT_NE(given, nullptr);
   EXPECT_EQ(given, VYNI3DVisuLayoutContext_var(doc->capture)->GetRep());
   // Without the connect setting a frame change is swallowed, anything else reaches the set's display.
-  SetTestLayoutContext::Received().clear();
+  VynScopedSetting traces("VYN_NEW_VISU_TRACES", "4");
+  ClearTraces();
   QorZebModifyFrame frame(doc->capture);
   EXPECT_EQ(capture->ModifyRep(frame), 1);
-  EXPECT_TRUE(SetTestLayoutContext::Received().empty());
-  // With it, every capture instance and the capture's layout context receive it.
-  setenv("VYN_VIEW_CONNECT_QMV", "1", 1);
-  QorVynSettings::ResetForTests();
+  EXPECT_EQ(ModifiedDisplays(), Strings{"VYNE3DVisuForCapture"});
+  // With it, every capture instance and the capture's layout context receive it: the instance in the
+  // set hands it to the set's display, the instance on the sheet to its layout context.
+  VynScopedSetting connect("VYN_VIEW_CONNECT_QMV", "1");
+  ClearTraces();
   EXPECT_EQ(capture->ModifyRep(frame), 1);
-  EXPECT_EQ(SetTestLayoutContext::Received(),
-            (Strings{QorOMRecorder::Label(doc->captureInstance) + " QorZebModifyFrame",
-                     QorOMRecorder::Label(doc->captureOnSheet) + " QorZebModifyFrame",
-                     QorOMRecorder::Label(doc->capture) + " QorZebModifyFrame"}));
-  unsetenv("VYN_VIEW_CONNECT_QMV");
-  QorVynSettings::ResetForTests();
+  EXPECT_EQ(ModifiedDisplays(),
+            (Strings{"VYNE3DVisuForCapture", "VYNE3DVisuForCaptureInstance", "VYNE3DVisuForAnnotationSet",
+                     "VYNE3DVisuForCaptureInstance", "VYNE3DVisuLayoutContextForCaptureInstance",
+                     "VYNE3DVisuLayoutContextForCapture"}));
 }
 
 // ---- paths and picking -----------------------------------------------------------------------------
@@ -316,18 +269,16 @@ TEST_F(AnnotationSetVisuTest, WhatTheDisplayShowsDependsOnTheKindOfElement) {
 }
 
 TEST_F(AnnotationSetVisuTest, AnAddedChildReachesEachCapturesLayoutContextOnce) {
-  setenv("VYN_VIEW_CONNECT_QMV", "1", 1);
-  QorVynSettings::ResetForTests();
+  VynScopedSetting connect("VYN_VIEW_CONNECT_QMV", "1");
   Build();
   // The current capture is one of the set's captures: it is told once, not twice.
   ASSERT_EQ(session->SetCurrentCapture(QorIVynCapture_var(doc->capture)), S_OK);
   QorBaseUnknown_var plane(QorIZebSupportPlaneManager_var(doc->mbdView)->AddSupportPlane(nullptr)->GetImpl());
-  SetTestLayoutContext::Received().clear();
+  VynScopedSetting traces("VYN_NEW_VISU_TRACES", "4");
+  ClearTraces();
   QorDbiModifyAddChild added(doc->annotationSet, plane);
   EXPECT_EQ(visu->ModifyRep(added), 1);
-  EXPECT_EQ(SetTestLayoutContext::Received(), Strings{QorOMRecorder::Label(doc->capture) + " QorDbiModifyAddChild"});
-  unsetenv("VYN_VIEW_CONNECT_QMV");
-  QorVynSettings::ResetForTests();
+  EXPECT_EQ(ModifiedDisplays(), (Strings{"VYNE3DVisuForAnnotationSet", "VYNE3DVisuLayoutContextForCapture"}));
 }
 
 }  // namespace

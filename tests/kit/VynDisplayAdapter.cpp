@@ -11,8 +11,7 @@
 
 #include <cstdlib>
 
-QOR_IMPLEMENT_CLASS(AdapterTestVisu, TypeOfClass_DataExtension, VYNE3DVisuAdapter, "PCCMemVYNCapture",
-                    "PCCMemVYNAnnotationSet")
+QOR_IMPLEMENT_CLASS(AdapterTestVisu, TypeOfClass_DataExtension, VYNE3DVisuAdapter, "PCCMemVYNCapture")
 QOR_OM_DEFINE_TIE(VYNI3DVisu, AdapterTestVisu, TypeOfClass_LinkedTie)
 
 namespace VynKit {
@@ -27,7 +26,6 @@ void AdapterTest::SetUp() {
   setenv("VYN_MBD_CELL", "1", 1);
   QorVynSettings::ResetForTests();
   m_doubles.AddTie<VYNI3DVisu, &CreateTIEVYNI3DVisuAdapterTestVisu>("PCCMemVYNCapture");
-  m_doubles.AddTie<VYNI3DVisu, &CreateTIEVYNI3DVisuAdapterTestVisu>("PCCMemVYNAnnotationSet");
   doc = std::make_unique<VynTestDocument>();
   product = VynKit::AnnotateNewProduct(doc->annotationSet);
   held.push_back(VynKit::PlaceViewRadians(doc->mbdView, doc->capture));

@@ -1,6 +1,7 @@
-// The 3D display adapter base as a capture's or an annotation set's display derives it, over the
-// kit's document: the fixture of the adapter's tests, which are split by subject over several files.
-// The per-type displays, which add their own steps, are tested on their own.
+// The 3D display adapter base on its own, as the capture's display over the kit's document: the
+// fixture of the adapter's tests, which are split by subject over several files. The per-type
+// displays, which add their own steps (the capture's own display draws nothing), are tested on their
+// own; the annotation set keeps its own display.
 //
 //   TEST_F(AdapterTest, Something) {
 //     root = visu->BuildRep();                  // the capture's tree, released at the end
@@ -19,7 +20,7 @@
 #include <string>
 #include <vector>
 
-/// The adapter base under test, answering VYNI3DVisu on captures and annotation sets.
+/// The adapter base under test, answering VYNI3DVisu on captures.
 class AdapterTestVisu : public VYNE3DVisuAdapter {
   QOR_DECLARE_CLASS(AdapterTestVisu)
 };
