@@ -71,8 +71,10 @@ int QorCoreComponent::RemoveContainerEntries(QorBaseUnknown* iEntry) {
 }
 
 QorListValQorBaseUnknown_var QorCoreComponent::ContainerEntries() const {
-  QorListValQorBaseUnknown_var list;
-  if (!m_cold) return list;
+  if (!m_cold) return QorListValQorBaseUnknown_var();
+  // Made at its final size: a list grown entry by entry reallocates all along, which for the large
+  // containers of a big document costs more than the walk itself.
+  QorListValQorBaseUnknown_var list(static_cast<int>(m_cold->entries.size()));
   for (const Entry& e : m_cold->entries) {
     if (e.explicitNull)
       list.Append(QorBaseUnknown_var());
