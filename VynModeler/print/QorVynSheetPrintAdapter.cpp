@@ -248,30 +248,41 @@ struct PrintScene {
   bool kept = false;
 };
 
-/// The support set up for the object's print, the 2D viewpoint framed on its print area and the 3D
-/// viewpoint that matches it, lit; false after a check.
-bool SetUpScene(const QorBaseUnknown_var& iObject, int iViewMode, PrintScene& ioScene) {
-  const QorVynSheetPrintScene::Paper paper = QorVynSheetPrintScene::Paper::Of(iObject);
-  ioScene.support = new QorSupport(0, 0, nullptr);
-  if (VYN_NULL(ioScene.support, "")) return false;
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, paper.width, paper.height, ioScene.support, 2, iViewMode,
+/// The 3D support and the 2D viewpoint framed on the paper's print area, and the 3D viewpoint that
+/// matches it, lit (oLight with a reference for the caller). The step whose check failed, or null;
+/// what was made is the caller's either way.
+const char* BuildPrintScene(const QorBaseUnknown_var& iObject, const QorVynSheetPrintScene::Paper& iPaper,
+                            int iViewMode, QorSupport*& oSupport, Qor2DViewpoint*& oFraming, Qor3DViewpoint*& oSpace,
+                            Qor3DLightSourceRep*& oLight) {
+  oSupport = new QorSupport(0, 0, nullptr);
+  if (VYN_NULL(oSupport, "")) return "3D support";
+  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, iPaper.width, iPaper.height, oSupport, 2, iViewMode,
                                                       AmbientFlag(), 10),
                     ""))
-    return false;
-  ioScene.framing = new Qor2DViewpoint;
-  if (VYN_NULL(ioScene.framing, "")) return false;
-  if (VYN_FAILED_HR(
-          QorZebPrintToolbox::ReframeViewpointOnPrintArea(paper.width, paper.height, ioScene.support, ioScene.framing),
-          ""))
-    return false;
-  ioScene.space = new Qor3DViewpoint;
-  if (VYN_NULL(ioScene.space, "")) return false;
-  ioScene.space->SetMain3DViewpoint(1);
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Setup3DVptEquivalent2DVpt(ioScene.framing, ioScene.support, ioScene.space), ""))
-    return false;
+    return "3D support";
+  oFraming = new Qor2DViewpoint;
+  if (VYN_NULL(oFraming, "")) return "framing viewpoint";
+  if (VYN_FAILED_HR(QorZebPrintToolbox::ReframeViewpointOnPrintArea(iPaper.width, iPaper.height, oSupport, oFraming),
+                    ""))
+    return "framing viewpoint";
+  oSpace = new Qor3DViewpoint;
+  if (VYN_NULL(oSpace, "")) return "3D viewpoint";
+  oSpace->SetMain3DViewpoint(1);
+  if (VYN_FAILED_HR(QorZebPrintToolbox::Setup3DVptEquivalent2DVpt(oFraming, oSupport, oSpace), ""))
+    return "3D viewpoint";
   Qor3DLightSourceRep* light = MakeLight();
-  if (VYN_NULL(light, "")) return false;
-  ioScene.space->AddRep(light);
+  if (VYN_NULL(light, "")) return "light";
+  oSpace->AddRep(light);
+  oLight = light;
+  return nullptr;
+}
+
+/// The scene of the object's single-representation print; false after a check.
+bool SetUpScene(const QorBaseUnknown_var& iObject, int iViewMode, PrintScene& ioScene) {
+  Qor3DLightSourceRep* light = nullptr;
+  if (BuildPrintScene(iObject, QorVynSheetPrintScene::Paper::Of(iObject), iViewMode, ioScene.support, ioScene.framing,
+                      ioScene.space, light))
+    return false;
   light->Release();
   return true;
 }
@@ -347,25 +358,9 @@ QorVynSheetPrintScene::Paper QorVynSheetPrintScene::Paper::Of(const QorBaseUnkno
 
 bool QorVynSheetPrintScene::SetUpScene(const QorBaseUnknown_var& iObject, const Paper& iPaper, int iViewMode,
                                        bool iHoldLight) {
-  m_support3D = new QorSupport(0, 0, nullptr);
-  if (VYN_NULL(m_support3D, "")) return Stop("3D support");
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Init3DSupport(iObject, iPaper.width, iPaper.height, m_support3D, 2, iViewMode,
-                                                      AmbientFlag(), 10),
-                    ""))
-    return Stop("3D support");
-  m_framing = new Qor2DViewpoint;
-  if (VYN_NULL(m_framing, "")) return Stop("framing viewpoint");
-  if (VYN_FAILED_HR(
-          QorZebPrintToolbox::ReframeViewpointOnPrintArea(iPaper.width, iPaper.height, m_support3D, m_framing), ""))
-    return Stop("framing viewpoint");
-  m_space = new Qor3DViewpoint;
-  if (VYN_NULL(m_space, "")) return Stop("3D viewpoint");
-  m_space->SetMain3DViewpoint(1);
-  if (VYN_FAILED_HR(QorZebPrintToolbox::Setup3DVptEquivalent2DVpt(m_framing, m_support3D, m_space), ""))
-    return Stop("3D viewpoint");
-  Qor3DLightSourceRep* light = MakeLight();
-  if (VYN_NULL(light, "")) return Stop("light");
-  m_space->AddRep(light);
+  Qor3DLightSourceRep* light = nullptr;
+  if (const char* failed = BuildPrintScene(iObject, iPaper, iViewMode, m_support3D, m_framing, m_space, light))
+    return Stop(failed);
   if (iHoldLight)
     m_light = light;
   else

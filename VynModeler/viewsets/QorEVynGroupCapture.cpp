@@ -267,10 +267,13 @@ HRESULT QorEVynGroupCapture::RemoveCaptureInstance(const QorBaseUnknown_var& iOb
 }
 
 HRESULT QorEVynGroupCapture::RemoveNodeAt(const QorIVynNodeCapture_var& iNode, int iPosition) {
+  QorListValQorBaseUnknown_var children;
+  if (VYN_FAILED_HR(ListChildren(iNode, children), "")) return E_UNEXPECTED;
   // The children as they hang now: a removal that cannot be completed hangs them back, and the node
   // keeps its instance, so that the group is left as it was.
-  const std::vector<HeldChild> held = HoldChildren(iNode);
-  if (VYN_FAILED_HR(ReattachChildren(iNode), "") || VYN_FAILED_HR(RemoveNodeViewSetAt(Self(), iPosition), "")) {
+  const std::vector<HeldChild> held = HoldChildren(children);
+  if (VYN_FAILED_HR(ReattachChildren(iNode, children), "") ||
+      VYN_FAILED_HR(RemoveNodeViewSetAt(Self(), iPosition), "")) {
     HangBack(iNode, held);
     return E_UNEXPECTED;
   }
@@ -282,12 +285,18 @@ HRESULT QorEVynGroupCapture::RemoveNodeAt(const QorIVynNodeCapture_var& iNode, i
   return S_OK;
 }
 
-std::vector<QorEVynGroupCapture::HeldChild> QorEVynGroupCapture::HoldChildren(const QorIVynNodeCapture_var& iNode) {
-  std::vector<HeldChild> held;
+HRESULT QorEVynGroupCapture::ListChildren(const QorIVynNodeCapture_var& iNode,
+                                          QorListValQorBaseUnknown_var& oChildren) {
   QorIVynGroupCaptureAccessor_var accessor(iNode);
-  QorListValQorBaseUnknown_var children;
-  if (!accessor || FAILED(accessor->GetChildNodeCaptures(0, children))) return held;
-  for (const QorBaseUnknown_var& element : children) {
+  if (VYN_NULL(accessor, "NULL handler")) return E_UNEXPECTED;
+  if (VYN_FAILED_HR(accessor->GetChildNodeCaptures(0, oChildren), "")) return E_UNEXPECTED;
+  return S_OK;
+}
+
+std::vector<QorEVynGroupCapture::HeldChild> QorEVynGroupCapture::HoldChildren(
+    const QorListValQorBaseUnknown_var& iChildren) {
+  std::vector<HeldChild> held;
+  for (const QorBaseUnknown_var& element : iChildren) {
     HeldChild child{QorIVynNodeCapture_var(element)};
     if (!child.node || FAILED(child.node->GetPositioningType(child.type)) || FAILED(child.node->GetX(child.x)) ||
         FAILED(child.node->GetY(child.y)))
@@ -308,23 +317,20 @@ void QorEVynGroupCapture::HangBack(const QorIVynNodeCapture_var& iNode, const st
   }
 }
 
-HRESULT QorEVynGroupCapture::ReattachChildren(const QorIVynNodeCapture_var& iNode) {
-  QorIVynGroupCaptureAccessor_var accessor(iNode);
-  if (VYN_NULL(accessor, "NULL handler")) return E_UNEXPECTED;
-  QorListValQorBaseUnknown_var children;
-  if (VYN_FAILED_HR(accessor->GetChildNodeCaptures(0, children), "")) return E_UNEXPECTED;
-  if (children.Size() == 0) return S_OK;
+HRESULT QorEVynGroupCapture::ReattachChildren(const QorIVynNodeCapture_var& iNode,
+                                              const QorListValQorBaseUnknown_var& iChildren) {
+  if (iChildren.Size() == 0) return S_OK;
 
   QorBaseUnknown_var newFather;
   int first = 1;  // the first child to hang under the new father
   if (VYN_FAILED_HR(iNode->GetFatherNode(newFather), "")) return E_UNEXPECTED;
   if (!newFather) {
     // The root goes: its first child becomes the root, keeping its type and offsets.
-    QorIVynNodeCapture_var newRoot(children[1]);
+    QorIVynNodeCapture_var newRoot(iChildren[1]);
     if (VYN_NULL(newRoot, "NULL handler")) return E_UNEXPECTED;
     if (VYN_FAILED_HR(newRoot->SetFatherNode(QorBaseUnknown_var(), true), "")) return E_UNEXPECTED;
-    if (children.Size() == 1) return S_OK;
-    newFather = children[1];
+    if (iChildren.Size() == 1) return S_OK;
+    newFather = iChildren[1];
     first = 2;
   }
   QorIVynNodeCapture_var fatherNode(newFather);
@@ -332,8 +338,8 @@ HRESULT QorEVynGroupCapture::ReattachChildren(const QorIVynNodeCapture_var& iNod
   QorBaseUnknown_var fatherFeature;
   if (VYN_FAILED_HR(fatherNode->GetNodeCapture(fatherFeature), "")) return E_UNEXPECTED;
   if (VYN_NULL(fatherFeature, "NULL handler")) return E_UNEXPECTED;
-  for (int i = first; i <= children.Size(); ++i) {
-    QorIVynNodeCapture_var child(children[i]);
+  for (int i = first; i <= iChildren.Size(); ++i) {
+    QorIVynNodeCapture_var child(iChildren[i]);
     if (VYN_NULL(child, "NULL handler")) return E_UNEXPECTED;
     if (VYN_FAILED_HR(child->SetPositioningType(VynPositioningFree), "")) return E_UNEXPECTED;
     if (VYN_FAILED_HR(child->SetFatherNode(fatherFeature, true), "")) return E_UNEXPECTED;

@@ -64,9 +64,11 @@ class QorEVynGroupCapture : public QorVynViewSetFeatAdapter {
   QorBaseUnknown_var Self() const;
   /// Removes the node at its 1-based position of "NodesViewSet", re-attaching its children first.
   HRESULT RemoveNodeAt(const QorIVynNodeCapture_var& iNode, int iPosition);
+  /// The child nodes of a node; E_UNEXPECTED after a check.
+  static HRESULT ListChildren(const QorIVynNodeCapture_var& iNode, QorListValQorBaseUnknown_var& oChildren);
   /// Hangs the children of a node about to be removed under its father, or under its first child
   /// (which becomes the root) when it is the root.
-  HRESULT ReattachChildren(const QorIVynNodeCapture_var& iNode);
+  HRESULT ReattachChildren(const QorIVynNodeCapture_var& iNode, const QorListValQorBaseUnknown_var& iChildren);
   /// A child of a node about to be removed, with its place under the node.
   struct HeldChild {
     QorIVynNodeCapture_var node;
@@ -74,9 +76,9 @@ class QorEVynGroupCapture : public QorVynViewSetFeatAdapter {
     double x = 0;
     double y = 0;
   };
-  /// The children of a node, each with its positioning type and offsets (those that cannot be read
-  /// are left out).
-  static std::vector<HeldChild> HoldChildren(const QorIVynNodeCapture_var& iNode);
+  /// The children, each with its positioning type and offsets (those that cannot be read are left
+  /// out).
+  static std::vector<HeldChild> HoldChildren(const QorListValQorBaseUnknown_var& iChildren);
   /// Hangs held children back under the node, in their types and offsets.
   static void HangBack(const QorIVynNodeCapture_var& iNode, const std::vector<HeldChild>& iHeld);
 

@@ -3,20 +3,11 @@
 #include "QorCoreInternal.h"
 #include "VynCoreParams.h"
 
-#include <mutex>
-#include <set>
-
 QOR_IMPLEMENT_CLASS(QorCoreComponent, TypeOfClass_Implementation, QorPLMComponent, "QorNull")
 
-QorCoreComponent::QorCoreComponent() : m_standardName(&Interned({})), m_creationTypeName(m_standardName) {}
+QorCoreComponent::QorCoreComponent()
+    : m_standardName(&QorOMInterned::Unicode({})), m_creationTypeName(m_standardName) {}
 QorCoreComponent::~QorCoreComponent() = default;
-
-const QorUnicodeString& QorCoreComponent::Interned(const QorUnicodeString& iName) {
-  static std::mutex lock;
-  static auto* names = new std::set<QorUnicodeString>;  // lives to the end of the process; nodes never move
-  std::lock_guard guard(lock);
-  return *names->insert(iName).first;
-}
 
 const VynFeatContInfo& QorCoreComponent::GetContainerInfo() const {
   return m_cold && m_cold->containerInfo ? *m_cold->containerInfo : VynCoreParams::VIEW_FEATCONT;

@@ -4,6 +4,7 @@
 
 #include "QorFeatObject.h"
 #include "QorListVal.h"
+#include "QorOMInterned.h"
 #include "QorPLMComponent.h"
 #include "QorUnicodeString.h"
 
@@ -91,7 +92,7 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
   const QorUnicodeString& GetStandardName() const { return *m_standardName; }
   int GetStandardVersion() const { return m_standardVersion; }
   void SetStandardRuntime(const QorUnicodeString& iName, int iVersion) {
-    m_standardName = &Interned(iName);
+    m_standardName = &QorOMInterned::Unicode(iName);
     m_standardVersion = iVersion;
   }
   /// The link to the standard representation of the component (kept here for the drafting library).
@@ -100,7 +101,7 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
 
   /// The creation type's name and the creation proxy given at build (proxy kept weakly).
   const QorUnicodeString& GetCreationTypeName() const { return *m_creationTypeName; }
-  void SetCreationTypeName(const QorUnicodeString& iName) { m_creationTypeName = &Interned(iName); }
+  void SetCreationTypeName(const QorUnicodeString& iName) { m_creationTypeName = &QorOMInterned::Unicode(iName); }
   QorBaseUnknown_var GetCreationProxy() const { return m_creationProxy.Get(); }
   void SetCreationProxy(QorBaseUnknown* iProxy) { m_creationProxy = iProxy; }
   /// The scale kind given to a supplemental geometry, as text.
@@ -151,8 +152,6 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     std::vector<Entry> entries;  // the container list: sheets, layouts, annotation sets, captures
   };
   Cold& MakeCold() { return Lazy(m_cold); }
-  /// The process's one copy of a name that many components share.
-  static const QorUnicodeString& Interned(const QorUnicodeString& iName);
   // The role data live apart: every build makes a component, and one that carried all three inline
   // would be too large for the allocator's fast size classes.
   std::unique_ptr<QorCoreSheetData> m_sheet;

@@ -411,9 +411,9 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
 
  private:
   // The attribute a key names (made when first used); null for a null key or an attribute the
-  // feature does not have.
-  // The last key of this feature's own resolved is answered at once: its attribute stays in place
-  // for the feature's life (attributes are never taken out, declarations never undone).
+  // feature does not have. The last of this feature's own keys resolved is answered at once: its
+  // attribute stays in place for the feature's life (attributes are never taken out, declarations
+  // never undone).
   Attribute* Resolve(const QorISpecAttrKey_var& iKey) {
     if (!iKey) return nullptr;
     if (iKey.Get() == m_lastKey) return m_lastAttribute;

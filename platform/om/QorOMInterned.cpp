@@ -7,6 +7,7 @@ namespace {
 struct InternedTexts {
   std::mutex lock;
   std::set<std::string, std::less<>> texts;  // nodes never move: callers keep references to them
+  std::set<QorUnicodeString> names;          // the same for Unicode names
 };
 InternedTexts& Texts() {
   static auto* texts = new InternedTexts;  // lives to the end of the process
@@ -26,4 +27,10 @@ const std::string& QorOMInterned::Text(std::string_view text) {
 const std::string& QorOMInterned::Empty() {
   static const std::string empty;
   return empty;
+}
+
+const QorUnicodeString& QorOMInterned::Unicode(const QorUnicodeString& iName) {
+  InternedTexts& t = Texts();
+  std::lock_guard guard(t.lock);
+  return *t.names.insert(iName).first;
 }

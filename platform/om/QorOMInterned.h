@@ -3,6 +3,7 @@
 #pragma once
 
 #include "QorOMTypes.h"
+#include "QorUnicodeString.h"
 
 #include <string>
 #include <string_view>
@@ -12,4 +13,6 @@ namespace QorOMInterned {
 QOR_OM_EXPORT const std::string& Text(std::string_view iText);
 /// The empty text.
 QOR_OM_EXPORT const std::string& Empty();
+/// The process's one copy of a Unicode name, on the same terms.
+QOR_OM_EXPORT const QorUnicodeString& Unicode(const QorUnicodeString& iName);
 }  // namespace QorOMInterned
