@@ -15,11 +15,25 @@
 
 namespace {
 
+// The allocator keeps what a closed document freed, as a long-running host process does, so that
+// every size builds in memory the process already holds: giving it back to the system at each round
+// would make the larger documents pay a page fault for every few objects that the smaller ones,
+// whose few bytes the allocator keeps anyway, never pay.
+void KeepFreedMemory() {
+  static const bool kept = [] {
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    return true;
+  }();
+  (void)kept;
+}
+
 // Bytes the allocator has handed out and not taken back.
 double AllocatedBytes() { return static_cast<double>(mallinfo2().uordblks); }
 
 // N view instances of N distinct views on one sheet; only the placements are timed.
 void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
+  KeepFreedMemory();
   const int count = static_cast<int>(state.range(0));
   int placed = 0;
   double bytes = 0;
@@ -47,9 +61,6 @@ void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
     sheet = nullptr;
     session.reset();
     QorOMRecorder::Clear();
-    // Give the freed document back to the allocator here, so that the next round's builds do not
-    // pay for consolidating it inside the timed loop.
-    malloc_trim(0);
     state.ResumeTiming();
   }
   if (placed != count * static_cast<int>(state.iterations())) state.SkipWithError("a view instance was not built");
@@ -63,6 +74,7 @@ void BM_ViewInstancesOnOneSheet(benchmark::State& state) {
 
 // N sheet instances of N sheets in one layout; only the placements are timed.
 void BM_SheetInstancesInOneLayout(benchmark::State& state) {
+  KeepFreedMemory();
   const int count = static_cast<int>(state.range(0));
   int placed = 0;
   for (auto _ : state) {
@@ -87,9 +99,6 @@ void BM_SheetInstancesInOneLayout(benchmark::State& state) {
     layout = nullptr;
     session.reset();
     QorOMRecorder::Clear();
-    // Give the freed document back to the allocator here, so that the next round's builds do not
-    // pay for consolidating it inside the timed loop.
-    malloc_trim(0);
     state.ResumeTiming();
   }
   if (placed != count * static_cast<int>(state.iterations())) state.SkipWithError("a sheet instance was not built");
