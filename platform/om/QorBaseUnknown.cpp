@@ -286,7 +286,7 @@ QorOMComponentRecord* QorOMRuntimeAccess::MakeRecord(QorBaseUnknown* impl) {
   return record;
 }
 
-[[gnu::noinline]] QorOMComponentRecord::Rare::~Rare() = default;
+QorOMComponentRecord::Rare::~Rare() = default;
 
 [[gnu::noinline]] void QorOMRuntimeAccess::ReleaseWeakBlock(QorOMComponentRecord* rec) {
   if (QorOMWeakBlock* weak = std::exchange(rec->rare->weak, nullptr)) {
@@ -316,6 +316,12 @@ void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord
   // Side data go after the extensions; an extension's destruction may have added the rare part.
   if (rec->rare) [[unlikely]]
     ReleaseSideData(rec);
+}
+
+[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec) {
+  rec->dying = true;
+  QOR_OM_USE(impl);
+  ReleaseExtensions(impl, rec);
 }
 
 void QorOMRuntimeAccess::DestroyComponent(QorBaseUnknown* impl) {
@@ -380,11 +386,8 @@ QorBaseUnknown::~QorBaseUnknown() {
     case QorOMRole::Implementation:
       if (auto* rec = static_cast<QorOMComponentRecord*>(m_pOMRecord)) {
         // An object destroyed without its count dropping (a stack object) still frees its extensions.
-        if (!rec->dying) {
-          rec->dying = true;
-          QOR_OM_USE(this);
-          Access::ReleaseExtensions(this, rec);
-        }
+        if (!rec->dying) [[unlikely]]
+          Access::ReleaseUncounted(this, rec);
         delete rec;
       }
       break;

@@ -46,7 +46,7 @@ struct Answerer {
 // for an interface, or a query for one that nothing serves, is then answered without walking its
 // class or taking the runtime's lock. An answer holds for one (class, type, interface) triple: the
 // class decides the interfaces it serves itself, the type the dictionary's creators.
-struct RememberedAnswerer {
+struct alignas(64) RememberedAnswerer {  // one cache line each: a slot is found by a shift
   const QorMetaClass* classMeta;
   const QorMetaClass* type;
   IID iid;

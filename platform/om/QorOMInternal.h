@@ -58,6 +58,11 @@ class QorOMSmallVector {
     if (m_size == m_capacity) Grow();
     m_data[m_size++] = value;
   }
+  /// Appends an element left for the caller to fill (no copy of a temporary).
+  T& push_back_uninitialised() {
+    if (m_size == m_capacity) Grow();
+    return m_data[m_size++];
+  }
   /// Removes [first, last), which must end at end() (the erase-remove idiom).
   void erase(T* first, T* last) {
     if (last != end())
@@ -127,7 +132,7 @@ struct QorOMComponentRecord {
     Rare() = default;
     Rare(const Rare&) = delete;
     Rare& operator=(const Rare&) = delete;
-    ~Rare();  // out of line: a record's destruction keeps only the test for its rare part
+    [[gnu::noinline]] ~Rare();  // out of line: a record's destruction keeps only the test for its rare part
     QorOMWeakBlock* weak = nullptr;
     QorOMLabel label;
     long serial = 0;
@@ -149,7 +154,9 @@ struct QorOMComponentRecord {
   }
   /// Adds an answer whose bit the caller computed (`AnswerBit(iid)`).
   void AddAnswer(const IID& iid, QorBaseUnknown* object, std::uint32_t bit) {
-    answers.push_back({iid, object});
+    Answer& answer = answers.push_back_uninitialised();
+    answer.iid = iid;
+    answer.object = object;
     answerBits |= bit;
   }
   void AddAnswer(const IID& iid, QorBaseUnknown* object) { AddAnswer(iid, object, AnswerBit(iid)); }
@@ -246,6 +253,8 @@ struct QorOMRuntimeAccess {
   static void DestroyComponent(QorBaseUnknown* impl);
   /// Destroys the extensions of a component and clears its weak references.
   static void ReleaseExtensions(QorBaseUnknown* impl, QorOMComponentRecord* rec);
+  /// The same for an implementation object destroyed without its count dropping (a stack object).
+  static void ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec);
   /// The part of `ReleaseExtensions` for a record with a rare part: weak references first.
   static void ReleaseWeakBlock(QorOMComponentRecord* rec);
   /// ... and side data after the extensions, the last first.
