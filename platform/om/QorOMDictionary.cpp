@@ -480,9 +480,10 @@ QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid
   if (!impl) return nullptr;
   QOR_OM_USE(impl);
   auto* rec = static_cast<QorOMComponentRecord*>(Access::Record(impl));
-  if (!rec || !rec->MayHaveAnswer(iid)) return nullptr;
+  const std::uint32_t bit = QorOMComponentRecord::AnswerBit(iid);
+  if (!rec || !(rec->answerBits & bit)) return nullptr;
   for (const auto& a : rec->answers)
-    if (a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
+    if (a.bit == bit && a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
   return nullptr;
 }
 
@@ -504,16 +505,16 @@ int Tie_Construct(QorBaseUnknown* tie, QorMetaClass* tieMeta, QorBaseUnknown* ob
       sharedSlot.store(classSlot, std::memory_order_release);
     }
   }
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   QorBaseUnknown* target = classKind == TypeOfClass_CallContextExtension
                                ? impl
-                               : QorOMInternal::FindOrMakeExtension(impl, classSlot->classMeta, classCreator);
+                               : FindOrMakeExtensionIn(impl, rec, classSlot->classMeta, classCreator);
   if (!target) return 0;
   Access::SetRole(tie, QorOMRole::Tie);
   Access::Link(tie) = target;
   Access::Record(tie) = impl;  // a tie's record is its component: its meta and kind are its class's
   Access::Count(tie).store(0, std::memory_order_relaxed);
-  if (tieMeta->GetTypeOfClass() == TypeOfClass_LinkedTie)
-    RememberAnswer(Access::ComponentRecord(impl), tieMeta->GetClassId(), tie);
+  if (tieMeta->GetTypeOfClass() == TypeOfClass_LinkedTie) RememberAnswer(rec, tieMeta->GetClassId(), tie);
   return 1;
 }
 

@@ -120,6 +120,7 @@ struct QorOMComponentRecord {
   struct Answer {
     IID iid;
     QorBaseUnknown* object;  // the implementation, an extension or a linked tie (a tie by its role)
+    std::uint32_t bit;       // AnswerBit(iid), in the entry's padding: the bits are rebuilt without hashing
   };
   struct Extension {
     QorMetaClass* classMeta;
@@ -157,6 +158,7 @@ struct QorOMComponentRecord {
     Answer& answer = answers.push_back_uninitialised();
     answer.iid = iid;
     answer.object = object;
+    answer.bit = bit;
     answerBits |= bit;
   }
   void AddAnswer(const IID& iid, QorBaseUnknown* object) { AddAnswer(iid, object, AnswerBit(iid)); }
@@ -165,23 +167,20 @@ struct QorOMComponentRecord {
   QorBaseUnknown* FindAnswer(const IID& iid, std::uint32_t bit) const {
     if (!(answerBits & bit)) return nullptr;
     for (const Answer& answer : answers)
-      if (answer.iid == iid) return answer.object;
+      if (answer.bit == bit && answer.iid == iid) return answer.object;
     return nullptr;
   }
-  /// False when no answer is kept for the interface: a query for one the component does not answer
-  /// then skips the scan of its answers.
-  bool MayHaveAnswer(const IID& iid) const { return (answerBits & AnswerBit(iid)) != 0; }
   /// Removes the answer held by an object (a linked tie that goes) and recomputes the bits, so that
   /// the next query for its interface skips the scan again.
   void RemoveAnswersOf(const QorBaseUnknown* object) {
     Answer* kept = answers.begin();
-    std::uint32_t bits = 0;
-    for (Answer& answer : answers) {
-      if (answer.object == object) continue;
-      bits |= AnswerBit(answer.iid);
-      *kept++ = answer;
-    }
+    while (kept != answers.end() && kept->object != object) ++kept;
+    if (kept == answers.end()) return;
+    for (Answer* next = kept + 1; next != answers.end(); ++next)
+      if (next->object != object) *kept++ = *next;
     answers.erase(kept, answers.end());
+    std::uint32_t bits = 0;
+    for (const Answer& answer : answers) bits |= answer.bit;
     answerBits = bits;
   }
   void ClearAnswers() {
