@@ -422,10 +422,9 @@ QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMeta
 HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void** oObject) {
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = static_cast<QorOMComponentRecord*>(Access::Record(impl));
-  const std::uint32_t bit = QorOMComponentRecord::AnswerBit(iid);
   if (rec) {
     if (rec->dying) return E_NOINTERFACE;
-    if (QorBaseUnknown* kept = rec->FindAnswer(iid, bit)) {
+    if (QorBaseUnknown* kept = rec->FindAnswer(iid, QorOMComponentRecord::AnswerBit(iid))) {
       kept->AddRef();
       *oObject = kept;
       return S_OK;
@@ -438,7 +437,7 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
   QorMetaClass* typeMeta = rec->typeMeta ? rec->typeMeta : TypeMetaOfClass(classMeta, rec);
   const Answerer answerer = FindAnswerer(classMeta, typeMeta, iid);
   if (answerer.own) {
-    rec->AddAnswer(iid, impl, bit);
+    rec->AddAnswer(iid, impl);
     impl->AddRef();
     *oObject = impl;
     return S_OK;
