@@ -482,7 +482,7 @@ QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid
   const std::uint32_t bit = QorOMComponentRecord::AnswerBit(iid);
   if (!rec || !(rec->answerBits & bit)) return nullptr;
   for (const auto& a : rec->answers)
-    if (a.bit == bit && a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
+    if (a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
   return nullptr;
 }
 

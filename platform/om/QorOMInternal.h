@@ -120,7 +120,7 @@ struct QorOMComponentRecord {
   struct Answer {
     IID iid;
     QorBaseUnknown* object;  // the implementation, an extension or a linked tie (a tie by its role)
-    std::uint32_t bit;       // AnswerBit(iid), in the entry's padding: the bits are rebuilt without hashing
+    std::uint32_t bit;       // AnswerBit(iid): the bits are rebuilt without hashing when an answer goes
   };
   struct Extension {
     QorMetaClass* classMeta;
@@ -167,10 +167,10 @@ struct QorOMComponentRecord {
   QorBaseUnknown* FindAnswer(const IID& iid, std::uint32_t bit) const {
     if (!(answerBits & bit)) return nullptr;
     for (const Answer& answer : answers)
-      if (answer.bit == bit && answer.iid == iid) return answer.object;
+      if (answer.iid == iid) return answer.object;
     return nullptr;
   }
-  /// Removes the answer held by an object (a linked tie that goes) and recomputes the bits, so that
+  /// Removes the answers held by an object (a linked tie that goes) and recomputes the bits, so that
   /// the next query for its interface skips the scan again.
   void RemoveAnswersOf(const QorBaseUnknown* object) {
     Answer* kept = answers.begin();
