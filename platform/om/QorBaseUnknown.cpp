@@ -99,12 +99,14 @@ constexpr std::size_t kLargestCached = ClassSize(kClasses - 1);
 static_assert(ClassOf(kLargestCached) == kClasses - 1 && ClassSize(ClassOf(24)) == 24 && ClassSize(ClassOf(25)) == 40);
 static_assert(sizeof(QorOMComponentRecord) <= kLargestCached, "records are cached");
 
+// The state of a thread's book: one byte, so that the common case (open) costs one test.
+enum BookState : std::uint8_t { kUnregistered = 0, kOpen = 1, kClosed = 2 };
+
 struct ThreadBook {
   std::atomic<long> live{0};  // objects made minus objects destroyed on this thread
   void* free[kClasses] = {};  // cached storage of each class, each holding the next
   unsigned freeCount[kClasses] = {};
-  bool registered = false;
-  bool closed = false;  // the thread is ending: counts and storage go to the process
+  std::uint8_t state = kUnregistered;  // kClosed: the thread is ending, counts and storage go to the process
 };
 // Constant-initialised and trivially destructible: no guard on access. The runtime is loaded with
 // the process, so its thread data sit in the static block and cost no lookup.
@@ -129,7 +131,7 @@ struct ThreadBookCloser {
       books.ended += t_book.live.load(std::memory_order_relaxed);
       t_book.live.store(0, std::memory_order_relaxed);
       books.threads.erase(std::remove(books.threads.begin(), books.threads.end(), &t_book), books.threads.end());
-      t_book.closed = true;
+      t_book.state = kClosed;
     }
     for (std::size_t c = 0; c < kClasses; ++c) {
       while (void* storage = t_book.free[c]) {
@@ -141,9 +143,11 @@ struct ThreadBookCloser {
   }
 };
 
+// The book of a thread whose book is not open: registered on its first use, null once it is ending.
 [[gnu::noinline]] ThreadBook* RegisterBook() {
   ThreadBook& book = t_book;
-  book.registered = true;
+  if (book.state == kClosed) return nullptr;
+  book.state = kOpen;
   {
     Books& books = Books::Get();
     std::lock_guard guard(books.lock);
@@ -156,8 +160,8 @@ struct ThreadBookCloser {
 // The thread's book, registered on first use; null once the thread is ending.
 inline ThreadBook* Book() {
   ThreadBook& book = t_book;
-  if (book.registered) [[likely]]
-    return book.closed ? nullptr : &book;
+  if (book.state == kOpen) [[likely]]
+    return &book;
   return RegisterBook();
 }
 
@@ -168,38 +172,43 @@ void CountLive(ThreadBook* book, long delta) {
     Books::Get().late.fetch_add(delta, std::memory_order_relaxed);
 }
 
+// Storage of a size from the allocator, for what the thread's cache does not serve; null when the
+// allocator fails.
+[[gnu::noinline]] void* AllocateStorage(std::size_t size) {
+  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached) return std::malloc(size ? size : 1);
+  return std::malloc(ClassSize(ClassOf(size)));
+}
+
 // Storage of a size: from the thread's cache of its class, else from the allocator; null when the
 // allocator fails.
-void* TakeStorage(ThreadBook* book, std::size_t size) {
-  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached) return std::malloc(size ? size : 1);
-  const std::size_t sizeClass = ClassOf(size);
-  if (book) {
-    if (void* storage = book->free[sizeClass]) {
+inline void* TakeStorage(ThreadBook* book, std::size_t size) {
+  if (QOR_OM_CACHES_STORAGE && book && size <= kLargestCached) [[likely]] {
+    const std::size_t sizeClass = ClassOf(size);
+    if (void* storage = book->free[sizeClass]) [[likely]] {
       book->free[sizeClass] = *static_cast<void**>(storage);
       --book->freeCount[sizeClass];
       return storage;
     }
   }
-  return std::malloc(ClassSize(sizeClass));
+  return AllocateStorage(size);
 }
 
-void GiveStorage(ThreadBook* book, void* storage, std::size_t size) {
-  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached || !book) {
-    std::free(storage);
-    return;
+inline void GiveStorage(ThreadBook* book, void* storage, std::size_t size) {
+  if (QOR_OM_CACHES_STORAGE && book && size <= kLargestCached) [[likely]] {
+    const std::size_t sizeClass = ClassOf(size);
+    if (book->freeCount[sizeClass] < kCachedPerClass) [[likely]] {
+      *static_cast<void**>(storage) = book->free[sizeClass];
+      book->free[sizeClass] = storage;
+      ++book->freeCount[sizeClass];
+      return;
+    }
   }
-  const std::size_t sizeClass = ClassOf(size);
-  if (book->freeCount[sizeClass] >= kCachedPerClass) {
-    std::free(storage);
-    return;
-  }
-  *static_cast<void**>(storage) = book->free[sizeClass];
-  book->free[sizeClass] = storage;
-  ++book->freeCount[sizeClass];
+  std::free(storage);
 }
-}  // namespace
 
-void* QorBaseUnknown::operator new(std::size_t size) noexcept {
+// The whole of `operator new` and `operator delete`; their inline part serves the common case
+// (an open book, a cached size, no failure asked for) without a call.
+[[gnu::noinline]] void* NewObject(std::size_t size) noexcept {
   if (g_failAllocations.load(std::memory_order_relaxed) > 0) {
     int pending = g_failAllocations.load(std::memory_order_relaxed);
     while (pending > 0)
@@ -211,11 +220,42 @@ void* QorBaseUnknown::operator new(std::size_t size) noexcept {
   return storage;
 }
 
-void QorBaseUnknown::operator delete(void* storage, std::size_t size) noexcept {
+[[gnu::noinline]] void DeleteObject(void* storage, std::size_t size) noexcept {
   if (!storage) return;
   ThreadBook* book = Book();
   CountLive(book, -1);
   GiveStorage(book, storage, size);
+}
+}  // namespace
+
+void* QorBaseUnknown::operator new(std::size_t size) noexcept {
+  ThreadBook& book = t_book;
+  if (QOR_OM_CACHES_STORAGE && size <= kLargestCached && book.state == kOpen &&
+      g_failAllocations.load(std::memory_order_relaxed) <= 0) [[likely]] {
+    const std::size_t sizeClass = ClassOf(size);
+    if (void* storage = book.free[sizeClass]) [[likely]] {
+      book.free[sizeClass] = *static_cast<void**>(storage);
+      --book.freeCount[sizeClass];
+      CountLive(&book, 1);
+      return storage;
+    }
+  }
+  return NewObject(size);
+}
+
+void QorBaseUnknown::operator delete(void* storage, std::size_t size) noexcept {
+  ThreadBook& book = t_book;
+  if (QOR_OM_CACHES_STORAGE && storage && size <= kLargestCached && book.state == kOpen) [[likely]] {
+    const std::size_t sizeClass = ClassOf(size);
+    if (book.freeCount[sizeClass] < kCachedPerClass) [[likely]] {
+      *static_cast<void**>(storage) = book.free[sizeClass];
+      book.free[sizeClass] = storage;
+      ++book.freeCount[sizeClass];
+      CountLive(&book, -1);
+      return;
+    }
+  }
+  DeleteObject(storage, size);
 }
 
 long QorOMRuntime::LiveObjects() {
@@ -246,12 +286,26 @@ QorOMComponentRecord* QorOMRuntimeAccess::MakeRecord(QorBaseUnknown* impl) {
   return record;
 }
 
-void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
-  if (rec->weak) {
-    rec->weak->component.store(nullptr, std::memory_order_release);
-    rec->weak->Release();
-    rec->weak = nullptr;
+QorOMComponentRecord::Rare::~Rare() = default;
+
+[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseWeakBlock(QorOMComponentRecord* rec) {
+  if (QorOMWeakBlock* weak = std::exchange(rec->rare->weak, nullptr)) {
+    weak->component.store(nullptr, std::memory_order_release);
+    weak->Release();
   }
+}
+
+[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseSideData(QorOMComponentRecord* rec) {
+  auto& sideData = rec->rare->sideData;
+  while (!sideData.empty()) {
+    std::unique_ptr<QorOMSideData> data = std::move(sideData.back().second);
+    sideData.pop_back();
+  }
+}
+
+void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
+  if (rec->rare) [[unlikely]]  // a component's weak block, label or side data
+    ReleaseWeakBlock(rec);
   rec->ClearAnswers();
   // Extensions go in the reverse order of their creation; one may still release others' handles.
   while (!rec->extensions.empty()) {
@@ -259,14 +313,15 @@ void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord
     rec->extensions.pop_back();
     delete extension;
   }
-  // Side data go after the extensions, the last first.
-  if (rec->rare) {
-    auto& sideData = rec->rare->sideData;
-    while (!sideData.empty()) {
-      std::unique_ptr<QorOMSideData> data = std::move(sideData.back().second);
-      sideData.pop_back();
-    }
-  }
+  // Side data go after the extensions; an extension's destruction may have added the rare part.
+  if (rec->rare) [[unlikely]]
+    ReleaseSideData(rec);
+}
+
+[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec) {
+  rec->dying = true;
+  QOR_OM_USE(impl);
+  ReleaseExtensions(impl, rec);
 }
 
 void QorOMRuntimeAccess::DestroyComponent(QorBaseUnknown* impl) {
@@ -331,11 +386,8 @@ QorBaseUnknown::~QorBaseUnknown() {
     case QorOMRole::Implementation:
       if (auto* rec = static_cast<QorOMComponentRecord*>(m_pOMRecord)) {
         // An object destroyed without its count dropping (a stack object) still frees its extensions.
-        if (!rec->dying) {
-          rec->dying = true;
-          QOR_OM_USE(this);
-          Access::ReleaseExtensions(this, rec);
-        }
+        if (!rec->dying) [[unlikely]]
+          Access::ReleaseUncounted(this, rec);
         delete rec;
       }
       break;
@@ -396,11 +448,12 @@ QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying) return *this;
-  if (!rec->weak) {
-    rec->weak = new QorOMWeakBlock;
-    rec->weak->component.store(impl, std::memory_order_release);
+  QorOMWeakBlock*& weak = rec->MakeRare().weak;
+  if (!weak) {
+    weak = new QorOMWeakBlock;
+    weak->component.store(impl, std::memory_order_release);
   }
-  m_block = rec->weak;
+  m_block = weak;
   m_block->references.fetch_add(1, std::memory_order_relaxed);
   m_object = Access::Role(object) == QorOMRole::Tie ? impl : object;
   return *this;
@@ -488,7 +541,9 @@ void QorOMRecorder::SetLabel(QorBaseUnknown* object, const std::string& label) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return;
   QOR_OM_USE(impl);
-  Access::ComponentRecord(impl)->label = label;
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  if (label.empty() && !rec->rare) return;  // no label to drop
+  rec->MakeRare().label = label;
 }
 
 std::string QorOMRecorder::Label(QorBaseUnknown* object) {
@@ -496,9 +551,10 @@ std::string QorOMRecorder::Label(QorBaseUnknown* object) {
   if (!impl) return "null";
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (!rec->label.empty()) return rec->label.str();
+  QorOMComponentRecord::Rare& rare = rec->MakeRare();
+  if (!rare.label.empty()) return rare.label.str();
   static std::atomic<long> serials{0};
-  long& serial = rec->MakeRare().serial;
+  long& serial = rare.serial;
   if (!serial) serial = ++serials;
   return std::string(QorOMRuntime::LateTypeOf(impl)) + "#" + std::to_string(serial);
 }

@@ -46,7 +46,7 @@ struct Answerer {
 // for an interface, or a query for one that nothing serves, is then answered without walking its
 // class or taking the runtime's lock. An answer holds for one (class, type, interface) triple: the
 // class decides the interfaces it serves itself, the type the dictionary's creators.
-struct RememberedAnswerer {
+struct alignas(64) RememberedAnswerer {  // one cache line each: a slot is found by a shift
   const QorMetaClass* classMeta;
   const QorMetaClass* type;
   IID iid;
@@ -391,10 +391,10 @@ QorOMCreator QorOMInternal::LookUpCreator(QorMetaClass* typeMeta, const IID& iid
   return found;
 }
 
-QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMetaClass* classMeta,
-                                                   QorOMClassCreator creator) {
-  QOR_OM_USE(impl);
-  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+namespace {
+// The extension of a class on a component whose record is given, made when missing.
+inline QorBaseUnknown* FindOrMakeExtensionIn(QorBaseUnknown* impl, QorOMComponentRecord* rec, QorMetaClass* classMeta,
+                                             QorOMClassCreator creator) {
   if (rec->dying || !classMeta) return nullptr;
   // An extension made before answers at once (an implementation object never has an extension of
   // its own class: it serves that class's interfaces itself).
@@ -407,23 +407,30 @@ QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMeta
   if (!extension) return nullptr;
   Access::SetRole(extension, QorOMRole::Extension);
   Access::Link(extension) = impl;
-  rec = Access::ComponentRecord(impl);  // the constructor may have touched the record
+  // The record stays the component's while it lives; the constructor may have added to its tables.
   rec->extensions.push_back({classMeta, extension});
   return extension;
+}
+}  // namespace
+
+QorBaseUnknown* QorOMInternal::FindOrMakeExtension(QorBaseUnknown* impl, QorMetaClass* classMeta,
+                                                   QorOMClassCreator creator) {
+  QOR_OM_USE(impl);
+  return FindOrMakeExtensionIn(impl, Access::ComponentRecord(impl), classMeta, creator);
 }
 
 HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void** oObject) {
   QOR_OM_USE(impl);
-  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying) return E_NOINTERFACE;
-  if (rec->MayHaveAnswer(iid)) {
-    for (const auto& answer : rec->answers) {
-      if (answer.iid == iid) {
-        answer.object->AddRef();
-        *oObject = answer.object;
-        return S_OK;
-      }
+  QorOMComponentRecord* rec = static_cast<QorOMComponentRecord*>(Access::Record(impl));
+  if (rec) {
+    if (rec->dying) return E_NOINTERFACE;
+    if (QorBaseUnknown* kept = rec->FindAnswer(iid, QorOMComponentRecord::AnswerBit(iid))) {
+      kept->AddRef();
+      *oObject = kept;
+      return S_OK;
     }
+  } else {
+    rec = Access::MakeRecord(impl);  // a fresh component: no answer to look for
   }
   // Interfaces of the implementation class itself, else the dictionary's creator.
   QorMetaClass* classMeta = impl->GetMetaObject();
@@ -448,11 +455,10 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
 // BOA and ties
 
 namespace {
-void RememberAnswer(QorOMComponentRecord* rec, const IID& iid, QorBaseUnknown* object) {
-  if (rec->MayHaveAnswer(iid))
-    for (const auto& a : rec->answers)
-      if (a.iid == iid) return;
-  rec->AddAnswer(iid, object);
+// Keeps the object as the answer for the interface unless one is kept already.
+inline void RememberAnswer(QorOMComponentRecord* rec, const IID& iid, QorBaseUnknown* object) {
+  const std::uint32_t bit = QorOMComponentRecord::AnswerBit(iid);
+  if (!rec->FindAnswer(iid, bit)) rec->AddAnswer(iid, object, bit);
 }
 }  // namespace
 
@@ -461,9 +467,10 @@ QorBaseUnknown* ToCreateBOA(QorBaseUnknown* object, QorBaseUnknown*, QorMetaClas
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return nullptr;
   QOR_OM_USE(impl);
-  QorBaseUnknown* extension = QorOMInternal::FindOrMakeExtension(impl, classMeta, classCreator);
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
+  QorBaseUnknown* extension = FindOrMakeExtensionIn(impl, rec, classMeta, classCreator);
   if (!extension) return nullptr;
-  RememberAnswer(static_cast<QorOMComponentRecord*>(Access::Record(impl)), iid, extension);
+  RememberAnswer(rec, iid, extension);
   return extension;
 }
 
@@ -471,9 +478,9 @@ QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return nullptr;
   QOR_OM_USE(impl);
-  if (!Access::Record(impl)) return nullptr;
-  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (!rec->MayHaveAnswer(iid)) return nullptr;
+  auto* rec = static_cast<QorOMComponentRecord*>(Access::Record(impl));
+  const std::uint32_t bit = QorOMComponentRecord::AnswerBit(iid);
+  if (!rec || !(rec->answerBits & bit)) return nullptr;
   for (const auto& a : rec->answers)
     if (a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
   return nullptr;
@@ -497,16 +504,16 @@ int Tie_Construct(QorBaseUnknown* tie, QorMetaClass* tieMeta, QorBaseUnknown* ob
       sharedSlot.store(classSlot, std::memory_order_release);
     }
   }
+  QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   QorBaseUnknown* target = classKind == TypeOfClass_CallContextExtension
                                ? impl
-                               : QorOMInternal::FindOrMakeExtension(impl, classSlot->classMeta, classCreator);
+                               : FindOrMakeExtensionIn(impl, rec, classSlot->classMeta, classCreator);
   if (!target) return 0;
   Access::SetRole(tie, QorOMRole::Tie);
   Access::Link(tie) = target;
   Access::Record(tie) = impl;  // a tie's record is its component: its meta and kind are its class's
-  Access::Count(tie).store(0);
-  if (tieMeta->GetTypeOfClass() == TypeOfClass_LinkedTie)
-    RememberAnswer(Access::ComponentRecord(impl), tieMeta->GetClassId(), tie);
+  Access::Count(tie).store(0, std::memory_order_relaxed);
+  if (tieMeta->GetTypeOfClass() == TypeOfClass_LinkedTie) RememberAnswer(rec, tieMeta->GetClassId(), tie);
   return 1;
 }
 
@@ -539,12 +546,8 @@ ULONG Tie_Release(int& destroy, QorBaseUnknown* tie, ENUMTypeOfClass tieKind) {
   QOR_OM_USE(impl);
   ULONG n = Access::Step(Access::Count(tie), -1);
   if (n != 0) return n;
-  if (tieKind == TypeOfClass_LinkedTie && impl && Access::Record(impl)) {
-    auto& answers = Access::ComponentRecord(impl)->answers;
-    answers.erase(std::remove_if(answers.begin(), answers.end(),
-                                 [tie](const QorOMComponentRecord::Answer& a) { return a.object == tie; }),
-                  answers.end());
-  }
+  if (tieKind == TypeOfClass_LinkedTie && impl)
+    if (auto* rec = static_cast<QorOMComponentRecord*>(Access::Record(impl))) rec->RemoveAnswersOf(tie);
   destroy = 1;
   QOR_OM_USE_END();
   // The tie's reference on its component goes after the tie is unlinked.

@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+// Nothing here is seen outside the runtime: its calls stay direct and may be inlined.
+#pragma GCC visibility push(hidden)
+
 enum class QorOMRole : std::uint8_t { Implementation = 0, Extension = 1, Tie = 2 };
 
 /// Shared by a component and its weak references; `component` turns null when the component goes.
@@ -55,9 +58,15 @@ class QorOMSmallVector {
     if (m_size == m_capacity) Grow();
     m_data[m_size++] = value;
   }
+  /// Appends an element left for the caller to fill (no copy of a temporary).
+  T& push_back_uninitialised() {
+    if (m_size == m_capacity) Grow();
+    return m_data[m_size++];
+  }
   /// Removes [first, last), which must end at end() (the erase-remove idiom).
   void erase(T* first, T* last) {
-    std::memmove(static_cast<void*>(first), last, static_cast<std::size_t>(end() - last) * sizeof(T));
+    if (last != end())
+      std::memmove(static_cast<void*>(first), last, static_cast<std::size_t>(end() - last) * sizeof(T));
     m_size -= static_cast<std::uint32_t>(last - first);
   }
 
@@ -111,13 +120,22 @@ struct QorOMComponentRecord {
   struct Answer {
     IID iid;
     QorBaseUnknown* object;  // the implementation, an extension or a linked tie (a tie by its role)
+    std::uint32_t bit;       // AnswerBit(iid): the bits are rebuilt without hashing when an answer goes
   };
   struct Extension {
     QorMetaClass* classMeta;
     QorBaseUnknown* object;
   };
-  // What few components carry: a serial for their default label, the side data of other layers.
+  // What few components carry, apart: their weak block, their label, a serial for their default
+  // label, the side data of other layers. A component without them pays one word for them, and
+  // one test at its destruction.
   struct Rare {
+    Rare() = default;
+    Rare(const Rare&) = delete;
+    Rare& operator=(const Rare&) = delete;
+    [[gnu::noinline]] ~Rare();  // out of line: a record's destruction keeps only the test for its rare part
+    QorOMWeakBlock* weak = nullptr;
+    QorOMLabel label;
     long serial = 0;
     std::vector<std::pair<const void*, std::unique_ptr<QorOMSideData>>> sideData;
   };
@@ -135,13 +153,36 @@ struct QorOMComponentRecord {
     std::memcpy(words, &iid, sizeof(words));
     return 1u << (((words[0] ^ words[1]) * 0x9e3779b97f4a7c15ull) >> 59);
   }
-  void AddAnswer(const IID& iid, QorBaseUnknown* object) {
-    answers.push_back({iid, object});
-    answerBits |= AnswerBit(iid);
+  /// Adds an answer whose bit the caller computed (`AnswerBit(iid)`).
+  void AddAnswer(const IID& iid, QorBaseUnknown* object, std::uint32_t bit) {
+    Answer& answer = answers.push_back_uninitialised();
+    answer.iid = iid;
+    answer.object = object;
+    answer.bit = bit;
+    answerBits |= bit;
   }
-  /// False when no answer is kept for the interface: a query for one the component does not answer
-  /// then skips the scan of its answers.
-  bool MayHaveAnswer(const IID& iid) const { return (answerBits & AnswerBit(iid)) != 0; }
+  void AddAnswer(const IID& iid, QorBaseUnknown* object) { AddAnswer(iid, object, AnswerBit(iid)); }
+  /// The object kept as the answer for the interface, or null; `bit` is `AnswerBit(iid)`. A query
+  /// for an interface whose bit is clear skips the scan of the answers.
+  QorBaseUnknown* FindAnswer(const IID& iid, std::uint32_t bit) const {
+    if (!(answerBits & bit)) return nullptr;
+    for (const Answer& answer : answers)
+      if (answer.iid == iid) return answer.object;
+    return nullptr;
+  }
+  /// Removes the answers held by an object (a linked tie that goes) and recomputes the bits, so that
+  /// the next query for its interface skips the scan again.
+  void RemoveAnswersOf(const QorBaseUnknown* object) {
+    Answer* kept = answers.begin();
+    while (kept != answers.end() && kept->object != object) ++kept;
+    if (kept == answers.end()) return;
+    for (Answer* next = kept + 1; next != answers.end(); ++next)
+      if (next->object != object) *kept++ = *next;
+    answers.erase(kept, answers.end());
+    std::uint32_t bits = 0;
+    for (const Answer& answer : answers) bits |= answer.bit;
+    answerBits = bits;
+  }
   void ClearAnswers() {
     answers.clear();
     answerBits = 0;
@@ -149,17 +190,15 @@ struct QorOMComponentRecord {
 
   // One of each in place: a fresh component's first answer and extension cost no allocation, and
   // the many records that hold none stay small. Larger tables live apart.
-  QorOMSmallVector<Answer, 1> answers;  // added through AddAnswer only
+  QorOMSmallVector<Answer, 1> answers;  // changed through AddAnswer, RemoveAnswersOf and ClearAnswers only
   QorOMSmallVector<Extension, 1> extensions;
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
   QorMetaClass* typeMeta = nullptr;
-  QorOMWeakBlock* weak = nullptr;
-  QorOMLabel label;
   std::unique_ptr<Rare> rare;
   bool dying = false;
-  // The bits of the kept answers' interfaces (in the record's padding). A removed answer leaves its
-  // bit set: a set bit only means that the answers must be scanned.
+  // The bits of the kept answers' interfaces (in the record's padding). A set bit only means that
+  // the answers must be scanned.
   std::uint32_t answerBits = 0;
 };
 
@@ -213,6 +252,12 @@ struct QorOMRuntimeAccess {
   static void DestroyComponent(QorBaseUnknown* impl);
   /// Destroys the extensions of a component and clears its weak references.
   static void ReleaseExtensions(QorBaseUnknown* impl, QorOMComponentRecord* rec);
+  /// The same for an implementation object destroyed without its count dropping (a stack object).
+  static void ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec);
+  /// The part of `ReleaseExtensions` for a record with a rare part: weak references first.
+  static void ReleaseWeakBlock(QorOMComponentRecord* rec);
+  /// ... and side data after the extensions, the last first.
+  static void ReleaseSideData(QorOMComponentRecord* rec);
 };
 
 /// Makes the dictionary's registrations of a class serve one more late type.
@@ -277,3 +322,5 @@ QorOMCreator LookUpCreator(QorMetaClass* typeMeta, const IID& iid);
 /// The meta object the dictionary looks a component up by.
 QorMetaClass* TypeMetaOf(QorBaseUnknown* impl, QorOMComponentRecord* rec);
 }  // namespace QorOMInternal
+
+#pragma GCC visibility pop

@@ -937,6 +937,15 @@ TEST_F(OmTest, AComponentWithManyAnswersAndExtensionsKeepsEachInterfaceApart) {
   w3 = nullptr;
   w5 = nullptr;
   EXPECT_EQ(QorITestWide8_var(sheet).Get(), w8.Get());
+  const std::pair<const IID*, QorBaseUnknown*> held[] = {{&IID_QorITestWide1, w1}, {&IID_QorITestWide2, w2},
+                                                         {&IID_QorITestWide4, w4}, {&IID_QorITestWide6, w6},
+                                                         {&IID_QorITestWide7, w7}, {&IID_QorITestWide8, w8}};
+  for (const auto& [iid, tie] : held) {
+    void* answer = nullptr;
+    ASSERT_EQ(sheet->QueryInterface(*iid, &answer), S_OK);
+    EXPECT_EQ(answer, tie) << "a tie still held is the one a new query answers";
+    static_cast<QorBaseUnknown*>(answer)->Release();
+  }
   w3 = QorITestWide3_var(sheet);
   w5 = QorITestWide5_var(sheet);
   ASSERT_TRUE(w3 && w5);
