@@ -51,15 +51,19 @@ std::function<int(QorSupport*)>& TechnologyAnswer() {
   static auto* answer = new std::function<int(QorSupport*)>;
   return *answer;
 }
+// Whether a test answer is installed: the usual print neither locks nor copies the empty answer.
+std::atomic<bool> g_technologyAnswered{false};
 }  // namespace
 
 int QorPrintGetBestRenderTechnologyForViewMode(QorSupport* iSupport) {
-  std::function<int(QorSupport*)> answer;
-  {
-    std::lock_guard<std::mutex> hold(TechnologyLock());
-    answer = TechnologyAnswer();
+  if (g_technologyAnswered.load(std::memory_order_acquire)) {
+    std::function<int(QorSupport*)> answer;
+    {
+      std::lock_guard<std::mutex> hold(TechnologyLock());
+      answer = TechnologyAnswer();
+    }
+    if (answer) return answer(iSupport);
   }
-  if (answer) return answer(iSupport);
   int mode = iSupport ? iSupport->GetViewMode() : QorSupportViewMode_Edges;
   if (mode == QorSupportViewMode_Edges) return 0;
   return (mode & 0x2) ? 3 : 1;
@@ -67,6 +71,7 @@ int QorPrintGetBestRenderTechnologyForViewMode(QorSupport* iSupport) {
 
 void QorPrintSetBestRenderTechnologyForTests(std::function<int(QorSupport*)> iAnswer) {
   std::lock_guard<std::mutex> hold(TechnologyLock());
+  g_technologyAnswered = static_cast<bool>(iAnswer);
   TechnologyAnswer() = std::move(iAnswer);
 }
 
