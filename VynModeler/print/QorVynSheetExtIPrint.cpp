@@ -8,6 +8,7 @@
 
 #include "QorPrintSettings.h"
 
+#include <algorithm>
 #include <string>
 
 QOR_IMPLEMENT_CLASS(QorVynSheetExtIPrint, TypeOfClass_DataExtension, QorVynSheetPrintAdapter, "PCCMemVYNSheet",
@@ -112,6 +113,7 @@ QorPrintImage** QorVynLayoutExtIPrint::GetImage(QorPrintVisuParameters* iParamet
   QorRawCollint numbers;
   iParameters->GetImageNumList(numbers);
   std::vector<int> chosen;
+  chosen.reserve(static_cast<std::size_t>(std::max(count, numbers.Size())));
   if (numbers.Size() == 1 && numbers[1] == -1) {
     for (int k = 1; k <= count; ++k) chosen.push_back(k);
   } else if (!(numbers.Size() == 1 && numbers[1] == -2)) {

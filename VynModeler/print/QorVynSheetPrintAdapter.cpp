@@ -126,21 +126,20 @@ bool QorVynSheetPrintScene::ViewInstances::Read(const QorBaseUnknown_var& iObjec
   QorIVynViewsContainer_var views(iObject);
   if (VYN_NULL(views, "NULL handler")) return false;
   m_instances = views->GetViewInstances();
-  m_printContexts.assign(static_cast<std::size_t>(m_instances.Size()), QorBaseUnknown_var());
-  m_asked.assign(static_cast<std::size_t>(m_instances.Size()), -1);
+  m_asked.assign(static_cast<std::size_t>(m_instances.Size()), Asked());
   return true;
 }
 
 bool QorVynSheetPrintScene::ViewInstances::AnswersPrintContext(int i) {
-  const auto at = static_cast<std::size_t>(i - 1);
-  if (m_asked[at] < 0) {
+  Asked& asked = m_asked[static_cast<std::size_t>(i - 1)];
+  if (asked.answer < 0) {
     // The answer is held while the list lives: a linked tie made for it is found again by the
     // attachment instead of being made anew.
     VYNI3DVisuLayoutContextPrint_var context(Get(i));
-    m_asked[at] = context ? 1 : 0;
-    if (context) m_printContexts[at] = QorBaseUnknown_var(context.Get());
+    asked.answer = context ? 1 : 0;
+    if (context) asked.context = QorBaseUnknown_var(context.Get());
   }
-  return m_asked[at] == 1;
+  return asked.answer == 1;
 }
 
 // ---- the adapter --------------------------------------------------------------------------------
