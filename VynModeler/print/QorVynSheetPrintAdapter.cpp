@@ -382,8 +382,9 @@ void QorVynSheetPrintScene::AttachViewInstance(QorVisManager* iManager, ViewInst
 bool QorVynSheetPrintScene::PlaceSheetContent(QorVisManager* iManager, const QorBaseUnknown_var& iObject, bool iMixed) {
   m_second = new Qor2DViewpoint;
   if (VYN_NULL(m_second, "")) return Stop("2D content");
-  if (VYN_FAILED_HR(Attach(iManager, iObject, m_second, List2D()), "")) return Stop("2D content");
+  // Asked before the attachment, which then finds this answer again instead of making its own.
   QorIZebPrintGeoVisu_var printVisu(iObject);
+  if (VYN_FAILED_HR(Attach(iManager, iObject, m_second, List2D()), "")) return Stop("2D content");
   if (VYN_NULL(printVisu, "NULL handler")) return Stop("2D content");
   QorRep* content = iMixed ? printVisu->GetRep() : printVisu->GiveRep();
   if (VYN_NULL(content, "")) return Stop("2D content");
