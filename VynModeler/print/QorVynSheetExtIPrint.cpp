@@ -8,6 +8,7 @@
 
 #include "QorPrintSettings.h"
 
+#include <algorithm>
 #include <string>
 
 QOR_IMPLEMENT_CLASS(QorVynSheetExtIPrint, TypeOfClass_DataExtension, QorVynSheetPrintAdapter, "PCCMemVYNSheet",
@@ -112,6 +113,7 @@ QorPrintImage** QorVynLayoutExtIPrint::GetImage(QorPrintVisuParameters* iParamet
   QorRawCollint numbers;
   iParameters->GetImageNumList(numbers);
   std::vector<int> chosen;
+  chosen.reserve(static_cast<std::size_t>(std::max(count, numbers.Size())));
   if (numbers.Size() == 1 && numbers[1] == -1) {
     for (int k = 1; k <= count; ++k) chosen.push_back(k);
   } else if (!(numbers.Size() == 1 && numbers[1] == -2)) {
@@ -122,13 +124,15 @@ QorPrintImage** QorVynLayoutExtIPrint::GetImage(QorPrintVisuParameters* iParamet
     }
   }
   if (VYN_FALSE(!chosen.empty(), "")) return nullptr;
-  if (VYN_NULL(QorIBatchPrintable_var(instances[1]), "NULL handler")) return nullptr;
+  // The first sheet instance's printable is asked once: checked here, used again when it is chosen.
+  const QorIBatchPrintable_var first(instances[1]);
+  if (VYN_NULL(first, "NULL handler")) return nullptr;
   QorPrintImage** images = QorPrintAllocImageArray(static_cast<int>(chosen.size()));
   if (VYN_NULL(images, "")) return nullptr;
   // Each sheet sets the print engine's ratio for its own image; the request leaves it as it found it.
   const double ratio = QorPrintPropertiesManager::GetStrokeFontPrintRatio();
   for (std::size_t k = 0; k < chosen.size(); ++k) {
-    QorIBatchPrintable_var printable(instances[chosen[k]]);
+    QorIBatchPrintable_var printable = chosen[k] == 1 ? first : QorIBatchPrintable_var(instances[chosen[k]]);
     if (VYN_NULL(printable, "NULL handler")) continue;
     QorPrintImage** own = printable->GetImage(iParameters);
     if (VYN_NULL(own, "")) continue;

@@ -126,21 +126,20 @@ bool QorVynSheetPrintScene::ViewInstances::Read(const QorBaseUnknown_var& iObjec
   QorIVynViewsContainer_var views(iObject);
   if (VYN_NULL(views, "NULL handler")) return false;
   m_instances = views->GetViewInstances();
-  m_printContexts.assign(static_cast<std::size_t>(m_instances.Size()), QorBaseUnknown_var());
-  m_asked.assign(static_cast<std::size_t>(m_instances.Size()), -1);
+  m_asked.assign(static_cast<std::size_t>(m_instances.Size()), Asked());
   return true;
 }
 
 bool QorVynSheetPrintScene::ViewInstances::AnswersPrintContext(int i) {
-  const auto at = static_cast<std::size_t>(i - 1);
-  if (m_asked[at] < 0) {
+  Asked& asked = m_asked[static_cast<std::size_t>(i - 1)];
+  if (asked.answer < 0) {
     // The answer is held while the list lives: a linked tie made for it is found again by the
     // attachment instead of being made anew.
     VYNI3DVisuLayoutContextPrint_var context(Get(i));
-    m_asked[at] = context ? 1 : 0;
-    if (context) m_printContexts[at] = QorBaseUnknown_var(context.Get());
+    asked.answer = context ? 1 : 0;
+    if (context) asked.context = QorBaseUnknown_var(context.Get());
   }
-  return m_asked[at] == 1;
+  return asked.answer == 1;
 }
 
 // ---- the adapter --------------------------------------------------------------------------------
@@ -383,8 +382,9 @@ void QorVynSheetPrintScene::AttachViewInstance(QorVisManager* iManager, ViewInst
 bool QorVynSheetPrintScene::PlaceSheetContent(QorVisManager* iManager, const QorBaseUnknown_var& iObject, bool iMixed) {
   m_second = new Qor2DViewpoint;
   if (VYN_NULL(m_second, "")) return Stop("2D content");
-  if (VYN_FAILED_HR(Attach(iManager, iObject, m_second, List2D()), "")) return Stop("2D content");
+  // Asked before the attachment, which then finds this answer again instead of making its own.
   QorIZebPrintGeoVisu_var printVisu(iObject);
+  if (VYN_FAILED_HR(Attach(iManager, iObject, m_second, List2D()), "")) return Stop("2D content");
   if (VYN_NULL(printVisu, "NULL handler")) return Stop("2D content");
   QorRep* content = iMixed ? printVisu->GetRep() : printVisu->GiveRep();
   if (VYN_NULL(content, "")) return Stop("2D content");

@@ -77,9 +77,13 @@ class ExportedByVynModeler QorVynSheetPrintScene : public QorPrintCompositionIma
     bool AnswersPrintContext(int i);
 
    private:
+    /// What an instance answered for the print layout context, in one list with the instances'.
+    struct Asked {
+      QorBaseUnknown_var context;
+      signed char answer = -1;  // -1 not asked yet, else 0 or 1
+    };
     QorListValQorBaseUnknown_var m_instances;
-    std::vector<QorBaseUnknown_var> m_printContexts;
-    std::vector<signed char> m_asked;  // -1 not asked yet, else 0 or 1
+    std::vector<Asked> m_asked;
   };
 
   /// The paper of the printed object (QorZebPrintToolbox::GetPaper), read once per image.

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 
 QOR_IMPLEMENT_CLASS_NULL_CREATOR(QorDrwStandard, TypeOfClass_Implementation, QorIRyxStandard, "QorNull")
@@ -55,8 +56,21 @@ std::mutex& ParametersLock() {
   static std::mutex lock;
   return lock;
 }
-std::map<std::pair<std::string, std::string>, double>& SetParameters() {
-  static auto* values = new std::map<std::pair<std::string, std::string>, double>;
+/// Orders (standard, parameter) keys, and compares them with views of the names: a lookup builds
+/// no string.
+struct ParameterKeyLess {
+  using is_transparent = void;
+  using View = std::pair<std::string_view, std::string_view>;
+  static View AsView(const std::pair<std::string, std::string>& iKey) { return {iKey.first, iKey.second}; }
+  static const View& AsView(const View& iKey) { return iKey; }
+  template <class A, class B>
+  bool operator()(const A& iLeft, const B& iRight) const {
+    return AsView(iLeft) < AsView(iRight);
+  }
+};
+using ParameterMap = std::map<std::pair<std::string, std::string>, double, ParameterKeyLess>;
+ParameterMap& SetParameters() {
+  static auto* values = new ParameterMap;
   return *values;
 }
 }  // namespace
@@ -64,8 +78,8 @@ std::map<std::pair<std::string, std::string>, double>& SetParameters() {
 HRESULT QorDrwStandardParameters::GetValue(const QorUnicodeString& iStandard, const char* iName, double& oValue) {
   if (!iName) return E_INVALIDARG;
   if (FindSetValue(iStandard, iName, oValue)) return S_OK;
-  if (std::string(iName) != "General.StrokeFontPrintRatio") return E_FAIL;
-  oValue = iStandard == QorUnicodeString("ISO") ? 0.7 : 1.0;
+  if (std::string_view(iName) != "General.StrokeFontPrintRatio") return E_FAIL;
+  oValue = iStandard.str() == "ISO" ? 0.7 : 1.0;
   return S_OK;
 }
 
@@ -78,8 +92,9 @@ void QorDrwStandardParameters::SetValue(const QorUnicodeString& iStandard, const
 bool QorDrwStandardParameters::FindSetValue(const QorUnicodeString& iStandard, const char* iName, double& oValue) {
   if (!iName) return false;
   std::lock_guard<std::mutex> hold(ParametersLock());
-  auto found = SetParameters().find({iStandard.ConvertToChar(), iName});
-  if (found == SetParameters().end()) return false;
+  const ParameterMap& values = SetParameters();
+  auto found = values.find(ParameterKeyLess::View(iStandard.str(), iName));
+  if (found == values.end()) return false;
   oValue = found->second;
   return true;
 }

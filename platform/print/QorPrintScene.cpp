@@ -9,6 +9,7 @@
 #include "QorViewpoint.h"
 
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 
 QorFailureSwitch QorPrintTestSwitches::CreateLight("Qor3DLightSourceRep::CreateRep");
@@ -50,15 +51,19 @@ std::function<int(QorSupport*)>& TechnologyAnswer() {
   static auto* answer = new std::function<int(QorSupport*)>;
   return *answer;
 }
+// Whether a test answer is installed: the usual print neither locks nor copies the empty answer.
+std::atomic<bool> g_technologyAnswered{false};
 }  // namespace
 
 int QorPrintGetBestRenderTechnologyForViewMode(QorSupport* iSupport) {
-  std::function<int(QorSupport*)> answer;
-  {
-    std::lock_guard<std::mutex> hold(TechnologyLock());
-    answer = TechnologyAnswer();
+  if (g_technologyAnswered.load(std::memory_order_acquire)) {
+    std::function<int(QorSupport*)> answer;
+    {
+      std::lock_guard<std::mutex> hold(TechnologyLock());
+      answer = TechnologyAnswer();
+    }
+    if (answer) return answer(iSupport);
   }
-  if (answer) return answer(iSupport);
   int mode = iSupport ? iSupport->GetViewMode() : QorSupportViewMode_Edges;
   if (mode == QorSupportViewMode_Edges) return 0;
   return (mode & 0x2) ? 3 : 1;
@@ -66,6 +71,7 @@ int QorPrintGetBestRenderTechnologyForViewMode(QorSupport* iSupport) {
 
 void QorPrintSetBestRenderTechnologyForTests(std::function<int(QorSupport*)> iAnswer) {
   std::lock_guard<std::mutex> hold(TechnologyLock());
+  g_technologyAnswered = static_cast<bool>(iAnswer);
   TechnologyAnswer() = std::move(iAnswer);
 }
 
@@ -80,46 +86,53 @@ std::vector<QorZebPrintToolboxCall>& Calls() {
   static auto* calls = new std::vector<QorZebPrintToolboxCall>;
   return *calls;
 }
+// The record serves tests only: it is kept from the first ResetCalls on. A process that never asks
+// for it neither grows a list at every print nor builds the entries.
+std::atomic<bool> g_recording{false};
 
-HRESULT Record(QorZebPrintToolboxCall iCall) {
-  HRESULT result = iCall.result;
+/// What a call is told, recorded while the record is kept; the call's result.
+HRESULT Record(const char* iOperation, const void* iObject, const QorSupport* iSupport, const void* iViewpoint,
+               const void* iSecondViewpoint, std::initializer_list<double> iNumbers, HRESULT iResult) {
+  if (!g_recording.load(std::memory_order_relaxed)) return iResult;
+  QorZebPrintToolboxCall call{iOperation, iObject, iSupport, iViewpoint, iSecondViewpoint, iNumbers, iResult};
   std::lock_guard<std::mutex> hold(CallsLock());
-  Calls().push_back(std::move(iCall));
-  return result;
+  Calls().push_back(std::move(call));
+  return iResult;
 }
 
 HRESULT InitSupport(const char* iOperation, QorFailureSwitch& ioSwitch, QorBaseUnknown* iObject, QorSupport* iSupport,
-                    std::vector<double> iNumbers, int iDimension, double iWidth, double iHeight, int iViewMode) {
-  QorZebPrintToolboxCall call{iOperation, iObject, iSupport, nullptr, nullptr, std::move(iNumbers), S_OK};
+                    std::initializer_list<double> iNumbers, int iDimension, double iWidth, double iHeight,
+                    int iViewMode) {
+  HRESULT result = S_OK;
   if (ioSwitch.ShouldFail())
-    call.result = E_FAIL;
+    result = E_FAIL;
   else if (!iSupport)
-    call.result = E_INVALIDARG;
-  if (SUCCEEDED(call.result)) {
+    result = E_INVALIDARG;
+  if (SUCCEEDED(result)) {
     iSupport->SetPrintDimension(iDimension);
     iSupport->SetPrintPaper(iWidth, iHeight);
     QorZebPrintToolbox::SetViewModeOnSupport(iSupport, iViewMode);
   }
-  return Record(std::move(call));
+  return Record(iOperation, iObject, iSupport, nullptr, nullptr, iNumbers, result);
 }
 
 // A 2D support shows edges and faces; a 3D one what its view mode asks.
 constexpr int k2DViewMode = QorSupportViewMode_Edges | QorSupportViewMode_Faces;
 
 HRESULT Reframe(const char* iOperation, const void* iObject, double iWidth, double iHeight, QorSupport* iSupport,
-                Qor2DViewpoint* iViewpoint, std::vector<double> iNumbers) {
-  QorZebPrintToolboxCall call{iOperation, iObject, iSupport, iViewpoint, nullptr, std::move(iNumbers), S_OK};
+                Qor2DViewpoint* iViewpoint, std::initializer_list<double> iNumbers) {
+  HRESULT result = S_OK;
   if (QorPrintTestSwitches::ReframeViewpointOnPrintArea.ShouldFail())
-    call.result = E_FAIL;
+    result = E_FAIL;
   else if (!iSupport || !iViewpoint)
-    call.result = E_INVALIDARG;
-  if (SUCCEEDED(call.result)) {
+    result = E_INVALIDARG;
+  if (SUCCEEDED(result)) {
     float mm = iSupport->GetMMInSupportUnit();
     float width = static_cast<float>(iWidth) / mm, height = static_cast<float>(iHeight) / mm;
     iViewpoint->ReframeOn(0.0f, static_cast<float>(iWidth), 0.0f, static_cast<float>(iHeight), width, height, mm,
                           height > 0.0f ? width / height : 1.0f);
   }
-  return Record(std::move(call));
+  return Record(iOperation, iObject, iSupport, iViewpoint, nullptr, iNumbers, result);
 }
 }  // namespace
 
@@ -192,12 +205,12 @@ HRESULT QorZebPrintToolbox::ReframeViewpointOnPrintArea(float iWidth, float iHei
 
 HRESULT QorZebPrintToolbox::Setup3DVptEquivalent2DVpt(Qor2DViewpoint* iViewpoint2D, QorSupport* iSupport,
                                                       Qor3DViewpoint* iViewpoint3D) {
-  QorZebPrintToolboxCall call{"Setup3DVptEquivalent2DVpt", nullptr, iSupport, iViewpoint2D, iViewpoint3D, {}, S_OK};
+  HRESULT result = S_OK;
   if (QorPrintTestSwitches::Setup3DVptEquivalent2DVpt.ShouldFail())
-    call.result = E_FAIL;
+    result = E_FAIL;
   else if (!iViewpoint2D || !iViewpoint3D)
-    call.result = E_INVALIDARG;
-  if (SUCCEEDED(call.result)) {
+    result = E_INVALIDARG;
+  if (SUCCEEDED(result)) {
     const Qor2DBoundingBox& frame = iViewpoint2D->GetFrame();
     double x = frame.IsEmpty() ? 0.0 : (frame.GetXMin() + frame.GetXMax()) / 2.0;
     double y = frame.IsEmpty() ? 0.0 : (frame.GetYMin() + frame.GetYMax()) / 2.0;
@@ -205,18 +218,18 @@ HRESULT QorZebPrintToolbox::Setup3DVptEquivalent2DVpt(Qor2DViewpoint* iViewpoint
     iViewpoint3D->SetEye(QorMathPoint(x, y, 1000.0));
     iViewpoint3D->SetUpDirection(QorMathVector(0.0, 1.0, 0.0));
   }
-  return Record(std::move(call));
+  return Record("Setup3DVptEquivalent2DVpt", nullptr, iSupport, iViewpoint2D, iViewpoint3D, {}, result);
 }
 
 HRESULT QorZebPrintToolbox::SetViewModeOnSupport(QorSupport* iSupport, int iViewMode) {
-  QorZebPrintToolboxCall call{"SetViewModeOnSupport", nullptr, iSupport, nullptr, nullptr, {double(iViewMode)}, S_OK};
+  HRESULT result = S_OK;
   if (!iSupport) {
-    call.result = E_INVALIDARG;
+    result = E_INVALIDARG;
   } else {
     iSupport->SetViewMode(~0, 0);
     iSupport->SetViewMode(iViewMode, 1);
   }
-  return Record(std::move(call));
+  return Record("SetViewModeOnSupport", nullptr, iSupport, nullptr, nullptr, {double(iViewMode)}, result);
 }
 
 std::vector<QorZebPrintToolboxCall> QorZebPrintToolbox::GetCalls() {
@@ -227,6 +240,7 @@ std::vector<QorZebPrintToolboxCall> QorZebPrintToolbox::GetCalls() {
 void QorZebPrintToolbox::ResetCalls() {
   std::lock_guard<std::mutex> hold(CallsLock());
   Calls().clear();
+  g_recording = true;
 }
 
 // ---- print properties ---------------------------------------------------------------------------

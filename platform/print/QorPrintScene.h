@@ -75,8 +75,8 @@ struct QOR_OM_EXPORT QorZebPrintToolboxCall {
 
 /// Prepares supports and viewpoints to print an object. The paper of an object is the size of its
 /// sheet format (QorIZebSheetFormat::GetSheetSize), else of its print area (QorIZebPrintArea),
-/// else A4 upright (210 by 297 millimetres). Every call is recorded; each fails under its switch
-/// of QorPrintTestSwitches with E_FAIL (recorded too).
+/// else A4 upright (210 by 297 millimetres). Every call is recorded once a test has reset the record;
+/// each fails under its switch of QorPrintTestSwitches with E_FAIL (recorded too).
 class QOR_OM_EXPORT QorZebPrintToolbox {
  public:
   /// Prepares a support to print the object in 3D: the paper, the view mode (set with
@@ -108,7 +108,8 @@ class QOR_OM_EXPORT QorZebPrintToolbox {
   /// The paper of an object, as the toolbox finds it.
   static void GetPaper(const QorBaseUnknown_var& iObject, double& oWidth, double& oHeight);
 
-  /// The calls since the last reset, in order (tests).
+  /// The calls since the last reset, in order (tests). Nothing is recorded before the first reset.
   static std::vector<QorZebPrintToolboxCall> GetCalls();
+  /// Empties the record and keeps it from now on.
   static void ResetCalls();
 };

@@ -8,6 +8,9 @@
 #include "QorPrintScene.h"
 #include "QorPrintTestSwitches.h"
 
+#include <string>
+#include <string_view>
+
 #define QOR_PRINTABLE_IID(n)                                                             \
   {                                                                                      \
     0x3E5A0A00u + (n), 0x4452, 0x5657, { 0x8C, 0x33, 0x0A, 0x00, 0x00, 0x00, 0x00, (n) } \
@@ -44,7 +47,10 @@ HRESULT QorZebPrintableAdapter::GetRenderMode(int& oMode) {
 HRESULT QorZebPrintableAdapter::GetImageDescription(QorUnicodeString& oDescription) {
   QorUnicodeString name;
   if (FAILED(GetImageName(name))) return E_FAIL;
-  oDescription = QorUnicodeString("Print of " + name.str());
+  std::string description;
+  description.reserve(9 + name.str().size());
+  description.append("Print of ").append(name.str());
+  oDescription = QorUnicodeString(std::move(description));
   return S_OK;
 }
 
@@ -67,9 +73,13 @@ HRESULT QorZebPrintableAdapter::GetImageName(QorUnicodeString& oName) {
   if (QorPrintTestSwitches::GetImageName.ShouldFail()) return E_FAIL;
   QorBaseUnknown* object = GetImpl();
   if (QorPLMComponent* component = QorPLMComponent::Of(object)) {
-    std::string type = component->LateType();
-    if (type.rfind("PCCMem", 0) == 0) type.erase(0, 6);
-    oName = QorUnicodeString(type + " " + component->Identifier());
+    std::string_view type = component->LateType();
+    if (type.substr(0, 6) == "PCCMem") type.remove_prefix(6);
+    const std::string identifier = component->Identifier();
+    std::string name;
+    name.reserve(type.size() + 1 + identifier.size());
+    name.append(type).append(" ").append(identifier);
+    oName = QorUnicodeString(std::move(name));
     return S_OK;
   }
   oName = QorUnicodeString(object && object->GetMetaObject() ? object->GetMetaObject()->GetName() : "");

@@ -109,6 +109,10 @@ float QorSupport::GetRatioWH() const {
 HRESULT QorSupport::AddViewpoint(QorViewpoint* iViewpoint, int iFlag) {
   if (!iViewpoint) return E_INVALIDARG;
   if (std::find(m_viewpoints.begin(), m_viewpoints.end(), iViewpoint) != m_viewpoints.end()) return S_FALSE;
+  // A support mostly shows two viewpoints (the framing and the space), and a viewpoint lies in one or
+  // two supports: room for two at the first one spares the regrowth.
+  if (m_viewpoints.empty()) m_viewpoints.reserve(2);
+  if (iViewpoint->m_supports.empty()) iViewpoint->m_supports.reserve(2);
   if (iFlag == 1)
     m_viewpoints.insert(m_viewpoints.begin(), iViewpoint);
   else
