@@ -145,19 +145,21 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
   Cold& MakeCold();
   std::vector<Entry>& ChildrenOfType(int iCoreType);
 
+  std::uint64_t m_serial = 0;  // the identifier's number; 0 before the session adopts the component
+  const std::string* m_lateType = &QorOMInterned::Empty();  // kept once for the process (QorOMInterned); never null
+  int m_lastPreparation = -1;
+  std::vector<std::string> m_generatedStreams;
+  std::vector<ChildEntries> m_children;  // by core type, in the order the types first came
+  // What placing an instance reads of an older component (graph links, instances, attributes) comes
+  // last, next to the core's own such fields: a component built long before then costs few cache lines.
   QorPLMSession* m_session = nullptr;
   QorPLMKind m_kind = QorPLMKind::Foreign;
-  int m_lastPreparation = -1;
   bool m_loadedInSession = true;
   bool m_storedInDatabase = false;
   Delegate m_plmComponentMode = Delegate::Self;
   Delegate m_lookupMode = Delegate::Self;
-  std::uint64_t m_serial = 0;  // the identifier's number; 0 before the session adopts the component
-  const std::string* m_lateType = &QorOMInterned::Empty();  // kept once for the process (QorOMInterned); never null
   QorBaseUnknown_WR m_father;
   QorBaseUnknown_WR m_reference;
-  std::vector<ChildEntries> m_children;  // by core type, in the order the types first came
   std::vector<Entry> m_instances;
-  std::vector<std::string> m_generatedStreams;
   std::unique_ptr<Cold> m_cold;
 };
