@@ -6,6 +6,7 @@
 #include "QorListVal.h"
 #include "QorOMInterned.h"
 #include "QorPLMComponent.h"
+#include "QorPLMStableEntries.h"
 #include "QorUnicodeString.h"
 
 #include <map>
@@ -151,7 +152,7 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     QorBaseUnknown_WR parentCapture;
     QorBaseUnknown_WR target;
     bool targetSet = false;
-    std::vector<Entry> entries;  // the container list: sheets, layouts, annotation sets, captures
+    QorPLMStableEntries<Entry> entries;  // the container list: sheets, layouts, annotation sets, captures
   };
   Cold& MakeCold() { return Lazy(m_cold); }
   // First, right after the PLM component's graph links: what placing an instance reads of a reference
