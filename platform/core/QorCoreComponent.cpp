@@ -47,18 +47,11 @@ void QorCoreComponent::AppendContainerEntry(QorBaseUnknown* iEntryOrNull) {
 int QorCoreComponent::RemoveContainerEntries(QorBaseUnknown* iEntry) {
   if (!iEntry || !m_cold) return 0;
   QorBaseUnknown* impl = iEntry->GetImpl();
-  int removed = 0;
-  std::vector<Entry>& entries = m_cold->entries;
-  for (auto it = entries.begin(); it != entries.end();) {
-    QorBaseUnknown_var object = it->object.Get();
-    if (!it->explicitNull && object && object.Get() == impl) {
-      it = entries.erase(it);
-      ++removed;
-    } else {
-      ++it;
-    }
-  }
-  return removed;
+  return m_cold->entries.EraseIf([impl](const Entry& e) {
+    if (e.explicitNull) return false;
+    QorBaseUnknown_var object = e.object.Get();
+    return object && object.Get() == impl;
+  });
 }
 
 QorListValQorBaseUnknown_var QorCoreComponent::ContainerEntries() const {
@@ -66,12 +59,12 @@ QorListValQorBaseUnknown_var QorCoreComponent::ContainerEntries() const {
   // Made at its final size: a list grown entry by entry reallocates all along, which for the large
   // containers of a big document costs more than the walk itself.
   QorListValQorBaseUnknown_var list(static_cast<int>(m_cold->entries.size()));
-  for (const Entry& e : m_cold->entries) {
+  m_cold->entries.ForEach([&list](const Entry& e) {
     if (e.explicitNull)
       list.Append(QorBaseUnknown_var());
     else if (QorBaseUnknown_var object = e.object.Get())
       list.Append(object);
-  }
+  });
   return list;
 }
 

@@ -6,6 +6,7 @@
 #include "QorListVal.h"
 #include "QorOMInterned.h"
 #include "QorPLMComponent.h"
+#include "QorPLMStableEntries.h"
 #include "QorUnicodeString.h"
 
 #include <map>
@@ -32,7 +33,6 @@ struct QorCoreSheetData {
 /// What the core view stores.
 struct QorCoreViewData {
   int frameValue = 0;
-  int scaleStatus = 0;
   double scale = 1.0;
   std::vector<QorBaseUnknown_WR> observers;
   double matrix[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};  // images of X, Y, Z, then translation
@@ -66,6 +66,9 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
   QorCoreSheetData& Sheet() { return Lazy(m_sheet); }
   QorCoreViewData& View() { return Lazy(m_view); }
   QorCoreViewInstanceData& Placement() { return Lazy(m_placement); }
+  /// The view's scale status (0 until set).
+  int GetViewScaleStatus() const { return m_viewScaleStatus; }
+  void SetViewScaleStatus(int iStatus) { m_viewScaleStatus = iStatus; }
 
   /// The stream representation of a reference (kept weakly: the session holds it); null when none.
   QorBaseUnknown_var GetStream() const { return m_stream.Get(); }
@@ -149,22 +152,25 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     QorBaseUnknown_WR parentCapture;
     QorBaseUnknown_WR target;
     bool targetSet = false;
-    std::vector<Entry> entries;  // the container list: sheets, layouts, annotation sets, captures
+    QorPLMStableEntries<Entry> entries;  // the container list: sheets, layouts, annotation sets, captures
   };
   Cold& MakeCold() { return Lazy(m_cold); }
+  // First, right after the PLM component's graph links: what placing an instance reads of a reference
+  // built long before (its stream, standard, scale status), in one or two cache lines.
+  QorBaseUnknown_var m_container;
+  QorBaseUnknown_WR m_stream;
+  QorBaseUnknown_var m_standard;
+  const QorUnicodeString* m_standardName;  // interned; never null
+  int m_standardVersion = 0;
+  int m_viewScaleStatus = 0;  // kept out of the view data, which the placement otherwise never reads
+  std::unique_ptr<Cold> m_cold;
   // The role data live apart: every build makes a component, and one that carried all three inline
   // would be too large for the allocator's fast size classes.
-  std::unique_ptr<QorCoreSheetData> m_sheet;
   std::unique_ptr<QorCoreViewData> m_view;
+  std::unique_ptr<QorCoreSheetData> m_sheet;
   std::unique_ptr<QorCoreViewInstanceData> m_placement;
-  QorBaseUnknown_WR m_stream;
-  QorBaseUnknown_var m_container;
-  QorBaseUnknown_var m_standard;
-  const QorUnicodeString* m_standardName;      // interned; never null
   const QorUnicodeString* m_creationTypeName;  // interned; never null
   QorBaseUnknown_WR m_creationProxy;
-  int m_standardVersion = 0;
-  std::unique_ptr<Cold> m_cold;
 };
 
 /// Implementation object of the core's features: core view features (which also serve as the

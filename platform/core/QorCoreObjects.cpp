@@ -229,14 +229,14 @@ class QorCoreViewExt : public QorIVynCoreView {
     if (!c) return E_UNEXPECTED;
     QorCoreTrace("SetScaleStatus", c, std::to_string(iStatus));
     if (QorCoreTestSwitches::SetScaleStatus.ShouldFail()) return E_FAIL;
-    c->View().scaleStatus = iStatus;
+    c->SetViewScaleStatus(iStatus);
     return S_OK;
   }
   HRESULT GetScaleStatus(int& oStatus) override {
     QorCoreComponent* c = Core(this);
     if (!c) return E_UNEXPECTED;
     if (QorCoreTestSwitches::GetScaleStatus.ShouldFail()) return E_FAIL;
-    oStatus = c->View().scaleStatus;
+    oStatus = c->GetViewScaleStatus();
     return S_OK;
   }
   HRESULT SetScale(double iScale) override {

@@ -42,23 +42,21 @@ int QorPLMComponent::CoreType() const {
 QorBaseUnknown_var QorPLMComponent::GetFather() const { return m_father.Get(); }
 QorBaseUnknown_var QorPLMComponent::GetReference() const { return m_reference.Get(); }
 
-void QorPLMComponent::AppendLive(const std::vector<Entry>& iEntries, QorListValQorBaseUnknown_var& ioList) {
-  for (const Entry& e : iEntries) {
-    if (e.explicitNull) {
-      ioList.Append(QorBaseUnknown_var());
-    } else if (QorBaseUnknown_var object = e.object.Get()) {
-      ioList.Append(object);
-    }
+void QorPLMComponent::AppendLive(const Entry& iEntry, QorListValQorBaseUnknown_var& ioList) {
+  if (iEntry.explicitNull) {
+    ioList.Append(QorBaseUnknown_var());
+  } else if (QorBaseUnknown_var object = iEntry.object.Get()) {
+    ioList.Append(object);
   }
 }
 
 void QorPLMComponent::ListChildren(int iCoreType, QorListValQorBaseUnknown_var& ioChildren) const {
   for (const ChildEntries& children : m_children)
-    if (children.coreType == iCoreType) AppendLive(children.entries, ioChildren);
+    if (children.coreType == iCoreType) children.entries.ForEach([&](const Entry& e) { AppendLive(e, ioChildren); });
 }
 
 void QorPLMComponent::ListInstances(QorListValQorBaseUnknown_var& ioInstances) const {
-  AppendLive(m_instances, ioInstances);
+  for (const Entry& e : m_instances) AppendLive(e, ioInstances);
 }
 
 int QorPLMComponent::ChildCount(int iCoreType) const {
@@ -67,7 +65,7 @@ int QorPLMComponent::ChildCount(int iCoreType) const {
   return children.Size();
 }
 
-std::vector<QorPLMComponent::Entry>& QorPLMComponent::ChildrenOfType(int iCoreType) {
+QorPLMStableEntries<QorPLMComponent::Entry>& QorPLMComponent::ChildrenOfType(int iCoreType) {
   for (ChildEntries& children : m_children)
     if (children.coreType == iCoreType) return children.entries;
   m_children.push_back({iCoreType, {}});
@@ -91,23 +89,24 @@ void QorPLMComponent::AddInstance(QorBaseUnknown* iInstance) {
 }
 
 namespace {
-template <class Entries>
-void EraseComponent(Entries& entries, QorBaseUnknown* impl) {
-  for (auto it = entries.begin(); it != entries.end();) {
-    QorBaseUnknown_var object = it->object.Get();
-    if (!it->explicitNull && object && object->GetImpl() == impl) {
-      it = entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
+// Whether an entry lists the component (an explicit null entry lists none).
+template <class Entry>
+bool Lists(const Entry& iEntry, QorBaseUnknown* iImpl) {
+  if (iEntry.explicitNull) return false;
+  QorBaseUnknown_var object = iEntry.object.Get();
+  return object && object->GetImpl() == iImpl;
+}
+
+template <class Entry>
+void EraseComponent(std::vector<Entry>& entries, QorBaseUnknown* impl) {
+  std::erase_if(entries, [impl](const Entry& e) { return Lists(e, impl); });
 }
 }  // namespace
 
 void QorPLMComponent::RemoveChild(QorBaseUnknown* iChild) {
   if (!iChild) return;
   QorBaseUnknown* impl = iChild->GetImpl();
-  for (ChildEntries& children : m_children) EraseComponent(children.entries, impl);
+  for (ChildEntries& children : m_children) children.entries.EraseIf([impl](const Entry& e) { return Lists(e, impl); });
   if (QorPLMComponent* child = Of(iChild))
     if (child->GetFather().Get() == this) child->m_father.Reset();
 }

@@ -5,6 +5,7 @@
 #include "QorListVal.h"
 #include "QorOMClassKit.h"
 #include "QorOMInterned.h"
+#include "QorPLMStableEntries.h"
 #include "QorPLMTypes.h"
 #include "QorUnicodeString.h"
 #include "QorWithholdingComponent.h"
@@ -128,7 +129,7 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
   };
   struct ChildEntries {
     int coreType;
-    std::vector<Entry> entries;
+    QorPLMStableEntries<Entry> entries;  // a father may hold many children: entries never move
   };
   enum class Delegate : std::uint8_t { Self, Other, None };
   // What few components carry: made on first need, so that every component pays only a pointer.
@@ -141,23 +142,25 @@ class QOR_OM_EXPORT QorPLMComponent : public QorBaseUnknown, public QorWithholdi
     void* navSecond = nullptr;
     QorListValQorBaseUnknown_var documents;
   };
-  static void AppendLive(const std::vector<Entry>& iEntries, QorListValQorBaseUnknown_var& ioList);
+  static void AppendLive(const Entry& iEntry, QorListValQorBaseUnknown_var& ioList);
   Cold& MakeCold();
-  std::vector<Entry>& ChildrenOfType(int iCoreType);
+  QorPLMStableEntries<Entry>& ChildrenOfType(int iCoreType);
 
+  std::uint64_t m_serial = 0;  // the identifier's number; 0 before the session adopts the component
+  const std::string* m_lateType = &QorOMInterned::Empty();  // kept once for the process (QorOMInterned); never null
+  int m_lastPreparation = -1;
+  std::vector<std::string> m_generatedStreams;
+  std::vector<ChildEntries> m_children;  // by core type, in the order the types first came
+  // What placing an instance reads of an older component (graph links, instances, attributes) comes
+  // last, next to the core's own such fields: a component built long before then costs few cache lines.
   QorPLMSession* m_session = nullptr;
   QorPLMKind m_kind = QorPLMKind::Foreign;
-  int m_lastPreparation = -1;
   bool m_loadedInSession = true;
   bool m_storedInDatabase = false;
   Delegate m_plmComponentMode = Delegate::Self;
   Delegate m_lookupMode = Delegate::Self;
-  std::uint64_t m_serial = 0;  // the identifier's number; 0 before the session adopts the component
-  const std::string* m_lateType = &QorOMInterned::Empty();  // kept once for the process (QorOMInterned); never null
   QorBaseUnknown_WR m_father;
   QorBaseUnknown_WR m_reference;
-  std::vector<ChildEntries> m_children;  // by core type, in the order the types first came
   std::vector<Entry> m_instances;
-  std::vector<std::string> m_generatedStreams;
   std::unique_ptr<Cold> m_cold;
 };
