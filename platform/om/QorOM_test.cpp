@@ -954,6 +954,52 @@ TEST_F(OmTest, AComponentWithManyAnswersAndExtensionsKeepsEachInterfaceApart) {
   EXPECT_EQ(QorOMRuntime::ExtensionsOf(sheet).size(), 8u);
 }
 
+// Ties dropped and made again in every order, round after round: the answers kept apart from the
+// record's first ones shrink and grow again without losing or mixing any interface.
+TEST_F(OmTest, LinkedTiesDroppedAndMadeAgainKeepEveryOtherAnswer) {
+  QorBaseUnknown_var sheet = MakeComponent("TestWideSheet");
+  std::vector<QorBaseUnknown_var> held(8);
+  auto make = [&](int n) -> QorBaseUnknown_var {
+    switch (n) {
+      case 0:
+        return QorITestWide1_var(sheet);
+      case 1:
+        return QorITestWide2_var(sheet);
+      case 2:
+        return QorITestWide3_var(sheet);
+      case 3:
+        return QorITestWide4_var(sheet);
+      case 4:
+        return QorITestWide5_var(sheet);
+      case 5:
+        return QorITestWide6_var(sheet);
+      case 6:
+        return QorITestWide7_var(sheet);
+      default:
+        return QorITestWide8_var(sheet);
+    }
+  };
+  const IID* iids[] = {&IID_QorITestWide1, &IID_QorITestWide2, &IID_QorITestWide3, &IID_QorITestWide4,
+                       &IID_QorITestWide5, &IID_QorITestWide6, &IID_QorITestWide7, &IID_QorITestWide8};
+  for (int round = 0; round < 24; ++round) {
+    // Drop a few (the first, the last or one in the middle of those held), then make all again.
+    for (int n = 0; n < 8; ++n)
+      if ((n * 7 + round) % 3 == 0) held[n] = nullptr;
+    for (int n = 0; n < 8; ++n) {
+      if (held[n]) continue;
+      held[n] = make(n);
+      ASSERT_TRUE(held[n]) << "round " << round << ", interface " << n + 1;
+    }
+    for (int n = 0; n < 8; ++n) {
+      void* answer = nullptr;
+      ASSERT_EQ(sheet->QueryInterface(*iids[n], &answer), S_OK);
+      EXPECT_EQ(answer, held[n].Get()) << "round " << round << ": the tie held is the one answered";
+      static_cast<QorBaseUnknown*>(answer)->Release();
+    }
+  }
+  EXPECT_EQ(QorOMRuntime::ExtensionsOf(sheet).size(), 8u);
+}
+
 // ---- counting across threads ------------------------------------------------------------------
 TEST_F(OmTest, ObjectsMadeOnOneThreadAndDestroyedOnAnotherAreCountedOnce) {
   const long before = QorOMRuntime::LiveObjects();
