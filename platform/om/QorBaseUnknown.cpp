@@ -289,10 +289,9 @@ QorOMComponentRecord* QorOMRuntimeAccess::MakeRecord(QorBaseUnknown* impl) {
 QorOMComponentRecord::Rare::~Rare() = default;
 
 [[gnu::noinline]] void QorOMRuntimeAccess::ReleaseWeakBlock(QorOMComponentRecord* rec) {
-  if (QorOMWeakBlock* weak = std::exchange(rec->rare->weak, nullptr)) {
-    weak->component.store(nullptr, std::memory_order_release);
-    weak->Release();
-  }
+  QorOMWeakBlock* weak = std::exchange(rec->weak, nullptr);
+  weak->component.store(nullptr, std::memory_order_release);
+  weak->Release();
 }
 
 [[gnu::noinline]] void QorOMRuntimeAccess::ReleaseSideData(QorOMComponentRecord* rec) {
@@ -304,8 +303,7 @@ QorOMComponentRecord::Rare::~Rare() = default;
 }
 
 void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
-  if (rec->rare) [[unlikely]]  // a component's weak block, label or side data
-    ReleaseWeakBlock(rec);
+  if (rec->weak) ReleaseWeakBlock(rec);  // weak references read null before the extensions go
   rec->ClearAnswers();
   // Extensions go in the reverse order of their creation; one may still release others' handles.
   while (!rec->extensions.empty()) {
@@ -448,7 +446,7 @@ QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->dying) return *this;
-  QorOMWeakBlock*& weak = rec->MakeRare().weak;
+  QorOMWeakBlock*& weak = rec->weak;
   if (!weak) {
     weak = new QorOMWeakBlock;
     weak->component.store(impl, std::memory_order_release);
@@ -542,8 +540,7 @@ void QorOMRecorder::SetLabel(QorBaseUnknown* object, const std::string& label) {
   if (!impl) return;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (label.empty() && !rec->rare) return;  // no label to drop
-  rec->MakeRare().label = label;
+  rec->label = label;
 }
 
 std::string QorOMRecorder::Label(QorBaseUnknown* object) {
@@ -551,10 +548,9 @@ std::string QorOMRecorder::Label(QorBaseUnknown* object) {
   if (!impl) return "null";
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  QorOMComponentRecord::Rare& rare = rec->MakeRare();
-  if (!rare.label.empty()) return rare.label.str();
+  if (!rec->label.empty()) return rec->label.str();
   static std::atomic<long> serials{0};
-  long& serial = rare.serial;
+  long& serial = rec->MakeRare().serial;
   if (!serial) serial = ++serials;
   return std::string(QorOMRuntime::LateTypeOf(impl)) + "#" + std::to_string(serial);
 }

@@ -120,22 +120,19 @@ struct QorOMComponentRecord {
   struct Answer {
     IID iid;
     QorBaseUnknown* object;  // the implementation, an extension or a linked tie (a tie by its role)
-    std::uint32_t bit;       // AnswerBit(iid): the bits are rebuilt without hashing when an answer goes
   };
   struct Extension {
     QorMetaClass* classMeta;
     QorBaseUnknown* object;
   };
-  // What few components carry, apart: their weak block, their label, a serial for their default
-  // label, the side data of other layers. A component without them pays one word for them, and
-  // one test at its destruction.
+  // What few components carry, apart: a serial for their default label, the side data of other
+  // layers. A component without them pays one word for them, and one test at its
+  // destruction.
   struct Rare {
     Rare() = default;
     Rare(const Rare&) = delete;
     Rare& operator=(const Rare&) = delete;
     [[gnu::noinline]] ~Rare();  // out of line: a record's destruction keeps only the test for its rare part
-    QorOMWeakBlock* weak = nullptr;
-    QorOMLabel label;
     long serial = 0;
     std::vector<std::pair<const void*, std::unique_ptr<QorOMSideData>>> sideData;
   };
@@ -158,7 +155,6 @@ struct QorOMComponentRecord {
     Answer& answer = answers.push_back_uninitialised();
     answer.iid = iid;
     answer.object = object;
-    answer.bit = bit;
     answerBits |= bit;
   }
   void AddAnswer(const IID& iid, QorBaseUnknown* object) { AddAnswer(iid, object, AnswerBit(iid)); }
@@ -180,7 +176,7 @@ struct QorOMComponentRecord {
       if (next->object != object) *kept++ = *next;
     answers.erase(kept, answers.end());
     std::uint32_t bits = 0;
-    for (const Answer& answer : answers) bits |= answer.bit;
+    for (const Answer& answer : answers) bits |= AnswerBit(answer.iid);
     answerBits = bits;
   }
   void ClearAnswers() {
@@ -195,6 +191,10 @@ struct QorOMComponentRecord {
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
   QorMetaClass* typeMeta = nullptr;
+  // Most components are held weakly by a container or a peer: the block lives in the record, not
+  // in the rare part, which would cost them a second allocation.
+  QorOMWeakBlock* weak = nullptr;
+  QorOMLabel label;  // many components are named by the layers that make them
   std::unique_ptr<Rare> rare;
   bool dying = false;
   // The bits of the kept answers' interfaces (in the record's padding). A set bit only means that
@@ -254,9 +254,10 @@ struct QorOMRuntimeAccess {
   static void ReleaseExtensions(QorBaseUnknown* impl, QorOMComponentRecord* rec);
   /// The same for an implementation object destroyed without its count dropping (a stack object).
   static void ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec);
-  /// The part of `ReleaseExtensions` for a record with a rare part: weak references first.
+  /// The parts of `ReleaseExtensions` for a record held weakly (its weak references read null
+  /// first) ...
   static void ReleaseWeakBlock(QorOMComponentRecord* rec);
-  /// ... and side data after the extensions, the last first.
+  /// ... and for one with side data (after the extensions, the last first).
   static void ReleaseSideData(QorOMComponentRecord* rec);
 };
 
