@@ -18,13 +18,18 @@ HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bo
   QorBaseUnknown_var owner = GetTolvarOwnerFeature();
   const char* name = GetTolvarName();
   if (!owner || !name || !*name) return E_FAIL;
+  QorBaseUnknown* ownerImpl = owner->GetImpl();
+  const bool sameKey = m_key && m_keyOwner.Get().Get() == ownerImpl && m_keyName == name;
+  // The last lookup found no Tolvar on this feature and no feature attribute changed since: a
+  // reprint does not read the owner feature's attributes again.
+  if (!iCreate && sameKey && m_emptyAt == QorFeatAttributes::ValuesGeneration()) return S_FALSE;
   QorISpecAttrAccess_var access(owner);
   if (!access) return E_FAIL;
   // A feature gives a key for the attributes it has only: the attribute is declared on the owner
   // feature the first time it is missing. The key is kept for the next lookup on the same feature.
-  QorBaseUnknown* ownerImpl = owner->GetImpl();
-  if (!m_key || m_keyOwner.Get().Get() != ownerImpl || m_keyName != name) {
+  if (!sameKey) {
     m_key = nullptr;
+    m_emptyAt = 0;
     QorISpecAttrKey_var key = access->GetAttrKey(name);
     if (!key) {
       if (FAILED(QorFeatAttributes::DeclareOn(owner, name, QorSpecAttrKind::Component))) return E_FAIL;
@@ -36,10 +41,12 @@ HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bo
     m_keyName = name;
   }
   const QorISpecAttrKey_var& key = m_key;
+  const std::uint64_t generation = QorFeatAttributes::ValuesGeneration();
   if (QorISpecObject_var held = access->GetSpecObject(key, 0)) {
     oTolvar = held->GetImpl();
     return iCreate ? S_FALSE : S_OK;  // found: nothing made
   }
+  m_emptyAt = generation;
   if (!iCreate) return S_FALSE;
   QorBaseUnknown_var tolvar = QorFeatObject::CreateFeature("QorZebTolvar", "Tolvar");
   if (!tolvar || FAILED(access->SetSpecObject(key, QorISpecObject_var(tolvar), 0, 0))) return E_FAIL;

@@ -6,6 +6,7 @@
 #include "QorISpecAttrKey.h"
 #include "QorIZebTolvarOwnerPriv.h"
 
+#include <cstdint>
 #include <string>
 
 /// The Tolvar is a feature of late type "QorZebTolvar" aggregated by the owner feature
@@ -57,4 +58,7 @@ class QOR_OM_EXPORT QorZebTolvarOwnerPrivAdapter : public QorIZebTolvarOwnerPriv
   QorBaseUnknown_WR m_keyOwner;
   std::string m_keyName;
   QorISpecAttrKey_var m_key;
+  // The attributes' generation (QorFeatAttributes::ValuesGeneration) at which the owner feature of
+  // m_keyOwner was last found without a Tolvar; 0 when unknown. Any attribute change drops it.
+  std::uint64_t m_emptyAt = 0;
 };
