@@ -30,6 +30,8 @@ QorBaseUnknown_var QorEVynViewInstanceTolvarOwner::GetTolvarOwnerFeature() {
   return feature;
 }
 
+bool QorEVynViewInstanceTolvarOwner::KeepsTolvarOwnerFeature() { return true; }
+
 bool QorEVynViewInstanceTolvarOwner::IsOwnerVODValid(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor) {
   if (!IsWoSVODValid(iDescriptor)) return false;
   PLMIOmbVirtualObjectDescriptor_var descriptor(iDescriptor);

@@ -139,6 +139,30 @@ TEST_F(TolvarOwnerTest, TheOwnerFeatureIsKeptWeaklyAndFoundAgainOnceGone) {
   EXPECT_EQ(VynKit::CheckLines(VynKit::kNullHandler), 1);
 }
 
+// An instance that found no Tolvar answers again without reading its owner feature; what another
+// instance of the view stores, and the feature that replaces a gone one, are found all the same.
+TEST_F(TolvarOwnerTest, ATolvarFoundMissingIsLookedForAgainAfterAChangeOrANewOwnerFeature) {
+  QorBaseUnknown_var tolvar;
+  ASSERT_EQ(m_owner->GetTolvar(tolvar), S_FALSE);
+  ASSERT_EQ(m_owner->GetTolvar(tolvar), S_FALSE);
+  QorIZebTolvarOwnerPriv_var other(VynKit::NewViewInstance(m_view, VynKit::NewSheet()));
+  QorBaseUnknown_var stored;
+  ASSERT_EQ(other->CreateAndStoreTolvar(stored), S_OK);
+  EXPECT_EQ(m_owner->GetTolvar(tolvar), S_OK);
+  EXPECT_EQ(tolvar.Get(), stored.Get());
+
+  QorBaseUnknown_var replaced = QorCoreTestHooks::ReplaceCoreViewFeature(m_view);
+  ASSERT_TRUE(replaced);
+  stored = nullptr;
+  EXPECT_EQ(m_owner->GetTolvar(tolvar), S_FALSE);  // the new feature has none yet
+  EXPECT_FALSE(tolvar);
+  ASSERT_EQ(other->CreateAndStoreTolvar(stored), S_OK);
+  EXPECT_EQ(QorFeatObject::Of(stored)->GetFather().Get(), replaced.Get());
+  EXPECT_EQ(m_owner->GetTolvar(tolvar), S_OK);
+  EXPECT_EQ(tolvar.Get(), stored.Get());
+  EXPECT_TRUE(QorOMLog::Errors().empty());
+}
+
 TEST_F(TolvarOwnerTest, TheAdapterKeepsTheTolvarInTheOwnerFeature) {
   QorBaseUnknown_var tolvar;
   EXPECT_EQ(m_owner->GetTolvar(tolvar), S_FALSE);

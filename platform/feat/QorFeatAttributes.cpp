@@ -7,10 +7,20 @@
 #include "QorOmbCuteUniversalLink.h"
 #include "QorWithholdingComponent.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <vector>
+
+namespace {
+// Starts at 1: 0 is left to callers as "never read".
+std::atomic<std::uint64_t> g_valuesGeneration{1};
+void ValuesChange() { g_valuesGeneration.fetch_add(1, std::memory_order_acq_rel); }
+}  // namespace
+
+std::uint64_t QorFeatAttributes::ValuesGeneration() { return g_valuesGeneration.load(std::memory_order_acquire); }
 
 #define QOR_FEAT_ATTR_IID(n)                                                             \
   {                                                                                      \
@@ -78,6 +88,7 @@ struct Catalog {
 }  // namespace
 
 HRESULT QorFeatAttributeCatalog::Declare(const char* iFeatureType, const char* iName, QorSpecAttrKind iKind) {
+  ValuesChange();
   if (!iFeatureType || !*iFeatureType || !iName || !*iName) return E_INVALIDARG;
   Catalog& catalog = Catalog::Get();
   std::lock_guard guard(catalog.lock);
@@ -141,6 +152,7 @@ HRESULT QorFeatAttributeCatalog::SetDefault(const char* iFeatureType, const char
   Catalog& catalog = Catalog::Get();
   std::lock_guard guard(catalog.lock);
   catalog.defaults[iFeatureType][iName] = iValues;
+  ValuesChange();
   return S_OK;
 }
 
@@ -223,6 +235,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   ~QorFeatAttrAccessExt() override = default;
 
   HRESULT Declare(const std::string& iName, QorSpecAttrKind iKind) {
+    ValuesChange();
     QorSpecAttrKind existing;
     if (Kind(iName, existing)) return existing == iKind ? S_FALSE : E_INVALIDARG;
     m_declared.emplace(iName, iKind);
@@ -259,6 +272,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
     return attribute->values.empty() ? 0 : 1;
   }
   HRESULT Unset(const QorISpecAttrKey_var& iKey) override {
+    ValuesChange();
     Attribute* attribute = Resolve(iKey);
     if (!attribute) return E_INVALIDARG;
     if (QorFeatTestSwitches::Unset.ShouldFail()) return E_FAIL;
@@ -303,6 +317,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
     return Write(iKey, QorSpecAttrKind::String, iIndex, [&](Value& v) { v.text = iValue; });
   }
   HRESULT SetSpecObject(const QorISpecAttrKey_var& iKey, const QorISpecObject_var& iValue, int iIndex, int) override {
+    ValuesChange();
     Attribute* attribute = Resolve(iKey);
     if (!attribute || !HoldsFeatures(attribute->kind)) return E_INVALIDARG;
     QorFeatObject* feature = QorFeatObject::Of(iValue);
@@ -343,6 +358,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
     return static_cast<int>(attribute->values.size());
   }
   HRESULT RemoveFromList(const QorISpecAttrKey_var& iKey, int iPosition) override {
+    ValuesChange();
     Attribute* attribute = Resolve(iKey);
     if (!attribute) return E_INVALIDARG;
     Purge(*attribute);
@@ -352,6 +368,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
     return S_OK;
   }
   HRESULT ClearList(const QorISpecAttrKey_var& iKey) override {
+    ValuesChange();
     Attribute* attribute = Resolve(iKey);
     if (!attribute) return E_INVALIDARG;
     if (QorFeatTestSwitches::RemoveFromList.ShouldFail()) return E_FAIL;
@@ -359,6 +376,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
     return S_OK;
   }
   HRESULT RemoveSpecObject(const QorISpecAttrKey_var& iKey, const QorISpecObject_var& iValue) override {
+    ValuesChange();
     Attribute* attribute = Resolve(iKey);
     if (!attribute || !HoldsFeatures(attribute->kind) || !iValue) return E_INVALIDARG;
     if (QorFeatTestSwitches::RemoveSpecObject.ShouldFail()) return E_FAIL;
@@ -376,6 +394,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   }
 
   HRESULT SetExternalObject(const QorISpecAttrKey_var& iKey, QorBaseUnknown* iLink, int iIndex, int) override {
+    ValuesChange();
     Attribute* attribute = Resolve(iKey);
     if (!attribute || attribute->kind != QorSpecAttrKind::ExternalLink) return E_INVALIDARG;
     QorOmbCuteUniversalLink* link = QorOmbCuteUniversalLink::Of(iLink);
@@ -398,6 +417,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
     return oObject ? S_OK : E_FAIL;
   }
   HRESULT UnsetExternalObject(const QorISpecAttrKey_var& iKey, int iIndex) override {
+    ValuesChange();
     Attribute* attribute = Resolve(iKey);
     if (!attribute || attribute->kind != QorSpecAttrKind::ExternalLink) return E_INVALIDARG;
     if (QorFeatTestSwitches::UnsetExternalObject.ShouldFail()) return E_FAIL;
@@ -487,6 +507,7 @@ class QorFeatAttrAccessExt : public QorISpecAttrAccess {
   }
   template <class Writer>
   HRESULT Write(const QorISpecAttrKey_var& iKey, QorSpecAttrKind iKind, int iIndex, Writer iWriter) {
+    ValuesChange();
     Attribute* attribute = Resolve(iKey);
     if (!attribute || QorSpecAttrElementKind(attribute->kind) != iKind) return E_INVALIDARG;
     if (QorFeatTestSwitches::SetValue.ShouldFail()) return E_FAIL;

@@ -13,6 +13,7 @@
 #include "QorOMHandle.h"
 #include "QorUnicodeString.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ class QOR_OM_EXPORT QorFeatAttributes {
   static QorBaseUnknown_var GetStoredLink(QorBaseUnknown* iFeature, const QorUnicodeString& iName, int iPosition);
   /// The kind of an attribute of a feature; false when the feature does not have it.
   static bool KindOf(QorBaseUnknown* iFeature, const QorUnicodeString& iName, QorSpecAttrKind& oKind);
+  /// A number that changes whenever an attribute of any feature is declared, written or cleared, or a
+  /// type's declarations or defaults change (never 0): what a caller read of attributes still holds
+  /// while it is unchanged.
+  static std::uint64_t ValuesGeneration();
 };
 
 /// Name constants of kinds, for messages and tests ("Double", "ExternalLink", ...).

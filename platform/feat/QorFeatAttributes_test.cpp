@@ -192,6 +192,41 @@ TEST_F(FeatAttributesTest, ListsAppendReplaceAndRemoveByPositionOrValue) {
   EXPECT_EQ(m_access->GetListSize(refs), 0);
 }
 
+// Callers keep what they read of attributes while the values' generation is unchanged: every change
+// of values or declarations must move it.
+TEST_F(FeatAttributesTest, EveryChangeOfValuesOrDeclarationsMovesTheGeneration) {
+  QorBaseUnknown_var a = QorFeatObject::CreateFeature("QorFeatTestTarget", "", "A");
+  QorBaseUnknown_var b = QorFeatObject::CreateFeature("QorFeatTestTarget", "", "B");
+  const struct {
+    const char* change;
+    std::function<void()> run;
+  } cases[] = {
+      {"SetDouble", [&]() { m_access->SetDouble(Key("Real"), 2.5, 0); }},
+      {"SetInteger", [&]() { m_access->SetInteger(Key("Count"), 4, 0); }},
+      {"SetBoolean", [&]() { m_access->SetBoolean(Key("Flag"), 1, 0); }},
+      {"SetString", [&]() { m_access->SetString(Key("Text"), "x", 0); }},
+      {"SetSpecObject", [&]() { m_access->SetSpecObject(Key("Owned"), QorISpecObject_var(a), 0, 0); }},
+      {"SetSpecObject in a list", [&]() { m_access->SetSpecObject(Key("Parts"), QorISpecObject_var(b), 0, 0); }},
+      {"RemoveSpecObject", [&]() { m_access->RemoveSpecObject(Key("Parts"), QorISpecObject_var(b)); }},
+      {"RemoveFromList", [&]() { m_access->RemoveFromList(Key("Parts"), 1); }},
+      {"ClearList", [&]() { m_access->ClearList(Key("Parts")); }},
+      {"Unset", [&]() { m_access->Unset(Key("Owned")); }},
+      {"UnsetExternalObject", [&]() { m_access->UnsetExternalObject(Key("Link"), 0); }},
+      {"DeclareOn", [&]() { QorFeatAttributes::DeclareOn(m_feature, "Extra", QorSpecAttrKind::Component); }},
+      {"Declare", []() { QorFeatAttributeCatalog::Declare(kType, "Late", QorSpecAttrKind::Integer); }},
+      {"SetDefault", []() { QorFeatAttributeCatalog::SetDefault(kType, "Late", {"7"}); }},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = QorFeatAttributes::ValuesGeneration();
+    c.run();
+    EXPECT_NE(QorFeatAttributes::ValuesGeneration(), before) << c.change;
+  }
+  const std::uint64_t before = QorFeatAttributes::ValuesGeneration();
+  EXPECT_TRUE(m_access->GetSpecObject(Key("Owned"), 0) == nullptr);  // reads leave it
+  EXPECT_EQ(QorFeatAttributes::ValuesGeneration(), before);
+  EXPECT_NE(before, 0u);
+}
+
 TEST_F(FeatAttributesTest, ALinkGivesBackADescriptorOfTheSameObject) {
   QorBaseUnknown_var product = m_session->CreateReference("PCCMemTestProduct");
   PLMIOmbVirtualObjectDescriptor_var given = DescriptorOf(product);

@@ -182,6 +182,38 @@ TEST_F(ZebPropertiesTest, AnOwnerFeatureWithoutAttributesOrWithAnotherTolvarAttr
   EXPECT_EQ(kind, QorSpecAttrKind::Integer);
 }
 
+// The adapter remembers an owner feature found without a Tolvar: what is written to the feature's
+// attribute afterwards, by anyone, is found at the next lookup.
+TEST_F(ZebPropertiesTest, ATolvarStoredOrRemovedBehindTheAdapterIsSeenAtTheNextLookup) {
+  QorBaseUnknown_var feature = QorFeatObject::CreateFeature("QorZebTestPropertied");
+  QorIZebTolvarOwnerPriv_var owner(feature);
+  ASSERT_TRUE(owner);
+  QorBaseUnknown_var tolvar;
+  ASSERT_EQ(owner->GetTolvar(tolvar), S_FALSE);
+  ASSERT_EQ(owner->GetTolvar(tolvar), S_FALSE);  // asked again: still none
+  QorISpecAttrAccess_var access(feature);
+  ASSERT_TRUE(access);
+  QorISpecAttrKey_var key = access->GetAttrKey("Tolvar");
+  ASSERT_TRUE(key);
+
+  QorBaseUnknown_var stored = QorFeatObject::CreateFeature("QorZebTolvar", "Tolvar");
+  ASSERT_EQ(access->SetSpecObject(key, QorISpecObject_var(stored), 0, 0), S_OK);
+  EXPECT_EQ(owner->GetTolvar(tolvar), S_OK);
+  EXPECT_EQ(tolvar.Get(), stored.Get());
+
+  ASSERT_EQ(access->Unset(key), S_OK);
+  EXPECT_EQ(owner->GetTolvar(tolvar), S_FALSE);
+  EXPECT_FALSE(tolvar);
+
+  // Another attribute of the feature written in between does not hide a Tolvar stored later.
+  ASSERT_EQ(QorFeatAttributes::DeclareOn(feature, "Other", QorSpecAttrKind::Integer), S_OK);
+  ASSERT_EQ(access->SetInteger(access->GetAttrKey("Other"), 3, 0), S_OK);
+  EXPECT_EQ(owner->GetTolvar(tolvar), S_FALSE);
+  ASSERT_EQ(access->SetSpecObject(key, QorISpecObject_var(stored), 0, 0), S_OK);
+  EXPECT_EQ(owner->GetTolvar(tolvar), S_OK);
+  EXPECT_EQ(tolvar.Get(), stored.Get());
+}
+
 TEST_F(ZebPropertiesTest, TheVersionInterfacesAreRegistered) {
   EXPECT_STREQ(QorIZebVersion::ClassName(), "QorIZebVersion");
   EXPECT_STREQ(QorIZebUpgrade::ClassName(), "QorIZebUpgrade");

@@ -15,16 +15,24 @@ QorZebTolvarOwnerPrivAdapter::~QorZebTolvarOwnerPrivAdapter() = default;
 
 HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bool iCreate) {
   oTolvar = nullptr;
-  QorBaseUnknown_var owner = GetTolvarOwnerFeature();
   const char* name = GetTolvarName();
+  // The last lookup found no Tolvar on the owner feature and no feature attribute changed since: a
+  // reprint does not read the owner feature's attributes again. An owner that keeps its feature
+  // while it lives is not even asked for it.
+  const bool unchanged = !iCreate && m_emptyAt == QorFeatAttributes::ValuesGeneration();
+  if (unchanged && KeepsTolvarOwnerFeature() && !m_keyOwner.IsNull() && name && m_keyName == name) return S_FALSE;
+  QorBaseUnknown_var owner = GetTolvarOwnerFeature();
   if (!owner || !name || !*name) return E_FAIL;
+  QorBaseUnknown* ownerImpl = owner->GetImpl();
+  const bool sameKey = m_key && m_keyOwner.Get().Get() == ownerImpl && m_keyName == name;
+  if (unchanged && sameKey) return S_FALSE;
   QorISpecAttrAccess_var access(owner);
   if (!access) return E_FAIL;
   // A feature gives a key for the attributes it has only: the attribute is declared on the owner
   // feature the first time it is missing. The key is kept for the next lookup on the same feature.
-  QorBaseUnknown* ownerImpl = owner->GetImpl();
-  if (!m_key || m_keyOwner.Get().Get() != ownerImpl || m_keyName != name) {
+  if (!sameKey) {
     m_key = nullptr;
+    m_emptyAt = 0;
     QorISpecAttrKey_var key = access->GetAttrKey(name);
     if (!key) {
       if (FAILED(QorFeatAttributes::DeclareOn(owner, name, QorSpecAttrKind::Component))) return E_FAIL;
@@ -36,10 +44,12 @@ HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bo
     m_keyName = name;
   }
   const QorISpecAttrKey_var& key = m_key;
+  const std::uint64_t generation = QorFeatAttributes::ValuesGeneration();
   if (QorISpecObject_var held = access->GetSpecObject(key, 0)) {
     oTolvar = held->GetImpl();
     return iCreate ? S_FALSE : S_OK;  // found: nothing made
   }
+  m_emptyAt = generation;
   if (!iCreate) return S_FALSE;
   QorBaseUnknown_var tolvar = QorFeatObject::CreateFeature("QorZebTolvar", "Tolvar");
   if (!tolvar || FAILED(access->SetSpecObject(key, QorISpecObject_var(tolvar), 0, 0))) return E_FAIL;
@@ -86,5 +96,6 @@ QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarDisplayComponent() { r
 QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarContextComponent() { return QorBaseUnknown_var(GetImpl()); }
 QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarLinkComponent() { return QorBaseUnknown_var(GetImpl()); }
 QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarOwnerFeature() { return QorBaseUnknown_var(); }
+bool QorZebTolvarOwnerPrivAdapter::KeepsTolvarOwnerFeature() { return false; }
 const char* QorZebTolvarOwnerPrivAdapter::GetExternalTolvarName() { return "TolvarExternal"; }
 const char* QorZebTolvarOwnerPrivAdapter::GetTolvarName() { return "Tolvar"; }

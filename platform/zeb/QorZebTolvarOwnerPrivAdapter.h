@@ -6,6 +6,7 @@
 #include "QorISpecAttrKey.h"
 #include "QorIZebTolvarOwnerPriv.h"
 
+#include <cstdint>
 #include <string>
 
 /// The Tolvar is a feature of late type "QorZebTolvar" aggregated by the owner feature
@@ -45,6 +46,10 @@ class QOR_OM_EXPORT QorZebTolvarOwnerPrivAdapter : public QorIZebTolvarOwnerPriv
  protected:
   /// The adapter's own check of a descriptor: false for a null one.
   bool IsWoSVODValid(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor);
+  /// True when GetTolvarOwnerFeature answers the feature it answered last for as long as that
+  /// feature lives: the Tolvar lookup then trusts a feature it still refers to without asking again.
+  /// False by default.
+  virtual bool KeepsTolvarOwnerFeature();
 
  private:
   /// The Tolvar of the owner feature, made when asked and missing.
@@ -57,4 +62,7 @@ class QOR_OM_EXPORT QorZebTolvarOwnerPrivAdapter : public QorIZebTolvarOwnerPriv
   QorBaseUnknown_WR m_keyOwner;
   std::string m_keyName;
   QorISpecAttrKey_var m_key;
+  // The attributes' generation (QorFeatAttributes::ValuesGeneration) at which the owner feature of
+  // m_keyOwner was last found without a Tolvar; 0 when unknown. Any attribute change drops it.
+  std::uint64_t m_emptyAt = 0;
 };
