@@ -30,8 +30,6 @@ QorBaseUnknown_var QorEVynViewInstanceTolvarOwner::GetTolvarOwnerFeature() {
   return feature;
 }
 
-bool QorEVynViewInstanceTolvarOwner::KeepsTolvarOwnerFeature() { return true; }
-
 bool QorEVynViewInstanceTolvarOwner::IsOwnerVODValid(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor) {
   if (!IsWoSVODValid(iDescriptor)) return false;
   PLMIOmbVirtualObjectDescriptor_var descriptor(iDescriptor);

@@ -30,10 +30,6 @@ class ExportedByVynModeler QorEVynViewInstanceTolvarOwner : public QorZebTolvarO
   /// "Tolvar".
   const char* GetTolvarName() override;
 
- protected:
-  /// True: the feature found is kept until it is gone.
-  bool KeepsTolvarOwnerFeature() override;
-
  private:
   QorBaseUnknown_WR m_ownerFeature;
 };

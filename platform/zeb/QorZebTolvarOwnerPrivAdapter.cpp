@@ -15,17 +15,14 @@ QorZebTolvarOwnerPrivAdapter::~QorZebTolvarOwnerPrivAdapter() = default;
 
 HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bool iCreate) {
   oTolvar = nullptr;
-  const char* name = GetTolvarName();
-  // The last lookup found no Tolvar on the owner feature and no feature attribute changed since: a
-  // reprint does not read the owner feature's attributes again. An owner that keeps its feature
-  // while it lives is not even asked for it.
-  const bool unchanged = !iCreate && m_emptyAt == QorFeatAttributes::ValuesGeneration();
-  if (unchanged && KeepsTolvarOwnerFeature() && !m_keyOwner.IsNull() && name && m_keyName == name) return S_FALSE;
   QorBaseUnknown_var owner = GetTolvarOwnerFeature();
+  const char* name = GetTolvarName();
   if (!owner || !name || !*name) return E_FAIL;
   QorBaseUnknown* ownerImpl = owner->GetImpl();
   const bool sameKey = m_key && m_keyOwner.Get().Get() == ownerImpl && m_keyName == name;
-  if (unchanged && sameKey) return S_FALSE;
+  // The last lookup found no Tolvar on this feature and no feature attribute changed since: a
+  // reprint does not read the owner feature's attributes again.
+  if (!iCreate && sameKey && m_emptyAt == QorFeatAttributes::ValuesGeneration()) return S_FALSE;
   QorISpecAttrAccess_var access(owner);
   if (!access) return E_FAIL;
   // A feature gives a key for the attributes it has only: the attribute is declared on the owner
@@ -96,6 +93,5 @@ QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarDisplayComponent() { r
 QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarContextComponent() { return QorBaseUnknown_var(GetImpl()); }
 QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarLinkComponent() { return QorBaseUnknown_var(GetImpl()); }
 QorBaseUnknown_var QorZebTolvarOwnerPrivAdapter::GetTolvarOwnerFeature() { return QorBaseUnknown_var(); }
-bool QorZebTolvarOwnerPrivAdapter::KeepsTolvarOwnerFeature() { return false; }
 const char* QorZebTolvarOwnerPrivAdapter::GetExternalTolvarName() { return "TolvarExternal"; }
 const char* QorZebTolvarOwnerPrivAdapter::GetTolvarName() { return "Tolvar"; }

@@ -46,10 +46,6 @@ class QOR_OM_EXPORT QorZebTolvarOwnerPrivAdapter : public QorIZebTolvarOwnerPriv
  protected:
   /// The adapter's own check of a descriptor: false for a null one.
   bool IsWoSVODValid(const PLMIOmbVirtualObjectDescriptor_var& iDescriptor);
-  /// True when GetTolvarOwnerFeature answers the feature it answered last for as long as that
-  /// feature lives: the Tolvar lookup then trusts a feature it still refers to without asking again.
-  /// False by default.
-  virtual bool KeepsTolvarOwnerFeature();
 
  private:
   /// The Tolvar of the owner feature, made when asked and missing.
