@@ -179,31 +179,41 @@ void CountLive(ThreadBook* book, long delta) {
   return std::malloc(ClassSize(ClassOf(size)));
 }
 
+// Storage of a size from the thread's cache of its class; null when the cache holds none.
+inline void* TakeCached(ThreadBook& book, std::size_t size) {
+  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached) return nullptr;
+  const std::size_t sizeClass = ClassOf(size);
+  void* storage = book.free[sizeClass];
+  if (storage) [[likely]] {
+    book.free[sizeClass] = *static_cast<void**>(storage);
+    --book.freeCount[sizeClass];
+  }
+  return storage;
+}
+
+// Keeps storage of a size in the thread's cache of its class; false when the cache is full.
+inline bool GiveCached(ThreadBook& book, void* storage, std::size_t size) {
+  if (!QOR_OM_CACHES_STORAGE || size > kLargestCached) return false;
+  const std::size_t sizeClass = ClassOf(size);
+  if (book.freeCount[sizeClass] >= kCachedPerClass) [[unlikely]]
+    return false;
+  *static_cast<void**>(storage) = book.free[sizeClass];
+  book.free[sizeClass] = storage;
+  ++book.freeCount[sizeClass];
+  return true;
+}
+
 // Storage of a size: from the thread's cache of its class, else from the allocator; null when the
 // allocator fails.
 inline void* TakeStorage(ThreadBook* book, std::size_t size) {
-  if (QOR_OM_CACHES_STORAGE && book && size <= kLargestCached) [[likely]] {
-    const std::size_t sizeClass = ClassOf(size);
-    if (void* storage = book->free[sizeClass]) [[likely]] {
-      book->free[sizeClass] = *static_cast<void**>(storage);
-      --book->freeCount[sizeClass];
+  if (book)
+    if (void* storage = TakeCached(*book, size)) [[likely]]
       return storage;
-    }
-  }
   return AllocateStorage(size);
 }
 
 inline void GiveStorage(ThreadBook* book, void* storage, std::size_t size) {
-  if (QOR_OM_CACHES_STORAGE && book && size <= kLargestCached) [[likely]] {
-    const std::size_t sizeClass = ClassOf(size);
-    if (book->freeCount[sizeClass] < kCachedPerClass) [[likely]] {
-      *static_cast<void**>(storage) = book->free[sizeClass];
-      book->free[sizeClass] = storage;
-      ++book->freeCount[sizeClass];
-      return;
-    }
-  }
-  std::free(storage);
+  if (!book || !GiveCached(*book, storage, size)) std::free(storage);
 }
 
 // The whole of `operator new` and `operator delete`; their inline part serves the common case
@@ -230,30 +240,19 @@ inline void GiveStorage(ThreadBook* book, void* storage, std::size_t size) {
 
 void* QorBaseUnknown::operator new(std::size_t size) noexcept {
   ThreadBook& book = t_book;
-  if (QOR_OM_CACHES_STORAGE && size <= kLargestCached && book.state == kOpen &&
-      g_failAllocations.load(std::memory_order_relaxed) <= 0) [[likely]] {
-    const std::size_t sizeClass = ClassOf(size);
-    if (void* storage = book.free[sizeClass]) [[likely]] {
-      book.free[sizeClass] = *static_cast<void**>(storage);
-      --book.freeCount[sizeClass];
+  if (book.state == kOpen && g_failAllocations.load(std::memory_order_relaxed) <= 0) [[likely]]
+    if (void* storage = TakeCached(book, size)) [[likely]] {
       CountLive(&book, 1);
       return storage;
     }
-  }
   return NewObject(size);
 }
 
 void QorBaseUnknown::operator delete(void* storage, std::size_t size) noexcept {
   ThreadBook& book = t_book;
-  if (QOR_OM_CACHES_STORAGE && storage && size <= kLargestCached && book.state == kOpen) [[likely]] {
-    const std::size_t sizeClass = ClassOf(size);
-    if (book.freeCount[sizeClass] < kCachedPerClass) [[likely]] {
-      *static_cast<void**>(storage) = book.free[sizeClass];
-      book.free[sizeClass] = storage;
-      ++book.freeCount[sizeClass];
-      CountLive(&book, -1);
-      return;
-    }
+  if (storage && book.state == kOpen && GiveCached(book, storage, size)) [[likely]] {
+    CountLive(&book, -1);
+    return;
   }
   DeleteObject(storage, size);
 }

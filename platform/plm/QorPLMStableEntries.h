@@ -60,16 +60,7 @@ class QorPLMStableEntries {
 
   template <class Predicate>
   static int EraseIn(std::vector<Entry>& ioChunk, Predicate& iPredicate) {
-    int removed = 0;
-    for (auto it = ioChunk.begin(); it != ioChunk.end();) {
-      if (iPredicate(*it)) {
-        it = ioChunk.erase(it);
-        ++removed;
-      } else {
-        ++it;
-      }
-    }
-    return removed;
+    return static_cast<int>(std::erase_if(ioChunk, iPredicate));
   }
 
   std::vector<Entry> m_first;

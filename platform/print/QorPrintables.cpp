@@ -47,10 +47,7 @@ HRESULT QorZebPrintableAdapter::GetRenderMode(int& oMode) {
 HRESULT QorZebPrintableAdapter::GetImageDescription(QorUnicodeString& oDescription) {
   QorUnicodeString name;
   if (FAILED(GetImageName(name))) return E_FAIL;
-  std::string description;
-  description.reserve(9 + name.str().size());
-  description.append("Print of ").append(name.str());
-  oDescription = QorUnicodeString(std::move(description));
+  oDescription = QorUnicodeString(std::string("Print of ").append(name.str()));
   return S_OK;
 }
 
