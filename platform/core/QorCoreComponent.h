@@ -16,12 +16,13 @@
 
 /// What the core sheet stores.
 struct QorCoreSheetData {
+  // What a print reads of every sheet (orientation, format size) comes first, on one line.
   int orientation = 0;
   int fixedOrientation = -1;  // 0 or 1 fix the orientation; anything else leaves it free
-  int frameValue = 0;
-  QorUnicodeString formatName;
   double width = 0.0;
   double height = 0.0;
+  int frameValue = 0;
+  QorUnicodeString formatName;
   bool customFormat = false;
   bool printAreaDefined = false;
   double printArea[4] = {0.0, 0.0, 0.0, 0.0};
