@@ -16,12 +16,13 @@
 
 /// What the core sheet stores.
 struct QorCoreSheetData {
+  // What a print reads of every sheet (orientation, format size) comes first, on one line.
   int orientation = 0;
   int fixedOrientation = -1;  // 0 or 1 fix the orientation; anything else leaves it free
-  int frameValue = 0;
-  QorUnicodeString formatName;
   double width = 0.0;
   double height = 0.0;
+  int frameValue = 0;
+  QorUnicodeString formatName;
   bool customFormat = false;
   bool printAreaDefined = false;
   double printArea[4] = {0.0, 0.0, 0.0, 0.0};
@@ -145,6 +146,9 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
   // What few components carry (a standard representation, a scale kind, a capture detail, a
   // connection target, a container description of their own, container entries): made on first need.
   struct Cold {
+    // The container list (sheets, layouts, annotation sets, captures) comes first: a print lists a
+    // container's entries and reads nothing else here.
+    QorPLMStableEntries<Entry> entries;
     std::unique_ptr<VynFeatContInfo> containerInfo;  // null: VIEW_FEATCONT
     QorBaseUnknown_WR standardRep;
     std::string scaleKind;
@@ -152,7 +156,6 @@ class QOR_OM_EXPORT QorCoreComponent : public QorPLMComponent {
     QorBaseUnknown_WR parentCapture;
     QorBaseUnknown_WR target;
     bool targetSet = false;
-    QorPLMStableEntries<Entry> entries;  // the container list: sheets, layouts, annotation sets, captures
   };
   Cold& MakeCold() { return Lazy(m_cold); }
   // First, right after the PLM component's graph links: what placing an instance reads of a reference

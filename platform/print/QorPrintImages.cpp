@@ -134,6 +134,8 @@ HRESULT QorPrintCompositionImage::AddImage(QorPrintImage* iImage, float iX, floa
   if (!iImage || iImage == this) return E_INVALIDARG;
   for (const Placement& placement : m_images)
     if (placement.image == iImage) return E_INVALIDARG;
+  // A sheet's print composes its framing and its space: room for both at the first spares the regrowth.
+  if (m_images.empty()) m_images.reserve(2);
   m_images.push_back({iImage, iX, iY, iScale, iOption1, iOption2});
   return S_OK;
 }

@@ -138,8 +138,8 @@ HRESULT QorRepChildren::Remove(QorRep* iChild) {
 }
 
 void QorRepChildren::RemoveAll() {
-  std::vector<QorRep*> children;
-  children.swap(m_children);
+  const QorVisInlineList<QorRep*, 2> children = m_children;
+  m_children.clear();
   for (QorRep* child : children) {
     ForgetParent(child);
     child->Release();
@@ -175,7 +175,7 @@ void Qor2DBagRep::Destroy() {
 
 void Qor2DBagRep::ComputeBoundingElement(int iForce) {
   // A copy: a child's computation may change the bag's children (a frame it resizes stays).
-  std::vector<QorRep*> children = m_children.All();
+  const QorVisInlineList<QorRep*, 2> children = m_children.All();
   for (QorRep* child : children) static_cast<Qor2DRep*>(child)->ComputeBoundingElement(iForce);
   Qor2DRep::ComputeBoundingElement(iForce);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "QorOMClassKit.h"
+#include "QorVisInlineList.h"
 
 #include <vector>
 
@@ -115,11 +116,11 @@ class QOR_OM_EXPORT QorRepChildren {
   void RemoveAll();
   int Size() const { return static_cast<int>(m_children.size()); }
   QorRep* Get(int iIndex) const;
-  const std::vector<QorRep*>& All() const { return m_children; }
+  const QorVisInlineList<QorRep*, 2>& All() const { return m_children; }
 
  private:
   void ForgetParent(QorRep* iChild);
-  std::vector<QorRep*> m_children;
+  QorVisInlineList<QorRep*, 2> m_children;
   /// The bag these children belong to (known from the first Add).
   QorRep* m_bag = nullptr;
 };

@@ -21,8 +21,8 @@ QorViewpoint::~QorViewpoint() {
     auto& shown = support->m_viewpoints;
     shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
   }
-  std::vector<QorRep*> reps;
-  reps.swap(m_reps);
+  const QorVisInlineList<QorRep*, 2> reps = m_reps;
+  m_reps.clear();
   for (QorRep* rep : reps) rep->Release();
 }
 
@@ -109,10 +109,6 @@ float QorSupport::GetRatioWH() const {
 HRESULT QorSupport::AddViewpoint(QorViewpoint* iViewpoint, int iFlag) {
   if (!iViewpoint) return E_INVALIDARG;
   if (std::find(m_viewpoints.begin(), m_viewpoints.end(), iViewpoint) != m_viewpoints.end()) return S_FALSE;
-  // A support mostly shows two viewpoints (the framing and the space), and a viewpoint lies in one or
-  // two supports: room for two at the first one spares the regrowth.
-  if (m_viewpoints.empty()) m_viewpoints.reserve(2);
-  if (iViewpoint->m_supports.empty()) iViewpoint->m_supports.reserve(2);
   if (iFlag == 1)
     m_viewpoints.insert(m_viewpoints.begin(), iViewpoint);
   else

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "QorOMTypes.h"
+#include "QorVisInlineList.h"
 
 #include <vector>
 
@@ -37,7 +38,7 @@ class QOR_OM_EXPORT QorSupport {
   HRESULT AddViewpoint(QorViewpoint* iViewpoint, int iFlag);
   /// S_FALSE when it was not shown.
   HRESULT RemoveViewpoint(QorViewpoint* iViewpoint);
-  const std::vector<QorViewpoint*>& GetViewpoints() const { return m_viewpoints; }
+  const QorVisInlineList<QorViewpoint*, 2>& GetViewpoints() const { return m_viewpoints; }
 
   /// Sets (iOn 1) or clears (iOn 0) the bits of a view mode (QorSupportViewMode); edges only by
   /// default, so filled areas show only once the faces bit is set.
@@ -81,7 +82,7 @@ class QOR_OM_EXPORT QorSupport {
   int m_width = 0;
   int m_height = 0;
   void* m_window = nullptr;
-  std::vector<QorViewpoint*> m_viewpoints;
+  QorVisInlineList<QorViewpoint*, 2> m_viewpoints;  // mostly the framing and the space
   int m_viewMode = QorSupportViewMode_Edges;
   float m_background[3] = {1.0f, 1.0f, 1.0f};
   std::vector<float> m_thicknesses;

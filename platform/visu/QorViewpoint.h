@@ -4,6 +4,7 @@
 
 #include "QorBoundingBox.h"
 #include "QorRep.h"
+#include "QorVisInlineList.h"
 
 #include <vector>
 
@@ -31,15 +32,15 @@ class QOR_OM_EXPORT QorViewpoint {
   bool HasRep(const QorRep* iRep) const;
 
   /// Supports that show the viewpoint (lent).
-  const std::vector<QorSupport*>& GetSupports() const { return m_supports; }
+  const QorVisInlineList<QorSupport*, 2>& GetSupports() const { return m_supports; }
 
  protected:
   QorViewpoint();
 
  private:
   friend class QorSupport;
-  std::vector<QorRep*> m_reps;
-  std::vector<QorSupport*> m_supports;
+  QorVisInlineList<QorRep*, 2> m_reps;
+  QorVisInlineList<QorSupport*, 2> m_supports;
 };
 
 /// A viewpoint of the plane. Model y goes up, support y goes down.

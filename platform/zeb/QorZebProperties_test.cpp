@@ -8,6 +8,8 @@
 #include "QorIZebVersion.h"
 #include "QorZebTolvarOwnerPrivAdapter.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +26,11 @@ class ZebTestTolvarOwner : public QorZebTolvarOwnerPrivAdapter {
   QOR_DECLARE_CLASS(ZebTestTolvarOwner)
  public:
   QorBaseUnknown_var GetTolvarOwnerFeature() override { return m_hasFeature ? QorBaseUnknown_var(GetImpl()) : nullptr; }
+  /// The adapter's name unless a test wrote one into the buffer (one buffer: its text may change
+  /// while its address stays).
+  const char* GetTolvarName() override { return m_name[0] ? m_name : QorZebTolvarOwnerPrivAdapter::GetTolvarName(); }
   static inline bool m_hasFeature = true;
+  static inline char m_name[16] = "";
 };
 QOR_IMPLEMENT_CLASS(ZebTestTolvarOwner, TypeOfClass_DataExtension, QorIZebTolvarOwnerPriv, "QorZebTestPropertied")
 QOR_PLATFORM_REGISTER_BOA(QorIZebTolvarOwnerPriv, ZebTestTolvarOwner)
@@ -35,6 +41,7 @@ class ZebPropertiesTest : public ::testing::Test {
     QorFailureSwitch::ResetEverySwitch();
     m_live = QorOMRuntime::LiveObjects();
     ZebTestTolvarOwner::m_hasFeature = true;
+    ZebTestTolvarOwner::m_name[0] = '\0';
   }
   void TearDown() override {
     QorFailureSwitch::ResetEverySwitch();
@@ -210,6 +217,27 @@ TEST_F(ZebPropertiesTest, ATolvarStoredOrRemovedBehindTheAdapterIsSeenAtTheNextL
   ASSERT_EQ(access->SetInteger(access->GetAttrKey("Other"), 3, 0), S_OK);
   EXPECT_EQ(owner->GetTolvar(tolvar), S_FALSE);
   ASSERT_EQ(access->SetSpecObject(key, QorISpecObject_var(stored), 0, 0), S_OK);
+  EXPECT_EQ(owner->GetTolvar(tolvar), S_OK);
+  EXPECT_EQ(tolvar.Get(), stored.Get());
+}
+
+// The adapter keeps the key of the attribute it was last asked for: an owner whose Tolvar name
+// changes, even in a buffer that stays where it was, is looked up under the new name.
+TEST_F(ZebPropertiesTest, AnOwnerThatRenamesItsTolvarIsLookedUpUnderTheNewName) {
+  QorBaseUnknown_var feature = QorFeatObject::CreateFeature("QorZebTestPropertied");
+  QorIZebTolvarOwnerPriv_var owner(feature);
+  ASSERT_TRUE(owner);
+  QorBaseUnknown_var tolvar;
+  ASSERT_EQ(owner->CreateAndStoreTolvar(tolvar), S_OK);
+  const QorBaseUnknown_var stored = tolvar;
+
+  std::strcpy(ZebTestTolvarOwner::m_name, "Renamed");
+  EXPECT_EQ(owner->GetTolvar(tolvar), S_FALSE);  // declared on first need, empty
+  EXPECT_FALSE(tolvar);
+  QorSpecAttrKind kind;
+  EXPECT_TRUE(QorFeatAttributes::KindOf(feature, "Renamed", kind));
+
+  std::strcpy(ZebTestTolvarOwner::m_name, "Tolvar");
   EXPECT_EQ(owner->GetTolvar(tolvar), S_OK);
   EXPECT_EQ(tolvar.Get(), stored.Get());
 }

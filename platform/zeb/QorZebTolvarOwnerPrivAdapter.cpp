@@ -3,6 +3,7 @@
 #include "QorFeatAttributes.h"
 #include "QorFeatObject.h"
 #include "QorISpecAttrAccess.h"
+#include "QorOMInterned.h"
 #include "QorZebPropertyInternal.h"
 
 QOR_DEFINE_INTERFACE(QorIZebTolvarOwnerPriv, QorBaseUnknown, QOR_OM_LIBRARY_NAME, QOR_ZEB_PROPERTY_IID(0x04))
@@ -10,7 +11,7 @@ QOR_PLATFORM_REGISTER_INTERFACE(QorIZebTolvarOwnerPriv)
 
 QorFailureSwitch QorZebTolvarOwnerPrivAdapter::IsWoSVODValidSwitch("QorZebTolvarOwnerPrivAdapter::IsWoSVODValid");
 
-QorZebTolvarOwnerPrivAdapter::QorZebTolvarOwnerPrivAdapter() = default;
+QorZebTolvarOwnerPrivAdapter::QorZebTolvarOwnerPrivAdapter() : m_keyName(&QorOMInterned::Empty()) {}
 QorZebTolvarOwnerPrivAdapter::~QorZebTolvarOwnerPrivAdapter() = default;
 
 HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bool iCreate) {
@@ -19,7 +20,7 @@ HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bo
   const char* name = GetTolvarName();
   if (!owner || !name || !*name) return E_FAIL;
   QorBaseUnknown* ownerImpl = owner->GetImpl();
-  const bool sameKey = m_key && m_keyOwner.Get().Get() == ownerImpl && m_keyName == name;
+  const bool sameKey = m_key && m_keyOwner.Get().Get() == ownerImpl && *m_keyName == name;
   // The last lookup found no Tolvar on this feature and no feature attribute changed since: a
   // reprint does not read the owner feature's attributes again.
   if (!iCreate && sameKey && m_emptyAt == QorFeatAttributes::ValuesGeneration()) return S_FALSE;
@@ -38,7 +39,7 @@ HRESULT QorZebTolvarOwnerPrivAdapter::_GetTolvar(QorBaseUnknown_var& oTolvar, bo
     }
     m_key = key;
     m_keyOwner = ownerImpl;
-    m_keyName = name;
+    m_keyName = &QorOMInterned::Text(name);
   }
   const QorISpecAttrKey_var& key = m_key;
   const std::uint64_t generation = QorFeatAttributes::ValuesGeneration();

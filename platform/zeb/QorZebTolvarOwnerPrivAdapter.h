@@ -51,14 +51,18 @@ class QOR_OM_EXPORT QorZebTolvarOwnerPrivAdapter : public QorIZebTolvarOwnerPriv
   /// The Tolvar of the owner feature, made when asked and missing.
   virtual HRESULT _GetTolvar(QorBaseUnknown_var& oTolvar, bool iCreate);
 
-  bool m_initialised = false;
-  bool m_shown = false;
+  // What every lookup reads comes first, right after the object's header, and the whole stays small:
+  // an owner's own fields then follow on the same one or two cache lines (a reprint asks every view
+  // instance for its Tolvar).
+  //
   // The key of the Tolvar's attribute on the owner feature it was asked of: a feature gives one key
   // per attribute for its life, and a declared attribute stays.
-  QorBaseUnknown_WR m_keyOwner;
-  std::string m_keyName;
   QorISpecAttrKey_var m_key;
   // The attributes' generation (QorFeatAttributes::ValuesGeneration) at which the owner feature of
   // m_keyOwner was last found without a Tolvar; 0 when unknown. Any attribute change drops it.
   std::uint64_t m_emptyAt = 0;
+  QorBaseUnknown_WR m_keyOwner;
+  const std::string* m_keyName;  // the attribute's name, interned (QorOMInterned); never null
+  bool m_initialised = false;
+  bool m_shown = false;
 };
