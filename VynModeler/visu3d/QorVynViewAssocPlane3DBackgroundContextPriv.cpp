@@ -123,9 +123,9 @@ HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::ShowVisuBackground()
 
 HRESULT QorVynViewAssocPlane3DBackgroundContextPrivAdapter::GetViewPositionReferenceId(
     QorIAdpPLMIdentificator_var& oId) {
-  // Once the feature and its position are kept, the position answers in place: no reference is
-  // taken on either (a print asks every view instance this).
-  if (m_coreViewFeature && m_position) return m_position->GetPositionReferenceId(oId);
+  // Once the feature's position is kept (only ever with the feature, see PositionOf), it answers in
+  // place: no reference is taken on either (a print asks every view instance this).
+  if (m_position) return m_position->GetPositionReferenceId(oId);
   QorIVynView3DPositionPrivate_var position = PositionOf(GetCoreViewFeature());
   if (VYN_NULL(position, "NULL handler")) return E_UNEXPECTED;
   return position->GetPositionReferenceId(oId);

@@ -26,6 +26,14 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
   HRESULT DisconnectListeners() override;
   QorBaseUnknown_var GetContextObject() override;
 
+ private:
+  // What a print reads of every view instance (the kept position and the capture flag) comes first,
+  // next to the object's header: the query that finds this extension and the print's reads then
+  // share a cache line more often.
+  QorIVynView3DPositionPrivate_var m_position;  // of m_coreViewFeature, once asked
+  signed char m_capture = -1;                   // -1 not asked yet, else 0 or 1
+  QorBaseUnknown_var m_visuBackground;
+
  protected:
   /// The core view feature of the view, kept for the later asks; null after a check when the view
   /// gives none.
@@ -48,9 +56,6 @@ class ExportedByVynModeler QorVynViewAssocPlane3DBackgroundContextPrivAdapter
   HRESULT WalkClippingObservers(bool iConnect);
   /// The visual filter's listener and its filter access's.
   HRESULT WalkFilterListeners(bool iConnect);
-  QorBaseUnknown_var m_visuBackground;
-  QorIVynView3DPositionPrivate_var m_position;  // of m_coreViewFeature, once asked
-  signed char m_capture = -1;                   // -1 not asked yet, else 0 or 1
 };
 
 class ExportedByVynModeler QorEVynViewInstanceAssocPlane3DBackgroundContextPriv
