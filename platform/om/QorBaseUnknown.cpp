@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -287,6 +289,20 @@ QorOMComponentRecord* QorOMRuntimeAccess::MakeRecord(QorBaseUnknown* impl) {
 
 QorOMComponentRecord::Rare::~Rare() = default;
 
+bool QorOMComponentRecord::GrowAnswers() {
+  if (Dying()) return false;  // (a call-context tie made on the dying component itself)
+  constexpr std::uint32_t kMostAnswers = std::numeric_limits<std::uint16_t>::max();
+  if (m_answerCapacity == kMostAnswers) throw std::bad_alloc();  // as when the table cannot be had
+  const std::uint32_t capacity =
+      std::min<std::uint32_t>(m_answerCapacity + (m_answerCapacity > 1 ? m_answerCapacity / 2 : 1), kMostAnswers);
+  Answer* answers = new Answer[capacity];
+  std::memcpy(static_cast<void*>(answers), m_answers, m_answerCount * sizeof(Answer));
+  if (m_answers != InlineAnswer()) delete[] m_answers;
+  m_answers = answers;
+  m_answerCapacity = static_cast<std::uint16_t>(capacity);
+  return true;
+}
+
 [[gnu::noinline]] void QorOMRuntimeAccess::ReleaseWeakBlock(QorOMComponentRecord* rec) {
   QorOMWeakBlock* weak = std::exchange(rec->weak, nullptr);
   weak->component.store(nullptr, std::memory_order_release);
@@ -303,7 +319,6 @@ QorOMComponentRecord::Rare::~Rare() = default;
 
 void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
   if (rec->weak) ReleaseWeakBlock(rec);  // weak references read null before the extensions go
-  rec->ClearAnswers();
   // Extensions go in the reverse order of their creation; one may still release others' handles.
   while (!rec->extensions.empty()) {
     QorBaseUnknown* extension = rec->extensions.back().object;
@@ -316,15 +331,15 @@ void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord
 }
 
 [[gnu::noinline]] void QorOMRuntimeAccess::ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec) {
-  rec->dying = true;
+  rec->SetDying();
   QOR_OM_USE(impl);
   ReleaseExtensions(impl, rec);
 }
 
 void QorOMRuntimeAccess::DestroyComponent(QorBaseUnknown* impl) {
   if (auto* rec = static_cast<QorOMComponentRecord*>(Record(impl))) {
-    if (rec->dying) return;
-    rec->dying = true;
+    if (rec->Dying()) return;
+    rec->SetDying();
     QOR_OM_USE(impl);
     ReleaseExtensions(impl, rec);
   }
@@ -383,7 +398,7 @@ QorBaseUnknown::~QorBaseUnknown() {
     case QorOMRole::Implementation:
       if (auto* rec = static_cast<QorOMComponentRecord*>(m_pOMRecord)) {
         // An object destroyed without its count dropping (a stack object) still frees its extensions.
-        if (!rec->dying) [[unlikely]]
+        if (!rec->Dying()) [[unlikely]]
           Access::ReleaseUncounted(this, rec);
         delete rec;
       }
@@ -444,7 +459,7 @@ QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
   if (!impl) return *this;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying) return *this;
+  if (rec->Dying()) return *this;
   QorOMWeakBlock*& weak = rec->weak;
   if (!weak) {
     weak = new QorOMWeakBlock;
@@ -510,7 +525,7 @@ QorOMSideData* QorOMRuntime::SideDataOf(QorBaseUnknown* object, const void* key)
   if (!impl || !Access::Record(impl)) return nullptr;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying || !rec->rare) return nullptr;
+  if (rec->Dying() || !rec->rare) return nullptr;
   for (auto& [known, data] : rec->rare->sideData)
     if (known == key) return data.get();
   return nullptr;
@@ -522,7 +537,7 @@ QorOMSideData* QorOMRuntime::KeepSideData(QorBaseUnknown* object, const void* ke
   if (!impl || !data) return nullptr;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying) return nullptr;
+  if (rec->Dying()) return nullptr;
   QorOMSideData* kept = data.get();
   auto& sideData = rec->MakeRare().sideData;
   for (auto& [known, held] : sideData) {

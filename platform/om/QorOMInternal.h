@@ -81,10 +81,11 @@ class QorOMSmallVector {
     m_data = data;
     m_capacity = capacity;
   }
-  alignas(T) unsigned char m_inline[N * sizeof(T)];
+  // The header first: a scan reads it and the table apart without the storage in place between.
   T* m_data = Inline();
   std::uint32_t m_size = 0;
   std::uint32_t m_capacity = N;
+  alignas(T) unsigned char m_inline[N * sizeof(T)];
 };
 
 /// A component's label in storage of its own size (its length, then its text); null for none.
@@ -139,54 +140,87 @@ struct QorOMComponentRecord {
   static void* operator new(std::size_t iSize);
   static void operator delete(void* iStorage, std::size_t iSize) noexcept;
 
+  QorOMComponentRecord() = default;
+  QorOMComponentRecord(const QorOMComponentRecord&) = delete;
+  QorOMComponentRecord& operator=(const QorOMComponentRecord&) = delete;
+  ~QorOMComponentRecord() {
+    if (m_answers != InlineAnswer()) delete[] m_answers;
+  }
+
   Rare& MakeRare() {
     if (!rare) rare = std::make_unique<Rare>();
     return *rare;
   }
 
-  /// A bit of `answerBits` for an interface identifier.
+  /// A bit of `AnswerBits()` for an interface identifier.
   static std::uint32_t AnswerBit(const IID& iid) {
     std::uint64_t words[2];
     std::memcpy(words, &iid, sizeof(words));
     return 1u << (((words[0] ^ words[1]) * 0x9e3779b97f4a7c15ull) >> 59);
   }
-  /// Adds an answer whose bit the caller computed (`AnswerBit(iid)`).
+  /// The bits of the kept answers' interfaces. A set bit only means that the answers must be scanned.
+  std::uint32_t AnswerBits() const { return m_answerBits; }
+  const Answer* AnswersBegin() const { return m_answers; }
+  const Answer* AnswersEnd() const { return m_answers + m_answerCount; }
+  /// Adds an answer whose bit the caller computed (`AnswerBit(iid)`); a dying component keeps none.
   void AddAnswer(const IID& iid, QorBaseUnknown* object, std::uint32_t bit) {
-    Answer& answer = answers.push_back_uninitialised();
+    if (m_answerCount == m_answerCapacity)
+      if (!GrowAnswers()) return;
+    Answer& answer = m_answers[m_answerCount++];
     answer.iid = iid;
     answer.object = object;
-    answerBits |= bit;
+    m_answerBits |= bit;
   }
   void AddAnswer(const IID& iid, QorBaseUnknown* object) { AddAnswer(iid, object, AnswerBit(iid)); }
   /// The object kept as the answer for the interface, or null; `bit` is `AnswerBit(iid)`. A query
   /// for an interface whose bit is clear skips the scan of the answers.
   QorBaseUnknown* FindAnswer(const IID& iid, std::uint32_t bit) const {
-    if (!(answerBits & bit)) return nullptr;
-    for (const Answer& answer : answers)
-      if (answer.iid == iid) return answer.object;
+    if (!(m_answerBits & bit)) return nullptr;
+    for (const Answer* answer = AnswersBegin(); answer != AnswersEnd(); ++answer)
+      if (answer->iid == iid) return answer->object;
     return nullptr;
   }
   /// Removes the answers held by an object (a linked tie that goes) and recomputes the bits, so that
   /// the next query for its interface skips the scan again.
   void RemoveAnswersOf(const QorBaseUnknown* object) {
-    Answer* kept = answers.begin();
-    while (kept != answers.end() && kept->object != object) ++kept;
-    if (kept == answers.end()) return;
-    for (Answer* next = kept + 1; next != answers.end(); ++next)
+    Answer* const end = m_answers + m_answerCount;
+    Answer* kept = m_answers;
+    while (kept != end && kept->object != object) ++kept;
+    if (kept == end) return;
+    for (Answer* next = kept + 1; next != end; ++next)
       if (next->object != object) *kept++ = *next;
-    answers.erase(kept, answers.end());
+    m_answerCount = static_cast<std::uint16_t>(kept - m_answers);
     std::uint32_t bits = 0;
-    for (const Answer& answer : answers) bits |= AnswerBit(answer.iid);
-    answerBits = bits;
+    for (const Answer* answer = AnswersBegin(); answer != AnswersEnd(); ++answer) bits |= AnswerBit(answer->iid);
+    m_answerBits = bits;
   }
-  void ClearAnswers() {
-    answers.clear();
-    answerBits = 0;
+  /// True once the component is being destroyed: it makes no extension and answers no query.
+  bool Dying() const { return m_answerCapacity == 0; }
+  /// Marks the component as being destroyed. A dying component keeps no answer and no room for
+  /// one: a capacity of zero tells it, in the bytes every query reads, and its queries find no
+  /// answer before they test it. The table apart stays until the record goes.
+  void SetDying() {
+    m_answerCount = 0;
+    m_answerBits = 0;
+    m_answerCapacity = 0;
   }
 
-  // One of each in place: a fresh component's first answer and extension cost no allocation, and
-  // the many records that hold none stay small. Larger tables live apart.
-  QorOMSmallVector<Answer, 1> answers;  // changed through AddAnswer, RemoveAnswersOf and ClearAnswers only
+ private:
+  Answer* InlineAnswer() { return reinterpret_cast<Answer*>(m_inlineAnswer); }
+  // Grows the table by half its capacity (at least one), as the small vector; false when dying.
+  [[gnu::noinline, gnu::cold]] bool GrowAnswers();
+
+  // The first 16 bytes hold all that the query of a kept answer reads in the record, and whether
+  // the component is dying: one cache line, whatever the 16-byte alignment of the record. The
+  // answers live apart once there are more than one, each table of a size near what it holds.
+  Answer* m_answers = InlineAnswer();
+  std::uint16_t m_answerCount = 0;
+  std::uint16_t m_answerCapacity = 1;  // 0: dying
+  std::uint32_t m_answerBits = 0;
+
+ public:
+  // One in place: a fresh component's first extension costs no allocation, and the many records
+  // that hold none stay small. Larger tables live apart.
   QorOMSmallVector<Extension, 1> extensions;
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
@@ -196,10 +230,10 @@ struct QorOMComponentRecord {
   QorOMWeakBlock* weak = nullptr;
   QorOMLabel label;  // many components are named by the layers that make them
   std::unique_ptr<Rare> rare;
-  bool dying = false;
-  // The bits of the kept answers' interfaces (in the record's padding). A set bit only means that
-  // the answers must be scanned.
-  std::uint32_t answerBits = 0;
+
+ private:
+  // A fresh component's first answer, after what is read more often.
+  alignas(Answer) unsigned char m_inlineAnswer[sizeof(Answer)];
 };
 
 struct QorTieClassSlot {
@@ -250,7 +284,7 @@ struct QorOMRuntimeAccess {
   static QorBaseUnknown* TieComponent(const QorBaseUnknown* tie) { return static_cast<QorBaseUnknown*>(Record(tie)); }
   /// Called when the component's count drops to zero.
   static void DestroyComponent(QorBaseUnknown* impl);
-  /// Destroys the extensions of a component and clears its weak references.
+  /// Destroys the extensions of a component marked dying and clears its weak references.
   static void ReleaseExtensions(QorBaseUnknown* impl, QorOMComponentRecord* rec);
   /// The same for an implementation object destroyed without its count dropping (a stack object).
   static void ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec);

@@ -422,6 +422,61 @@ TEST(OmSystem, UnicodeString) {
   EXPECT_EQ(number, 12);
 }
 
+// ---- queries of a component being destroyed ----------------------------------------------------
+// An extension whose destruction asks its component again: for what the component answered and
+// kept, and through a call-context tie made there. A dying component answers nothing and keeps
+// nothing: an answer would hand out a reference on a component already going.
+static std::vector<std::string> g_dyingAnswers;
+
+class ExtDyingD : public QorBaseUnknown {
+  QOR_DECLARE_CALL_CONTEXT_CLASS(ExtDyingD)
+ public:
+  const void* ContextComponent() { return nullptr; }
+};
+QOR_IMPLEMENT_CLASS(ExtDyingD, TypeOfClass_CallContextExtension, QorBaseUnknown, "TestDyingSheet")
+QOR_PLATFORM_REGISTER_TIE(QorITestD, ExtDyingD)
+
+class ExtDyingProbe : public QorITestA {
+  QOR_DECLARE_CLASS(ExtDyingProbe)
+ public:
+  ~ExtDyingProbe() override {
+    QorBaseUnknown* component = GetImpl();
+    const std::pair<const char*, const IID*> asked[] = {
+        {"A", &IID_QorITestA}, {"base", &IID_QorBaseUnknown}, {"D", &IID_QorITestD}};
+    auto ask = [&](const char* when) {
+      for (const auto& [name, iid] : asked) {
+        void* answer = nullptr;
+        const HRESULT hr = component->QueryInterface(*iid, &answer);
+        g_dyingAnswers.push_back(std::string(when) + " " + name + (hr == S_OK || answer ? ": answered" : ": none"));
+      }
+    };
+    ask("dying");
+    // A call-context tie made on the dying component itself: it works, but the component keeps it
+    // as no answer.
+    QorITestD_var tie(CreateTIEQorITestDExtDyingD(component, component));
+    g_dyingAnswers.push_back(tie ? "tie made" : "no tie");
+    ask("with tie");
+  }
+  int ValueA() override { return 70; }
+};
+QOR_IMPLEMENT_CLASS(ExtDyingProbe, TypeOfClass_DataExtension, QorITestA, "TestDyingSheet")
+QOR_PLATFORM_REGISTER_BOA(QorITestA, ExtDyingProbe)
+
+TEST_F(OmTest, AComponentBeingDestroyedAnswersNoQueryNotEvenOneItKept) {
+  g_dyingAnswers.clear();
+  {
+    QorBaseUnknown_var sheet = MakeComponent("TestDyingSheet");
+    // Kept answers before the destruction: the extension, the implementation, a tie.
+    EXPECT_EQ(QorITestA_var(sheet)->ValueA(), 70);
+    EXPECT_EQ(QorQueryInterface<QorBaseUnknown>(sheet.Get()), sheet.Get());
+    sheet->Release();  // the query's reference
+    EXPECT_TRUE(QorITestD_var(sheet));
+  }
+  const std::vector<std::string> expected{"dying A: none",    "dying base: none",    "dying D: none",   "tie made",
+                                          "with tie A: none", "with tie base: none", "with tie D: none"};
+  EXPECT_EQ(g_dyingAnswers, expected);
+}
+
 // ---- extensions go in the reverse order of their creation ------------------------------------
 static std::vector<std::string> g_orderDestroyed;
 
