@@ -295,18 +295,31 @@ bool QorOMComponentRecord::GrowAnswers() {
   if (m_answerCapacity == kMostAnswers) throw std::bad_alloc();  // as when the table cannot be had
   const std::uint32_t capacity =
       std::min<std::uint32_t>(m_answerCapacity + (m_answerCapacity > 1 ? m_answerCapacity / 2 : 1), kMostAnswers);
-  Answer* answers = new Answer[capacity];
+  auto* answers = static_cast<Answer*>(::operator new[](capacity * sizeof(Answer)));
   std::memcpy(static_cast<void*>(answers), m_answers, m_answerCount * sizeof(Answer));
-  if (m_answers != InlineAnswer()) delete[] m_answers;
+  if (m_answers != InlineAnswer()) ::operator delete[](m_answers);
   m_answers = answers;
-  m_answerCapacity = static_cast<std::uint16_t>(capacity);
+  SetCapacity(static_cast<std::uint16_t>(capacity));
   return true;
 }
 
-[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseWeakBlock(QorOMComponentRecord* rec) {
-  QorOMWeakBlock* weak = std::exchange(rec->weak, nullptr);
-  weak->component.store(nullptr, std::memory_order_release);
-  weak->Release();
+void QorOMComponentRecord::ReleaseParts() {
+  if (m_answers != InlineAnswer()) ::operator delete[](m_answers);
+  m_answers = InlineAnswer();  // the capacity stays zero: dying
+  extensions.ReleaseStorage();
+  label = std::string();
+  rare.reset();
+}
+
+[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseRecordHeldWeakly(QorOMComponentRecord* rec) {
+  rec->ReleaseParts();
+  if (rec->weakReferences.fetch_add(QorOMComponentRecord::kComponentGone, std::memory_order_acq_rel) == 0)
+    delete rec;  // the last weak reference went meanwhile
+}
+
+void QorOMRuntimeAccess::ReleaseWeakHold(QorOMComponentRecord* rec) {
+  if (rec->weakReferences.fetch_sub(1, std::memory_order_acq_rel) == QorOMComponentRecord::kComponentGone + 1)
+    delete rec;  // the component went before
 }
 
 [[gnu::noinline]] void QorOMRuntimeAccess::ReleaseSideData(QorOMComponentRecord* rec) {
@@ -317,8 +330,9 @@ bool QorOMComponentRecord::GrowAnswers() {
   }
 }
 
-void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
-  if (rec->weak) ReleaseWeakBlock(rec);  // weak references read null before the extensions go
+// Out of line: Release, into which the destruction is inlined, then saves no registers on its common path.
+[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
+  // Weak references read null already: the record is dying.
   // Extensions go in the reverse order of their creation; one may still release others' handles.
   while (!rec->extensions.empty()) {
     QorBaseUnknown* extension = rec->extensions.back().object;
@@ -400,7 +414,7 @@ QorBaseUnknown::~QorBaseUnknown() {
         // An object destroyed without its count dropping (a stack object) still frees its extensions.
         if (!rec->Dying()) [[unlikely]]
           Access::ReleaseUncounted(this, rec);
-        delete rec;
+        Access::ReleaseRecord(rec);
       }
       break;
     case QorOMRole::Tie:  // its record word holds its component
@@ -440,15 +454,15 @@ QorBaseUnknown* QorHandleBase::CastTo(QorBaseUnknown* object, const IID& iid) {
 QorBaseUnknown_WR::QorBaseUnknown_WR(QorBaseUnknown* object) { *this = object; }
 
 QorBaseUnknown_WR::QorBaseUnknown_WR(const QorBaseUnknown_WR& other)
-    : m_block(other.m_block), m_object(other.m_object) {
-  if (m_block) m_block->references.fetch_add(1, std::memory_order_relaxed);
+    : m_record(other.m_record), m_object(other.m_object) {
+  if (m_record) m_record->weakReferences.fetch_add(1, std::memory_order_relaxed);
 }
 
 QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(const QorBaseUnknown_WR& other) {
   if (this == &other) return *this;
-  if (other.m_block) other.m_block->references.fetch_add(1, std::memory_order_relaxed);
+  if (other.m_record) other.m_record->weakReferences.fetch_add(1, std::memory_order_relaxed);
   Reset();
-  m_block = other.m_block;
+  m_record = other.m_record;
   m_object = other.m_object;
   return *this;
 }
@@ -458,15 +472,12 @@ QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return *this;
   QOR_OM_USE(impl);
+  // The reference holds the component's record, where it reads whether the component is gone: a
+  // holder that then queries the component reads the record's first line once.
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
   if (rec->Dying()) return *this;
-  QorOMWeakBlock*& weak = rec->weak;
-  if (!weak) {
-    weak = new QorOMWeakBlock;
-    weak->component.store(impl, std::memory_order_release);
-  }
-  m_block = weak;
-  m_block->references.fetch_add(1, std::memory_order_relaxed);
+  rec->weakReferences.fetch_add(1, std::memory_order_relaxed);
+  m_record = rec;
   m_object = Access::Role(object) == QorOMRole::Tie ? impl : object;
   return *this;
 }
@@ -474,14 +485,12 @@ QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
 QorBaseUnknown_WR::~QorBaseUnknown_WR() { Reset(); }
 
 void QorBaseUnknown_WR::Reset() {
-  if (m_block) m_block->Release();
-  m_block = nullptr;
+  if (m_record) Access::ReleaseWeakHold(m_record);
+  m_record = nullptr;
   m_object = nullptr;
 }
 
-bool QorBaseUnknown_WR::IsNull() const {
-  return !m_block || m_block->component.load(std::memory_order_acquire) == nullptr;
-}
+bool QorBaseUnknown_WR::IsNull() const { return !m_record || m_record->DyingForWeakReference(); }
 
 QorBaseUnknown_var QorBaseUnknown_WR::Get() const {
   if (IsNull()) return QorBaseUnknown_var();

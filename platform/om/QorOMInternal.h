@@ -19,15 +19,6 @@
 
 enum class QorOMRole : std::uint8_t { Implementation = 0, Extension = 1, Tie = 2 };
 
-/// Shared by a component and its weak references; `component` turns null when the component goes.
-struct QorOMWeakBlock {
-  std::atomic<QorBaseUnknown*> component{nullptr};
-  std::atomic<int> references{1};
-  void Release() {
-    if (references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-  }
-};
-
 /// A vector of plain values that keeps its first N in place: the records of most components hold a
 /// few answers and extensions, which then cost no allocation of their own. It grows by half its
 /// capacity (at least one), so that a table stays near the size of what it holds.
@@ -41,7 +32,7 @@ class QorOMSmallVector {
   QorOMSmallVector(const QorOMSmallVector&) = delete;
   QorOMSmallVector& operator=(const QorOMSmallVector&) = delete;
   ~QorOMSmallVector() {
-    if (m_data != Inline()) delete[] m_data;
+    if (m_data != Inline()) ::operator delete[](m_data);  // never null: no test of its own
   }
 
   T* begin() { return m_data; }
@@ -57,6 +48,13 @@ class QorOMSmallVector {
   void push_back(const T& value) {
     if (m_size == m_capacity) Grow();
     m_data[m_size++] = value;
+  }
+  /// Empties the vector and gives back the storage it holds apart.
+  void ReleaseStorage() {
+    if (m_data != Inline()) ::operator delete[](m_data);
+    m_data = Inline();
+    m_size = 0;
+    m_capacity = N;
   }
   /// Appends an element left for the caller to fill (no copy of a temporary).
   T& push_back_uninitialised() {
@@ -75,9 +73,9 @@ class QorOMSmallVector {
   // Out of line: the callers' common path then keeps its registers.
   [[gnu::noinline, gnu::cold]] void Grow() {
     const std::uint32_t capacity = m_capacity + (m_capacity > 1 ? m_capacity / 2 : 1);
-    T* data = new T[capacity];
+    T* data = static_cast<T*>(::operator new[](capacity * sizeof(T)));
     std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
-    if (m_data != Inline()) delete[] m_data;
+    if (m_data != Inline()) ::operator delete[](m_data);
     m_data = data;
     m_capacity = capacity;
   }
@@ -144,7 +142,7 @@ struct QorOMComponentRecord {
   QorOMComponentRecord(const QorOMComponentRecord&) = delete;
   QorOMComponentRecord& operator=(const QorOMComponentRecord&) = delete;
   ~QorOMComponentRecord() {
-    if (m_answers != InlineAnswer()) delete[] m_answers;
+    if (m_answers != InlineAnswer()) ::operator delete[](m_answers);  // never null: no test of its own
   }
 
   Rare& MakeRare() {
@@ -196,17 +194,34 @@ struct QorOMComponentRecord {
   }
   /// True once the component is being destroyed: it makes no extension and answers no query.
   bool Dying() const { return m_answerCapacity == 0; }
+  /// The same, read by a weak reference, which any thread may hold (the component's thread writes
+  /// the capacity through `SetCapacity` only).
+  bool DyingForWeakReference() const {
+    return std::atomic_ref<std::uint16_t>(const_cast<std::uint16_t&>(m_answerCapacity))
+               .load(std::memory_order_acquire) == 0;
+  }
   /// Marks the component as being destroyed. A dying component keeps no answer and no room for
-  /// one: a capacity of zero tells it, in the bytes every query reads, and its queries find no
-  /// answer before they test it. The table apart stays until the record goes.
+  /// one: a capacity of zero tells it, in the bytes every query and weak reference reads, and its
+  /// queries find no answer before they test it.
   void SetDying() {
     m_answerCount = 0;
     m_answerBits = 0;
-    m_answerCapacity = 0;
+    SetCapacity(0);
   }
+
+  /// Weak references held on the record, plus `kComponentGone` once the component is destroyed.
+  /// The record's storage stays while weak references remain: they read `Dying()` in it, and the
+  /// last one to go frees it. The component's destruction and the weak references' releases
+  /// change the count by read-modify-writes only, so that exactly one of them frees the record.
+  static constexpr std::uint32_t kComponentGone = 1u << 31;
+  /// Drops the parts of a record whose component is gone but whose weak references remain.
+  void ReleaseParts();
 
  private:
   Answer* InlineAnswer() { return reinterpret_cast<Answer*>(m_inlineAnswer); }
+  void SetCapacity(std::uint16_t capacity) {
+    std::atomic_ref<std::uint16_t>(m_answerCapacity).store(capacity, std::memory_order_release);
+  }
   // Grows the table by half its capacity (at least one), as the small vector; false when dying.
   [[gnu::noinline, gnu::cold]] bool GrowAnswers();
 
@@ -225,10 +240,8 @@ struct QorOMComponentRecord {
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
   QorMetaClass* typeMeta = nullptr;
-  // Most components are held weakly by a container or a peer: the block lives in the record, not
-  // in the rare part, which would cost them a second allocation.
-  QorOMWeakBlock* weak = nullptr;
-  QorOMLabel label;  // many components are named by the layers that make them
+  std::atomic<std::uint32_t> weakReferences{0};  // see kComponentGone
+  QorOMLabel label;                              // many components are named by the layers that make them
   std::unique_ptr<Rare> rare;
 
  private:
@@ -284,15 +297,23 @@ struct QorOMRuntimeAccess {
   static QorBaseUnknown* TieComponent(const QorBaseUnknown* tie) { return static_cast<QorBaseUnknown*>(Record(tie)); }
   /// Called when the component's count drops to zero.
   static void DestroyComponent(QorBaseUnknown* impl);
-  /// Destroys the extensions of a component marked dying and clears its weak references.
+  /// Destroys the extensions of a component marked dying (its weak references read null already).
   static void ReleaseExtensions(QorBaseUnknown* impl, QorOMComponentRecord* rec);
   /// The same for an implementation object destroyed without its count dropping (a stack object).
   static void ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec);
-  /// The parts of `ReleaseExtensions` for a record held weakly (its weak references read null
-  /// first) ...
-  static void ReleaseWeakBlock(QorOMComponentRecord* rec);
-  /// ... and for one with side data (after the extensions, the last first).
+  /// The part of `ReleaseExtensions` for a record with side data (after the extensions, the last
+  /// first).
   static void ReleaseSideData(QorOMComponentRecord* rec);
+  /// Frees the record of a destroyed component, or leaves it to its last weak reference.
+  static void ReleaseRecord(QorOMComponentRecord* rec) {
+    if (rec->weakReferences.load(std::memory_order_acquire) == 0) [[likely]]
+      delete rec;  // none held: none can be taken any more
+    else
+      ReleaseRecordHeldWeakly(rec);
+  }
+  static void ReleaseRecordHeldWeakly(QorOMComponentRecord* rec);
+  /// Drops a weak reference's hold on a record.
+  static void ReleaseWeakHold(QorOMComponentRecord* rec);
 };
 
 /// Makes the dictionary's registrations of a class serve one more late type.
