@@ -234,12 +234,13 @@ struct QorOMComponentRecord {
   std::uint32_t m_answerBits = 0;
 
  public:
-  // One in place: a fresh component's first extension costs no allocation, and the many records
-  // that hold none stay small. Larger tables live apart.
-  QorOMSmallVector<Extension, 1> extensions;
+  // Then what a query that finds no answer reads next, and the making of an extension or a tie.
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
   QorMetaClass* typeMeta = nullptr;
+  // One in place: a fresh component's first extension costs no allocation, and the many records
+  // that hold none stay small. Larger tables live apart.
+  QorOMSmallVector<Extension, 1> extensions;
   std::atomic<std::uint32_t> weakReferences{0};  // see kComponentGone
   QorOMLabel label;                              // many components are named by the layers that make them
   std::unique_ptr<Rare> rare;
