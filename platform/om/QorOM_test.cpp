@@ -445,7 +445,7 @@ TEST_F(OmTest, WeakReferencesReadNullOnceTheComponentIsGoneWhicheverGoesFirst) {
       for (int i = 0; i < c.releasedBefore; ++i) weak[i].Reset();
       for (int i = c.releasedBefore; i < 4; ++i) EXPECT_FALSE(weak[i].IsNull()) << c.name << " " << i;
     }
-    EXPECT_FALSE(weak[3].IsNull() && c.releasedBefore < 4) << c.name << ": the tie keeps its component";
+    if (c.releasedBefore < 4) EXPECT_FALSE(weak[3].IsNull()) << c.name << ": the tie keeps its component";
     tie = nullptr;  // the component goes now
     for (int i = 0; i < 4; ++i) {
       EXPECT_TRUE(weak[i].IsNull()) << c.name << " " << i;
@@ -494,7 +494,6 @@ TEST_F(OmTest, WeakReferencesHeldOnOtherThreadsLetTheirRecordGoOnce) {
         while (!go.load()) std::this_thread::yield();
         // Some drop their references while the component may still be going, some after.
         if ((t + round) % 2 == 0) second.Reset();
-        (void)copy.IsNull();
         while (go.load() && !copy.IsNull()) std::this_thread::yield();
         nullSeen.fetch_add(copy.IsNull() ? 1 : 0);
       });
