@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -287,10 +289,37 @@ QorOMComponentRecord* QorOMRuntimeAccess::MakeRecord(QorBaseUnknown* impl) {
 
 QorOMComponentRecord::Rare::~Rare() = default;
 
-[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseWeakBlock(QorOMComponentRecord* rec) {
-  QorOMWeakBlock* weak = std::exchange(rec->weak, nullptr);
-  weak->component.store(nullptr, std::memory_order_release);
-  weak->Release();
+bool QorOMComponentRecord::GrowAnswers() {
+  if (Dying()) return false;  // (a call-context tie made on the dying component itself)
+  constexpr std::uint32_t kMostAnswers = std::numeric_limits<std::uint16_t>::max();
+  if (m_answerCapacity == kMostAnswers) throw std::bad_alloc();  // as when the table cannot be had
+  const std::uint32_t capacity =
+      std::min<std::uint32_t>(m_answerCapacity + (m_answerCapacity > 1 ? m_answerCapacity / 2 : 1), kMostAnswers);
+  auto* answers = static_cast<Answer*>(::operator new[](capacity * sizeof(Answer)));
+  std::memcpy(static_cast<void*>(answers), m_answers, m_answerCount * sizeof(Answer));
+  if (m_answers != InlineAnswer()) ::operator delete[](m_answers);
+  m_answers = answers;
+  SetCapacity(static_cast<std::uint16_t>(capacity));
+  return true;
+}
+
+void QorOMComponentRecord::ReleaseParts() {
+  if (m_answers != InlineAnswer()) ::operator delete[](m_answers);
+  m_answers = InlineAnswer();  // the capacity stays zero: dying
+  extensions.ReleaseStorage();
+  label = std::string();
+  rare.reset();
+}
+
+[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseRecordHeldWeakly(QorOMComponentRecord* rec) {
+  rec->ReleaseParts();
+  if (rec->weakReferences.fetch_add(QorOMComponentRecord::kComponentGone, std::memory_order_acq_rel) == 0)
+    delete rec;  // the last weak reference went meanwhile
+}
+
+void QorOMRuntimeAccess::ReleaseWeakHold(QorOMComponentRecord* rec) {
+  if (rec->weakReferences.fetch_sub(1, std::memory_order_acq_rel) == QorOMComponentRecord::kComponentGone + 1)
+    delete rec;  // the component went before
 }
 
 [[gnu::noinline]] void QorOMRuntimeAccess::ReleaseSideData(QorOMComponentRecord* rec) {
@@ -301,9 +330,9 @@ QorOMComponentRecord::Rare::~Rare() = default;
   }
 }
 
-void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
-  if (rec->weak) ReleaseWeakBlock(rec);  // weak references read null before the extensions go
-  rec->ClearAnswers();
+// Out of line: Release, into which the destruction is inlined, then saves no registers on its common path.
+[[gnu::noinline]] void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord* rec) {
+  // Weak references read null already: the record is dying.
   // Extensions go in the reverse order of their creation; one may still release others' handles.
   while (!rec->extensions.empty()) {
     QorBaseUnknown* extension = rec->extensions.back().object;
@@ -316,15 +345,15 @@ void QorOMRuntimeAccess::ReleaseExtensions(QorBaseUnknown*, QorOMComponentRecord
 }
 
 [[gnu::noinline]] void QorOMRuntimeAccess::ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec) {
-  rec->dying = true;
+  rec->SetDying();
   QOR_OM_USE(impl);
   ReleaseExtensions(impl, rec);
 }
 
 void QorOMRuntimeAccess::DestroyComponent(QorBaseUnknown* impl) {
   if (auto* rec = static_cast<QorOMComponentRecord*>(Record(impl))) {
-    if (rec->dying) return;
-    rec->dying = true;
+    if (rec->Dying()) return;
+    rec->SetDying();
     QOR_OM_USE(impl);
     ReleaseExtensions(impl, rec);
   }
@@ -383,9 +412,9 @@ QorBaseUnknown::~QorBaseUnknown() {
     case QorOMRole::Implementation:
       if (auto* rec = static_cast<QorOMComponentRecord*>(m_pOMRecord)) {
         // An object destroyed without its count dropping (a stack object) still frees its extensions.
-        if (!rec->dying) [[unlikely]]
+        if (!rec->Dying()) [[unlikely]]
           Access::ReleaseUncounted(this, rec);
-        delete rec;
+        Access::ReleaseRecord(rec);
       }
       break;
     case QorOMRole::Tie:  // its record word holds its component
@@ -425,15 +454,15 @@ QorBaseUnknown* QorHandleBase::CastTo(QorBaseUnknown* object, const IID& iid) {
 QorBaseUnknown_WR::QorBaseUnknown_WR(QorBaseUnknown* object) { *this = object; }
 
 QorBaseUnknown_WR::QorBaseUnknown_WR(const QorBaseUnknown_WR& other)
-    : m_block(other.m_block), m_object(other.m_object) {
-  if (m_block) m_block->references.fetch_add(1, std::memory_order_relaxed);
+    : m_record(other.m_record), m_object(other.m_object) {
+  if (m_record) m_record->weakReferences.fetch_add(1, std::memory_order_relaxed);
 }
 
 QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(const QorBaseUnknown_WR& other) {
   if (this == &other) return *this;
-  if (other.m_block) other.m_block->references.fetch_add(1, std::memory_order_relaxed);
+  if (other.m_record) other.m_record->weakReferences.fetch_add(1, std::memory_order_relaxed);
   Reset();
-  m_block = other.m_block;
+  m_record = other.m_record;
   m_object = other.m_object;
   return *this;
 }
@@ -443,15 +472,12 @@ QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
   QorBaseUnknown* impl = Access::ComponentOf(object);
   if (!impl) return *this;
   QOR_OM_USE(impl);
+  // The reference holds the component's record, where it reads whether the component is gone: a
+  // holder that then queries the component reads the record's first line once.
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying) return *this;
-  QorOMWeakBlock*& weak = rec->weak;
-  if (!weak) {
-    weak = new QorOMWeakBlock;
-    weak->component.store(impl, std::memory_order_release);
-  }
-  m_block = weak;
-  m_block->references.fetch_add(1, std::memory_order_relaxed);
+  if (rec->Dying()) return *this;
+  rec->weakReferences.fetch_add(1, std::memory_order_relaxed);
+  m_record = rec;
   m_object = Access::Role(object) == QorOMRole::Tie ? impl : object;
   return *this;
 }
@@ -459,14 +485,12 @@ QorBaseUnknown_WR& QorBaseUnknown_WR::operator=(QorBaseUnknown* object) {
 QorBaseUnknown_WR::~QorBaseUnknown_WR() { Reset(); }
 
 void QorBaseUnknown_WR::Reset() {
-  if (m_block) m_block->Release();
-  m_block = nullptr;
+  if (m_record) Access::ReleaseWeakHold(m_record);
+  m_record = nullptr;
   m_object = nullptr;
 }
 
-bool QorBaseUnknown_WR::IsNull() const {
-  return !m_block || m_block->component.load(std::memory_order_acquire) == nullptr;
-}
+bool QorBaseUnknown_WR::IsNull() const { return !m_record || m_record->DyingForWeakReference(); }
 
 QorBaseUnknown_var QorBaseUnknown_WR::Get() const {
   if (IsNull()) return QorBaseUnknown_var();
@@ -510,7 +534,7 @@ QorOMSideData* QorOMRuntime::SideDataOf(QorBaseUnknown* object, const void* key)
   if (!impl || !Access::Record(impl)) return nullptr;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying || !rec->rare) return nullptr;
+  if (rec->Dying() || !rec->rare) return nullptr;
   for (auto& [known, data] : rec->rare->sideData)
     if (known == key) return data.get();
   return nullptr;
@@ -522,7 +546,7 @@ QorOMSideData* QorOMRuntime::KeepSideData(QorBaseUnknown* object, const void* ke
   if (!impl || !data) return nullptr;
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = Access::ComponentRecord(impl);
-  if (rec->dying) return nullptr;
+  if (rec->Dying()) return nullptr;
   QorOMSideData* kept = data.get();
   auto& sideData = rec->MakeRare().sideData;
   for (auto& [known, held] : sideData) {

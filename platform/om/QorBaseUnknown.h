@@ -83,10 +83,8 @@ class QOR_OM_EXPORT QorBaseUnknown {
 
  private:
   friend struct QorOMRuntimeAccess;
-  // Extension: its component. Tie: the object it forwards to. Implementation: null.
-  QorBaseUnknown* m_pOMLink = nullptr;
-  // Implementation: its record (made on first need). Tie: its component.
-  void* m_pOMRecord = nullptr;
+  // The count and the role share the first 16 bytes with the virtual table's pointer: an AddRef or
+  // a Release reads one cache line of the object, whatever its 16-byte alignment.
   // Implementation: count of the component. Tie: count of the tie.
   std::atomic<ULONG> m_cOMRef{1};
   // Role of the object (QorOMRole).
@@ -94,4 +92,8 @@ class QOR_OM_EXPORT QorBaseUnknown {
   // Implementation, debug builds: the thread inside a call on the component and the depth of its
   // calls (see QorOMUse). Kept in the padding after the role: release builds pay no space for it.
   std::atomic<std::uint16_t> m_OMUse{0};
+  // Extension: its component. Tie: the object it forwards to. Implementation: null.
+  QorBaseUnknown* m_pOMLink = nullptr;
+  // Implementation: its record (made on first need). Tie: its component.
+  void* m_pOMRecord = nullptr;
 };

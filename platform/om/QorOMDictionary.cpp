@@ -395,7 +395,7 @@ namespace {
 // The extension of a class on a component whose record is given, made when missing.
 inline QorBaseUnknown* FindOrMakeExtensionIn(QorBaseUnknown* impl, QorOMComponentRecord* rec, QorMetaClass* classMeta,
                                              QorOMClassCreator creator) {
-  if (rec->dying || !classMeta) return nullptr;
+  if (rec->Dying() || !classMeta) return nullptr;
   // An extension made before answers at once (an implementation object never has an extension of
   // its own class: it serves that class's interfaces itself).
   for (const auto& e : rec->extensions)
@@ -423,12 +423,13 @@ HRESULT QorOMInternal::QueryComponent(QorBaseUnknown* impl, const IID& iid, void
   QOR_OM_USE(impl);
   QorOMComponentRecord* rec = static_cast<QorOMComponentRecord*>(Access::Record(impl));
   if (rec) {
-    if (rec->dying) return E_NOINTERFACE;
+    // A dying component keeps no answer: a query tests it once it has found none.
     if (QorBaseUnknown* kept = rec->FindAnswer(iid, QorOMComponentRecord::AnswerBit(iid))) {
       kept->AddRef();
       *oObject = kept;
       return S_OK;
     }
+    if (rec->Dying()) return E_NOINTERFACE;
   } else {
     rec = Access::MakeRecord(impl);  // a fresh component: no answer to look for
   }
@@ -480,9 +481,9 @@ QorBaseUnknown* Tie_Link(QorBaseUnknown* object, QorBaseUnknown*, const IID& iid
   QOR_OM_USE(impl);
   auto* rec = static_cast<QorOMComponentRecord*>(Access::Record(impl));
   const std::uint32_t bit = QorOMComponentRecord::AnswerBit(iid);
-  if (!rec || !(rec->answerBits & bit)) return nullptr;
-  for (const auto& a : rec->answers)
-    if (a.iid == iid && Access::Role(a.object) == QorOMRole::Tie) return a.object;
+  if (!rec || !(rec->AnswerBits() & bit)) return nullptr;
+  for (const auto* a = rec->AnswersBegin(); a != rec->AnswersEnd(); ++a)
+    if (a->iid == iid && Access::Role(a->object) == QorOMRole::Tie) return a->object;
   return nullptr;
 }
 

@@ -129,7 +129,7 @@ inline void QorHandle<QorBaseUnknown>::__CastTo(QorBaseUnknown* iObject) {
 /// A null handle of any interface, for comparisons in the platform's style.
 inline const QorBaseUnknown_var NULL_var;
 
-struct QorOMWeakBlock;
+struct QorOMComponentRecord;
 
 /// Weak reference to a component: it never keeps the component alive and reads null once the
 /// component is gone. It gives back the object it was given, or the component itself when that
@@ -158,7 +158,7 @@ class QOR_OM_EXPORT QorBaseUnknown_WR {
   void Reset();
 
  private:
-  QorOMWeakBlock* m_block = nullptr;
+  QorOMComponentRecord* m_record = nullptr;  // the component's, kept while the reference holds it
   QorBaseUnknown* m_object = nullptr;
 };
 

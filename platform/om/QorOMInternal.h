@@ -19,15 +19,6 @@
 
 enum class QorOMRole : std::uint8_t { Implementation = 0, Extension = 1, Tie = 2 };
 
-/// Shared by a component and its weak references; `component` turns null when the component goes.
-struct QorOMWeakBlock {
-  std::atomic<QorBaseUnknown*> component{nullptr};
-  std::atomic<int> references{1};
-  void Release() {
-    if (references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-  }
-};
-
 /// A vector of plain values that keeps its first N in place: the records of most components hold a
 /// few answers and extensions, which then cost no allocation of their own. It grows by half its
 /// capacity (at least one), so that a table stays near the size of what it holds.
@@ -41,7 +32,7 @@ class QorOMSmallVector {
   QorOMSmallVector(const QorOMSmallVector&) = delete;
   QorOMSmallVector& operator=(const QorOMSmallVector&) = delete;
   ~QorOMSmallVector() {
-    if (m_data != Inline()) delete[] m_data;
+    if (m_data != Inline()) ::operator delete[](m_data);  // never null: no test of its own
   }
 
   T* begin() { return m_data; }
@@ -57,6 +48,13 @@ class QorOMSmallVector {
   void push_back(const T& value) {
     if (m_size == m_capacity) Grow();
     m_data[m_size++] = value;
+  }
+  /// Empties the vector and gives back the storage it holds apart.
+  void ReleaseStorage() {
+    if (m_data != Inline()) ::operator delete[](m_data);
+    m_data = Inline();
+    m_size = 0;
+    m_capacity = N;
   }
   /// Appends an element left for the caller to fill (no copy of a temporary).
   T& push_back_uninitialised() {
@@ -75,16 +73,17 @@ class QorOMSmallVector {
   // Out of line: the callers' common path then keeps its registers.
   [[gnu::noinline, gnu::cold]] void Grow() {
     const std::uint32_t capacity = m_capacity + (m_capacity > 1 ? m_capacity / 2 : 1);
-    T* data = new T[capacity];
+    T* data = static_cast<T*>(::operator new[](capacity * sizeof(T)));
     std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
-    if (m_data != Inline()) delete[] m_data;
+    if (m_data != Inline()) ::operator delete[](m_data);
     m_data = data;
     m_capacity = capacity;
   }
-  alignas(T) unsigned char m_inline[N * sizeof(T)];
+  // The header first: a scan reads it and the table apart without the storage in place between.
   T* m_data = Inline();
   std::uint32_t m_size = 0;
   std::uint32_t m_capacity = N;
+  alignas(T) unsigned char m_inline[N * sizeof(T)];
 };
 
 /// A component's label in storage of its own size (its length, then its text); null for none.
@@ -139,67 +138,116 @@ struct QorOMComponentRecord {
   static void* operator new(std::size_t iSize);
   static void operator delete(void* iStorage, std::size_t iSize) noexcept;
 
+  QorOMComponentRecord() = default;
+  QorOMComponentRecord(const QorOMComponentRecord&) = delete;
+  QorOMComponentRecord& operator=(const QorOMComponentRecord&) = delete;
+  ~QorOMComponentRecord() {
+    if (m_answers != InlineAnswer()) ::operator delete[](m_answers);  // never null: no test of its own
+  }
+
   Rare& MakeRare() {
     if (!rare) rare = std::make_unique<Rare>();
     return *rare;
   }
 
-  /// A bit of `answerBits` for an interface identifier.
+  /// A bit of `AnswerBits()` for an interface identifier.
   static std::uint32_t AnswerBit(const IID& iid) {
     std::uint64_t words[2];
     std::memcpy(words, &iid, sizeof(words));
     return 1u << (((words[0] ^ words[1]) * 0x9e3779b97f4a7c15ull) >> 59);
   }
-  /// Adds an answer whose bit the caller computed (`AnswerBit(iid)`).
+  /// The bits of the kept answers' interfaces. A set bit only means that the answers must be scanned.
+  std::uint32_t AnswerBits() const { return m_answerBits; }
+  const Answer* AnswersBegin() const { return m_answers; }
+  const Answer* AnswersEnd() const { return m_answers + m_answerCount; }
+  /// Adds an answer whose bit the caller computed (`AnswerBit(iid)`); a dying component keeps none.
   void AddAnswer(const IID& iid, QorBaseUnknown* object, std::uint32_t bit) {
-    Answer& answer = answers.push_back_uninitialised();
+    if (m_answerCount == m_answerCapacity)
+      if (!GrowAnswers()) return;
+    Answer& answer = m_answers[m_answerCount++];
     answer.iid = iid;
     answer.object = object;
-    answerBits |= bit;
+    m_answerBits |= bit;
   }
   void AddAnswer(const IID& iid, QorBaseUnknown* object) { AddAnswer(iid, object, AnswerBit(iid)); }
   /// The object kept as the answer for the interface, or null; `bit` is `AnswerBit(iid)`. A query
   /// for an interface whose bit is clear skips the scan of the answers.
   QorBaseUnknown* FindAnswer(const IID& iid, std::uint32_t bit) const {
-    if (!(answerBits & bit)) return nullptr;
-    for (const Answer& answer : answers)
-      if (answer.iid == iid) return answer.object;
+    if (!(m_answerBits & bit)) return nullptr;
+    for (const Answer* answer = AnswersBegin(); answer != AnswersEnd(); ++answer)
+      if (answer->iid == iid) return answer->object;
     return nullptr;
   }
   /// Removes the answers held by an object (a linked tie that goes) and recomputes the bits, so that
   /// the next query for its interface skips the scan again.
   void RemoveAnswersOf(const QorBaseUnknown* object) {
-    Answer* kept = answers.begin();
-    while (kept != answers.end() && kept->object != object) ++kept;
-    if (kept == answers.end()) return;
-    for (Answer* next = kept + 1; next != answers.end(); ++next)
+    Answer* const end = m_answers + m_answerCount;
+    Answer* kept = m_answers;
+    while (kept != end && kept->object != object) ++kept;
+    if (kept == end) return;
+    for (Answer* next = kept + 1; next != end; ++next)
       if (next->object != object) *kept++ = *next;
-    answers.erase(kept, answers.end());
+    m_answerCount = static_cast<std::uint16_t>(kept - m_answers);
     std::uint32_t bits = 0;
-    for (const Answer& answer : answers) bits |= AnswerBit(answer.iid);
-    answerBits = bits;
+    for (const Answer* answer = AnswersBegin(); answer != AnswersEnd(); ++answer) bits |= AnswerBit(answer->iid);
+    m_answerBits = bits;
   }
-  void ClearAnswers() {
-    answers.clear();
-    answerBits = 0;
+  /// True once the component is being destroyed: it makes no extension and answers no query.
+  bool Dying() const { return m_answerCapacity == 0; }
+  /// The same, read by a weak reference, which any thread may hold (the component's thread writes
+  /// the capacity through `SetCapacity` only).
+  bool DyingForWeakReference() const {
+    return std::atomic_ref<std::uint16_t>(const_cast<std::uint16_t&>(m_answerCapacity))
+               .load(std::memory_order_acquire) == 0;
+  }
+  /// Marks the component as being destroyed. A dying component keeps no answer and no room for
+  /// one: a capacity of zero tells it, in the bytes every query and weak reference reads, and its
+  /// queries find no answer before they test it.
+  void SetDying() {
+    m_answerCount = 0;
+    m_answerBits = 0;
+    SetCapacity(0);
   }
 
-  // One of each in place: a fresh component's first answer and extension cost no allocation, and
-  // the many records that hold none stay small. Larger tables live apart.
-  QorOMSmallVector<Answer, 1> answers;  // changed through AddAnswer, RemoveAnswersOf and ClearAnswers only
-  QorOMSmallVector<Extension, 1> extensions;
+  /// Weak references held on the record, plus `kComponentGone` once the component is destroyed.
+  /// The record's storage stays while weak references remain: they read `Dying()` in it, and the
+  /// last one to go frees it. The component's destruction and the weak references' releases
+  /// change the count by read-modify-writes only, so that exactly one of them frees the record.
+  static constexpr std::uint32_t kComponentGone = 1u << 31;
+  /// Drops the parts of a record whose component is gone but whose weak references remain.
+  void ReleaseParts();
+
+ private:
+  Answer* InlineAnswer() { return reinterpret_cast<Answer*>(m_inlineAnswer); }
+  void SetCapacity(std::uint16_t capacity) {
+    std::atomic_ref<std::uint16_t>(m_answerCapacity).store(capacity, std::memory_order_release);
+  }
+  // Grows the table by half its capacity (at least one), as the small vector; false when dying.
+  [[gnu::noinline, gnu::cold]] bool GrowAnswers();
+
+  // The first 16 bytes hold all that the query of a kept answer reads in the record, and whether
+  // the component is dying: one cache line, whatever the 16-byte alignment of the record. The
+  // answers live apart once there are more than one, each table of a size near what it holds.
+  Answer* m_answers = InlineAnswer();
+  std::uint16_t m_answerCount = 0;
+  std::uint16_t m_answerCapacity = 1;  // 0: dying
+  std::uint32_t m_answerBits = 0;
+
+ public:
+  // Then what a query that finds no answer reads next, and the making of an extension or a tie.
   // The type the dictionary looks the component up by: its declared late type, else resolved from
   // its class on first lookup.
   QorMetaClass* typeMeta = nullptr;
-  // Most components are held weakly by a container or a peer: the block lives in the record, not
-  // in the rare part, which would cost them a second allocation.
-  QorOMWeakBlock* weak = nullptr;
-  QorOMLabel label;  // many components are named by the layers that make them
+  // One in place: a fresh component's first extension costs no allocation, and the many records
+  // that hold none stay small. Larger tables live apart.
+  QorOMSmallVector<Extension, 1> extensions;
+  std::atomic<std::uint32_t> weakReferences{0};  // see kComponentGone
+  QorOMLabel label;                              // many components are named by the layers that make them
   std::unique_ptr<Rare> rare;
-  bool dying = false;
-  // The bits of the kept answers' interfaces (in the record's padding). A set bit only means that
-  // the answers must be scanned.
-  std::uint32_t answerBits = 0;
+
+ private:
+  // A fresh component's first answer, after what is read more often.
+  alignas(Answer) unsigned char m_inlineAnswer[sizeof(Answer)];
 };
 
 struct QorTieClassSlot {
@@ -250,15 +298,23 @@ struct QorOMRuntimeAccess {
   static QorBaseUnknown* TieComponent(const QorBaseUnknown* tie) { return static_cast<QorBaseUnknown*>(Record(tie)); }
   /// Called when the component's count drops to zero.
   static void DestroyComponent(QorBaseUnknown* impl);
-  /// Destroys the extensions of a component and clears its weak references.
+  /// Destroys the extensions of a component marked dying (its weak references read null already).
   static void ReleaseExtensions(QorBaseUnknown* impl, QorOMComponentRecord* rec);
   /// The same for an implementation object destroyed without its count dropping (a stack object).
   static void ReleaseUncounted(QorBaseUnknown* impl, QorOMComponentRecord* rec);
-  /// The parts of `ReleaseExtensions` for a record held weakly (its weak references read null
-  /// first) ...
-  static void ReleaseWeakBlock(QorOMComponentRecord* rec);
-  /// ... and for one with side data (after the extensions, the last first).
+  /// The part of `ReleaseExtensions` for a record with side data (after the extensions, the last
+  /// first).
   static void ReleaseSideData(QorOMComponentRecord* rec);
+  /// Frees the record of a destroyed component, or leaves it to its last weak reference.
+  static void ReleaseRecord(QorOMComponentRecord* rec) {
+    if (rec->weakReferences.load(std::memory_order_acquire) == 0) [[likely]]
+      delete rec;  // none held: none can be taken any more
+    else
+      ReleaseRecordHeldWeakly(rec);
+  }
+  static void ReleaseRecordHeldWeakly(QorOMComponentRecord* rec);
+  /// Drops a weak reference's hold on a record.
+  static void ReleaseWeakHold(QorOMComponentRecord* rec);
 };
 
 /// Makes the dictionary's registrations of a class serve one more late type.

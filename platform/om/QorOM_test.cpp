@@ -422,6 +422,146 @@ TEST(OmSystem, UnicodeString) {
   EXPECT_EQ(number, 12);
 }
 
+// ---- weak references that outlive their component ---------------------------------------------
+// A weak reference holds what it reads of its component; the component may go first or last.
+TEST_F(OmTest, WeakReferencesReadNullOnceTheComponentIsGoneWhicheverGoesFirst) {
+  struct Case {
+    const char* name;
+    int releasedBefore;  // of the four references (two made, two copied), those dropped before the component
+  } cases[] = {{"all after", 0}, {"one before", 1}, {"three before", 3}, {"all before", 4}};
+  for (const Case& c : cases) {
+    std::vector<QorBaseUnknown_WR> weak(4);
+    QorITestB_var tie;
+    {
+      QorBaseUnknown_var sheet = MakeComponent("TestSheet");
+      QorITestA_var a(sheet);
+      tie = QorITestB_var(sheet);
+      weak[0] = sheet;
+      weak[1] = a;
+      weak[2] = weak[0];                 // a copy
+      weak[3] = QorBaseUnknown_WR(tie);  // a tie's reference gives its component
+      EXPECT_EQ(weak[3].Get().Get(), sheet.Get()) << c.name;
+      EXPECT_EQ(weak[1].Get().Get(), static_cast<QorBaseUnknown*>(a.Get())) << c.name;
+      for (int i = 0; i < c.releasedBefore; ++i) weak[i].Reset();
+      for (int i = c.releasedBefore; i < 4; ++i) EXPECT_FALSE(weak[i].IsNull()) << c.name << " " << i;
+    }
+    if (c.releasedBefore < 4) EXPECT_FALSE(weak[3].IsNull()) << c.name << ": the tie keeps its component";
+    tie = nullptr;  // the component goes now
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(weak[i].IsNull()) << c.name << " " << i;
+      EXPECT_TRUE(!weak[i].Get()) << c.name << " " << i;
+    }
+    // Copies of a reference to a component gone read null as well; they go with the others.
+    QorBaseUnknown_WR copy(weak[3]);
+    QorBaseUnknown_WR assigned;
+    assigned = weak[2];
+    assigned = assigned;
+    EXPECT_TRUE(copy.IsNull() && assigned.IsNull()) << c.name;
+    // Records made since do not take the storage still held by these references.
+    std::vector<QorBaseUnknown_var> others;
+    for (int i = 0; i < 8; ++i) {
+      others.push_back(MakeComponent("TestSheet"));
+      EXPECT_TRUE(QorITestA_var(others.back())) << c.name;
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(!weak[i].Get()) << c.name << " " << i << " after new records";
+    EXPECT_TRUE(!copy.Get()) << c.name;
+  }
+  // A reference set to another component lets go of the first one's record.
+  QorBaseUnknown_WR moved;
+  {
+    QorBaseUnknown_var first = MakeComponent("TestSheet");
+    moved = first;
+  }
+  QorBaseUnknown_var second = MakeComponent("TestSheet");
+  moved = second;
+  EXPECT_EQ(moved.Get().Get(), second.Get());
+}
+
+// References copied to other threads, dropped there while the component goes here and after.
+TEST_F(OmTest, WeakReferencesHeldOnOtherThreadsLetTheirRecordGoOnce) {
+  constexpr int kThreads = 4;
+  for (int round = 0; round < 20; ++round) {
+    QorBaseUnknown_var sheet = MakeComponent("TestSheet");
+    QorBaseUnknown_WR weak(sheet);
+    std::vector<std::thread> threads;
+    std::atomic<int> ready{0};
+    std::atomic<bool> go{false};
+    std::atomic<int> nullSeen{0};
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([copy = weak, &ready, &go, &nullSeen, t, round]() mutable {
+        QorBaseUnknown_WR second(copy);
+        ready.fetch_add(1);
+        while (!go.load()) std::this_thread::yield();
+        // Some drop their references while the component may still be going, some after.
+        if ((t + round) % 2 == 0) second.Reset();
+        while (go.load() && !copy.IsNull()) std::this_thread::yield();
+        nullSeen.fetch_add(copy.IsNull() ? 1 : 0);
+      });
+    }
+    while (ready.load() < kThreads) std::this_thread::yield();
+    go.store(true);
+    sheet = nullptr;  // the component goes while the threads hold and drop their copies
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(nullSeen.load(), kThreads) << "round " << round;
+    EXPECT_TRUE(weak.IsNull());
+  }
+}
+
+// ---- queries of a component being destroyed ----------------------------------------------------
+// An extension whose destruction asks its component again: for what the component answered and
+// kept, and through a call-context tie made there. A dying component answers nothing and keeps
+// nothing: an answer would hand out a reference on a component already going.
+static std::vector<std::string> g_dyingAnswers;
+
+class ExtDyingD : public QorBaseUnknown {
+  QOR_DECLARE_CALL_CONTEXT_CLASS(ExtDyingD)
+ public:
+  const void* ContextComponent() { return nullptr; }
+};
+QOR_IMPLEMENT_CLASS(ExtDyingD, TypeOfClass_CallContextExtension, QorBaseUnknown, "TestDyingSheet")
+QOR_PLATFORM_REGISTER_TIE(QorITestD, ExtDyingD)
+
+class ExtDyingProbe : public QorITestA {
+  QOR_DECLARE_CLASS(ExtDyingProbe)
+ public:
+  ~ExtDyingProbe() override {
+    QorBaseUnknown* component = GetImpl();
+    const std::pair<const char*, const IID*> asked[] = {
+        {"A", &IID_QorITestA}, {"base", &IID_QorBaseUnknown}, {"D", &IID_QorITestD}};
+    auto ask = [&](const char* when) {
+      for (const auto& [name, iid] : asked) {
+        void* answer = nullptr;
+        const HRESULT hr = component->QueryInterface(*iid, &answer);
+        g_dyingAnswers.push_back(std::string(when) + " " + name + (hr == S_OK || answer ? ": answered" : ": none"));
+      }
+    };
+    ask("dying");
+    // A call-context tie made on the dying component itself: it works, but the component keeps it
+    // as no answer.
+    QorITestD_var tie(CreateTIEQorITestDExtDyingD(component, component));
+    g_dyingAnswers.push_back(tie ? "tie made" : "no tie");
+    ask("with tie");
+  }
+  int ValueA() override { return 70; }
+};
+QOR_IMPLEMENT_CLASS(ExtDyingProbe, TypeOfClass_DataExtension, QorITestA, "TestDyingSheet")
+QOR_PLATFORM_REGISTER_BOA(QorITestA, ExtDyingProbe)
+
+TEST_F(OmTest, AComponentBeingDestroyedAnswersNoQueryNotEvenOneItKept) {
+  g_dyingAnswers.clear();
+  {
+    QorBaseUnknown_var sheet = MakeComponent("TestDyingSheet");
+    // Kept answers before the destruction: the extension, the implementation, a tie.
+    EXPECT_EQ(QorITestA_var(sheet)->ValueA(), 70);
+    EXPECT_EQ(QorQueryInterface<QorBaseUnknown>(sheet.Get()), sheet.Get());
+    sheet->Release();  // the query's reference
+    EXPECT_TRUE(QorITestD_var(sheet));
+  }
+  const std::vector<std::string> expected{"dying A: none",    "dying base: none",    "dying D: none",   "tie made",
+                                          "with tie A: none", "with tie base: none", "with tie D: none"};
+  EXPECT_EQ(g_dyingAnswers, expected);
+}
+
 // ---- extensions go in the reverse order of their creation ------------------------------------
 static std::vector<std::string> g_orderDestroyed;
 
