@@ -7,7 +7,7 @@
 
 /// Holds the entries of a component's long lists (children, container entries). A growing vector
 /// copies every entry each time it grows, and an entry holding a weak reference then touches the
-/// weak block of every listed object: for a sheet of many views, memory the caller never reads
+/// record of every listed object: for a sheet of many views, memory the caller never reads
 /// otherwise. Here the first entries live in one small vector; past that, entries go to chunks of
 /// fixed capacity that are never reallocated. Removal shifts entries within their chunk only.
 template <class Entry>
