@@ -129,7 +129,8 @@ inline void QorHandle<QorBaseUnknown>::__CastTo(QorBaseUnknown* iObject) {
 /// A null handle of any interface, for comparisons in the platform's style.
 inline const QorBaseUnknown_var NULL_var;
 
-struct QorOMComponentRecord;
+// The runtime's own record of a component: hidden outside the runtime, as its definition is.
+struct __attribute__((visibility("hidden"))) QorOMComponentRecord;
 
 /// Weak reference to a component: it never keeps the component alive and reads null once the
 /// component is gone. It gives back the object it was given, or the component itself when that
