@@ -293,18 +293,17 @@ bool QorOMComponentRecord::GrowAnswers() {
   if (Dying()) return false;  // (a call-context tie made on the dying component itself)
   constexpr std::uint32_t kMostAnswers = std::numeric_limits<std::uint16_t>::max();
   if (m_answerCapacity == kMostAnswers) throw std::bad_alloc();  // as when the table cannot be had
-  const std::uint32_t capacity =
-      std::min<std::uint32_t>(m_answerCapacity + (m_answerCapacity > 1 ? m_answerCapacity / 2 : 1), kMostAnswers);
+  const std::uint32_t capacity = std::min<std::uint32_t>(QorOMGrownCapacity(m_answerCapacity), kMostAnswers);
   auto* answers = static_cast<Answer*>(::operator new[](capacity * sizeof(Answer)));
   std::memcpy(static_cast<void*>(answers), m_answers, m_answerCount * sizeof(Answer));
-  if (m_answers != InlineAnswer()) ::operator delete[](m_answers);
+  FreeAnswersApart();
   m_answers = answers;
   SetCapacity(static_cast<std::uint16_t>(capacity));
   return true;
 }
 
 void QorOMComponentRecord::ReleaseParts() {
-  if (m_answers != InlineAnswer()) ::operator delete[](m_answers);
+  FreeAnswersApart();
   m_answers = InlineAnswer();  // the capacity stays zero: dying
   extensions.ReleaseStorage();
   label = std::string();

@@ -19,9 +19,15 @@
 
 enum class QorOMRole : std::uint8_t { Implementation = 0, Extension = 1, Tie = 2 };
 
+/// The capacity a table of a record grows to: by half its capacity, at least one, so that a table
+/// stays near the size of what it holds.
+constexpr std::uint32_t QorOMGrownCapacity(std::uint32_t iCapacity) {
+  return iCapacity + (iCapacity > 1 ? iCapacity / 2 : 1);
+}
+
 /// A vector of plain values that keeps its first N in place: the records of most components hold a
-/// few answers and extensions, which then cost no allocation of their own. It grows by half its
-/// capacity (at least one), so that a table stays near the size of what it holds.
+/// few answers and extensions, which then cost no allocation of their own. It grows by
+/// `QorOMGrownCapacity`.
 template <class T, std::uint32_t N>
 class QorOMSmallVector {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
@@ -31,9 +37,7 @@ class QorOMSmallVector {
   QorOMSmallVector() = default;
   QorOMSmallVector(const QorOMSmallVector&) = delete;
   QorOMSmallVector& operator=(const QorOMSmallVector&) = delete;
-  ~QorOMSmallVector() {
-    if (m_data != Inline()) ::operator delete[](m_data);  // never null: no test of its own
-  }
+  ~QorOMSmallVector() { FreeApart(); }
 
   T* begin() { return m_data; }
   T* end() { return m_data + m_size; }
@@ -51,7 +55,7 @@ class QorOMSmallVector {
   }
   /// Empties the vector and gives back the storage it holds apart.
   void ReleaseStorage() {
-    if (m_data != Inline()) ::operator delete[](m_data);
+    FreeApart();
     m_data = Inline();
     m_size = 0;
     m_capacity = N;
@@ -70,12 +74,16 @@ class QorOMSmallVector {
 
  private:
   T* Inline() { return reinterpret_cast<T*>(m_inline); }
+  // The storage held apart, if any (the data never point to null: no test of their own).
+  void FreeApart() {
+    if (m_data != Inline()) ::operator delete[](m_data);
+  }
   // Out of line: the callers' common path then keeps its registers.
   [[gnu::noinline, gnu::cold]] void Grow() {
-    const std::uint32_t capacity = m_capacity + (m_capacity > 1 ? m_capacity / 2 : 1);
+    const std::uint32_t capacity = QorOMGrownCapacity(m_capacity);
     T* data = static_cast<T*>(::operator new[](capacity * sizeof(T)));
     std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
-    if (m_data != Inline()) ::operator delete[](m_data);
+    FreeApart();
     m_data = data;
     m_capacity = capacity;
   }
@@ -125,8 +133,7 @@ struct QorOMComponentRecord {
     QorBaseUnknown* object;
   };
   // What few components carry, apart: a serial for their default label, the side data of other
-  // layers. A component without them pays one word for them, and one test at its
-  // destruction.
+  // layers. A component without them pays one word for them, and one test at its destruction.
   struct Rare {
     Rare() = default;
     Rare(const Rare&) = delete;
@@ -141,9 +148,7 @@ struct QorOMComponentRecord {
   QorOMComponentRecord() = default;
   QorOMComponentRecord(const QorOMComponentRecord&) = delete;
   QorOMComponentRecord& operator=(const QorOMComponentRecord&) = delete;
-  ~QorOMComponentRecord() {
-    if (m_answers != InlineAnswer()) ::operator delete[](m_answers);  // never null: no test of its own
-  }
+  ~QorOMComponentRecord() { FreeAnswersApart(); }
 
   Rare& MakeRare() {
     if (!rare) rare = std::make_unique<Rare>();
@@ -219,10 +224,14 @@ struct QorOMComponentRecord {
 
  private:
   Answer* InlineAnswer() { return reinterpret_cast<Answer*>(m_inlineAnswer); }
+  // The answers held apart, if any (the table never points to null: no test of its own).
+  void FreeAnswersApart() {
+    if (m_answers != InlineAnswer()) ::operator delete[](m_answers);
+  }
   void SetCapacity(std::uint16_t capacity) {
     std::atomic_ref<std::uint16_t>(m_answerCapacity).store(capacity, std::memory_order_release);
   }
-  // Grows the table by half its capacity (at least one), as the small vector; false when dying.
+  // Grows the table by `QorOMGrownCapacity` (at most to the count's limit); false when dying.
   [[gnu::noinline, gnu::cold]] bool GrowAnswers();
 
   // The first 16 bytes hold all that the query of a kept answer reads in the record, and whether

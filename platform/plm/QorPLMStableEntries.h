@@ -48,20 +48,15 @@ class QorPLMStableEntries {
   /// answers how many were removed.
   template <class Predicate>
   int EraseIf(Predicate&& iPredicate) {
-    int removed = EraseIn(m_first, iPredicate);
+    std::size_t removed = std::erase_if(m_first, iPredicate);
     if (m_more)
-      for (std::vector<Entry>& chunk : *m_more) removed += EraseIn(chunk, iPredicate);
-    return removed;
+      for (std::vector<Entry>& chunk : *m_more) removed += std::erase_if(chunk, iPredicate);
+    return static_cast<int>(removed);
   }
 
  private:
   static constexpr std::size_t kFirst = 16;
   static constexpr std::size_t kChunk = 64;
-
-  template <class Predicate>
-  static int EraseIn(std::vector<Entry>& ioChunk, Predicate& iPredicate) {
-    return static_cast<int>(std::erase_if(ioChunk, iPredicate));
-  }
 
   std::vector<Entry> m_first;
   std::unique_ptr<std::vector<std::vector<Entry>>> m_more;  // null until the list outgrows m_first
