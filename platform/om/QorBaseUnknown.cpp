@@ -294,16 +294,13 @@ bool QorOMComponentRecord::GrowAnswers() {
   constexpr std::uint32_t kMostAnswers = std::numeric_limits<std::uint16_t>::max();
   if (m_answerCapacity == kMostAnswers) throw std::bad_alloc();  // as when the table cannot be had
   const std::uint32_t capacity = std::min<std::uint32_t>(QorOMGrownCapacity(m_answerCapacity), kMostAnswers);
-  auto* answers = static_cast<Answer*>(::operator new[](capacity * sizeof(Answer)));
-  std::memcpy(static_cast<void*>(answers), m_answers, m_answerCount * sizeof(Answer));
-  FreeAnswersApart();
-  m_answers = answers;
+  m_answers = QorOMMoveTable(m_answers, InlineAnswer(), m_answerCount, capacity);
   SetCapacity(static_cast<std::uint16_t>(capacity));
   return true;
 }
 
 void QorOMComponentRecord::ReleaseParts() {
-  FreeAnswersApart();
+  QorOMFreeTable(m_answers, InlineAnswer());
   m_answers = InlineAnswer();  // the capacity stays zero: dying
   extensions.ReleaseStorage();
   label = std::string();

@@ -25,6 +25,22 @@ constexpr std::uint32_t QorOMGrownCapacity(std::uint32_t iCapacity) {
   return iCapacity + (iCapacity > 1 ? iCapacity / 2 : 1);
 }
 
+/// Gives back a table's storage unless it is the table's inline one (a table never points to null:
+/// no test of its own).
+inline void QorOMFreeTable(void* iData, const void* iInline) {
+  if (iData != iInline) ::operator delete[](iData);
+}
+
+/// Moves a table of plain values into new storage of `iCapacity` values: its first `iCount` are
+/// copied and its old storage given back. Answers the new storage.
+template <class T>
+T* QorOMMoveTable(T* iData, const void* iInline, std::uint32_t iCount, std::uint32_t iCapacity) {
+  T* data = static_cast<T*>(::operator new[](iCapacity * sizeof(T)));
+  std::memcpy(static_cast<void*>(data), iData, iCount * sizeof(T));
+  QorOMFreeTable(iData, iInline);
+  return data;
+}
+
 /// A vector of plain values that keeps its first N in place: the records of most components hold a
 /// few answers and extensions, which then cost no allocation of their own. It grows by
 /// `QorOMGrownCapacity`.
@@ -37,7 +53,7 @@ class QorOMSmallVector {
   QorOMSmallVector() = default;
   QorOMSmallVector(const QorOMSmallVector&) = delete;
   QorOMSmallVector& operator=(const QorOMSmallVector&) = delete;
-  ~QorOMSmallVector() { FreeApart(); }
+  ~QorOMSmallVector() { QorOMFreeTable(m_data, Inline()); }
 
   T* begin() { return m_data; }
   T* end() { return m_data + m_size; }
@@ -55,7 +71,7 @@ class QorOMSmallVector {
   }
   /// Empties the vector and gives back the storage it holds apart.
   void ReleaseStorage() {
-    FreeApart();
+    QorOMFreeTable(m_data, Inline());
     m_data = Inline();
     m_size = 0;
     m_capacity = N;
@@ -74,17 +90,10 @@ class QorOMSmallVector {
 
  private:
   T* Inline() { return reinterpret_cast<T*>(m_inline); }
-  // The storage held apart, if any (the data never point to null: no test of their own).
-  void FreeApart() {
-    if (m_data != Inline()) ::operator delete[](m_data);
-  }
   // Out of line: the callers' common path then keeps its registers.
   [[gnu::noinline, gnu::cold]] void Grow() {
     const std::uint32_t capacity = QorOMGrownCapacity(m_capacity);
-    T* data = static_cast<T*>(::operator new[](capacity * sizeof(T)));
-    std::memcpy(static_cast<void*>(data), m_data, m_size * sizeof(T));
-    FreeApart();
-    m_data = data;
+    m_data = QorOMMoveTable(m_data, Inline(), m_size, capacity);
     m_capacity = capacity;
   }
   // The header first: a scan reads it and the table apart without the storage in place between.
@@ -148,7 +157,7 @@ struct QorOMComponentRecord {
   QorOMComponentRecord() = default;
   QorOMComponentRecord(const QorOMComponentRecord&) = delete;
   QorOMComponentRecord& operator=(const QorOMComponentRecord&) = delete;
-  ~QorOMComponentRecord() { FreeAnswersApart(); }
+  ~QorOMComponentRecord() { QorOMFreeTable(m_answers, InlineAnswer()); }
 
   Rare& MakeRare() {
     if (!rare) rare = std::make_unique<Rare>();
@@ -224,10 +233,6 @@ struct QorOMComponentRecord {
 
  private:
   Answer* InlineAnswer() { return reinterpret_cast<Answer*>(m_inlineAnswer); }
-  // The answers held apart, if any (the table never points to null: no test of its own).
-  void FreeAnswersApart() {
-    if (m_answers != InlineAnswer()) ::operator delete[](m_answers);
-  }
   void SetCapacity(std::uint16_t capacity) {
     std::atomic_ref<std::uint16_t>(m_answerCapacity).store(capacity, std::memory_order_release);
   }
